@@ -1,0 +1,69 @@
+#include "app/Controls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/FormLayout.h"
+
+namespace vyk {
+
+namespace {
+
+void UseFaceColour(QWidget* control) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    control->setPalette(palette);
+}
+
+}  // namespace
+
+QLabel* NewLabel(QWidget* parent, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setFont(ControlFont());
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* NewEntry(QWidget* parent) {
+    auto* entry = new QLineEdit(parent);
+    entry->setFont(ControlFont());
+    return entry;
+}
+
+QLineEdit* NewReadOnlyEntry(QWidget* parent) {
+    QLineEdit* entry = NewEntry(parent);
+    entry->setReadOnly(true);
+    entry->setFocusPolicy(Qt::ClickFocus);
+    UseFaceColour(entry);
+    return entry;
+}
+
+QPlainTextEdit* NewList(QWidget* parent) {
+    auto* list = new QPlainTextEdit(parent);
+    list->setFont(ControlFont());
+    list->setReadOnly(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    UseFaceColour(list);
+    return list;
+}
+
+QPoint OnScreen(QPoint place, QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return place;
+    const QRect area = screen->availableGeometry();
+    return {std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())),
+            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height()))};
+}
+
+void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace) {
+    window->setAutoFillBackground(true);
+    window->setBackgroundRole(QPalette::Button);
+    const QSize client = outerSize - kFrameAllowance;
+    window->setMinimumSize(client);
+    window->resize(client);
+    window->move(OnScreen(screenPlace, outerSize));
+}
+
+}  // namespace vyk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QSize>
+
+namespace vyk {
+
+// The controls of the experiment windows, dressed as the forms have them.
+QLabel* NewLabel(QWidget* parent, Qt::Alignment alignment);
+QLineEdit* NewEntry(QWidget* parent);
+// Read-only, not a tab stop, in the face colour of buttons.
+QLineEdit* NewReadOnlyEntry(QWidget* parent);
+// A read-only list of lines with a vertical scroll bar, in the face colour of buttons.
+QPlainTextEdit* NewList(QWidget* parent);
+
+// The designed place of a window, moved inside the screen where the screen is smaller.
+QPoint OnScreen(QPoint place, QSize size);
+
+// Gives an experiment window its designed outer size (also its minimum) and screen place.
+void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace);
+
+}  // namespace vyk

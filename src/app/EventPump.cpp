@@ -1,0 +1,46 @@
+#include "app/EventPump.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cmath>
+
+#include "core/Numbers.h"
+
+namespace vyk {
+
+namespace {
+
+std::chrono::microseconds& Interval() {
+    static std::chrono::microseconds interval{2000};
+    return interval;
+}
+
+}  // namespace
+
+void ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+void Delay_seconds(double seconds) {
+    const auto ms = static_cast<qint64>(Round(seconds * 1000));
+    QElapsedTimer clock;
+    clock.start();
+    ProcessPendingEvents();
+    // The timer only wakes the waiting event processing when the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left; (left = ms - clock.elapsed()) > 0;) {
+        wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+HandOverPacer::HandOverPacer() : last_(Clock::now()), interval_(Interval()) {}
+
+void HandOverPacer::SetInterval(std::chrono::microseconds interval) {
+    Interval() = interval;
+}
+
+}  // namespace vyk

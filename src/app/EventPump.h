@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+
+namespace vyk {
+
+// Hands control to the event loop once: clicks, closes and repaints that are waiting are handled.
+void ProcessPendingEvents();
+
+// Processes events at least once, then waits for events until the time is up, without spinning.
+void Delay_seconds(double seconds);
+
+// Paces a run loop's hand-overs: a loop that steps millions of times asks Due() at every step
+// and hands over only when the interval has passed, so a click is still handled within a few
+// milliseconds while the loop is not slowed by repaints.
+class HandOverPacer {
+  public:
+    HandOverPacer();
+    bool Due() {
+        const auto now = Clock::now();
+        if (now - last_ < interval_)
+            return false;
+        last_ = now;
+        return true;
+    }
+
+    // Tests hand over at every step, so that what a click changes is fixed to a step.
+    static void SetInterval(std::chrono::microseconds interval);
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last_;
+    std::chrono::microseconds interval_;
+};
+
+}  // namespace vyk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace vyk {
+
+enum Anchor { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
+inline constexpr int kAnchorTopLeft = AnchorLeft | AnchorTop;
+inline constexpr int kAnchorAll = AnchorLeft | AnchorTop | AnchorRight | AnchorBottom;
+
+// Controls placed by pixel, as on the window's form, that follow the window's edges they are
+// anchored to. Labels size themselves to their text; a right-aligned label keeps its right edge.
+class FormLayout {
+  public:
+    FormLayout(QWidget* form, QSize designClientSize);
+
+    void Place(QWidget* control, QRect rect, int anchors = kAnchorTopLeft);
+    // Re-places every control for the form's current size and the labels' current texts.
+    void Apply();
+
+  private:
+    struct Placed {
+        QWidget* control;
+        QRect rect;  // on the form as designed
+        int anchors;
+    };
+    QWidget* form_;
+    QSize design_;
+    std::vector<Placed> placed_;
+};
+
+// The font of the windows' controls: 13 pixels of a plain sans-serif.
+QFont ControlFont(bool bold = false);
+// The outer frame that the form sizes include besides the client area.
+inline constexpr QSize kFrameAllowance{8, 34};
+// Sizes an auto-sizing label to its text, keeping its right edge when it is right-aligned.
+void FitLabelToText(QLabel* label);
+
+}  // namespace vyk

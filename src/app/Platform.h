@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace vyk {
+
+// Everything that waits for a person or touches the desktop. Windows go through this seam, so
+// tests answer questions, pick files and read the clipboard without a person.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // The chosen path, or an empty text when the user cancelled.
+    virtual QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
+                                 const QString& filter) = 0;
+    virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) = 0;
+    virtual void SetClipboardText(const QString& text) = 0;
+    virtual QString ClipboardText() = 0;
+};
+
+Platform& ThePlatform();
+// Installs a platform (tests install a scripted one); returns the one it replaces.
+std::unique_ptr<Platform> SetPlatform(std::unique_ptr<Platform> platform);
+
+// Message boxes, dialogs and clipboard of the desktop.
+class QtPlatform : public Platform {
+  public:
+    void Information(QWidget* parent, const QString& text) override;
+    void Error(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
+                         const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) override;
+    void SetClipboardText(const QString& text) override;
+    QString ClipboardText() override;
+};
+
+}  // namespace vyk

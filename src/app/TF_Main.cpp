@@ -1,0 +1,205 @@
+#include "app/TF_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/Controls.h"
+#include "app/EventPump.h"
+#include "app/ExperimentWindow.h"
+#include "app/ExperimentWindows.h"
+#include "app/FormLayout.h"
+#include "app/Platform.h"
+#include "core/Numbers.h"
+#include "lang/GermanTexts.h"
+
+namespace vyk {
+
+TF_Main* F_Main = nullptr;
+
+namespace {
+
+constexpr const char* kSection = "F_Main";
+constexpr const char* kVersion = "2.1.1.1";
+constexpr QSize kClientSize{300, 181};
+constexpr QSize kMinimumOuterSize{308, 214};
+constexpr QPoint kScreenPlace{969, 168};
+constexpr QSize kImageSize{278, 164};
+
+std::filesystem::path ToPath(const QString& dir) {
+    return std::filesystem::path(dir.toStdString());
+}
+
+}  // namespace
+
+TF_Main::TF_Main(const QString& programDir)
+    : ProgramDir(programDir.endsWith('/') ? programDir : programDir + '/'),
+      TempFileName(ProgramDir + "~VYKtmp.dat"),
+      languages_(ToPath(ProgramDir), *this) {
+    F_Main = this;
+    FormCreate();
+}
+
+TF_Main::~TF_Main() {
+    if (F_Main == this)
+        F_Main = nullptr;
+}
+
+void TF_Main::FormCreate() {
+    CreateMenu();
+    IniFile = std::make_unique<vyk::IniFile>(ToPath(ProgramDir + "VYK.ini"));
+    int32_t id = IniFile->ReadInteger(kSection, "Language", 0);
+    SelectLanguage(id);
+    ScanLanguageFiles();
+    if (!languages_.IsOpen())
+        languages_.Open();
+    ApplyMainLanguage();
+    for (ExperimentWindowFactory create : ExperimentWindowFactories())
+        experimentWindows_.push_back(create ? create(this) : nullptr);
+    DeleteTempFile = false;
+    generator_.SeedFromClock();
+}
+
+void TF_Main::CreateMenu() {
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    client_->setAutoFillBackground(true);
+    client_->setBackgroundRole(QPalette::Button);
+    Image1 = new QLabel(client_);
+    Image1->setGeometry(QRect({0, 0}, kImageSize));
+    Image1->setPixmap(QPixmap(":/assets/title.png"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const char* const captions[] = {"1.0", "1.1", "1.2", "1.3", "2.1", "2.2"};
+    for (int i = 0; i < 6; ++i) {
+        QAction* item = menuBar()->addAction(captions[i]);
+        connect(item, &QAction::triggered, this, [this, i] {
+            if (ExperimentWindow* window = experimentWindows_.at(i))
+                window->ShowAndRaise();
+        });
+        experimentItems_.push_back(item);
+    }
+    miAbout = menuBar()->addAction("Info");
+    connect(miAbout, &QAction::triggered, this, &TF_Main::miAboutClick);
+    miLanguage = menuBar()->addMenu(QIcon(":/assets/flags.png"), "DE/en");
+    QAction* miLang0 = miLanguage->addAction(QString::fromUtf8(kGermanLanguageName));
+    connect(miLang0, &QAction::triggered, this, [this, miLang0] { miChangeLanguageClick(miLang0); });
+
+    const QSize menu(0, menuBar()->sizeHint().height());
+    setMinimumSize(kMinimumOuterSize - kFrameAllowance + menu);
+    resize(kClientSize + menu);
+    move(OnScreen(kScreenPlace, size()));
+}
+
+QString TF_Main::ReadLangString(const char* section, const char* key, std::string_view defaultValue) const {
+    return QString::fromStdString(languages_.ReadLangString(section, key, defaultValue));
+}
+
+void TF_Main::WriteLangString(const char* section, const char* key, const QString& value) {
+    languages_.WriteLangString(section, key, value.toStdString());
+}
+
+void TF_Main::ApplyMainLanguage() {
+    const auto text = [this](const char* key) {
+        return ReadLangString(kSection, key, GermanDefault(kSection, key));
+    };
+    setWindowTitle(text("FormCaption"));
+    const char* const keys[] = {"mi10", "mi11", "mi12", "mi13", "mi21", "mi22"};
+    for (size_t i = 0; i < experimentItems_.size(); ++i)
+        experimentItems_[i]->setText(text(keys[i]));
+    miAbout->setText(text("miAbout"));
+    miLanguage->setTitle(text("miLanguage"));
+    aboutMsg01_ = text("Msg01");
+    aboutMsg02_ = text("Msg02");
+}
+
+void TF_Main::ApplyAllLanguages() {
+    ApplyMainLanguage();
+    for (ExperimentWindow* window : experimentWindows_)
+        if (window)
+            window->ApplyLanguage();
+    ProcessPendingEvents();
+}
+
+void TF_Main::ScanLanguageFiles() {
+    for (const std::string& name : languages_.ScanLanguageFiles())
+        AddLanguageMenuItem(QString::fromStdString(name));
+}
+
+void TF_Main::AddLanguageMenuItem(const QString& name) {
+    QAction* item = miLanguage->addAction(name);
+    connect(item, &QAction::triggered, this, [this, item] { miChangeLanguageClick(item); });
+}
+
+void TF_Main::miChangeLanguageClick(QAction* sender) {
+    const auto index = miLanguage->actions().indexOf(sender);
+    if (index < 0)
+        return;
+    std::optional<int32_t> id = languages_.IdOfMenuItem(static_cast<size_t>(index));
+    if (!id)
+        return;
+    SelectLanguage(*id);
+    ApplyAllLanguages();
+}
+
+QString TF_Main::AboutText() const {
+    return aboutMsg01_ + kVersion + aboutMsg02_;
+}
+
+void TF_Main::miAboutClick() {
+    ThePlatform().Information(this, AboutText());
+}
+
+void TF_Main::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TF_Main::FormResize() {
+    Image1->move(static_cast<int>(RoundDiv(client_->width() - Image1->width(), 2)),
+                 static_cast<int>(RoundDiv(client_->height() - Image1->height(), 2)));
+    ProcessPendingEvents();
+}
+
+void TF_Main::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TF_Main::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    for (ExperimentWindow* window : experimentWindows_) {
+        if (!window || !window->isVisible())
+            continue;
+        CloseAction action = CloseAction::Hide;
+        window->FormClose(action);
+    }
+    DeleteTempIfFlagged();
+    IniFile.reset();
+    languages_.Close();
+    // A run still active ends at its next check; its window goes with the program.
+    for (ExperimentWindow* window : experimentWindows_)
+        if (window)
+            window->hide();
+    QCoreApplication::quit();
+}
+
+void TF_Main::DeleteTempIfFlagged() {
+    if (DeleteTempFile && QFile::exists(TempFileName))
+        QFile::remove(TempFileName);
+}
+
+void TF_Main::Information(const std::string& text) {
+    ThePlatform().Information(nullptr, QString::fromStdString(text));
+}
+
+void TF_Main::Error(const std::string& text) {
+    ThePlatform().Error(nullptr, QString::fromStdString(text));
+}
+
+}  // namespace vyk

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "core/IniFile.h"
+#include "core/RandomGenerator.h"
+#include "lang/LanguageFiles.h"
+
+class QAction;
+class QMenu;
+
+namespace vyk {
+
+class ExperimentWindow;
+
+// The hub of the program: program folder, settings file, language files, the random generator,
+// the temp file's path and the experiment windows, which it creates and offers in its menu.
+class TF_Main : public QMainWindow, private LanguageFiles::Messages {
+  public:
+    // programDir: the folder of every file of the program, with a trailing separator.
+    explicit TF_Main(const QString& programDir);
+    ~TF_Main() override;
+
+    QString ReadLangString(const char* section, const char* key, std::string_view defaultValue) const;
+    void WriteLangString(const char* section, const char* key, const QString& value);
+    void SelectLanguage(int32_t& id) { languages_.SelectLanguage(id); }
+    void ApplyMainLanguage();
+    void ApplyAllLanguages();
+
+    int32_t RandomInt(int32_t n) { return generator_.RandomInt(n); }
+    int32_t RandomStep(int32_t range, bool allowZero) { return generator_.RandomStep(range, allowZero); }
+    RandomGenerator& Generator() { return generator_; }
+
+    void DeleteTempIfFlagged();
+    const QString ProgramDir;
+    const QString TempFileName;
+    bool DeleteTempFile = false;
+    std::unique_ptr<vyk::IniFile> IniFile;
+    const std::vector<std::string>& LangFileNames() const { return languages_.LangFileNames(); }
+
+    // The experiment windows in creation order: 1.0, 1.1, 1.2, 1.3, 2.1, 2.2.
+    const std::vector<ExperimentWindow*>& ExperimentWindows() const { return experimentWindows_; }
+    QMenu* LanguageMenu() const { return miLanguage; }
+    QString AboutText() const;
+
+    void miChangeLanguageClick(QAction* sender);
+    void miAboutClick();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormResize();
+    void FormClose();
+    void CreateMenu();
+    void ScanLanguageFiles();
+    void AddLanguageMenuItem(const QString& name);
+    void Information(const std::string& text) override;
+    void Error(const std::string& text) override;
+
+    QString aboutMsg01_;
+    QString aboutMsg02_;
+    LanguageFiles languages_;
+    RandomGenerator generator_;
+    std::vector<ExperimentWindow*> experimentWindows_;
+    bool closed_ = false;
+
+    QWidget* client_;
+    QLabel* Image1;
+    std::vector<QAction*> experimentItems_;  // mi10 ... mi22
+    QAction* miAbout;
+    QMenu* miLanguage;
+};
+
+// The program's single main window.
+extern TF_Main* F_Main;
+
+}  // namespace vyk

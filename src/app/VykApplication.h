@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+namespace vyk {
+
+// The application object: an error that escapes an event handler ends that handler and is shown
+// in an error box; the program goes on.
+class VykApplication : public QApplication {
+  public:
+    VykApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace vyk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vyk {
+
+// The whole content of a file; nothing when it is missing or cannot be read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// Writes to a temporary name beside the target and renames it over the target, so a failed or
+// interrupted write leaves the old file whole. Throws IoError naming the file.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Copies source over target the same way; false when the source cannot be read or the target
+// cannot be written (the target is then unchanged).
+bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// The names (without folder) of the entries of folder whose names match a pattern with '*' and
+// '?', in ascending order of their upper-cased names. Entries of every kind count unless
+// filesOnly is set.
+std::vector<std::string> ListFolder(const std::filesystem::path& folder, std::string_view pattern,
+                                    bool filesOnly);
+
+// ASCII upper case, as names are compared without regard to case.
+std::string UpperAscii(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Character by character after conversion to upper case, bytes taken as unsigned.
+bool LessByUpperCase(std::string_view a, std::string_view b);
+
+}  // namespace vyk

@@ -1,0 +1,160 @@
+#include "core/IniFile.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/Files.h"
+#include "core/Numbers.h"
+#include "core/TextEncoding.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr size_t kMaxValueLength = 2047;
+
+std::string_view TrimEnd(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    return TrimEnd(s);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+    const auto bytes = ReadFileBytes(path);
+    return bytes ? SplitLines(DecodeText(*bytes)) : std::vector<std::string>{};
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    line = Trim(line);
+    if (line.size() < 2 || line.front() != '[')
+        return std::nullopt;
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+// The key name of a "name=value" line.
+std::optional<std::string_view> KeyOf(std::string_view line) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos)
+        return std::nullopt;
+    return Trim(line.substr(0, eq));
+}
+
+// Cuts a string to at most n characters without splitting a UTF-8 sequence.
+std::string_view TakeCharacters(std::string_view s, size_t n) {
+    size_t i = 0;
+    for (size_t count = 0; i < s.size() && count < n; ++count) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
+            ++i;
+    }
+    return s.substr(0, i);
+}
+
+struct KeyPlace {
+    std::optional<size_t> sectionLine;  // the "[section]" line
+    std::optional<size_t> keyLine;      // the "key=" line inside it
+    size_t sectionEnd = 0;              // one past its last non-blank line
+};
+
+KeyPlace Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key) {
+    KeyPlace place;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (const auto name = SectionOf(lines[i])) {
+            if (place.sectionLine)
+                break;
+            if (EqualsIgnoringCase(*name, section)) {
+                place.sectionLine = i;
+                place.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!place.sectionLine)
+            continue;
+        if (!Trim(lines[i]).empty())
+            place.sectionEnd = i + 1;
+        const auto name = KeyOf(lines[i]);
+        if (!place.keyLine && name && EqualsIgnoringCase(*name, key))
+            place.keyLine = i;
+    }
+    return place;
+}
+
+}  // namespace
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    const auto lines = ReadLines(path_);
+    const KeyPlace place = Find(lines, section, key);
+    if (!place.keyLine)
+        return std::string(TakeCharacters(TrimEnd(defaultValue), kMaxValueLength));
+    const std::string& line = lines[*place.keyLine];
+    std::string_view value = Trim(std::string_view(line).substr(line.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::string(TakeCharacters(value, kMaxValueLength));
+}
+
+int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
+    const WholeNumber n = ParseWholeNumber(ReadString(section, key, ""));
+    return n.valid ? n.value : defaultValue;
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    auto lines = ReadLines(path_);
+    const KeyPlace place = Find(lines, section, key);
+    std::string entry = std::string(key) + "=" + std::string(value);
+    if (place.keyLine) {
+        lines[*place.keyLine] = std::move(entry);
+    } else if (place.sectionLine) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), std::move(entry));
+    } else {
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(std::move(entry));
+    }
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    WriteFileAtomically(path_, Utf8ToWindows1252(text));
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+    WriteString(section, key, IntToStr(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace vyk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vyk {
+
+// Result of reading a typed entry as a whole number. An invalid entry still carries a value
+// (the digits read before the failing character, without sign) and the 1-based position of the
+// character at which reading failed (length + 1 when it failed at the end of the text).
+struct WholeNumber {
+    int32_t value = 0;
+    bool valid = false;
+    int failPosition = 0;  // 0 when valid
+};
+
+// Leading blanks, optional sign, then decimal digits or hexadecimal digits after "$", "x", "X",
+// "0x" or "0X"; nothing may follow. Decimals must fit the signed 32-bit range, hexadecimals may
+// use all 32 bits.
+WholeNumber ParseWholeNumber(std::string_view text);
+
+// Nearest whole number, halves to the even neighbour.
+double Round(double x);
+// Round(numerator / denominator) computed exactly for whole numbers; denominator > 0.
+int64_t RoundDiv(int64_t numerator, int64_t denominator);
+
+// d decimals, at most p significant digits (further places written as 0), ties away from zero,
+// no negative zero; scientific form when the integer part needs more than p digits.
+std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator);
+
+std::string IntToStr(int64_t value);
+
+}  // namespace vyk

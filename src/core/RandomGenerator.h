@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vyk {
+
+// The program's one generator: a 32-bit linear congruential generator. Every draw advances the
+// state once, so a run is reproducible from the state it started with.
+class RandomGenerator {
+  public:
+    uint32_t State() const { return state_; }
+    void SetState(uint32_t state) { state_ = state; }
+    // Seeds from the low 32 bits of the high-resolution clock.
+    void SeedFromClock();
+
+    // Uniform over 0 ... n - 1.
+    uint32_t Random(uint32_t n) {
+        state_ = state_ * 134775813u + 1u;
+        return static_cast<uint32_t>((static_cast<uint64_t>(state_) * n) >> 32);
+    }
+    // Uniform over 1 ... n; n > 0.
+    int32_t RandomInt(int32_t n) { return static_cast<int32_t>(Random(static_cast<uint32_t>(n))) + 1; }
+    // Range 0: 0 without a draw; positive: 1 ... Range (0 ... Range with AllowZero);
+    // negative: ±1 ... ±|Range| (-|Range| ... |Range| with AllowZero).
+    int32_t RandomStep(int32_t range, bool allowZero);
+
+  private:
+    uint32_t state_ = 0;
+};
+
+}  // namespace vyk

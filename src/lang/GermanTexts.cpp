@@ -1,0 +1,164 @@
+#include "lang/GermanTexts.h"
+
+#include <array>
+
+namespace vyk {
+
+namespace {
+
+constexpr LangText kMain[] = {
+    {"FormCaption", "Computersimulation: Irrflüge"},
+    {"mi10", "1.0"},
+    {"mi11", "1.1"},
+    {"mi12", "1.2"},
+    {"mi13", "1.3"},
+    {"mi21", "2.1"},
+    {"mi22", "2.2"},
+    {"miAbout", "Info"},
+    {"miLanguage", "DE/en"},
+    {"Msg01", "VYK: simulation of random walks\\rVersion: "},
+    {"Msg02",
+     "\\r\\rVYK is developed and maintained by the VYK project.\\r"
+     "It is free software: use it, copy it and pass it on.\\r"
+     "\\r"
+     "Suggestions for improvement are always welcome - please send them to the VYK project.\\r"},
+};
+
+constexpr LangText kF10[] = {
+    {"FormCaption", "1.0: 1D-Irrflug"},
+    {"LabelNumOfSteps", "Anzahl Schritte"},
+    {"LabelSteps", "Schritte"},
+    {"LabelSum", "Summe (= R)"},
+    {"Button_Go[0]", "Start"},
+    {"Button_Go[1]", "Stop"},
+    {"Msg01", "Bitte geben Sie eine Schrittanzahl ein."},
+};
+
+constexpr LangText kF11[] = {
+    {"FormCaption", "1.1: Gaussverteilungen"},
+    {"LabelNumOfWalks", "Anzahl Irrflüge"},
+    {"LabelStepsPerWalk", "Schritte pro Irrflug"},
+    {"LabelRe", "R"},
+    {"LabelRe2", "R²"},
+    {"Button_Go[0]", "Start"},
+    {"Button_Go[1]", "Stop"},
+    {"Btn_Copy[0]", "Copy to Clipboard"},
+    {"Msg01", "Bitte geben Sie die Anzahl der Irrflüge ein."},
+    {"Msg02", "Bitte geben Sie eine Schrittanzahl ein."},
+    {"CopyTxt[0]", "Irrflüge: "},
+    {"CopyTxt[1]", "Schritte: "},
+    {"CopyTxt[2]", "R"},
+    {"CopyTxt[3]", "R²"},
+};
+
+constexpr LangText kF12[] = {
+    {"FormCaption", "1.2: Mittlerer Fehler des Mittelwerts"},
+    {"LabelSteps", "Schritte"},
+    {"LabelWalksPerMean", "Irrflüge / Mittelwert"},
+    {"LabelMeanOf", "Mittelwerte"},
+    {"LabelMeanRe", "<R>"},
+    {"Button_Go[0]", "Start"},
+    {"Button_Go[1]", "Stop"},
+    {"Btn_Copy[0]", "Copy to Clipboard"},
+    {"Msg01", "Bitte geben Sie die Anzahl der Schritte pro Irrflug ein."},
+    {"Msg02", "Bitte geben Sie die Anzahl der Irrflüge pro Mittelwert ein."},
+    {"Msg03", "Bitte geben Sie die Anzahl der Mittelwerte ein."},
+    {"CopyTxt[0]", "Schritte:"},
+    {"CopyTxt[1]", "Irrflüge/Mittelwert:"},
+    {"CopyTxt[2]", "Mittelwerte"},
+    {"CopyTxt[3]", "<R>"},
+};
+
+constexpr LangText kF13[] = {
+    {"FormCaption", "1.3: Variable Schrittweite"},
+    {"LabelWalks", "Irrflüge"},
+    {"LabelMaxStep", "Schrittweite"},
+    {"LabelSteps", "Schritte"},
+    {"LabelRe", "R"},
+    {"Button_Go[0]", "Start"},
+    {"Button_Go[1]", "Stop"},
+    {"Btn_Copy[0]", "Copy to Clipboard"},
+    {"Msg01", "Bitte geben Sie die maximale Schrittlänge ein."},
+    {"Msg02", "Bitte geben Sie die Anzahl der Irrflüge ein."},
+    {"Msg03", "Bitte geben Sie eine Schrittanzahl ein."},
+    {"CopyTxt[0]", "Irrflüge:"},
+    {"CopyTxt[1]", "lamda"},
+    {"CopyTxt[2]", "Schritte:"},
+    {"CopyTxt[3]", "R"},
+    {"CopyTxt[4]", "(max)"},
+};
+
+constexpr LangText kF21[] = {
+    {"FormCaption", "2.1: 2D-Irrflug (Illustration)"},
+    {"LabelSteps", "Schritte"},
+    {"LabelDelay", "Verzögerung"},
+    {"LabelRe", "R="},
+    {"LabelZoom", "Zoom:"},
+    {"Button_Go[0]", "Start"},
+    {"Button_Go[1]", "Stop"},
+    {"Msg01", "Bitte geben Sie eine Schrittanzahl ein."},
+    {"Msg02", "Fehler: Dimension außerhalb der Grenzen."},
+    {"PaintBoxHint", "Skalieren: Mausrad, Verschieben: linke Maustaste, Zentrieren: rechte Maustaste"},
+};
+
+constexpr LangText kF22[] = {
+    {"FormCaption", "2.2: Einstein-Smoluchowski-Beziehung und Skalengesetz"},
+    {"LabelStepLength", "Schrittweite"},
+    {"LabelDimension", "Dimension"},
+    {"LabelExp", "Exponent"},
+    {"LabelNumOfMeans", "Anzahl Mittelwerte"},
+    {"LabelNumOfSteps", "Anzahl Schritte"},
+    {"LabelMeanOf", "Irrflüge\\npro Mittelwert:"},
+    {"LabelMaxSteps", "Max. Anzahl\\nSchritte / Irrflug:"},
+    {"Button_Go[0]", "Start"},
+    {"Button_Go[1]", "Stop"},
+    {"Btn_Copy[0]", "Copy to Clipboard"},
+    {"Msg01", "Keine Daten vorhanden. Erzeugen Sie zuerst\\n\\rmit \"Start\" neue Daten."},
+    {"Msg02", "Das File enthält keine Daten."},
+    {"Msg03", "Das Datenfile ist beschädigt."},
+    {"Msg04", "Daten löschen?"},
+    {"Msg05",
+     "Es sind nicht gespeicherte Daten vorhanden?\\n\\rSollen sie angezeigt werden ([Nein] löscht die "
+     "Daten)?"},
+    {"Msg06", "Letzte Daten sind noch nicht gespeichert.\\n\\rSollen sie jetzt gespeichert werden?"},
+    {"Msg07", "Max. Schrittweite "},
+    {"CopyTxt[0]", "lamda(Fit)", "lamda"},
+    {"CopyTxt[1]", "nü(Fit)", "nü"},
+    {"OutfileTxt[0]", "Dimension:"},
+    {"OutfileTxt[1]", "Schritte"},
+    {"OutfileTxt[2]", "rms-Verschiebung"},
+    {"MTitle", "Einstein-Smoluchowski-Fit"},
+    {"XLabel", "log(N)"},
+    {"YLabel", "log(R_rms)"},
+    {"DataSet1Label", "Daten"},
+    {"DataSet2Label", "Fit"},
+};
+
+constexpr std::array<LangSection, 7> kSections = {{
+    {"F_Main", kMain},
+    {"F10", kF10},
+    {"F11", kF11},
+    {"F12", kF12},
+    {"F13", kF13},
+    {"F21", kF21},
+    {"F22", kF22},
+}};
+
+}  // namespace
+
+std::span<const LangSection> GermanSections() {
+    return kSections;
+}
+
+std::string_view GermanDefault(std::string_view section, std::string_view key) {
+    for (const LangSection& s : kSections) {
+        if (s.name != section)
+            continue;
+        for (const LangText& t : s.texts)
+            if (t.key == key)
+                return t.windowDefault;
+    }
+    return {};
+}
+
+}  // namespace vyk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vyk {
+
+// A language value is one line: "\n" and "\r" pairs stand for line feed and carriage return.
+std::string DecodeLangEscapes(std::string_view stored);
+std::string EncodeLangEscapes(std::string_view text);
+
+}  // namespace vyk

@@ -1,0 +1,99 @@
+#include "lang/LanguageFiles.h"
+
+#include "core/Errors.h"
+#include "core/Files.h"
+#include "core/Numbers.h"
+#include "lang/GermanTexts.h"
+#include "lang/LangEscapes.h"
+
+namespace vyk {
+
+LanguageFiles::LanguageFiles(std::filesystem::path programDir, Messages& messages)
+    : programDir_(std::move(programDir)), messages_(messages) {}
+
+void LanguageFiles::Open() {
+    langFile_ = std::make_unique<IniFile>(programDir_ / kActiveFileName);
+}
+
+std::string LanguageFiles::ReadLangString(std::string_view section, std::string_view key,
+                                          std::string_view defaultValue) const {
+    if (!langFile_)
+        return "### error - no ini file assigned ###";
+    return DecodeLangEscapes(langFile_->ReadString(section, key, defaultValue));
+}
+
+void LanguageFiles::WriteLangString(std::string_view section, std::string_view key, std::string_view value) {
+    if (!langFile_)
+        Open();
+    langFile_->WriteString(section, key, EncodeLangEscapes(value));
+}
+
+void LanguageFiles::SelectLanguage(int32_t& id) {
+    const std::string pattern = IntToStr(id) + "_*.lng";
+    auto matches = ListFolder(programDir_, pattern, true);
+    if (matches.empty()) {
+        if (id != 0) {
+            messages_.Information("No language file with ID " + IntToStr(id) + " found.\n" +
+                                  "Default Languge (Deutsch) will be loaded.");
+            id = 0;
+            SelectLanguage(id);
+            return;
+        }
+        messages_.Information("Sprache: Deutsch, kein Sprachfile gefunden\n-> erzeuge deutsches Sprachfile");
+        WriteDefaultLanguageFile();
+        matches = ListFolder(programDir_, pattern, true);
+        if (matches.empty())
+            return;  // the folder cannot be written; the built-in texts serve
+    }
+    CopyFileAtomically(programDir_ / matches.front(), programDir_ / kActiveFileName);
+}
+
+void LanguageFiles::WriteDefaultLanguageFile() {
+    if (!langFile_)
+        Open();
+    try {
+        // The stored values already hold their escapes, so they go to the file as they stand.
+        for (const LangSection& section : GermanSections()) {
+            if (section.name == "F_Main")
+                WriteLangString(section.name, "Language", kGermanLanguageName);
+            for (const LangText& text : section.texts)
+                WriteLangString(section.name, text.key, text.FileValue());
+        }
+    } catch (const IoError& error) {
+        messages_.Error("Das deutsche Sprachfile kann im Programmordner\n" + programDir_.string() +
+                        "\nnicht geschrieben werden (" + error.what() +
+                        ").\nDas Programm verwendet seine eingebauten deutschen Texte.");
+        return;
+    }
+    CopyFileAtomically(programDir_ / kActiveFileName, programDir_ / kGermanFileName);
+}
+
+std::vector<std::string> LanguageFiles::ScanLanguageFiles() {
+    std::vector<std::string> languageNames;
+    for (const std::string& name : ListFolder(programDir_, "*.lng", false)) {
+        if (name == kActiveFileName)
+            continue;
+        langFileNames_.push_back(name);
+        languageNames.push_back(IniFile(programDir_ / name).ReadString("F_Main", "Language", ""));
+    }
+    std::vector<std::string> menuNames;
+    for (const std::string& language : languageNames)
+        if (!language.empty() && !EqualsIgnoringCase(language, kGermanLanguageName))
+            menuNames.push_back(language);
+    return menuNames;
+}
+
+std::optional<int32_t> LanguageFiles::IdOfMenuItem(size_t index) const {
+    if (index >= langFileNames_.size())
+        return std::nullopt;
+    const std::string& fileName = langFileNames_[index];
+    const size_t underscore = fileName.find('_');
+    const WholeNumber id =
+        ParseWholeNumber(underscore == std::string::npos ? std::string_view{}
+                                                         : std::string_view(fileName).substr(0, underscore));
+    if (!id.valid)
+        return std::nullopt;
+    return id.value;
+}
+
+}  // namespace vyk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/IniFile.h"
+
+namespace vyk {
+
+// The program's language files in its folder: the active copy "language.lng", the lookup of
+// every user-interface text, the choice of a language by its ID and the German file.
+class LanguageFiles {
+  public:
+    // What the selection tells the user; the main window shows it in message boxes.
+    class Messages {
+      public:
+        virtual ~Messages() = default;
+        virtual void Information(const std::string& text) = 0;
+        virtual void Error(const std::string& text) = 0;
+    };
+
+    static constexpr std::string_view kActiveFileName = "language.lng";
+    static constexpr std::string_view kGermanFileName = "0_De-de.lng";
+
+    LanguageFiles(std::filesystem::path programDir, Messages& messages);
+
+    bool IsOpen() const { return langFile_ != nullptr; }
+    void Open();
+    void Close() { langFile_.reset(); }
+
+    // The text of Key in Section, with escapes turned into line breaks; Default when missing.
+    std::string ReadLangString(std::string_view section, std::string_view key,
+                               std::string_view defaultValue) const;
+    void WriteLangString(std::string_view section, std::string_view key, std::string_view value);
+
+    // Makes the file of the ID the active copy; falls back to ID 0, writing the German file when
+    // there is none. On return id holds the ID selected.
+    void SelectLanguage(int32_t& id);
+    void WriteDefaultLanguageFile();
+
+    // Lists the language files (every "*.lng" but the active copy) into LangFileNames and
+    // returns the language names to append to the menu after the fixed German item.
+    std::vector<std::string> ScanLanguageFiles();
+    const std::vector<std::string>& LangFileNames() const { return langFileNames_; }
+    // The ID of the menu item with this index, when its file name begins with a whole number.
+    std::optional<int32_t> IdOfMenuItem(size_t index) const;
+
+  private:
+    std::filesystem::path programDir_;
+    Messages& messages_;
+    std::unique_ptr<IniFile> langFile_;
+    std::vector<std::string> langFileNames_;
+};
+
+}  // namespace vyk

@@ -1,0 +1,9 @@
+#include "app/TF_Main.h"
+#include "app/VykApplication.h"
+
+int main(int argc, char** argv) {
+    vyk::VykApplication app(argc, argv);
+    vyk::TF_Main mainWindow(QCoreApplication::applicationDirPath());
+    mainWindow.show();
+    return app.exec();
+}

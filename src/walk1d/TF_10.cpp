@@ -1,0 +1,118 @@
+#include "walk1d/TF_10.h"
+
+#include <QShowEvent>
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "app/TF_Main.h"
+#include "core/Numbers.h"
+
+namespace vyk {
+
+TF_10* F_10 = nullptr;
+
+ExperimentWindow* CreateF_10(QWidget* owner) {
+    F_10 = new TF_10(owner);
+    return F_10;
+}
+
+namespace {
+
+constexpr QSize kOuterSize{234, 124};
+constexpr QPoint kScreenPlace{843, 159};
+
+}  // namespace
+
+TF_10::TF_10(QWidget* owner) : WalkWindow(owner, "F10"), layout_(this, kOuterSize - kFrameAllowance) {
+    LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
+    n_schritte_edit = NewEntry(this);
+    LabelSteps = NewLabel(this, Qt::AlignRight);
+    LabelSum = NewLabel(this, Qt::AlignRight);
+    Summe_edit = NewReadOnlyEntry(this);
+    Memo1 = NewList(this);
+
+    layout_.Place(LabelNumOfSteps, {1, 7, 87, 16});
+    layout_.Place(n_schritte_edit, {91, 3, 45, 24});
+    layout_.Place(LabelSteps, {171, 7, 44, 16}, AnchorTop | AnchorRight);
+    layout_.Place(LabelSum, {4, 33, 85, 16});
+    layout_.Place(Summe_edit, {91, 28, 45, 24});
+    layout_.Place(Btn_Go, {84, 57, 53, 25});
+    layout_.Place(Memo1, {141, 32, 78, 52}, kAnchorAll);
+    setTabOrder(n_schritte_edit, Btn_Go);
+    setTabOrder(Btn_Go, Memo1);
+
+    SetUpWindowFrame(this, kOuterSize, kScreenPlace);
+    FormCreate();
+}
+
+void TF_10::FormCreate() {
+    Stopped = true;
+    ApplyLanguage();
+}
+
+void TF_10::ApplyLanguage() {
+    setWindowTitle(LangText("FormCaption"));
+    LabelNumOfSteps->setText(LangText("LabelNumOfSteps"));
+    LabelSteps->setText(LangText("LabelSteps"));
+    LabelSum->setText(LangText("LabelSum"));
+    startCaption_ = LangText("Button_Go[0]");
+    stopCaption_ = LangText("Button_Go[1]");
+    msg01_ = LangText("Msg01");
+    ShowGoCaption();
+    layout_.Apply();
+}
+
+void TF_10::showEvent(QShowEvent* event) {
+    WalkWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_10::FormShow() {
+    Memo1->clear();
+}
+
+void TF_10::resizeEvent(QResizeEvent* event) {
+    WalkWindow::resizeEvent(event);
+    layout_.Apply();
+}
+
+void TF_10::RunWalks() {
+    Memo1->clear();
+    pendingLines_.clear();
+    pendingStep_ = 0;
+    const WholeNumber entry = ParseWholeNumber(n_schritte_edit->text().toStdString());
+    NumSteps = entry.value;
+    if (!entry.valid) {
+        ThePlatform().Information(this, msg01_);
+        SetStopped(true);
+        return;
+    }
+    Sum = 0;
+    for (int64_t i = 1; i <= NumSteps; ++i) {
+        if (Stopped)
+            break;
+        pendingStep_ = static_cast<int32_t>(i);
+        const int32_t step = F_Main->RandomStep(-1, false);
+        Sum += step;
+        pendingLines_ += step < 0 ? QStringLiteral("-1\n") : QStringLiteral("1\n");
+        HandOverIfDue();
+    }
+    FlushView();
+    Summe_edit->setText(QString::number(Sum));
+    SetStopped(true);
+}
+
+void TF_10::FlushView() {
+    if (pendingStep_ != 0) {
+        LabelSteps->setText(QString::number(pendingStep_));
+        FitLabelToText(LabelSteps);
+        pendingStep_ = 0;
+    }
+    if (!pendingLines_.isEmpty()) {
+        pendingLines_.chop(1);
+        Memo1->appendPlainText(pendingLines_);
+        pendingLines_.clear();
+    }
+}
+
+}  // namespace vyk

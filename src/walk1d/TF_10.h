@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <cstdint>
+
+#include "app/FormLayout.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+// Window 1.0: one walk on a line, step by step, every step listed, the sum R at the end.
+class TF_10 : public WalkWindow {
+  public:
+    explicit TF_10(QWidget* owner);
+
+    void ApplyLanguage() override;
+
+    QLabel* LabelNumOfSteps;
+    QLineEdit* n_schritte_edit;
+    QLabel* LabelSteps;
+    QLabel* LabelSum;
+    QLineEdit* Summe_edit;
+    QPlainTextEdit* Memo1;
+
+    int32_t NumSteps = 0;
+    int32_t Sum = 0;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+
+    QString msg01_;
+    FormLayout layout_;
+    // Steps made since the last hand-over, not yet on the controls.
+    QString pendingLines_;
+    int32_t pendingStep_ = 0;
+};
+
+extern TF_10* F_10;
+ExperimentWindow* CreateF_10(QWidget* owner);
+
+}  // namespace vyk

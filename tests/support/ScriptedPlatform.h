@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "app/Platform.h"
+
+namespace vyk::test {
+
+// Records every message and answers questions and file dialogs from a script.
+class ScriptedPlatform : public Platform {
+  public:
+    QStringList informations;
+    QStringList errors;
+    QStringList questions;
+    std::deque<bool> yesNoAnswers;    // an empty script answers No
+    std::deque<QString> fileAnswers;  // an empty script cancels
+    QString clipboard;
+
+    void Information(QWidget*, const QString& text) override { informations << text; }
+    void Error(QWidget*, const QString& text) override { errors << text; }
+    bool AskYesNo(QWidget*, const QString& text) override;
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        return NextFile();
+    }
+    QString OpenFileName(QWidget*, const QString&, const QString&) override { return NextFile(); }
+    void SetClipboardText(const QString& text) override { clipboard = text; }
+    QString ClipboardText() override { return clipboard; }
+
+  private:
+    QString NextFile();
+};
+
+// Installs a fresh scripted platform for the lifetime of the object.
+class ScopedScriptedPlatform {
+  public:
+    ScopedScriptedPlatform();
+    ~ScopedScriptedPlatform();
+    ScriptedPlatform* operator->() { return platform_; }
+    ScriptedPlatform& operator*() { return *platform_; }
+
+  private:
+    ScriptedPlatform* platform_;
+    std::unique_ptr<Platform> previous_;
+};
+
+}  // namespace vyk::test
