@@ -1,1 +1,99 @@
+#include "core/IniFile.h"
+
 #include <gtest/gtest.h>
+
+#include "core/TempDir.h"
+
+namespace vyk {
+namespace {
+
+class IniFileTest : public testing::Test {
+  protected:
+    test::TempDir dir;
+    IniFile ini{dir / "t.ini"};
+};
+
+TEST_F(IniFileTest, ReadsValuesByTheFileRules) {
+    dir.Write("t.ini",
+              "; comment\r\n"
+              "[other]\r\n"
+              "key=wrong section\r\n"
+              "[sEcTiOn]\r\n"
+              "  kEy  =  spaced value  \r\n"
+              "double=\"  quoted  \"\n"
+              "single='x'\n"
+              "mixed=\"x'\n"
+              "lone=\"\n"
+              "equals=a=b\n"
+              "empty=\n"
+              "dup=first\n"
+              "dup=second\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"KEY", "spaced value"}, {"double", "  quoted  "}, {"single", "x"}, {"mixed", "\"x'"},
+        {"lone", "\""},          {"equals", "a=b"},        {"empty", ""},   {"dup", "first"}};
+    for (auto [key, expected] : cases)
+        EXPECT_EQ(ini.ReadString("Section", key, "default"), expected) << key;
+}
+
+TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefaultWithoutTrailingBlanks) {
+    EXPECT_EQ(ini.ReadString("s", "k", "Version: "), "Version:");
+    dir.Write("t.ini", "[s]\nk=v\n");
+    EXPECT_EQ(ini.ReadString("s", "other", "  lead"), "  lead");
+    EXPECT_EQ(ini.ReadString("t", "k", "d"), "d");
+}
+
+TEST_F(IniFileTest, ReadsAtMost2047Characters) {
+    dir.Write("t.ini", "[s]\nk=" + std::string(3000, 'a') + "\nu=" + std::string(3000, '\xFC') + "\n");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), std::string(2047, 'a'));
+    std::string expected;
+    for (int i = 0; i < 2047; ++i)
+        expected += "ü";
+    EXPECT_EQ(ini.ReadString("s", "u", ""), expected);
+}
+
+TEST_F(IniFileTest, IntegersAndBooleansUseTheWholeNumberRule) {
+    dir.Write("t.ini", "[s]\na=42\nb=$10\nc=12x\nd=0\ne=7\nf=yes\n");
+    EXPECT_EQ(ini.ReadInteger("s", "a", -1), 42);
+    EXPECT_EQ(ini.ReadInteger("s", "b", -1), 16);
+    EXPECT_EQ(ini.ReadInteger("s", "c", -1), -1);
+    EXPECT_EQ(ini.ReadInteger("s", "missing", 5), 5);
+    EXPECT_FALSE(ini.ReadBool("s", "d", true));
+    EXPECT_TRUE(ini.ReadBool("s", "e", false));
+    EXPECT_TRUE(ini.ReadBool("s", "f", true));
+}
+
+TEST_F(IniFileTest, WritesInPlaceAtTheEndOfTheSectionOrInANewSection) {
+    ini.WriteString("First", "a", "1");  // creates the file
+    ini.WriteString("Second", "x", "9");
+    ini.WriteString("FIRST", "b", "2");    // appended to its section, before the next one
+    ini.WriteString("first", "A", "one");  // replaced in place, without regard to case
+    ini.WriteInteger("Second", "n", -3);
+    ini.WriteBool("Second", "flag", true);
+    EXPECT_EQ(dir.Read("t.ini"), "[First]\r\nA=one\r\nb=2\r\n[Second]\r\nx=9\r\nn=-3\r\nflag=1\r\n");
+    EXPECT_EQ(ini.ReadInteger("second", "N", 0), -3);
+}
+
+TEST_F(IniFileTest, KeepsLinesItDoesNotWrite) {
+    dir.Write("t.ini", "; note\n[s]\nkeep=me\n\n[t]\nk=v\n");
+    ini.WriteString("s", "new", "1");
+    EXPECT_EQ(dir.Read("t.ini"), "; note\r\n[s]\r\nkeep=me\r\nnew=1\r\n\r\n[t]\r\nk=v\r\n");
+}
+
+TEST_F(IniFileTest, WritesWindows1252AndReadsBothEncodings) {
+    ini.WriteString("s", "k", "Verzögerung");
+    EXPECT_EQ(dir.Read("t.ini"), "[s]\r\nk=Verz\xF6gerung\r\n");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "Verzögerung");
+    dir.Write("t.ini", "[s]\nk=Verz\xC3\xB6gerung\n");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "Verzögerung");
+}
+
+TEST_F(IniFileTest, EveryReadSeesTheFileOnDiskNow) {
+    dir.Write("t.ini", "[s]\nk=before\n");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "before");
+    dir.Write("other.ini", "[s]\nk=after\n");
+    std::filesystem::rename(dir / "other.ini", dir / "t.ini");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "after");
+}
+
+}  // namespace
+}  // namespace vyk

@@ -1,1 +1,136 @@
+#include "lang/LanguageFiles.h"
+
 #include <gtest/gtest.h>
+
+#include "core/TempDir.h"
+#include "core/TextEncoding.h"
+#include "lang/GermanTexts.h"
+
+namespace vyk {
+namespace {
+
+const char* const kGermanMessage =
+    "Sprache: Deutsch, kein Sprachfile gefunden\n-> erzeuge deutsches Sprachfile";
+
+struct RecordedMessages : LanguageFiles::Messages {
+    std::vector<std::string> informations, errors;
+    void Information(const std::string& text) override { informations.push_back(text); }
+    void Error(const std::string& text) override { errors.push_back(text); }
+};
+
+class LanguageFilesTest : public testing::Test {
+  protected:
+    test::TempDir dir;
+    RecordedMessages messages;
+    LanguageFiles languages{dir.Path(), messages};
+};
+
+TEST_F(LanguageFilesTest, FirstSelectionWritesTheGermanFileInWindows1252) {
+    int32_t id = 0;
+    languages.SelectLanguage(id);
+    EXPECT_EQ(messages.informations, std::vector<std::string>{kGermanMessage});
+    EXPECT_TRUE(messages.errors.empty());
+    EXPECT_EQ(id, 0);
+    const std::string active = dir.Read("language.lng");
+    EXPECT_EQ(dir.Read("0_De-de.lng"), active);
+    EXPECT_NE(active.find("FormCaption=Computersimulation: Irrfl\xFCge\r\n"), std::string::npos);
+    EXPECT_NE(active.find("LabelRe2=R\xB2\r\n"), std::string::npos);
+    EXPECT_FALSE(IsValidUtf8(active));
+    EXPECT_EQ(active.rfind("[F_Main]\r\nLanguage=Deutsch\r\n", 0), 0u);
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "Summe (= R)");
+}
+
+// The file holds every key of every section with its value, escapes as they stand.
+TEST_F(LanguageFilesTest, GermanFileHoldsEverySection) {
+    languages.WriteDefaultLanguageFile();
+    const IniFile file(dir / "0_De-de.lng");
+    for (const LangSection& section : GermanSections())
+        for (const LangText& text : section.texts) {
+            std::string stored(text.FileValue());
+            while (!stored.empty() && stored.back() == ' ')
+                stored.pop_back();
+            EXPECT_EQ(file.ReadString(section.name, text.key, "<missing>"), stored)
+                << section.name << " " << text.key;
+        }
+    EXPECT_EQ(file.ReadString("F22", "CopyTxt[0]", ""), "lamda");
+    EXPECT_EQ(file.ReadString("F22", "Msg01", ""),
+              "Keine Daten vorhanden. Erzeugen Sie zuerst\\n\\rmit \"Start\" neue Daten.");
+    // Read back through the lookup, the escapes become line breaks.
+    EXPECT_EQ(languages.ReadLangString("F_Main", "Msg01", ""), "VYK: simulation of random walks\rVersion:");
+    EXPECT_EQ(languages.ReadLangString("F_Main", "Msg02", "").substr(0, 2), "\r\r");
+}
+
+TEST_F(LanguageFilesTest, WritingKeepsKeysItDoesNotWrite) {
+    dir.Write("language.lng", "[F10]\r\nExtra=kept\r\nLabelSum=old\r\n");
+    languages.WriteDefaultLanguageFile();
+    const IniFile file(dir / "language.lng");
+    EXPECT_EQ(file.ReadString("F10", "Extra", ""), "kept");
+    EXPECT_EQ(file.ReadString("F10", "LabelSum", ""), "Summe (= R)");
+}
+
+TEST_F(LanguageFilesTest, MissingIdFallsBackToGerman) {
+    for (int32_t wanted : {1, -1}) {
+        messages.informations.clear();
+        int32_t id = wanted;
+        languages.SelectLanguage(id);
+        EXPECT_EQ(id, 0);
+        ASSERT_GE(messages.informations.size(), 1u);
+        EXPECT_EQ(messages.informations[0], "No language file with ID " + std::to_string(wanted) +
+                                                " found.\nDefault Languge (Deutsch) will be loaded.");
+    }
+    // German was written at the first fall-back only.
+    EXPECT_EQ(messages.informations.size(), 1u);
+}
+
+TEST_F(LanguageFilesTest, SelectionCopiesTheFirstFileInUpperCaseOrderAndReadsSeeIt) {
+    languages.Open();
+    dir.Write("0_De-de.lng", "[F10]\nLabelSum=Summe\n");
+    dir.Write("1_b.lng", "[F10]\nLabelSum=from b\n");
+    dir.Write("1_A.lng", "[f10]\nlabelsum=from A\n");
+    std::filesystem::create_directory(dir / "1_0.lng");  // folders do not count
+    int32_t id = 0;
+    languages.SelectLanguage(id);
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "Summe");
+    id = 1;
+    languages.SelectLanguage(id);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "from A");
+    EXPECT_TRUE(messages.informations.empty());
+}
+
+TEST_F(LanguageFilesTest, LookupWithoutAnOpenFileSaysSo) {
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "### error - no ini file assigned ###");
+    languages.Open();
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x "), "x");
+}
+
+TEST_F(LanguageFilesTest, ScanListsLanguagesButNotTheActiveCopy) {
+    dir.Write("0_De-de.lng", "[F_Main]\nLanguage=Deutsch\n");
+    dir.Write("1_en.lng", "[F_Main]\nLanguage=English\n");
+    dir.Write("2_fr.lng",
+              "[F_Main]\nLanguage=Fran\xE7"
+              "ais\n");
+    dir.Write("language.lng", "[F_Main]\nLanguage=Active\n");
+    dir.Write("x_bad.lng", "[F_Main]\nLanguage=Bad\n");
+    EXPECT_EQ(languages.ScanLanguageFiles(), (std::vector<std::string>{"English", "Français", "Bad"}));
+    EXPECT_EQ(languages.LangFileNames(),
+              (std::vector<std::string>{"0_De-de.lng", "1_en.lng", "2_fr.lng", "x_bad.lng"}));
+    EXPECT_EQ(languages.IdOfMenuItem(0), 0);
+    EXPECT_EQ(languages.IdOfMenuItem(2), 2);
+    EXPECT_EQ(languages.IdOfMenuItem(3), std::nullopt);  // no whole number before "_"
+    EXPECT_EQ(languages.IdOfMenuItem(4), std::nullopt);  // no file for the item
+}
+
+TEST(LanguageFilesUnwritableTest, FolderWithoutWriteAccessGivesOneErrorNamingIt) {
+    RecordedMessages messages;
+    LanguageFiles languages("/proc/", messages);  // not writable, not even for root
+    int32_t id = 0;
+    languages.SelectLanguage(id);
+    EXPECT_EQ(messages.informations, std::vector<std::string>{kGermanMessage});
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find("/proc/"), std::string::npos);
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "Summe (= R)"), "Summe (= R)");
+}
+
+}  // namespace
+}  // namespace vyk

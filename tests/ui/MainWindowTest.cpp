@@ -1,1 +1,141 @@
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/ExperimentWindow.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+const QString kGermanMessage = "Sprache: Deutsch, kein Sprachfile gefunden\n-> erzeuge deutsches Sprachfile";
+
+QStringList Captions(const QList<QAction*>& items) {
+    QStringList captions;
+    for (const QAction* item : items)
+        captions << item->text();
+    return captions;
+}
+
+using MainWindowTest = ProgramFixture;
+
+TEST_F(MainWindowTest, FirstStartInAnEmptyFolderWritesTheGermanFile) {
+    Start();
+    EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
+    EXPECT_TRUE(platform->errors.isEmpty());
+    const QByteArray active = folder.Read("language.lng");
+    EXPECT_EQ(folder.Read("0_De-de.lng"), active);
+    EXPECT_TRUE(
+        active.contains("FormCaption=Computersimulation: Irrfl\xFC"
+                        "ge\r\n"));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_EQ(Captions(main->menuBar()->actions()),
+              (QStringList{"1.0", "1.1", "1.2", "1.3", "2.1", "2.2", "Info", "DE/en"}));
+    EXPECT_EQ(Captions(main->LanguageMenu()->actions()), QStringList{"Deutsch"});
+    EXPECT_FALSE(main->LanguageMenu()->icon().isNull());
+    ASSERT_NE(main->ExperimentWindows().at(0), nullptr);
+    EXPECT_EQ(main->ExperimentWindows().at(0)->windowTitle(), "1.0: 1D-Irrflug");
+    EXPECT_FALSE(main->ExperimentWindows().at(0)->isVisible());
+    EXPECT_FALSE(QFile::exists(folder.File("VYK.ini")));  // comes into being when a key is written
+}
+
+TEST_F(MainWindowTest, AboutBoxJoinsTheTextsAndTheVersion) {
+    Start();
+    main->miAboutClick();
+    ASSERT_EQ(platform->informations.size(), 2);
+    EXPECT_TRUE(platform->informations[1].startsWith("VYK: simulation of random walks\rVersion:2.1.1.1\r\r"));
+}
+
+TEST_F(MainWindowTest, UnknownStartLanguageFallsBackToGerman) {
+    folder.Write("VYK.ini", "[f_main]\r\nlanguage=1\r\n");
+    Start();
+    EXPECT_EQ(platform->informations,
+              (QStringList{"No language file with ID 1 found.\nDefault Languge (Deutsch) will be loaded.",
+                           kGermanMessage}));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+}
+
+TEST_F(MainWindowTest, StartLanguageFromTheSettingsWithLowerCaseNames) {
+    folder.Write("VYK.ini", "[F_Main]\r\nLanguage=2\r\n");
+    folder.Write("0_De-de.lng", "[F_Main]\r\nLanguage=Deutsch\r\n");
+    folder.Write("2_b.lng", "[f_main]\r\nlanguage=Second\r\nformcaption=from b\r\n");
+    folder.Write("2_A.lng",
+                 "[f_main]\r\nlanguage=First\r\nformcaption=from A\r\n[f10]\r\nformcaption=A 1.0\r\n");
+    Start();
+    EXPECT_TRUE(platform->informations.isEmpty());
+    EXPECT_EQ(main->windowTitle(), "from A");
+    EXPECT_EQ(main->ExperimentWindows().at(0)->windowTitle(), "A 1.0");
+    EXPECT_EQ(Captions(main->LanguageMenu()->actions()), (QStringList{"Deutsch", "First", "Second"}));
+}
+
+TEST_F(MainWindowTest, ChoosingALanguageReplacesTheActiveFileAndEveryText) {
+    AddEnglishFile();
+    StartQuietly();
+    EXPECT_EQ(Captions(main->LanguageMenu()->actions()), (QStringList{"Deutsch", "English"}));
+    ChooseLanguage("English");
+    EXPECT_EQ(folder.Read("language.lng"), folder.Read("1_En-gb.lng"));
+    EXPECT_EQ(main->windowTitle(), "Computer simulation: random walks");
+    EXPECT_EQ(main->menuBar()->actions().at(6)->text(), "About");
+    // Hidden windows change too; keys missing from the file keep the German texts.
+    EXPECT_EQ(main->ExperimentWindows().at(0)->windowTitle(), "1.0: 1D random walk");
+    EXPECT_EQ(main->menuBar()->actions().at(0)->text(), "1.0");
+    ChooseLanguage("Deutsch");
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+TEST_F(MainWindowTest, LanguageFileThatDisappearedFallsBackToGerman) {
+    AddEnglishFile();
+    StartQuietly();
+    QFile::remove(folder.File("1_En-gb.lng"));
+    ChooseLanguage("English");
+    EXPECT_EQ(platform->informations.size(), 1);
+    EXPECT_TRUE(platform->informations[0].startsWith("No language file with ID 1 found."));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+}
+
+TEST_F(MainWindowTest, FolderWithoutWriteAccessStartsWithGermanTexts) {
+    main = std::make_unique<TF_Main>("/proc/");  // not writable, not even for root
+    EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("/proc/"));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_EQ(main->ExperimentWindows().at(0)->windowTitle(), "1.0: 1D-Irrflug");
+}
+
+TEST_F(MainWindowTest, PictureStaysCentredWithHalvesToEven) {
+    StartQuietly();
+    main->show();
+    auto* picture = main->centralWidget()->findChild<QLabel*>();
+    const QSize client = main->centralWidget()->size();
+    // Differences of 25 and 17 pixels: 12.5 and 8.5 round to 12 and 8.
+    main->resize(main->size() + QSize(278 + 25, 164 + 17) - client);
+    ASSERT_EQ(main->centralWidget()->size(), QSize(278 + 25, 164 + 17));
+    EXPECT_EQ(picture->pos(), QPoint(12, 8));
+    main->resize(main->size() + QSize(2, 2));  // 13.5 and 9.5 round to 14 and 10
+    EXPECT_EQ(picture->pos(), QPoint(14, 10));
+}
+
+TEST_F(MainWindowTest, MenuShowsTheExperimentWindow) {
+    StartQuietly();
+    main->menuBar()->actions().at(0)->trigger();
+    EXPECT_TRUE(main->ExperimentWindows().at(0)->isVisible());
+    main->menuBar()->actions().at(1)->trigger();  // a window not built yet shows nothing
+}
+
+TEST_F(MainWindowTest, ClosingDeletesTheTempFileOnlyWhenFlagged) {
+    for (bool flagged : {false, true}) {
+        StartQuietly();
+        folder.Write("~VYKtmp.dat", "data");
+        main->DeleteTempFile = flagged;
+        main->close();
+        EXPECT_EQ(QFile::exists(folder.File("~VYKtmp.dat")), !flagged);
+        EXPECT_EQ(main->ReadLangString("F10", "LabelSum", "x"), "### error - no ini file assigned ###");
+    }
+}
+
+}  // namespace
+}  // namespace vyk::test
