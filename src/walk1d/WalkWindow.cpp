@@ -21,8 +21,11 @@ void WalkWindow::ShowGoCaption() {
 
 void WalkWindow::Btn_GoClick() {
     SetStopped(!Stopped);
-    if (Stopped)
-        return;
+    if (!Stopped)
+        Run();
+}
+
+void WalkWindow::Run() {
     struct StopOnExit {
         WalkWindow* window;
         ~StopOnExit() {
@@ -41,6 +44,45 @@ void WalkWindow::FormClose(CloseAction&) {
 void WalkWindow::HandOver() {
     FlushView();
     ProcessPendingEvents();
+}
+
+void BatchedList::Flush() {
+    if (pending_.isEmpty())
+        return;
+    pending_.chop(1);
+    list_->appendPlainText(pending_);
+    pending_.clear();
+}
+
+void BatchedList::Clear() {
+    list_->clear();
+    pending_.clear();
+}
+
+namespace {
+
+void SetTextColour(QLabel* label, QColor colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+void ShowBusy(QLabel* label) {
+    SetTextColour(label, QColor(255, 0, 0));
+    label->show();
+}
+
+void ResetBusy(QLabel* label, const QString& text) {
+    label->hide();
+    SetLabelText(label, text);
+    SetTextColour(label, Qt::black);
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    FitLabelToText(label);
 }
 
 }  // namespace vyk

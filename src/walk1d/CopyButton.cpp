@@ -1,0 +1,56 @@
+#include "walk1d/CopyButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <chrono>
+#include <thread>
+
+#include "app/FormLayout.h"
+#include "app/Platform.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr int kWindowFontPixels = 11;
+constexpr auto kBoldCaptionTime = std::chrono::milliseconds(200);
+
+void SetCaptionBold(QPushButton* button, bool bold) {
+    QFont font = button->font();
+    font.setBold(bold);
+    button->setFont(font);
+    button->repaint();
+}
+
+}  // namespace
+
+CopyButton::CopyButton(QWidget* parent) : QPushButton(parent) {
+    QFont font = ControlFont();
+    font.setPixelSize(kWindowFontPixels);
+    setFont(font);
+}
+
+void CopyButton::Copy(const std::function<QString()>& makeText) {
+    SetCaptionBold(this, true);
+    struct RegularOnExit {
+        CopyButton* button;
+        ~RegularOnExit() { SetCaptionBold(button, false); }
+    } regularOnExit{this};
+    ThePlatform().SetClipboardText(makeText());
+    std::this_thread::sleep_for(kBoldCaptionTime);
+}
+
+void CopyButton::paintEvent(QPaintEvent*) {
+    // The style draws the button without its caption; the caption is drawn wrapped.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+}  // namespace vyk

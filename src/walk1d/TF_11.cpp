@@ -1,0 +1,169 @@
+#include "walk1d/TF_11.h"
+
+#include <QShowEvent>
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "app/TF_Main.h"
+#include "core/Numbers.h"
+#include "walk1d/WalkArithmetic.h"
+#include "walk1d/WalkTables.h"
+
+namespace vyk {
+
+TF_11* F_11 = nullptr;
+
+ExperimentWindow* CreateF_11(QWidget* owner) {
+    F_11 = new TF_11(owner);
+    return F_11;
+}
+
+namespace {
+
+constexpr QSize kClientSize{248, 127};
+constexpr QPoint kScreenPlace{864, 269};
+// The lists share the client width less their margins and the gap of 20 between them.
+constexpr int kListsMargin = 46;
+constexpr int kListsGap = 20;
+
+}  // namespace
+
+TF_11::TF_11(QWidget* owner)
+    : WalkWindow(owner, "F11"),
+      layout_(this, kClientSize),
+      list1_(Memo1 = NewList(this)),
+      list2_(Memo2 = NewList(this)) {
+    LabelNumOfWalks = NewLabel(this, Qt::AlignRight);
+    n_ketten_edit = NewEntry(this);
+    LabelStepsPerWalk = NewLabel(this, Qt::AlignRight);
+    n_schritte_edit = NewEntry(this);
+    Btn_Copy = new CopyButton(this);
+    LabelRe = NewLabel(this, Qt::AlignLeft);
+    LabelRe2 = NewLabel(this, Qt::AlignLeft);
+    connect(Btn_Copy, &QPushButton::clicked, this, &TF_11::Btn_CopyClick);
+
+    // The right-aligned captions end 3 pixels before their entries.
+    layout_.Place(LabelNumOfWalks, {21, 5, 84, 16});
+    layout_.Place(n_ketten_edit, {108, 0, 61, 24});
+    layout_.Place(LabelStepsPerWalk, {2, 30, 103, 16});
+    layout_.Place(n_schritte_edit, {108, 26, 61, 24});
+    layout_.Place(Btn_Go, {172, 0, 66, 25});
+    layout_.Place(Btn_Copy, {173, 26, 65, 30});
+    layout_.Place(LabelRe, {15, 59, 0, 16});
+    layout_.Place(LabelRe2, {135, 59, 0, 16});
+    layout_.Place(Memo1, {13, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);
+    layout_.Place(Memo2, {133, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);
+    setTabOrder(n_ketten_edit, n_schritte_edit);
+    setTabOrder(n_schritte_edit, Btn_Go);
+    setTabOrder(Btn_Go, Btn_Copy);
+    setTabOrder(Btn_Copy, Memo1);
+    setTabOrder(Memo1, Memo2);
+
+    SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
+    FormCreate();
+}
+
+void TF_11::FormCreate() {
+    Stopped = true;
+    ApplyLanguage();
+}
+
+void TF_11::ApplyLanguage() {
+    setWindowTitle(LangText("FormCaption"));
+    LabelNumOfWalks->setText(LangText("LabelNumOfWalks"));
+    LabelStepsPerWalk->setText(LangText("LabelStepsPerWalk"));
+    LabelRe->setText(LangText("LabelRe"));
+    LabelRe2->setText(LangText("LabelRe2"));
+    startCaption_ = LangText("Button_Go[0]");
+    stopCaption_ = LangText("Button_Go[1]");
+    const QString copyCaption = LangText("Btn_Copy[0]");
+    msg01_ = LangText("Msg01");
+    msg02_ = LangText("Msg02");
+    copyTxt_[0] = LangText("CopyTxt[0]");
+    copyTxt_[1] = LangText("CopyTxt[1]");
+    copyTxt_[2] = LangText("CopyTxt[2]");
+    copyTxt_[3] = LangText("CopyTxt[3]");
+    ShowGoCaption();
+    Btn_Copy->setText(copyCaption);
+    FormResize();
+}
+
+void TF_11::showEvent(QShowEvent* event) {
+    WalkWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_11::FormShow() {
+    SetStopped(true);
+    ClearLists();
+}
+
+void TF_11::resizeEvent(QResizeEvent* event) {
+    WalkWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TF_11::FormResize() {
+    layout_.Apply();
+    const int w = static_cast<int>(RoundDiv(width() - kListsMargin, 2));
+    Memo1->resize(w, Memo1->height());
+    Memo2->setGeometry(Memo1->x() + w + kListsGap, Memo2->y(), w, Memo2->height());
+    LabelRe2->move(Memo2->x() + 2, LabelRe2->y());
+}
+
+void TF_11::ClearLists() {
+    list1_.Clear();
+    list2_.Clear();
+    endPoints_.clear();
+}
+
+void TF_11::ListWalk(int32_t r) {
+    ++WalksDone;
+    endPoints_.push_back(r);
+    list1_.Add(QString::number(r));
+    list2_.Add(QString::number(SquareOf(r)));
+}
+
+void TF_11::RunWalks() {
+    WalksDone = 0;
+    ClearLists();
+    const WholeNumber walks = ParseWholeNumber(n_ketten_edit->text().toStdString());
+    NumWalks = walks.value;
+    if (!walks.valid)
+        return ThePlatform().Information(this, msg01_);
+    const WholeNumber steps = ParseWholeNumber(n_schritte_edit->text().toStdString());
+    NumSteps = steps.value;
+    if (!steps.valid)
+        return ThePlatform().Information(this, msg02_);
+    RandomGenerator& generator = F_Main->Generator();
+    for (int32_t w = 1; w <= NumWalks; ++w) {
+        Sum = 0;
+        for (int32_t s = 1; s <= NumSteps; ++s) {
+            if (Stopped)
+                break;
+            // |Sum| never exceeds the step count, a 32-bit number: no overflow is possible.
+            Sum += UnitStep(generator);
+            HandOverIfDue();
+        }
+        ListWalk(Sum);
+        if (Stopped)
+            break;
+    }
+}
+
+void TF_11::FlushView() {
+    list1_.Flush();
+    list2_.Flush();
+}
+
+void TF_11::Btn_CopyClick() {
+    Btn_Copy->Copy([this] {
+        const std::string texts[4] = {copyTxt_[0].toStdString(), copyTxt_[1].toStdString(),
+                                      copyTxt_[2].toStdString(), copyTxt_[3].toStdString()};
+        return QString::fromStdString(
+            EndPointSquaresTable({texts[0], texts[1], texts[2], texts[3]}, WalksDone, NumSteps, endPoints_));
+    });
+}
+
+}  // namespace vyk

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "app/FormLayout.h"
+#include "walk1d/CopyButton.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+// Window 1.1: many ±1 walks of equal length, their end points R and R² listed side by side.
+class TF_11 : public WalkWindow {
+  public:
+    explicit TF_11(QWidget* owner);
+
+    void ApplyLanguage() override;
+    void FormResize();
+    void Btn_CopyClick();
+
+    QLabel* LabelNumOfWalks;
+    QLineEdit* n_ketten_edit;
+    QLabel* LabelStepsPerWalk;
+    QLineEdit* n_schritte_edit;
+    CopyButton* Btn_Copy;
+    QLabel* LabelRe;
+    QLabel* LabelRe2;
+    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo2;
+
+    int32_t NumWalks = 0;
+    int32_t NumSteps = 0;
+    int32_t Sum = 0;
+    int32_t WalksDone = 0;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void ClearLists();
+    void ListWalk(int32_t r);
+
+    QString msg01_;
+    QString msg02_;
+    QString copyTxt_[4];
+    FormLayout layout_;
+    BatchedList list1_;
+    BatchedList list2_;
+    // The end points as listed, for the copy.
+    std::vector<int32_t> endPoints_;
+};
+
+extern TF_11* F_11;
+ExperimentWindow* CreateF_11(QWidget* owner);
+
+}  // namespace vyk

@@ -1,0 +1,216 @@
+#include "walk1d/TF_12.h"
+
+#include <QLocale>
+#include <QShowEvent>
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "app/TF_Main.h"
+#include "core/Numbers.h"
+#include "walk1d/WalkArithmetic.h"
+#include "walk1d/WalkTables.h"
+
+namespace vyk {
+
+TF_12* F_12 = nullptr;
+
+ExperimentWindow* CreateF_12(QWidget* owner) {
+    F_12 = new TF_12(owner);
+    return F_12;
+}
+
+namespace {
+
+constexpr QSize kClientSize{232, 177};
+constexpr QPoint kScreenPlace{1020, 197};
+constexpr int kEntryRightMargin = 10;
+constexpr int kCaptionGap = 3;
+constexpr int kBusyGap = 2;
+
+}  // namespace
+
+TF_12::TF_12(QWidget* owner)
+    : WalkWindow(owner, "F12"), layout_(this, kClientSize), list_(Memo1 = NewList(this)) {
+    Btn_Copy = new CopyButton(this);
+    LabelSteps = NewLabel(this, Qt::AlignRight);
+    n_schritte_edit = NewEntry(this);
+    LabelWalksPerMean = NewLabel(this, Qt::AlignRight);
+    n_ketten_edit = NewEntry(this);
+    LabelMeanOf = NewLabel(this, Qt::AlignRight);
+    n_ensembles_edit = NewEntry(this);
+    busy_label_2 = NewLabel(this, Qt::AlignRight);
+    busy_label_1 = NewLabel(this, Qt::AlignRight);
+    LabelMeanRe = NewLabel(this, Qt::AlignLeft);
+    connect(Btn_Copy, &QPushButton::clicked, this, &TF_12::Btn_CopyClick);
+
+    layout_.Place(Btn_Go, {6, 1, 65, 29});
+    layout_.Place(Btn_Copy, {6, 48, 65, 30});
+    layout_.Place(LabelSteps, {121, 7, 43, 16});
+    layout_.Place(n_schritte_edit, {167, 2, 55, 24});
+    layout_.Place(LabelWalksPerMean, {60, 30, 104, 16});
+    layout_.Place(n_ketten_edit, {167, 26, 55, 24});
+    layout_.Place(LabelMeanOf, {102, 53, 62, 16});
+    layout_.Place(n_ensembles_edit, {167, 50, 55, 24});
+    layout_.Place(busy_label_2, {101, 76, 0, 16});
+    layout_.Place(busy_label_1, {164, 76, 0, 16});
+    layout_.Place(LabelMeanRe, {8, 84, 0, 16});
+    layout_.Place(Memo1, {6, 102, 217, 60}, kAnchorAll);
+    setTabOrder(n_schritte_edit, n_ketten_edit);
+    setTabOrder(n_ketten_edit, n_ensembles_edit);
+    setTabOrder(n_ensembles_edit, Btn_Go);
+    setTabOrder(Btn_Go, Memo1);
+    setTabOrder(Memo1, Btn_Copy);
+    busy_label_2->hide();
+    busy_label_1->hide();
+
+    SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
+    FormCreate();
+}
+
+void TF_12::FormCreate() {
+    Stopped = true;
+    ApplyLanguage();
+}
+
+void TF_12::ApplyLanguage() {
+    setWindowTitle(LangText("FormCaption"));
+    LabelSteps->setText(LangText("LabelSteps"));
+    LabelWalksPerMean->setText(LangText("LabelWalksPerMean"));
+    LabelMeanOf->setText(LangText("LabelMeanOf"));
+    LabelMeanRe->setText(LangText("LabelMeanRe"));
+    startCaption_ = LangText("Button_Go[0]");
+    stopCaption_ = LangText("Button_Go[1]");
+    const QString copyCaption = LangText("Btn_Copy[0]");
+    msg01_ = LangText("Msg01");
+    msg02_ = LangText("Msg02");
+    msg03_ = LangText("Msg03");
+    copyTxt_[0] = LangText("CopyTxt[0]");
+    copyTxt_[1] = LangText("CopyTxt[1]");
+    copyTxt_[2] = LangText("CopyTxt[2]");
+    copyTxt_[3] = LangText("CopyTxt[3]");
+    ShowGoCaption();
+    Btn_Copy->setText(copyCaption);
+    FormResize();
+}
+
+void TF_12::showEvent(QShowEvent* event) {
+    WalkWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_12::FormShow() {
+    ClearList();
+    ResetBusyLabels();
+}
+
+void TF_12::resizeEvent(QResizeEvent* event) {
+    WalkWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TF_12::FormResize() {
+    layout_.Apply();
+    const int entryLeft = width() - n_schritte_edit->width() - kEntryRightMargin;
+    for (QLineEdit* entry : {n_schritte_edit, n_ketten_edit, n_ensembles_edit})
+        entry->move(entryLeft, entry->y());
+    for (QLabel* caption : {LabelSteps, LabelWalksPerMean, LabelMeanOf})
+        caption->move(entryLeft - caption->width() - kCaptionGap, caption->y());
+    busy_label_1->move(entryLeft + n_ensembles_edit->width() - busy_label_1->width() - kBusyGap,
+                       busy_label_1->y());
+    PlaceProgressNumber();
+}
+
+// The number of complete ensembles ends 2 pixels before the slash label.
+void TF_12::PlaceProgressNumber() {
+    busy_label_2->move(busy_label_1->x() - busy_label_2->width() - kBusyGap, busy_label_2->y());
+}
+
+void TF_12::ResetBusyLabels() {
+    pendingProgress_.reset();
+    ResetBusy(busy_label_1, QString());
+    ResetBusy(busy_label_2, QString());
+}
+
+void TF_12::ClearList() {
+    list_.Clear();
+    meanLines_.clear();
+}
+
+bool TF_12::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
+    const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
+    value = number.value;
+    if (number.valid)
+        return true;
+    ThePlatform().Information(this, message);
+    ResetBusyLabels();
+    entry->setFocus();
+    return false;
+}
+
+void TF_12::ShowProgress(int32_t ensembles) {
+    SetLabelText(busy_label_2, QString::number(ensembles));
+    SetLabelText(busy_label_1, QStringLiteral("/ ") + QString::number(NumMeans));
+    PlaceProgressNumber();
+    busy_label_2->repaint();
+    busy_label_1->repaint();
+}
+
+void TF_12::RunWalks() {
+    ClearList();
+    ResetBusyLabels();
+    MeansDone = 0;
+    if (!ReadEntry(n_schritte_edit, msg01_, NumSteps) || !ReadEntry(n_ketten_edit, msg02_, WalksPerMean) ||
+        !ReadEntry(n_ensembles_edit, msg03_, NumMeans))
+        return;
+    ShowBusy(busy_label_2);
+    ShowBusy(busy_label_1);
+    ShowProgress(0);
+    const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    RandomGenerator& generator = F_Main->Generator();
+    for (int32_t e = 1; e <= NumMeans; ++e) {
+        Mean = 0;
+        for (int32_t w = 1; w <= WalksPerMean; ++w) {
+            Sum = 0;
+            for (int32_t s = 1; s <= NumSteps; ++s) {
+                HandOverIfDue();
+                if (Stopped)
+                    return;
+                // |Sum| never exceeds the step count, a 32-bit number: no overflow is possible.
+                Sum += UnitStep(generator);
+            }
+            if (Stopped)
+                return;
+            Mean += static_cast<double>(Sum) / WalksPerMean;
+        }
+        MeansDone = e;
+        // The busy labels follow at the next hand-over: repainting after every one of many short
+        // ensembles would cost more than the walks.
+        pendingProgress_ = e;
+        HandOverIfDue();
+        if (Stopped)
+            return;
+        meanLines_.push_back(MeanText(Mean, decimalSeparator));
+        list_.Add(QString::fromStdString(meanLines_.back()));
+    }
+    ResetBusyLabels();
+}
+
+void TF_12::FlushView() {
+    list_.Flush();
+    if (pendingProgress_) {
+        ShowProgress(*pendingProgress_);
+        pendingProgress_.reset();
+    }
+}
+
+void TF_12::Btn_CopyClick() {
+    Btn_Copy->Copy([this] {
+        const std::string texts[4] = {copyTxt_[0].toStdString(), copyTxt_[1].toStdString(),
+                                      copyTxt_[2].toStdString(), copyTxt_[3].toStdString()};
+        return QString::fromStdString(MeansTable({texts[0], texts[1], texts[2], texts[3]}, NumSteps,
+                                                 WalksPerMean, MeansDone, meanLines_));
+    });
+}
+
+}  // namespace vyk

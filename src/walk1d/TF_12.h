@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/FormLayout.h"
+#include "walk1d/CopyButton.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+// Window 1.2: the mean end point ⟨R⟩ of each ensemble of ±1 walks, one mean per line, while two
+// red labels count the complete ensembles.
+class TF_12 : public WalkWindow {
+  public:
+    explicit TF_12(QWidget* owner);
+
+    void ApplyLanguage() override;
+    void FormResize();
+    void Btn_CopyClick();
+    void ResetBusyLabels();
+
+    CopyButton* Btn_Copy;
+    QLabel* LabelSteps;
+    QLineEdit* n_schritte_edit;
+    QLabel* LabelWalksPerMean;
+    QLineEdit* n_ketten_edit;
+    QLabel* LabelMeanOf;
+    QLineEdit* n_ensembles_edit;
+    QLabel* busy_label_2;
+    QLabel* busy_label_1;
+    QLabel* LabelMeanRe;
+    QPlainTextEdit* Memo1;
+
+    int32_t NumSteps = 0;
+    int32_t WalksPerMean = 0;
+    int32_t NumMeans = 0;
+    int32_t MeansDone = 0;
+    int32_t Sum = 0;
+    double Mean = 0;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void ClearList();
+    // Reads an entry; an invalid one is reported with its message and gets the focus.
+    bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
+    void ShowProgress(int32_t ensembles);
+    void PlaceProgressNumber();
+
+    QString msg01_;
+    QString msg02_;
+    QString msg03_;
+    QString copyTxt_[4];
+    FormLayout layout_;
+    BatchedList list_;
+    // The means as listed, for the copy.
+    std::vector<std::string> meanLines_;
+    // Progress of the run not yet on the busy labels; shown at the next hand-over.
+    std::optional<int32_t> pendingProgress_;
+};
+
+extern TF_12* F_12;
+ExperimentWindow* CreateF_12(QWidget* owner);
+
+}  // namespace vyk

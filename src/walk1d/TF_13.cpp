@@ -1,0 +1,213 @@
+#include "walk1d/TF_13.h"
+
+#include <QShowEvent>
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "app/TF_Main.h"
+#include "core/CheckedMath.h"
+#include "core/Numbers.h"
+#include "walk1d/WalkArithmetic.h"
+#include "walk1d/WalkTables.h"
+
+namespace vyk {
+
+TF_13* F_13 = nullptr;
+
+ExperimentWindow* CreateF_13(QWidget* owner) {
+    F_13 = new TF_13(owner);
+    return F_13;
+}
+
+namespace {
+
+constexpr QSize kClientSize{202, 175};
+constexpr QPoint kScreenPlace{878, 193};
+constexpr int kCaptionGap = 3;
+constexpr int kWindowFontPixels = 11;
+constexpr const char* kCopyTxtKeys[5] = {"CopyTxt[0]", "CopyTxt[1]", "CopyTxt[2]", "CopyTxt[3]",
+                                         "CopyTxt[4]"};
+
+}  // namespace
+
+TF_13::TF_13(QWidget* owner)
+    : WalkWindow(owner, "F13"), layout_(this, kClientSize), list_(Memo1 = NewList(this)) {
+    Btn_Copy = new CopyButton(this);
+    LabelWalks = NewLabel(this, Qt::AlignRight);
+    n_ketten_edit = NewEntry(this);
+    CBox_Max = new QCheckBox(this);
+    QFont boxFont = ControlFont();
+    boxFont.setPixelSize(kWindowFontPixels);
+    CBox_Max->setFont(boxFont);
+    LabelMax = NewLabel(this, Qt::AlignLeft);
+    LabelMax->setText(QStringLiteral("Max."));
+    LabelMaxStep = NewLabel(this, Qt::AlignRight);
+    n_length_max_edit = NewEntry(this);
+    LabelSteps = NewLabel(this, Qt::AlignRight);
+    n_schritte_edit = NewEntry(this);
+    LabelRe = NewLabel(this, Qt::AlignLeft);
+    busy_label = NewLabel(this, Qt::AlignRight);
+    busy_label->setText(QStringLiteral("busy_lbl"));
+    busy_label->hide();
+    connect(Btn_Copy, &QPushButton::clicked, this, &TF_13::Btn_CopyClick);
+    // Also a change made by the program rebuilds the heading, as a click does.
+    connect(CBox_Max, &QCheckBox::toggled, this, &TF_13::CBox_MaxClick);
+
+    // The right-aligned captions end 3 pixels before the entries' column.
+    layout_.Place(Btn_Go, {5, 0, 64, 25});
+    layout_.Place(Btn_Copy, {5, 50, 64, 30});
+    layout_.Place(LabelWalks, {100, 4, 39, 16});
+    layout_.Place(n_ketten_edit, {142, 0, 55, 24}, AnchorTop | AnchorRight);
+    layout_.Place(CBox_Max, {26, 29, 16, 17});
+    layout_.Place(LabelMax, {42, 29, 0, 16});
+    layout_.Place(LabelMaxStep, {73, 29, 66, 16});
+    layout_.Place(n_length_max_edit, {142, 25, 55, 24}, AnchorTop | AnchorRight);
+    layout_.Place(LabelSteps, {96, 54, 43, 16});
+    layout_.Place(n_schritte_edit, {142, 50, 55, 24}, AnchorTop | AnchorRight);
+    layout_.Place(LabelRe, {9, 84, 0, 16});
+    layout_.Place(busy_label, {143, 82, 54, 16}, AnchorTop | AnchorRight);
+    layout_.Place(Memo1, {6, 100, 191, 63}, kAnchorAll);
+    setTabOrder(n_ketten_edit, n_length_max_edit);
+    setTabOrder(n_length_max_edit, n_schritte_edit);
+    setTabOrder(n_schritte_edit, Btn_Go);
+    setTabOrder(Btn_Go, Btn_Copy);
+    setTabOrder(Btn_Copy, Memo1);
+    setTabOrder(Memo1, CBox_Max);
+
+    SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
+    FormCreate();
+}
+
+void TF_13::FormCreate() {
+    Stopped = true;
+    CBox_Max->setChecked(false);
+    LabelMax->setEnabled(false);
+    ApplyLanguage();
+}
+
+void TF_13::ApplyLanguage() {
+    setWindowTitle(LangText("FormCaption"));
+    LabelWalks->setText(LangText("LabelWalks"));
+    LabelMaxStep->setText(LangText("LabelMaxStep"));
+    LabelSteps->setText(LangText("LabelSteps"));
+    LabelRe->setText(LangText("LabelRe"));
+    startCaption_ = LangText("Button_Go[0]");
+    stopCaption_ = LangText("Button_Go[1]");
+    const QString copyCaption = LangText("Btn_Copy[0]");
+    msg01_ = LangText("Msg01");
+    msg02_ = LangText("Msg02");
+    msg03_ = LangText("Msg03");
+    for (int k = 0; k < 5; ++k)
+        copyTxt_[k] = LangText(kCopyTxtKeys[k]);
+    CBox_MaxClick();
+    ShowGoCaption();
+    Btn_Copy->setText(copyCaption);
+    FormResize();
+}
+
+void TF_13::SetStopped(bool value) {
+    WalkWindow::SetStopped(value);
+    if (!value)
+        Run();
+}
+
+void TF_13::CBox_MaxClick() {
+    const bool randomLength = CBox_Max->isChecked();
+    LabelMax->setEnabled(randomLength);
+    StepHeading = QString::fromStdString(
+        vyk::StepHeading(copyTxt_[1].toStdString(), copyTxt_[4].toStdString(), randomLength));
+}
+
+void TF_13::showEvent(QShowEvent* event) {
+    WalkWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_13::FormShow() {
+    ClearList();
+    ResetBusyLabel();
+    SetStopped(true);
+}
+
+void TF_13::resizeEvent(QResizeEvent* event) {
+    WalkWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TF_13::FormResize() {
+    layout_.Apply();
+    const int entryLeft = n_ketten_edit->x();
+    for (QLabel* caption : {LabelWalks, LabelSteps, LabelMaxStep})
+        caption->move(entryLeft - caption->width() - kCaptionGap, caption->y());
+    LabelMax->move(LabelMaxStep->x() - LabelMax->width() - kCaptionGap, LabelMax->y());
+    CBox_Max->move(LabelMax->x() - CBox_Max->width(), CBox_Max->y());
+}
+
+void TF_13::ResetBusyLabel() {
+    pendingProgress_.reset();
+    ResetBusy(busy_label, QStringLiteral("0/0"));
+}
+
+void TF_13::ClearList() {
+    list_.Clear();
+    endPoints_.clear();
+}
+
+bool TF_13::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
+    const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
+    value = number.value;
+    if (!number.valid)
+        ThePlatform().Information(this, message);
+    return number.valid;
+}
+
+void TF_13::RunWalks() {
+    WalksDone = 0;
+    ClearList();
+    if (!ReadEntry(n_length_max_edit, msg01_, MaxStep) || !ReadEntry(n_ketten_edit, msg02_, NumWalks) ||
+        !ReadEntry(n_schritte_edit, msg03_, NumSteps))
+        return;
+    ShowBusy(busy_label);
+    RandomGenerator& generator = F_Main->Generator();
+    for (int32_t w = 1; w <= NumWalks; ++w) {
+        Sum = 0;
+        for (int32_t s = 1; s <= NumSteps; ++s) {
+            // The box is read at every step: a click during the run changes the rule from the next step on.
+            Sum = CheckedAdd(Sum, VariableWidthStep(generator, MaxStep, CBox_Max->isChecked()));
+            HandOverIfDue();
+            if (Stopped)
+                return;
+        }
+        endPoints_.push_back(Sum);
+        list_.Add(QString::number(Sum));
+        WalksDone = w;
+        // The busy label follows at the next hand-over: repainting after every one of many short
+        // walks would cost more than the walks.
+        pendingProgress_ = w;
+        if (Stopped)
+            return;
+        HandOverIfDue();
+    }
+    ResetBusyLabel();
+}
+
+void TF_13::FlushView() {
+    list_.Flush();
+    if (pendingProgress_) {
+        SetLabelText(busy_label, QString::number(*pendingProgress_) + u'/' + QString::number(NumWalks));
+        busy_label->repaint();
+        pendingProgress_.reset();
+    }
+}
+
+void TF_13::Btn_CopyClick() {
+    Btn_Copy->Copy([this] {
+        const std::string walks = copyTxt_[0].toStdString(), stepWidth = StepHeading.toStdString(),
+                          steps = copyTxt_[2].toStdString(), r = copyTxt_[3].toStdString();
+        return QString::fromStdString(
+            EndPointsTable({walks, stepWidth, steps, r}, WalksDone, MaxStep, NumSteps, endPoints_));
+    });
+}
+
+}  // namespace vyk

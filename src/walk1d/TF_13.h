@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/FormLayout.h"
+#include "walk1d/CopyButton.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+// Window 1.3: walks with the step width λ, or with the box checked a random step length 1 … λ,
+// their end points listed while a red label counts the walks.
+class TF_13 : public WalkWindow {
+  public:
+    explicit TF_13(QWidget* owner);
+
+    void ApplyLanguage() override;
+    // Starting a run happens here: SetStopped(false) returns when the run is over.
+    void SetStopped(bool value) override;
+    void FormResize();
+    void Btn_CopyClick();
+    void CBox_MaxClick();
+    void ResetBusyLabel();
+
+    CopyButton* Btn_Copy;
+    QLabel* LabelWalks;
+    QLineEdit* n_ketten_edit;
+    QCheckBox* CBox_Max;
+    QLabel* LabelMax;
+    QLabel* LabelMaxStep;
+    QLineEdit* n_length_max_edit;
+    QLabel* LabelSteps;
+    QLineEdit* n_schritte_edit;
+    QLabel* LabelRe;
+    QLabel* busy_label;
+    QPlainTextEdit* Memo1;
+
+    int32_t MaxStep = 0;
+    int32_t NumWalks = 0;
+    int32_t NumSteps = 0;
+    int32_t WalksDone = 0;
+    int32_t Sum = 0;
+    QString StepHeading;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void ClearList();
+    // Reads an entry; an invalid one is reported with its message.
+    bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
+
+    QString msg01_;
+    QString msg02_;
+    QString msg03_;
+    QString copyTxt_[5];
+    FormLayout layout_;
+    BatchedList list_;
+    // The end points as listed, for the copy.
+    std::vector<int32_t> endPoints_;
+    // Walks listed but not yet counted on the busy label; shown at the next hand-over.
+    std::optional<int32_t> pendingProgress_;
+};
+
+extern TF_13* F_13;
+ExperimentWindow* CreateF_13(QWidget* owner);
+
+}  // namespace vyk

@@ -1,0 +1,30 @@
+#include "walk1d/WalkArithmetic.h"
+
+#include "core/CheckedMath.h"
+#include "core/Numbers.h"
+
+namespace vyk {
+
+int32_t VariableWidthStep(RandomGenerator& generator, int32_t maxStep, bool randomLength) {
+    if (randomLength)
+        return generator.RandomStep(CheckedNeg(maxStep), false);
+    return CheckedMul(maxStep, UnitStep(generator));
+}
+
+std::string StepHeading(std::string_view widthText, std::string_view maxText, bool randomLength) {
+    std::string heading(widthText);
+    if (randomLength)
+        heading += maxText;
+    return heading + ':';
+}
+
+std::string MeanText(double mean, std::string_view decimalSeparator) {
+    // FormatFixed takes a single character; the regional separator may need more than one byte.
+    std::string text = FormatFixed(mean, 8, 4, '.');
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, decimalSeparator);
+    return text;
+}
+
+}  // namespace vyk
