@@ -1,0 +1,355 @@
+#include "walk2d/TF_21.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QWheelEvent>
+
+#include "app/Controls.h"
+#include "app/EventPump.h"
+#include "app/Platform.h"
+#include "app/TF_Main.h"
+#include "core/CheckedMath.h"
+#include "core/Numbers.h"
+#include "walk2d/Walk2dSettings.h"
+
+namespace vyk {
+
+TF_21* F_21 = nullptr;
+
+ExperimentWindow* CreateF_21(QWidget* owner) {
+    F_21 = new TF_21(owner);
+    return F_21;
+}
+
+namespace {
+
+constexpr QSize kOuterSize{554, 471};
+constexpr QSize kMinimumOuterSize{290, 200};
+constexpr QPoint kScreenPlace{250, 120};
+
+// The cursor shown over the whole program; the arrow stands for "none set".
+Qt::CursorShape ScreenCursor() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
+}
+
+void SetScreenCursor(Qt::CursorShape shape) {
+    if (!QGuiApplication::overrideCursor()) {
+        if (shape != Qt::ArrowCursor)
+            QGuiApplication::setOverrideCursor(shape);
+    } else if (shape == Qt::ArrowCursor) {
+        QGuiApplication::restoreOverrideCursor();
+    } else {
+        QGuiApplication::changeOverrideCursor(shape);
+    }
+}
+
+}  // namespace
+
+TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21"), layout_(this, kOuterSize - kFrameAllowance) {
+    Btn_Go = new QPushButton(this);
+    Btn_Go->setFont(ControlFont(true));
+    connect(Btn_Go, &QPushButton::clicked, this, &TF_21::Btn_GoClick);
+    LabelSteps = NewLabel(this, Qt::AlignRight);
+    n_schritte_edit = NewEntry(this);
+    LabelRe = NewLabel(this, Qt::AlignRight);
+    LabelValue = NewLabel(this, Qt::AlignLeft);
+    LabelValue->setText("--");
+    n_schritte_label = NewLabel(this, Qt::AlignLeft);
+    n_schritte_label->setText("0");
+    n_schritte_label->hide();
+    LabelZoom = NewLabel(this, Qt::AlignLeft);
+    LabelMagnif = NewLabel(this, Qt::AlignLeft);
+    LabelDelay = NewLabel(this, Qt::AlignLeft);
+    Edit_delay = NewEntry(this);
+    Edit_delay->setText("0");
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setBackgroundRole(QPalette::Button);
+    // The panel takes no focus: a focused panel would hold the move cursor and so block dragging.
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    PaintBox1 = new QWidget(Panel1);
+    PaintBox1->move(1, 1);
+    PaintBox1->installEventFilter(this);
+
+    layout_.Place(Btn_Go, {39, 4, 63, 27});
+    layout_.Place(LabelSteps, {5, 36, 43, 16});
+    layout_.Place(n_schritte_edit, {52, 32, 50, 24});
+    layout_.Place(LabelRe, {31, 61, 57, 16});
+    layout_.Place(LabelValue, {91, 61, 12, 16});
+    layout_.Place(n_schritte_label, {92, 61, 8, 16});
+    layout_.Place(LabelZoom, {46, 82, 34, 16});
+    layout_.Place(LabelMagnif, {92, 82, 6, 16});
+    layout_.Place(LabelDelay, {20, 99, 80, 16});
+    layout_.Place(Edit_delay, {52, 119, 50, 24});
+    layout_.Place(Panel1, {105, 2, 431, 431}, kAnchorAll);
+    setTabOrder(Btn_Go, n_schritte_edit);
+    setTabOrder(n_schritte_edit, Edit_delay);
+
+    SetUpWindowFrame(this, kOuterSize, kScreenPlace);
+    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
+    FormCreate();
+}
+
+void TF_21::FormCreate() {
+    Stopped = true;
+    const Walk2dSettings settings = ReadWalk2dSettings(*F_Main->IniFile);
+    View.Magnification = settings.Magnification;
+    AntSize = settings.AntSize;
+    WheelDeltaDef = settings.WheelDeltaDef;
+    Delay = settings.Delay;
+    LabelMagnif->setText(QString::number(View.Magnification));
+    ApplyLanguage();
+    View.OriginX = static_cast<int32_t>(RoundDiv(W(), 2));
+    View.OriginY = static_cast<int32_t>(RoundDiv(H(), 2));
+    ResizeBuffer(true);
+}
+
+void TF_21::ApplyLanguage() {
+    setWindowTitle(LangText("FormCaption"));
+    LabelSteps->setText(LangText("LabelSteps"));
+    LabelDelay->setText(LangText("LabelDelay"));
+    LabelRe->setText(LangText("LabelRe"));
+    LabelZoom->setText(LangText("LabelZoom"));
+    startCaption_ = LangText("Button_Go[0]");
+    stopCaption_ = LangText("Button_Go[1]");
+    msg01_ = LangText("Msg01");
+    PaintBox1->setToolTip(LangText("PaintBoxHint"));
+    ShowGoCaption();
+    FormResize();
+}
+
+void TF_21::ShowGoCaption() {
+    Btn_Go->setText(Stopped ? startCaption_ : stopCaption_);
+}
+
+void TF_21::showEvent(QShowEvent* event) {
+    ExperimentWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_21::FormShow() {
+    n_schritte_label->hide();
+    SetStopped(true);
+    Edit_delay->setText(QString::number(Delay));
+    DrawWalk();
+}
+
+void TF_21::FormClose(CloseAction&) {
+    SetStopped(true);
+}
+
+void TF_21::Btn_GoClick() {
+    SetStopped(!Stopped);
+}
+
+void TF_21::SetStopped(bool value) {
+    Stopped = value;
+    ShowGoCaption();
+    if (Stopped) {
+        DrawWalk();
+        return;
+    }
+    // A run that ends by an error leaves the window stopped, with its result showing.
+    struct StopOnError {
+        TF_21* window;
+        ~StopOnError() {
+            if (window->Stopped)
+                return;
+            window->Stopped = true;
+            window->ShowGoCaption();
+            window->ShowDistance();
+        }
+    } stopOnError{this};
+    StartRun();
+}
+
+void TF_21::StartRun() {
+    Walk.Reset();
+    LabelValue->clear();
+    LabelValue->hide();
+    n_schritte_label->hide();
+    const WholeNumber entry = ParseWholeNumber(n_schritte_edit->text().toStdString());
+    StepTarget = entry.value;
+    if (!entry.valid) {
+        ThePlatform().Information(this, msg01_);
+        Btn_GoClick();
+        n_schritte_edit->setFocus();
+        return;
+    }
+    RunWalk(StepTarget);
+    DrawWalk();
+}
+
+void TF_21::RunWalk(int32_t target) {
+    Walk.BeginRun();
+    n_schritte_label->show();
+    LabelRe->hide();
+    for (int32_t i = 1; i < target && !Stopped;) {
+        ++i;
+        const int axis = Walk.Step(i, F_Main->RandomStep(6, false));
+        n_schritte_label->setText(QString::number(i));
+        FitLabelToText(n_schritte_label);
+        // Steps along axis 3 do not change the picture: no frame, no delay.
+        if (axis != 3)
+            DrawFrame(true);
+    }
+    ShowDistance();
+    if (Stopped)
+        n_schritte_edit->setText(n_schritte_label->text());
+    else
+        Btn_GoClick();
+}
+
+void TF_21::ShowDistance() {
+    n_schritte_label->hide();
+    LabelRe->show();
+    LabelValue->show();
+    LabelValue->setText(
+        QString::fromStdString(FormatFixed(Walk.Distance, 8, 3, '.')).replace('.', QLocale().decimalPoint()));
+    FitLabelToText(LabelValue);
+}
+
+void TF_21::DrawWalk() {
+    DrawFrame(false);
+}
+
+void TF_21::DrawFrame(bool ownDelay) {
+    if (Walk.StepCount < 1)
+        return;
+    ClearBuffer();
+    picture_.Draw(DrawBuffer, Walk, View, AntSize, Walk.StepCount == StepTarget || Stopped);
+    const WholeNumber delay = ParseWholeNumber(Edit_delay->text().toStdString());
+    Delay = delay.valid ? delay.value : 0;
+    if (ownDelay || waitingFrames_ == 0) {
+        struct Waiting {
+            int& frames;
+            explicit Waiting(int& f) : frames(f) { ++frames; }
+            ~Waiting() { --frames; }
+        } waiting(waitingFrames_);
+        Delay_seconds(Delay / 100.0 + 0.01);
+    }
+    PaintBox1->repaint();
+}
+
+void TF_21::ClearBuffer() {
+    DrawBuffer.fill(palette().color(QPalette::Button));
+}
+
+void TF_21::ResizeBuffer(bool clear) {
+    QImage old = std::move(DrawBuffer);
+    DrawBuffer = QImage(W() - 3, H() - 3, QImage::Format_RGB32);
+    ClearBuffer();
+    // Without a walk to redraw, the old picture stays where it fits.
+    if (!clear)
+        QPainter(&DrawBuffer).drawImage(0, 0, old);
+}
+
+void TF_21::PaintBox1Paint() {
+    QPainter(PaintBox1).drawImage(0, 0, DrawBuffer);
+}
+
+void TF_21::resizeEvent(QResizeEvent* event) {
+    ExperimentWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TF_21::FormResize() {
+    layout_.Apply();
+    // The panel's client is its whole area; the buffer is 3 pixels smaller and so stays clear of the frame.
+    PaintBox1->resize(Panel1->size());
+    if (!DrawBuffer.isNull())
+        ResizeBuffer(false);
+    DrawWalk();
+}
+
+void TF_21::SetMagnification(uint16_t m) {
+    vyk::SetMagnification(View, m, W(), H(), Walk.MinPos, Walk.MaxPos);
+    LabelMagnif->setText(QString::number(m));
+    FitLabelToText(LabelMagnif);
+}
+
+void TF_21::CenterView() {
+    if (Walk.StepCount <= 1)
+        return;
+    vyk::CenterView(View, W(), H(), Walk.Center);
+}
+
+bool TF_21::MouseInPaintBox(QPoint screenPos) const {
+    const QPoint topLeft = PaintBox1->mapToGlobal(QPoint(0, 0));
+    return screenPos.x() >= topLeft.x() && screenPos.x() <= topLeft.x() + PaintBox1->width() &&
+           screenPos.y() >= topLeft.y() && screenPos.y() <= topLeft.y() + PaintBox1->height();
+}
+
+void TF_21::wheelEvent(QWheelEvent* event) {
+    FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint());
+    event->ignore();
+}
+
+void TF_21::FormMouseWheel(int wheelDelta, QPoint screenPos) {
+    if (!MouseInPaintBox(screenPos))
+        return;
+    SetMagnification(WheelMagnification(wheelDelta, WheelDeltaDef, View.Magnification));
+    // During a walk its next frame shows the new zoom.
+    if (Stopped)
+        DrawWalk();
+}
+
+bool TF_21::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != PaintBox1)
+        return ExperimentWindow::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Paint:
+            PaintBox1Paint();
+            return true;
+        case QEvent::MouseButtonPress:
+            PaintBox1MouseDown(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseMove:
+            PaintBox1MouseMove(*static_cast<QMouseEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            PaintBox1MouseUp(*static_cast<QMouseEvent*>(event));
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TF_21::PaintBox1MouseDown(const QMouseEvent& event) {
+    // A drag is in progress: further presses are ignored until its release.
+    if (ScreenCursor() == Qt::SizeAllCursor)
+        return;
+    SavedCursor = ScreenCursor();
+    if (event.buttons() & Qt::LeftButton) {
+        SetScreenCursor(Qt::SizeAllCursor);
+        DragX = event.position().toPoint().x();
+        DragY = event.position().toPoint().y();
+        ProcessPendingEvents();
+    }
+    if (event.buttons() & Qt::RightButton)
+        CenterView();
+}
+
+void TF_21::PaintBox1MouseMove(const QMouseEvent& event) {
+    if (!(event.buttons() & Qt::LeftButton))
+        return;
+    const QPoint p = event.position().toPoint();
+    View.OriginX = CheckedAdd(View.OriginX, p.x() - DragX);
+    View.OriginY = CheckedAdd(View.OriginY, p.y() - DragY);
+    DragX = p.x();
+    DragY = p.y();
+    DrawWalk();
+}
+
+void TF_21::PaintBox1MouseUp(const QMouseEvent&) {
+    SetScreenCursor(SavedCursor);
+    DrawWalk();
+}
+
+}  // namespace vyk
