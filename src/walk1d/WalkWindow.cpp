@@ -44,6 +44,7 @@ void WalkWindow::FormClose(CloseAction&) {
 void WalkWindow::HandOver() {
     FlushView();
     ProcessPendingEvents();
+    pacer_.Restart();
 }
 
 void BatchedList::Flush() {

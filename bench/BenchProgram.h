@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "app/TF_Main.h"
+
+namespace vyk::bench {
+
+// The program started offscreen in a folder of its own, with a platform that answers every
+// message silently, so benchmarks run without a person.
+TF_Main& TheProgram();
+
+// Measures how long the event loop waits at most for its turn while a run is active: the
+// longest gap between two ticks of a 1 ms timer, i.e. the worst delay of a click on Stop.
+class EventGapProbe {
+  public:
+    EventGapProbe();
+    double MaxGapMs() const { return maxGapNs_ / 1e6; }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 lastNs_ = 0;
+    qint64 maxGapNs_ = 0;
+};
+
+}  // namespace vyk::bench
