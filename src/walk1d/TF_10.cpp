@@ -22,13 +22,13 @@ constexpr QPoint kScreenPlace{843, 159};
 
 }  // namespace
 
-TF_10::TF_10(QWidget* owner) : WalkWindow(owner, "F10"), layout_(this, kOuterSize - kFrameAllowance) {
+TF_10::TF_10(QWidget* owner)
+    : WalkWindow(owner, "F10"), layout_(this, kOuterSize - kFrameAllowance), steps_(Memo1 = NewList(this)) {
     LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
     n_schritte_edit = NewEntry(this);
     LabelSteps = NewLabel(this, Qt::AlignRight);
     LabelSum = NewLabel(this, Qt::AlignRight);
     Summe_edit = NewReadOnlyEntry(this);
-    Memo1 = NewList(this);
 
     layout_.Place(LabelNumOfSteps, {1, 7, 87, 16});
     layout_.Place(n_schritte_edit, {91, 3, 45, 24});
@@ -77,8 +77,7 @@ void TF_10::resizeEvent(QResizeEvent* event) {
 }
 
 void TF_10::RunWalks() {
-    Memo1->clear();
-    pendingLines_.clear();
+    steps_.Clear();
     pendingStep_ = 0;
     const WholeNumber entry = ParseWholeNumber(n_schritte_edit->text().toStdString());
     NumSteps = entry.value;
@@ -94,7 +93,7 @@ void TF_10::RunWalks() {
         pendingStep_ = static_cast<int32_t>(i);
         const int32_t step = F_Main->RandomStep(-1, false);
         Sum += step;
-        pendingLines_ += step < 0 ? QStringLiteral("-1\n") : QStringLiteral("1\n");
+        steps_.Add(step < 0 ? QStringLiteral("-1") : QStringLiteral("1"));
         HandOverIfDue();
     }
     FlushView();
@@ -104,15 +103,10 @@ void TF_10::RunWalks() {
 
 void TF_10::FlushView() {
     if (pendingStep_ != 0) {
-        LabelSteps->setText(QString::number(pendingStep_));
-        FitLabelToText(LabelSteps);
+        SetLabelText(LabelSteps, QString::number(pendingStep_));
         pendingStep_ = 0;
     }
-    if (!pendingLines_.isEmpty()) {
-        pendingLines_.chop(1);
-        Memo1->appendPlainText(pendingLines_);
-        pendingLines_.clear();
-    }
+    steps_.Flush();
 }
 
 }  // namespace vyk

@@ -40,8 +40,8 @@ class TF_10 : public WalkWindow {
 
     QString msg01_;
     FormLayout layout_;
-    // Steps made since the last hand-over, not yet on the controls.
-    QString pendingLines_;
+    BatchedList steps_;
+    // The step number not yet shown; 0 when the counter is up to date.
     int32_t pendingStep_ = 0;
 };
 
