@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <stdexcept>
+
+#include "core/RandomGenerator.h"
+#include "support/ProgramFixture.h"
+#include "support/RunProbe.h"
+#include "ui/HandOverProbe.h"
+#include "walk1d/TF_11.h"
+
+namespace vyk::test {
+namespace {
+
+constexpr uint32_t kState = 20261215;
+
+class Window11Test : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        StartQuietly();
+        F_11->ShowAndRaise();
+        F_Main->Generator().SetState(kState);
+    }
+    static void Run(const QString& walks, const QString& steps) {
+        F_11->n_ketten_edit->setText(walks);
+        F_11->n_schritte_edit->setText(steps);
+        F_11->Btn_GoClick();
+    }
+    static void Click(QPushButton* button) { button->click(); }
+    // The end points of walks of `steps` steps drawn from kState on; the last walk may be cut
+    // short after `lastSteps` steps.
+    static QList<int> ExpectedEndPoints(int walks, int steps, int lastSteps = -1) {
+        RandomGenerator reference;
+        reference.SetState(kState);
+        QList<int> sums;
+        for (int w = 1; w <= walks; ++w) {
+            int sum = 0;
+            const int n = (w == walks && lastSteps >= 0) ? lastSteps : steps;
+            for (int s = 0; s < n; ++s)
+                sum += reference.RandomStep(-1, false);
+            sums << sum;
+        }
+        return sums;
+    }
+    static QStringList Texts(const QList<int>& values, bool squared) {
+        QStringList texts;
+        for (int v : values)
+            texts << QString::number(squared ? qint64(v) * v : qint64(v));
+        return texts;
+    }
+    static QString CopyText(int walks, int steps, const QList<int>& endPoints) {
+        QString text = QString("Irrflüge:\t%1\nSchritte:\t%2\nR\tR²\n").arg(walks).arg(steps);
+        for (int r : endPoints)
+            text += QString("%1\t%2\n").arg(r).arg(qint64(r) * r);
+        return text;
+    }
+};
+
+TEST_F(Window11Test, CompleteRunListsEndPointsWithTheParityOfTheSteps) {
+    for (int steps : {10, 7}) {
+        F_Main->Generator().SetState(kState);
+        Run("5", QString::number(steps));
+        const QList<int> expected = ExpectedEndPoints(5, steps);
+        EXPECT_EQ(Lines(F_11->Memo1), Texts(expected, false));
+        EXPECT_EQ(Lines(F_11->Memo2), Texts(expected, true));
+        for (int r : expected)
+            EXPECT_EQ(std::abs(r % 2), steps % 2);
+        EXPECT_EQ(F_11->WalksDone, 5);
+        EXPECT_TRUE(F_11->Stopped);
+        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+    }
+}
+
+TEST_F(Window11Test, CopyGivesTheTabSeparatedTable) {
+    Run("3", "10");
+    Click(F_11->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(3, 10, ExpectedEndPoints(3, 10)));
+    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+}
+
+TEST_F(Window11Test, StopInTheMiddleOfAWalkListsItsPartialSum) {
+    AtHandOver(15, [] { Click(F_11->Btn_Go); });
+    Run("3", "10");
+    const QList<int> expected = ExpectedEndPoints(2, 10, 5);
+    EXPECT_EQ(Lines(F_11->Memo1), Texts(expected, false));
+    EXPECT_EQ(Lines(F_11->Memo2), Texts(expected, true));
+    EXPECT_EQ(F_11->WalksDone, 2);
+    EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+}
+
+TEST_F(Window11Test, ClosingDuringARunEndsIt) {
+    AtHandOver(5, [] { F_11->close(); });
+    Run("3", "10");
+    EXPECT_FALSE(F_11->isVisible());
+    EXPECT_TRUE(F_11->Stopped);
+    EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(1, 10, 5), false));
+}
+
+TEST_F(Window11Test, CopyDuringARunTakesTheWalksListedSoFar) {
+    QString copied;
+    AtHandOver(15, [&] {
+        Click(F_11->Btn_Copy);
+        copied = platform->clipboard;
+    });
+    Run("3", "10");
+    const QList<int> all = ExpectedEndPoints(3, 10);
+    EXPECT_EQ(copied, CopyText(1, 10, all.mid(0, 1)));
+    EXPECT_EQ(Lines(F_11->Memo1), Texts(all, false));
+}
+
+TEST_F(Window11Test, LanguageChangeDuringARunKeepsTheStopCaption) {
+    QString caption;
+    AtHandOver(3, [&] {
+        F_11->ApplyLanguage();
+        caption = F_11->Btn_Go->text();
+    });
+    Run("1", "10");
+    EXPECT_EQ(caption, "Stop");
+    EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+}
+
+TEST_F(Window11Test, InvalidEntriesAreReportedInOrder) {
+    const struct {
+        const char* walks;
+        const char* steps;
+        const char* message;
+        int numSteps;  // what a later copy reports
+    } cases[] = {
+        {"", "", "Bitte geben Sie die Anzahl der Irrflüge ein.", 0},
+        {"3 ", "5", "Bitte geben Sie die Anzahl der Irrflüge ein.", 0},
+        {"3", "12x", "Bitte geben Sie eine Schrittanzahl ein.", 12},
+        {"3", "2147483648", "Bitte geben Sie eine Schrittanzahl ein.", -2147483648},
+    };
+    for (const auto& c : cases) {
+        F_11->NumSteps = 0;
+        platform->informations.clear();
+        Run(c.walks, c.steps);
+        EXPECT_EQ(platform->informations, QStringList{c.message}) << c.walks << "/" << c.steps;
+        EXPECT_TRUE(Lines(F_11->Memo1).isEmpty());
+        EXPECT_EQ(F_11->WalksDone, 0);
+        EXPECT_EQ(F_11->NumSteps, c.numSteps);
+        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+    }
+}
+
+TEST_F(Window11Test, ZeroAndNegativeCounts) {
+    for (const char* walks : {"0", "-3"}) {
+        Run(walks, "10");
+        EXPECT_TRUE(Lines(F_11->Memo1).isEmpty());
+    }
+    for (const char* steps : {"0", "-2"}) {
+        Run("3", steps);
+        EXPECT_EQ(Lines(F_11->Memo1), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(Lines(F_11->Memo2), QStringList({"0", "0", "0"}));
+    }
+    EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+TEST_F(Window11Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
+    Click(F_11->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(0, 0, {}));
+    Run("3", "10");
+    F_11->close();
+    F_11->ShowAndRaise();
+    EXPECT_TRUE(Lines(F_11->Memo1).isEmpty());
+    EXPECT_TRUE(Lines(F_11->Memo2).isEmpty());
+    Click(F_11->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(3, 10, {}));
+}
+
+TEST_F(Window11Test, ListsShareTheWidthRoundedToEven) {
+    const struct {
+        int clientWidth, listWidth;
+    } cases[] = {{248, 101}, {249, 102}, {251, 102}, {252, 103}, {300, 127}};
+    for (const auto& c : cases) {
+        F_11->resize(c.clientWidth, F_11->height() + 10);
+        EXPECT_EQ(F_11->Memo1->geometry(), QRect(13, 77, c.listWidth, 45)) << c.clientWidth;
+        EXPECT_EQ(F_11->Memo2->geometry(), QRect(13 + c.listWidth + 20, 77, c.listWidth, 45));
+        EXPECT_EQ(F_11->LabelRe2->x(), 13 + c.listWidth + 22);
+        EXPECT_EQ(F_11->Btn_Go->geometry(), QRect(172, 0, 66, 25));
+        F_11->resize(c.clientWidth, F_11->height() - 10);
+    }
+}
+
+TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
+    PacedHandOvers paced;
+    Run("4000", "100");
+    const QStringList squares = Lines(F_11->Memo2);
+    ASSERT_EQ(squares.size(), 4000);
+    double sum = 0;
+    for (const QString& square : squares)
+        sum += square.toDouble();
+    // The mean of R² over 4000 walks has a standard error of about 141 / √4000 ≈ 2.2.
+    EXPECT_NEAR(sum / squares.size(), 100.0, 11.0);
+}
+
+TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
+    bool boldWhileCopying = false;
+    EXPECT_THROW(F_11->Btn_Copy->Copy([&]() -> QString {
+        boldWhileCopying = F_11->Btn_Copy->font().bold();
+        throw std::runtime_error("no text");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(boldWhileCopying);
+    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+}
+
+TEST_F(Window11Test, TextsComeFromTheLanguageSection) {
+    EXPECT_EQ(F_11->windowTitle(), "1.1: Gaussverteilungen");
+    EXPECT_EQ(F_11->LabelNumOfWalks->text(), "Anzahl Irrflüge");
+    EXPECT_EQ(F_11->LabelRe2->text(), "R²");
+    EXPECT_EQ(F_11->Btn_Copy->text(), "Copy to Clipboard");
+    // Right-aligned captions end 3 pixels before their entries.
+    EXPECT_EQ(F_11->LabelNumOfWalks->geometry().right(), 104);
+    EXPECT_EQ(F_11->LabelStepsPerWalk->geometry().right(), 104);
+}
+
+}  // namespace
+}  // namespace vyk::test

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <cmath>
+
+#include "core/RandomGenerator.h"
+#include "support/ProgramFixture.h"
+#include "support/RunProbe.h"
+#include "ui/HandOverProbe.h"
+#include "walk1d/TF_12.h"
+
+namespace vyk::test {
+namespace {
+
+constexpr uint32_t kState = 31415;
+
+class Window12Test : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        StartQuietly();
+        F_12->ShowAndRaise();
+        F_Main->Generator().SetState(kState);
+    }
+    static void Run(const QString& steps, const QString& walksPerMean, const QString& means) {
+        F_12->n_schritte_edit->setText(steps);
+        F_12->n_ketten_edit->setText(walksPerMean);
+        F_12->n_ensembles_edit->setText(means);
+        F_12->Btn_GoClick();
+    }
+    static void Click(QPushButton* button) { button->click(); }
+    static QString Separator() { return QLocale::system().decimalPoint(); }
+    // The means of ensembles drawn from kState on, as the list shows them.
+    static QStringList ExpectedMeans(int steps, int walksPerMean, int means) {
+        RandomGenerator reference;
+        reference.SetState(kState);
+        QStringList lines;
+        for (int e = 0; e < means; ++e) {
+            double mean = 0;
+            for (int w = 0; w < walksPerMean; ++w) {
+                int sum = 0;
+                for (int s = 0; s < steps; ++s)
+                    sum += reference.RandomStep(-1, false);
+                mean += static_cast<double>(sum) / walksPerMean;
+            }
+            lines << QString::number(mean, 'f', 4).replace('.', Separator());
+        }
+        return lines;
+    }
+    static QString CopyText(int steps, int walksPerMean, int meansDone, const QStringList& means) {
+        QString text = QString("Schritte:\t%1\nIrrflüge/Mittelwert:\t%2\nMittelwerte\t%3\n<R>\n")
+                           .arg(steps)
+                           .arg(walksPerMean)
+                           .arg(meansDone);
+        for (const QString& mean : means)
+            text += mean + '\n';
+        return text;
+    }
+    static bool BusyShown(QLabel* label) {
+        return label->isVisible() && label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+    }
+    static void ExpectProgress(const QString& done, const QString& of) {
+        EXPECT_TRUE(BusyShown(F_12->busy_label_2));
+        EXPECT_TRUE(BusyShown(F_12->busy_label_1));
+        EXPECT_EQ(F_12->busy_label_2->text(), done);
+        EXPECT_EQ(F_12->busy_label_1->text(), of);
+        EXPECT_EQ(F_12->busy_label_2->x(), F_12->busy_label_1->x() - F_12->busy_label_2->width() - 2);
+    }
+    static void ExpectBusyLabelsReset() {
+        for (QLabel* label : {F_12->busy_label_1, F_12->busy_label_2}) {
+            EXPECT_FALSE(label->isVisible());
+            EXPECT_TRUE(label->text().isEmpty());
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        }
+    }
+};
+
+TEST_F(Window12Test, CompleteRunListsOneMeanPerEnsemble) {
+    Run("10", "4", "3");
+    const QStringList expected = ExpectedMeans(10, 4, 3);
+    EXPECT_EQ(Lines(F_12->Memo1), expected);
+    EXPECT_EQ(F_12->MeansDone, 3);
+    ExpectBusyLabelsReset();
+    EXPECT_EQ(F_12->Btn_Go->text(), "Start");
+    Click(F_12->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(10, 4, 3, expected));
+}
+
+TEST_F(Window12Test, BusyLabelsCountCompleteEnsembles) {
+    // Every ensemble of 3 walks of 10 steps hands over 30 times before its steps and once after.
+    AtHandOver(2 * 31, [] { ExpectProgress("2", "/ 5"); });
+    AtHandOver(2 * 31 + 1, [] { EXPECT_EQ(F_12->Btn_Go->text(), "Stop"); });
+    Run("10", "3", "5");
+    EXPECT_EQ(Lines(F_12->Memo1).size(), 5);
+}
+
+TEST_F(Window12Test, StopDuringAnEnsembleDropsIt) {
+    AtHandOver(31 + 4, [] { Click(F_12->Btn_Go); });
+    Run("10", "3", "5");
+    EXPECT_EQ(Lines(F_12->Memo1), ExpectedMeans(10, 3, 1));
+    EXPECT_EQ(F_12->MeansDone, 1);
+    ExpectProgress("1", "/ 5");
+    EXPECT_EQ(F_12->Btn_Go->text(), "Start");
+}
+
+TEST_F(Window12Test, StopRightAfterAnEnsembleCountsItWithoutListingIt) {
+    AtHandOver(2 * 31, [] { Click(F_12->Btn_Go); });
+    Run("10", "3", "5");
+    const QStringList expected = ExpectedMeans(10, 3, 1);
+    EXPECT_EQ(Lines(F_12->Memo1), expected);
+    EXPECT_EQ(F_12->MeansDone, 2);
+    Click(F_12->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(10, 3, 2, expected));
+}
+
+TEST_F(Window12Test, CopyDuringARunTakesTheMeansListedSoFar) {
+    QString copied;
+    AtHandOver(2 * 31 + 3, [&] {
+        Click(F_12->Btn_Copy);
+        copied = platform->clipboard;
+    });
+    Run("10", "3", "4");
+    const QStringList expected = ExpectedMeans(10, 3, 4);
+    EXPECT_EQ(copied, CopyText(10, 3, 2, expected.mid(0, 2)));
+    EXPECT_EQ(Lines(F_12->Memo1), expected);
+}
+
+TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
+    const struct {
+        const char *steps, *walks, *means, *message;
+        QLineEdit* TF_12::*entry;
+    } cases[] = {
+        {"", "3", "", "Bitte geben Sie die Anzahl der Schritte pro Irrflug ein.", &TF_12::n_schritte_edit},
+        {"5", "x", "2", "Bitte geben Sie die Anzahl der Irrflüge pro Mittelwert ein.", &TF_12::n_ketten_edit},
+        {"5", "3", "2 ", "Bitte geben Sie die Anzahl der Mittelwerte ein.", &TF_12::n_ensembles_edit},
+    };
+    for (const auto& c : cases) {
+        platform->informations.clear();
+        F_12->Btn_Go->setFocus();
+        Run(c.steps, c.walks, c.means);
+        EXPECT_EQ(platform->informations, QStringList{c.message});
+        EXPECT_EQ(F_12->focusWidget(), F_12->*c.entry);
+        EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
+        ExpectBusyLabelsReset();
+        EXPECT_EQ(F_12->Btn_Go->text(), "Start");
+    }
+}
+
+TEST_F(Window12Test, ZeroAndNegativeCounts) {
+    const QString zero = "0" + Separator() + "0000";
+    Run("10", "0", "3");
+    EXPECT_EQ(Lines(F_12->Memo1), QStringList({zero, zero, zero}));
+    Run("-4", "2", "2");
+    EXPECT_EQ(Lines(F_12->Memo1), QStringList({zero, zero}));
+    for (const char* means : {"0", "-1"}) {
+        Run("10", "2", means);
+        EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
+        ExpectBusyLabelsReset();
+    }
+    EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+TEST_F(Window12Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
+    Click(F_12->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(0, 0, 0, {}));
+    AtHandOver(31 + 1, [] { Click(F_12->Btn_Go); });
+    Run("10", "3", "5");
+    F_12->close();
+    F_12->ShowAndRaise();
+    EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
+    ExpectBusyLabelsReset();
+    Click(F_12->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, CopyText(10, 3, 1, {}));
+}
+
+TEST_F(Window12Test, EntriesFollowTheRightEdgeWithTheirCaptionsBefore) {
+    AtHandOver(1, [] { Click(F_12->Btn_Go); });
+    Run("10", "1", "1000");
+    for (int clientWidth : {232, 300}) {
+        F_12->resize(clientWidth, F_12->height());
+        const int entryLeft = clientWidth - 55 - 10;
+        EXPECT_EQ(F_12->n_schritte_edit->geometry(), QRect(entryLeft, 2, 55, 24));
+        EXPECT_EQ(F_12->n_ketten_edit->geometry(), QRect(entryLeft, 26, 55, 24));
+        EXPECT_EQ(F_12->n_ensembles_edit->geometry(), QRect(entryLeft, 50, 55, 24));
+        for (QLabel* caption : {F_12->LabelSteps, F_12->LabelWalksPerMean, F_12->LabelMeanOf})
+            EXPECT_EQ(caption->x(), entryLeft - caption->width() - 3);
+        EXPECT_EQ(F_12->busy_label_1->x(), entryLeft + 55 - F_12->busy_label_1->width() - 2);
+        ExpectProgress("0", "/ 1000");
+        EXPECT_EQ(F_12->Btn_Go->geometry(), QRect(6, 1, 65, 29));
+        EXPECT_EQ(F_12->Memo1->geometry(), QRect(6, 102, 217 + clientWidth - 232, 60));
+    }
+}
+
+TEST_F(Window12Test, SpreadOfTheMeansShrinksWithTheRootOfTheWalksPerMean) {
+    PacedHandOvers paced;
+    auto spread = [](const QString& walksPerMean) {
+        Run("100", walksPerMean, "400");
+        const QStringList lines = Lines(F_12->Memo1);
+        double sum = 0, squares = 0;
+        for (QString line : lines) {
+            const double mean = line.replace(Separator(), ".").toDouble();
+            sum += mean;
+            squares += mean * mean;
+        }
+        const double n = lines.size();
+        return std::sqrt((squares - sum * sum / n) / (n - 1));
+    };
+    const double single = spread("1");
+    const double ofSixteen = spread("16");
+    // One walk of 100 steps spreads by 10, a mean of 16 walks by 10 / √16 = 2.5; each estimate from
+    // 400 means is good to about 4 %.
+    EXPECT_NEAR(single, 10.0, 1.2);
+    EXPECT_NEAR(single / ofSixteen, 4.0, 0.6);
+}
+
+}  // namespace
+}  // namespace vyk::test
