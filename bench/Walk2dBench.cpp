@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <memory>
+
+#include "BenchProgram.h"
+#include "core/RandomGenerator.h"
+#include "walk2d/TF_21.h"
+#include "walk2d/WalkPicture.h"
+
+namespace vyk::bench {
+namespace {
+
+// A walk of the trail's full length, the same at every run.
+std::unique_ptr<LatticeWalk> FullWalk() {
+    RandomGenerator generator;
+    generator.SetState(4711);
+    auto walk = std::make_unique<LatticeWalk>();
+    walk->Reset();
+    walk->BeginRun();
+    for (int32_t point = 2; point <= kTrailPoints; ++point)
+        walk->Step(point, generator.RandomStep(6, false));
+    return walk;
+}
+
+// The drawing of one frame of a 22 000-point walk into a 1000 x 1000 buffer: clearing it, then
+// ring, trail, disc and end line. Argument: the zoom factor (4: pen 1 pixel, 20: pen 4 pixels).
+void BM_DrawWalk(benchmark::State& state) {
+    TheProgram();
+    const auto walk = FullWalk();
+    QImage buffer(1000, 1000, QImage::Format_RGB32);
+    const WalkView view{500, 500, static_cast<uint16_t>(state.range(0))};
+    WalkPicture picture;
+    for (auto _ : state) {
+        buffer.fill(QColor(240, 240, 240));
+        picture.Draw(buffer, *walk, view, 2, true);
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+    state.counters["points"] = walk->StepCount;
+}
+BENCHMARK(BM_DrawWalk)->ArgName("zoom")->Arg(4)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A whole redraw of window 2.1 with a 22 000-point walk and no frame delay: drawing into its
+// buffer, one round of event processing and the repaint of the drawing area.
+void BM_WindowFrame(benchmark::State& state) {
+    TheProgram();
+    F_21->ShowAndRaise();
+    F_21->Walk = *FullWalk();
+    F_21->StepTarget = kTrailPoints;
+    F_21->Edit_delay->setText("-1");
+    for (auto _ : state)
+        F_21->DrawWalk();
+    state.counters["points"] = F_21->Walk.StepCount;
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vyk::bench
+
+BENCHMARK_MAIN();
