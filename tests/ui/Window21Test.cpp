@@ -1,0 +1,438 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Numbers.h"
+#include "core/RandomGenerator.h"
+#include "support/ProgramFixture.h"
+#include "walk2d/TF_21.h"
+#include "walk2d/WalkPicture.h"
+
+namespace vyk::test {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// The generator's direction numbers from `state` on.
+std::vector<int32_t> Directions(uint32_t state, int count) {
+    RandomGenerator reference;
+    reference.SetState(state);
+    std::vector<int32_t> directions;
+    for (int i = 0; i < count; ++i)
+        directions.push_back(reference.RandomStep(6, false));
+    return directions;
+}
+
+// The first state from which the generator gives `direction` first.
+uint32_t StateStartingWith(int32_t direction) {
+    uint32_t state = 1;
+    while (Directions(state, 1)[0] != direction)
+        ++state;
+    return state;
+}
+
+QString Fixed3(const char* text) {
+    return QString(text).replace('.', QLocale().decimalPoint());
+}
+
+// Counts the frames a widget shows: paint events of all its visible area. Labels beside the drawing
+// area that grow under the panel cause smaller paints, which are no frames.
+class FrameCounter : public QObject {
+  public:
+    explicit FrameCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    int frames = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->rect() == widget_->visibleRegion().boundingRect())
+            ++frames;
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+};
+
+class Window21Test : public ProgramFixture {
+  protected:
+    // Starts the program with these lines in section "F21" of the settings file and shows the
+    // window with frame delay 0.
+    void StartWith(const QByteArray& settings = {}) {
+        if (!settings.isEmpty())
+            folder.Write("VYK.ini", "[F21]\r\n" + settings);
+        StartQuietly();
+        F_21->ShowAndRaise();
+        QCoreApplication::processEvents();
+        F_21->Edit_delay->setText("0");
+    }
+    void Run(const QString& points, uint32_t state) {
+        F_Main->Generator().SetState(state);
+        F_21->n_schritte_edit->setText(points);
+        F_21->Btn_Go->click();
+    }
+    // Runs `action` in the first frame delay at which the walk has reached `points` points.
+    void AtStepCount(int32_t points, std::function<void()> action) {
+        QMetaObject::invokeMethod(
+            &probe_,
+            [=, this] {
+                if (F_21->Walk.StepCount >= points)
+                    action();
+                else
+                    AtStepCount(points, action);
+            },
+            Qt::QueuedConnection);
+    }
+    static QColor Pixel(int x, int y) { return F_21->DrawBuffer.pixelColor(x, y); }
+    static QColor Pixel(QPoint p) { return Pixel(p.x(), p.y()); }
+    static QColor Face() { return F_21->palette().color(QPalette::Button); }
+    static bool BlueNear(int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (Pixel(x + dx, y + dy) == kBlue)
+                    return true;
+        return false;
+    }
+    static bool AnyPixel(const QColor& colour) {
+        for (int y = 0; y < F_21->DrawBuffer.height(); ++y)
+            for (int x = 0; x < F_21->DrawBuffer.width(); ++x)
+                if (Pixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+    static QPoint Origin() { return {F_21->View.OriginX, F_21->View.OriginY}; }
+    static void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
+        QMouseEvent event(type, at, F_21->PaintBox1->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(F_21->PaintBox1, &event);
+    }
+    // Synthesized wheel events do not travel from child to parent, so the window gets the turn
+    // directly, at the screen position over `over`.
+    static void Wheel(QWidget* over, QPoint at, int delta) {
+        const QPoint screen = over->mapToGlobal(at);
+        QWheelEvent event(F_21->mapFromGlobal(screen), screen, {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(F_21, &event);
+    }
+
+  private:
+    QObject probe_;
+};
+
+TEST_F(Window21Test, StartsStoppedWithTheOriginInTheMiddleAndABufferThreePixelsSmaller) {
+    StartWith();
+    EXPECT_EQ(F_21->windowTitle(), "2.1: 2D-Irrflug (Illustration)");
+    EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+    EXPECT_EQ(F_21->PaintBox1->size(), QSize(431, 431));
+    EXPECT_EQ(F_21->DrawBuffer.size(), QSize(428, 428));
+    EXPECT_EQ(Origin(), QPoint(216, 216));  // 215.5 rounds to the even neighbour
+    EXPECT_EQ(F_21->LabelMagnif->text(), "4");
+    EXPECT_EQ(F_21->LabelValue->text(), "--");
+    EXPECT_EQ(F_21->PaintBox1->toolTip(),
+              "Skalieren: Mausrad, Verschieben: linke Maustaste, Zentrieren: rechte Maustaste");
+    F_21->hide();
+    F_21->ShowAndRaise();
+    EXPECT_EQ(F_21->Edit_delay->text(), "5");
+    EXPECT_FALSE(AnyPixel(kBlue));
+}
+
+TEST_F(Window21Test, AWalkOfNoStepShowsZeroAndLeavesThePicture) {
+    StartWith();
+    Run("2", StateStartingWith(2));
+    const QImage before = F_21->DrawBuffer;
+    for (const char* entry : {"1", "0", "-3"}) {
+        const uint32_t state = 99;
+        FrameCounter counter(F_21->PaintBox1);
+        Run(entry, state);
+        EXPECT_EQ(F_21->Walk.StepCount, 0) << entry;
+        EXPECT_EQ(F_21->LabelValue->text(), Fixed3("0.000")) << entry;
+        EXPECT_TRUE(F_21->LabelValue->isVisible());
+        EXPECT_TRUE(F_21->LabelRe->isVisible());
+        EXPECT_FALSE(F_21->n_schritte_label->isVisible());
+        EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+        EXPECT_EQ(F_Main->Generator().State(), state) << entry;
+        EXPECT_EQ(counter.frames, 0) << entry;
+        EXPECT_EQ(F_21->DrawBuffer, before) << entry;
+    }
+    EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+// Factor 20 and marks of the smallest size: the segment of one step is 20 pixels long, drawn
+// 4 pixels wide in red with the blue end line along its middle.
+TEST_F(Window21Test, OneStepDrawsOneSegmentOfMagnificationPixelsOrNoneAlongAxis3) {
+    StartWith("Magnification=20\r\nAntSize=0\r\n");
+    const QPoint steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}, {0, 0}};
+    for (int32_t r = 1; r <= 6; ++r) {
+        Run("2", StateStartingWith(r));
+        ASSERT_EQ(F_21->Walk.Direction, r);
+        EXPECT_EQ(F_21->Walk.StepCount, 2);
+        EXPECT_EQ(F_21->LabelValue->text(), Fixed3("1.000")) << r;
+        const QPoint o = Origin();
+        const QPoint d = steps[r - 1];
+        const QPoint across(d.y(), d.x());
+        if (r <= 4) {
+            EXPECT_EQ(Pixel(o + 10 * d), kBlue) << r;  // end line
+            EXPECT_EQ(Pixel(o + 10 * d + across), kRed) << r;
+            EXPECT_EQ(Pixel(o + 10 * d - across), kRed) << r;
+            EXPECT_EQ(Pixel(o + 17 * d + across), kRed) << r;
+            EXPECT_EQ(Pixel(o + 20 * d), kBlue) << r;  // walker's disc
+            EXPECT_EQ(Pixel(o + 26 * d), Face()) << r;
+            EXPECT_EQ(Pixel(o - 6 * d), Face()) << r;
+        } else {
+            EXPECT_EQ(Pixel(o), kBlue) << r;
+            EXPECT_FALSE(AnyPixel(kRed)) << r;
+            for (const QPoint off : {QPoint(10, 0), QPoint(-10, 0), QPoint(0, 10), QPoint(0, -10)})
+                EXPECT_EQ(Pixel(o + off), Face()) << r;
+        }
+    }
+}
+
+TEST_F(Window21Test, EveryStepInThePlaneIsOneFrameAndTheEndIsDrawnTwiceMore) {
+    StartWith();
+    const uint32_t state = 4711;
+    FrameCounter counter(F_21->PaintBox1);
+    Run("30", state);
+    int inPlane = 0;
+    for (const int32_t r : Directions(state, 29))
+        inPlane += r <= 4 ? 1 : 0;
+    EXPECT_EQ(counter.frames, inPlane + 2);
+    EXPECT_EQ(F_21->Walk.StepCount, 30);
+    EXPECT_EQ(F_21->n_schritte_edit->text(), "30");
+    EXPECT_EQ(F_21->LabelValue->text(), QString::fromStdString(FormatFixed(F_21->Walk.Distance, 8, 3, '.'))
+                                            .replace('.', QLocale().decimalPoint()));
+    EXPECT_TRUE(F_21->Stopped);
+}
+
+TEST_F(Window21Test, EntriesThatAreNoWholeNumberShowMsg01AndLeaveTheWindowStopped) {
+    StartWith();
+    for (const char* entry : {"12a", "", " "}) {
+        platform->informations.clear();
+        F_21->Edit_delay->setFocus();
+        Run(entry, 7);
+        EXPECT_EQ(platform->informations, QStringList{"Bitte geben Sie eine Schrittanzahl ein."}) << entry;
+        EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+        EXPECT_TRUE(F_21->Stopped);
+        EXPECT_EQ(F_21->focusWidget(), F_21->n_schritte_edit);
+        EXPECT_EQ(F_21->Walk.StepCount, 0);
+        EXPECT_EQ(F_Main->Generator().State(), 7u);
+    }
+}
+
+TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
+    StartWith();
+    for (auto [entry, delay] : {std::pair{"abc", 0}, std::pair{"-50", -50}, std::pair{"$2", 2}}) {
+        F_21->Edit_delay->setText(entry);
+        Run("3", StateStartingWith(1));
+        EXPECT_EQ(F_21->Delay, delay) << entry;
+    }
+}
+
+// A stop in the middle: the frame of the point reached has no end line, the stop draws it.
+TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLine) {
+    for (const bool close : {false, true}) {
+        main.reset();
+        StartWith("Magnification=20\r\nAntSize=0\r\n");
+        // A state whose walk has left the start by 2 units in the plane at the first frame from
+        // point 10 on, and is still inside the picture.
+        uint32_t state = 1;
+        int32_t reached = 0;
+        for (;; ++state) {
+            LatticePoint p{};
+            const std::vector<int32_t> directions = Directions(state, 40);
+            int32_t point = 1;
+            for (const int32_t r : directions) {
+                ++point;
+                StepAlong(p, r);
+                if (point >= 10 && r <= 4)
+                    break;
+            }
+            if (std::abs(p[0]) + std::abs(p[1]) >= 2 && std::abs(p[0]) < 9 && std::abs(p[1]) < 9) {
+                reached = point;
+                break;
+            }
+        }
+        bool lineWhileRunning = true;
+        QString captionWhileRunning;
+        bool counterShown = false;
+        QPoint middle;
+        AtStepCount(10, [&] {
+            const LatticePoint& p = F_21->Walk.Position;
+            middle = Origin() + QPoint(10 * p[0], 10 * p[1]);
+            lineWhileRunning = BlueNear(middle.x(), middle.y());
+            captionWhileRunning = F_21->Btn_Go->text();
+            counterShown = F_21->n_schritte_label->isVisible() && !F_21->LabelRe->isVisible();
+            if (close)
+                F_21->close();
+            else
+                F_21->Btn_Go->click();
+        });
+        Run("1000", state);
+        EXPECT_EQ(F_21->Walk.StepCount, reached) << close;
+        EXPECT_EQ(F_21->n_schritte_edit->text(), QString::number(reached)) << close;
+        EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+        EXPECT_TRUE(F_21->Stopped);
+        EXPECT_EQ(captionWhileRunning, "Stop");
+        EXPECT_TRUE(counterShown);
+        EXPECT_FALSE(lineWhileRunning) << close;
+        EXPECT_TRUE(BlueNear(middle.x(), middle.y())) << close;
+        EXPECT_EQ(F_21->isVisible(), !close);
+    }
+}
+
+TEST_F(Window21Test, TheWheelZoomsWithinOneToTwentyOnlyOverThePicture) {
+    StartWith("Magnification=35\r\n");
+    EXPECT_EQ(F_21->LabelMagnif->text(), "35");
+    Wheel(F_21->Btn_Go, {5, 5}, 120);
+    EXPECT_EQ(F_21->View.Magnification, 35);
+    Wheel(F_21->PaintBox1, {100, 100}, -120);
+    EXPECT_EQ(F_21->LabelMagnif->text(), "20");
+    Wheel(F_21->PaintBox1, {100, 100}, 120);
+    EXPECT_EQ(F_21->LabelMagnif->text(), "20");
+    Wheel(F_21->PaintBox1, {0, 0}, -60);  // half a step rounds to none
+    EXPECT_EQ(F_21->View.Magnification, 20);
+    Wheel(F_21->PaintBox1, {430, 430}, -120 * 25);
+    EXPECT_EQ(F_21->LabelMagnif->text(), "1");
+    Wheel(F_21->PaintBox1, {100, 100}, -120);
+    EXPECT_EQ(F_21->View.Magnification, 1);
+    EXPECT_EQ(Origin(), QPoint(216, 216));
+}
+
+TEST_F(Window21Test, TheWheelRedrawsAStoppedWalkAtTheNewFactor) {
+    StartWith("AntSize=0\r\n");
+    Run("2", StateStartingWith(2));
+    EXPECT_EQ(Pixel(Origin() + QPoint(4, 0)), kBlue);
+    EXPECT_EQ(Pixel(Origin() + QPoint(8, 0)), Face());
+    Wheel(F_21->PaintBox1, {100, 100}, 4 * 120);
+    EXPECT_EQ(F_21->View.Magnification, 8);
+    EXPECT_EQ(Pixel(Origin() + QPoint(8, 0)), kBlue);
+}
+
+TEST_F(Window21Test, TheMouseCountsInThePictureUpToItsEdgesIncluded) {
+    StartWith();
+    const QPoint topLeft = F_21->PaintBox1->mapToGlobal(QPoint(0, 0));
+    const int w = F_21->PaintBox1->width();
+    const int h = F_21->PaintBox1->height();
+    const std::pair<QPoint, bool> cases[] = {{{0, 0}, true},      {{w, h}, true},   {{-1, 0}, false},
+                                             {{w + 1, 0}, false}, {{0, -1}, false}, {{0, h + 1}, false}};
+    for (auto [offset, inside] : cases)
+        EXPECT_EQ(F_21->MouseInPaintBox(topLeft + offset), inside) << offset.x() << "," << offset.y();
+}
+
+TEST_F(Window21Test, DraggingMovesThePicturePixelForPixelWithTheMoveCursor) {
+    StartWith();
+    Run("2", StateStartingWith(5));  // a disc on the start ring, nothing else
+    const QPoint start = Origin();
+    ASSERT_EQ(Pixel(start), kBlue);
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {100, 100});
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::SizeAllCursor);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {110, 100});
+    // Presses during the drag are ignored: this one would centre the view.
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::LeftButton | Qt::RightButton, {110, 100});
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {110, 100});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Origin(), start + QPoint(10, 0));
+    EXPECT_EQ(Pixel(start + QPoint(10, 0)), kBlue);
+    EXPECT_EQ(Pixel(start), Face());
+    // Moving without the left button moves nothing.
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, {150, 150});
+    EXPECT_EQ(Origin(), start + QPoint(10, 0));
+}
+
+TEST_F(Window21Test, TheRightButtonCentresTheWalkButNotBeforeAStep) {
+    StartWith();
+    const QPoint start = Origin();
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {10, 10});
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {10, 10});
+    EXPECT_EQ(Origin(), start);
+    Run("1", 5);
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {10, 10});
+    EXPECT_EQ(Origin(), start);
+
+    Run("40", 4711);
+    F_21->View.OriginX = -300;
+    F_21->View.OriginY = 900;
+    Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {10, 10});
+    Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {10, 10});
+    const std::array<double, 3>& c = F_21->Walk.Center;
+    EXPECT_EQ(F_21->View.OriginX, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[0])));
+    EXPECT_EQ(F_21->View.OriginY, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[1])));
+    const LatticePoint& p = F_21->Walk.Position;
+    EXPECT_EQ(Pixel(Origin() + 4 * QPoint(p[0], p[1])), kBlue);  // the walker is in the picture again
+}
+
+TEST_F(Window21Test, ResizingKeepsTheOriginsPixelAndRedrawsInABufferOfTheNewSize) {
+    StartWith();
+    Run("2", StateStartingWith(6));
+    const QPoint start = Origin();
+    F_21->resize(F_21->size() + QSize(100, 60));
+    EXPECT_EQ(F_21->Panel1->size(), QSize(531, 491));
+    EXPECT_EQ(F_21->PaintBox1->size(), QSize(531, 491));
+    EXPECT_EQ(F_21->DrawBuffer.size(), QSize(528, 488));
+    EXPECT_EQ(Origin(), start);
+    EXPECT_EQ(Pixel(start), kBlue);
+    EXPECT_EQ(Pixel(500, 460), Face());
+}
+
+// Handling events inside a frame's delay must not nest further delays: a drag during a walk
+// redraws at once, without handing over to the event loop again.
+TEST_F(Window21Test, ARedrawInsideAFramesDelayDoesNotWaitAgain) {
+    StartWith();
+    bool insideMove = false;
+    bool handledInsideMove = false;
+    bool handled = false;
+    QPoint before;
+    AtStepCount(5, [&] {
+        before = Origin();
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {100, 100});
+        QMetaObject::invokeMethod(
+            F_21,
+            [&] {
+                handled = true;
+                handledInsideMove = insideMove;
+            },
+            Qt::QueuedConnection);
+        insideMove = true;
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {103, 104});
+        insideMove = false;
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {103, 104});
+        F_21->Btn_Go->click();
+    });
+    Run("1000", 4711);
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(handledInsideMove);
+    EXPECT_EQ(Origin(), before + QPoint(3, 4));
+    EXPECT_TRUE(F_21->Stopped);
+}
+
+// Beyond the trail's room the disc and the end line show the real position.
+TEST(WalkPictureTest, BeyondTheTrailTheDiscAndEndLineShowTheRealPosition) {
+    auto walk = std::make_unique<LatticeWalk>();
+    walk->BeginRun();
+    int32_t point = 1;
+    while (point < kTrailPoints)
+        walk->Step(++point, 2);
+    for (int i = 0; i < 5; ++i)
+        walk->Step(++point, 4);
+    ASSERT_EQ(walk->Position, (LatticePoint{kTrailPoints - 1, 5, 0}));
+    QImage buffer(100, 100, QImage::Format_RGB32);
+    const QColor face(Qt::white);
+    buffer.fill(face);
+    const WalkView view{50 - 4 * (kTrailPoints - 1), 20, 4};
+    WalkPicture().Draw(buffer, *walk, view, 0, true);
+    EXPECT_EQ(buffer.pixelColor(46, 20), kRed);   // the trail's last segment
+    EXPECT_EQ(buffer.pixelColor(50, 40), kBlue);  // the disc at point 22005
+    EXPECT_EQ(buffer.pixelColor(50, 30), face);   // the trail ends at point 22000
+    EXPECT_EQ(buffer.pixelColor(60, 20), face);
+}
+
+}  // namespace
+}  // namespace vyk::test
