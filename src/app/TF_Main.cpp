@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 #include "app/Controls.h"
 #include "app/EventPump.h"
 #include "app/ExperimentWindow.h"
 #include "app/ExperimentWindows.h"
 #include "app/FormLayout.h"
+#include "app/MenuBarStyle.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
 #include "lang/GermanTexts.h"
@@ -85,6 +87,10 @@ void TF_Main::CreateMenu() {
     miAbout = menuBar()->addAction("Info");
     connect(miAbout, &QAction::triggered, this, &TF_Main::miAboutClick);
     miLanguage = menuBar()->addMenu(QIcon(":/assets/flags.png"), "DE/en");
+    auto* menuStyle = new MenuBarStyle(menuBar()->style()->name());
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
+    menuBar()->setFont(ControlFont());
     QAction* miLang0 = miLanguage->addAction(QString::fromUtf8(kGermanLanguageName));
     connect(miLang0, &QAction::triggered, this, [this, miLang0] { miChangeLanguageClick(miLang0); });
 

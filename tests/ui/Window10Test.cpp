@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/RandomGenerator.h"
@@ -48,6 +49,13 @@ TEST_F(Window10Test, TenStepsListEveryStepAndTheSum) {
     EXPECT_EQ(SumOf(lines) % 2, 0);
     EXPECT_TRUE(F_10->Stopped);
     EXPECT_EQ(F_10->Btn_Go->text(), "Start");
+}
+
+TEST_F(Window10Test, ListFollowsTheNewestStep) {
+    Run("300");
+    const QScrollBar* bar = F_10->Memo1->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(Window10Test, StopAtStepKListsExactlyKSteps) {
