@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -55,6 +56,21 @@ TEST_F(MainWindowTest, UnknownStartLanguageFallsBackToGerman) {
     EXPECT_EQ(platform->informations,
               (QStringList{"No language file with ID 1 found.\nDefault Languge (Deutsch) will be loaded.",
                            kGermanMessage}));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+}
+
+TEST_F(MainWindowTest, MalformedSettingsGiveTheDefaultLanguage) {
+    folder.Write("VYK.ini",
+                 QByteArray("\xff\xfe[F_Main\r\nLanguage=1\r\n[F_Main]\r\nLanguage=zwei\r\n\0\x01", 50));
+    StartQuietly();
+    EXPECT_TRUE(platform->informations.isEmpty());
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeReadGiveTheDefaultLanguage) {
+    QDir(folder.Path()).mkdir("VYK.ini");
+    Start();
+    EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
 }
 
