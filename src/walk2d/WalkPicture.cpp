@@ -18,16 +18,26 @@ void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& 
     const double d = MarkRadius(antSize, view.Magnification);
 
     QPainter painter(&buffer);
-    QPen pen(kBlue, PenWidth(view.Magnification), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Wide lines get round ends and corners; a line of one pixel shows none, and the plain pen
+    // draws it fastest.
+    const int width = PenWidth(view.Magnification);
+    QPen pen(kBlue, width);
+    if (width > 1) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(origin, d, d);
 
     points_.clear();
     points_.push_back(origin);
+    // A step along axis 3 repeats the pixel; the repeat adds nothing to the line but its cost.
     for (int32_t j = 1; j <= walk.TrailLength(); ++j) {
         const LatticePoint& p = walk.TrailPoint(j);
-        points_.emplace_back(view.Column(p), view.Row(p));
+        const QPointF pixel(view.Column(p), view.Row(p));
+        if (pixel != points_.back())
+            points_.push_back(pixel);
     }
     pen.setColor(kRed);
     painter.setPen(pen);
