@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -78,7 +79,7 @@ class Window21Test : public ProgramFixture {
     void Run(const QString& points, uint32_t state) {
         F_Main->Generator().SetState(state);
         F_21->n_schritte_edit->setText(points);
-        F_21->Btn_Go->click();
+        QTest::mouseClick(F_21->Btn_Go, Qt::LeftButton);
     }
     // Runs `action` in the first frame delay at which the walk has reached `points` points.
     void AtStepCount(int32_t points, std::function<void()> action) {
@@ -237,7 +238,9 @@ TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
 
 // A stop in the middle: the frame of the point reached has no end line, the stop draws it.
 TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLine) {
-    for (const bool close : {false, true}) {
+    enum Ending { kStop, kCloseWindow, kCloseProgram };
+    for (const Ending ending : {kStop, kCloseWindow, kCloseProgram}) {
+        const bool close = ending != kStop;
         main.reset();
         StartWith("Magnification=20\r\nAntSize=0\r\n");
         // A state whose walk has left the start by 2 units in the plane at the first frame from
@@ -269,20 +272,22 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
             lineWhileRunning = BlueNear(middle.x(), middle.y());
             captionWhileRunning = F_21->Btn_Go->text();
             counterShown = F_21->n_schritte_label->isVisible() && !F_21->LabelRe->isVisible();
-            if (close)
+            if (ending == kStop)
+                F_21->Btn_Go->click();
+            else if (ending == kCloseWindow)
                 F_21->close();
             else
-                F_21->Btn_Go->click();
+                main->close();
         });
         Run("1000", state);
-        EXPECT_EQ(F_21->Walk.StepCount, reached) << close;
-        EXPECT_EQ(F_21->n_schritte_edit->text(), QString::number(reached)) << close;
+        EXPECT_EQ(F_21->Walk.StepCount, reached) << ending;
+        EXPECT_EQ(F_21->n_schritte_edit->text(), QString::number(reached)) << ending;
         EXPECT_EQ(F_21->Btn_Go->text(), "Start");
         EXPECT_TRUE(F_21->Stopped);
         EXPECT_EQ(captionWhileRunning, "Stop");
         EXPECT_TRUE(counterShown);
-        EXPECT_FALSE(lineWhileRunning) << close;
-        EXPECT_TRUE(BlueNear(middle.x(), middle.y())) << close;
+        EXPECT_FALSE(lineWhileRunning) << ending;
+        EXPECT_TRUE(BlueNear(middle.x(), middle.y())) << ending;
         EXPECT_EQ(F_21->isVisible(), !close);
     }
 }
@@ -380,6 +385,38 @@ TEST_F(Window21Test, ResizingKeepsTheOriginsPixelAndRedrawsInABufferOfTheNewSize
     EXPECT_EQ(Origin(), start);
     EXPECT_EQ(Pixel(start), kBlue);
     EXPECT_EQ(Pixel(500, 460), Face());
+}
+
+TEST_F(Window21Test, ALanguageChangeDuringAWalkShowsTheNewTexts) {
+    folder.Write("1_En-gb.lng",
+                 "[F_Main]\r\nLanguage=English\r\n[F21]\r\nFormCaption=2.1: 2D random walk\r\n"
+                 "Button_Go[0]=Go\r\nButton_Go[1]=Halt\r\nPaintBoxHint=Zoom: wheel\r\n");
+    StartWith();
+    QString captionWhileRunning;
+    AtStepCount(5, [&] {
+        ChooseLanguage("English");
+        captionWhileRunning = F_21->Btn_Go->text();
+    });
+    Run("20", 4711);
+    EXPECT_EQ(captionWhileRunning, "Halt");
+    EXPECT_EQ(F_21->Btn_Go->text(), "Go");
+    EXPECT_EQ(F_21->windowTitle(), "2.1: 2D random walk");
+    EXPECT_EQ(F_21->PaintBox1->toolTip(), "Zoom: wheel");
+    EXPECT_EQ(F_21->Walk.StepCount, 20);
+}
+
+TEST_F(Window21Test, AnOverflowEndsTheWalkWithTheErrorAndLeavesTheWindowStopped) {
+    StartWith();
+    // Far beyond any picture, and the next step forward on any axis leaves the 32-bit range.
+    constexpr int32_t kFar = std::numeric_limits<int32_t>::max();
+    AtStepCount(3, [] { F_21->Walk.Position = {kFar, kFar, kFar}; });
+    Run("1000", 4711);
+    EXPECT_EQ(platform->errors, QStringList{"Integer overflow"});
+    EXPECT_TRUE(F_21->Stopped);
+    EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+    EXPECT_TRUE(F_21->LabelRe->isVisible());
+    EXPECT_TRUE(F_21->LabelValue->isVisible());
+    EXPECT_FALSE(F_21->n_schritte_label->isVisible());
 }
 
 // Handling events inside a frame's delay must not nest further delays: a drag during a walk
