@@ -60,6 +60,7 @@ TF_11::TF_11(QWidget* owner)
     setTabOrder(Memo1, Memo2);
 
     SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
+    PaceView();
     FormCreate();
 }
 

@@ -34,6 +34,7 @@ void WalkWindow::Run() {
         }
     } stopOnExit{this};
     pacer_ = HandOverPacer();
+    lastView_ = std::chrono::steady_clock::now();
     RunWalks();
 }
 
@@ -42,9 +43,31 @@ void WalkWindow::FormClose(CloseAction&) {
 }
 
 void WalkWindow::HandOver() {
-    FlushView();
+    if (!paceView_ || ViewDue())
+        FlushView();
     ProcessPendingEvents();
     pacer_.Restart();
+}
+
+namespace {
+
+std::chrono::milliseconds& ViewInterval() {
+    static std::chrono::milliseconds interval{25};
+    return interval;
+}
+
+}  // namespace
+
+void WalkWindow::SetViewInterval(std::chrono::milliseconds interval) {
+    ViewInterval() = interval;
+}
+
+bool WalkWindow::ViewDue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastView_ < ViewInterval())
+        return false;
+    lastView_ = now;
+    return true;
 }
 
 void BatchedList::Flush() {
@@ -53,11 +76,13 @@ void BatchedList::Flush() {
     pending_.chop(1);
     list_->appendPlainText(pending_);
     pending_.clear();
+    pendingLines_ = 0;
 }
 
 void BatchedList::Clear() {
     list_->clear();
     pending_.clear();
+    pendingLines_ = 0;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <chrono>
 
 #include "app/EventPump.h"
 #include "app/ExperimentWindow.h"
@@ -26,6 +27,9 @@ class WalkWindow : public ExperimentWindow {
 
     QPushButton* Btn_Go;
 
+    // How often a paced view follows a run (see PaceView); tests show it at every hand-over.
+    static void SetViewInterval(std::chrono::milliseconds interval);
+
   protected:
     // Runs RunWalks and leaves the window stopped afterwards on every path, an error included.
     void Run();
@@ -41,6 +45,11 @@ class WalkWindow : public ExperimentWindow {
             HandOver();
     }
     void HandOver();
+    // For runs whose steps list nothing until a walk ends (windows 1.1 to 1.3): the pacer hands
+    // over after a bounded number of steps, which for long walks is after every walk, and a
+    // repaint per walk would cost far more than the walk; their view follows every 25 ms,
+    // fast enough for the eye.
+    void PaceView() { paceView_ = true; }
 
     // The kept captions of Btn_Go; ApplyLanguage reads them and then calls ShowGoCaption.
     QString startCaption_;
@@ -48,25 +57,34 @@ class WalkWindow : public ExperimentWindow {
     void ShowGoCaption();
 
   private:
+    bool ViewDue();
+
     HandOverPacer pacer_;
+    bool paceView_ = false;
+    std::chrono::steady_clock::time_point lastView_;
 };
 
 // A list that a run appends to: the lines are collected and put on the list in one piece at the
-// next hand-over, so that long lists do not slow the run down.
+// next hand-over, so that long lists do not slow the run down; a thousand waiting lines are put
+// on at once, so that no single append keeps the events waiting long.
 class BatchedList {
   public:
     explicit BatchedList(QPlainTextEdit* list) : list_(list) {}
     void Add(const QString& line) {
         pending_ += line;
         pending_ += u'\n';
+        if (++pendingLines_ >= kMaxPendingLines)
+            Flush();
     }
     void Flush();
     // Empties the list and drops what was not shown yet.
     void Clear();
 
   private:
+    static constexpr int kMaxPendingLines = 1000;
     QPlainTextEdit* list_;
     QString pending_;
+    int pendingLines_ = 0;
 };
 
 // The red progress labels of a run: ShowBusy shows the label in red with its current text,

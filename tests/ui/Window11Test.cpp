@@ -17,6 +17,7 @@ constexpr uint32_t kState = 20261215;
 class Window11Test : public ProgramFixture {
   protected:
     void SetUp() override {
+        WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
         StartQuietly();
         F_11->ShowAndRaise();
         F_Main->Generator().SetState(kState);
@@ -192,6 +193,17 @@ TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
         sum += square.toDouble();
     // The mean of R² over 4000 walks has a standard error of about 141 / √4000 ≈ 2.2.
     EXPECT_NEAR(sum / squares.size(), 100.0, 11.0);
+}
+
+TEST_F(Window11Test, PacedViewShowsLinesInThousandsAndEveryWalkAtTheEnd) {
+    WalkWindow::SetViewInterval(std::chrono::hours(1));
+    int shownMidway = -1;
+    AtHandOver(1500, [&] { shownMidway = Lines(F_11->Memo1).size(); });
+    Run("2500", "1");
+    WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
+    EXPECT_EQ(shownMidway, 1000);
+    EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(2500, 1), false));
+    EXPECT_EQ(Lines(F_11->Memo2).size(), 2500);
 }
 
 TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
