@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace vyk {
 
@@ -38,10 +39,11 @@ class LatticeWalk {
     // widens the extents while the trail has room. Returns the axis of the step.
     int Step(int32_t point, int32_t direction);
 
-    // Point j of the trail, 1 <= j <= kTrailPoints.
-    const LatticePoint& TrailPoint(int32_t j) const { return trail_.at(static_cast<std::size_t>(j - 1)); }
-    // The number of trail points that belong to the walk.
-    int32_t TrailLength() const { return StepCount < kTrailPoints ? StepCount : kTrailPoints; }
+    // The stored points of the walk, point 1 first: at most kTrailPoints of them.
+    std::span<const LatticePoint> Trail() const {
+        return std::span(trail_).first(
+            static_cast<std::size_t>(StepCount < kTrailPoints ? StepCount : kTrailPoints));
+    }
 
   private:
     std::array<LatticePoint, kTrailPoints> trail_{};

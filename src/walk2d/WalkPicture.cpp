@@ -33,8 +33,7 @@ void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& 
     points_.clear();
     points_.push_back(origin);
     // A step along axis 3 repeats the pixel; the repeat adds nothing to the line but its cost.
-    for (int32_t j = 1; j <= walk.TrailLength(); ++j) {
-        const LatticePoint& p = walk.TrailPoint(j);
+    for (const LatticePoint& p : walk.Trail()) {
         const QPointF pixel(view.Column(p), view.Row(p));
         if (pixel != points_.back())
             points_.push_back(pixel);

@@ -33,10 +33,11 @@ TEST(LatticeWalkTest, StoresPointsExtentsCentreAndDistance) {
     for (int32_t i = 0; i < 4; ++i)
         walk->Step(i + 2, directions[i]);
     EXPECT_EQ(walk->StepCount, 5);
+    ASSERT_EQ(walk->Trail().size(), 5u);
     EXPECT_EQ(walk->Direction, 6);
-    EXPECT_EQ(walk->TrailPoint(1), (LatticePoint{0, 0, 0}));
-    EXPECT_EQ(walk->TrailPoint(3), (LatticePoint{2, 0, 0}));
-    EXPECT_EQ(walk->TrailPoint(5), (LatticePoint{2, -1, 1}));
+    EXPECT_EQ(walk->Trail()[0], (LatticePoint{0, 0, 0}));
+    EXPECT_EQ(walk->Trail()[2], (LatticePoint{2, 0, 0}));
+    EXPECT_EQ(walk->Trail()[4], (LatticePoint{2, -1, 1}));
     EXPECT_EQ(walk->Position, (LatticePoint{2, -1, 1}));
     // The extents cover the points from 2 on; the origin is not among them.
     EXPECT_EQ(walk->MaxPos, (LatticePoint{2, 0, 1}));
@@ -54,17 +55,16 @@ TEST(LatticeWalkTest, BeyondTheTrailTheWalkGoesOnButTheTrailAndExtentsStop) {
     for (int32_t i = 2; i <= kTrailPoints + 5; ++i)
         walk->Step(i, 2);
     EXPECT_EQ(walk->StepCount, kTrailPoints + 5);
-    EXPECT_EQ(walk->TrailLength(), kTrailPoints);
-    EXPECT_EQ(walk->TrailPoint(kTrailPoints), (LatticePoint{kTrailPoints - 1, 0, 0}));
+    ASSERT_EQ(walk->Trail().size(), size_t{kTrailPoints});
+    EXPECT_EQ(walk->Trail().back(), (LatticePoint{kTrailPoints - 1, 0, 0}));
     EXPECT_EQ(walk->Position, (LatticePoint{kTrailPoints + 4, 0, 0}));
     EXPECT_EQ(walk->MaxPos[0], kTrailPoints - 1);
     EXPECT_DOUBLE_EQ(walk->Distance, kTrailPoints + 4);
 
     walk->Reset();
     EXPECT_EQ(walk->StepCount, 0);
-    EXPECT_EQ(walk->TrailLength(), 0);
+    EXPECT_TRUE(walk->Trail().empty());
     EXPECT_EQ(walk->Position, (LatticePoint{}));
-    EXPECT_EQ(walk->TrailPoint(kTrailPoints), (LatticePoint{}));
     EXPECT_EQ(walk->Distance, 0);
 }
 
