@@ -248,6 +248,25 @@ TEST_F(Window13Test, SetStoppedFalseRunsAndReturnsStopped) {
     EXPECT_EQ(F_13->Btn_Go->text(), "Start");
 }
 
+TEST_F(Window13Test, LanguageChangeRebuildsTheStepHeadingAndTheLayout) {
+    folder.Write("1_En-gb.lng",
+                 "[F_Main]\r\nLanguage=English\r\n"
+                 "[F13]\r\nLabelMaxStep=Largest step width\r\nButton_Go[0]=Go\r\n"
+                 "CopyTxt[0]=Walks:\r\nCopyTxt[1]=lambda\r\nCopyTxt[4]= (max) \r\n");
+    StartQuietly();
+    F_13->ShowAndRaise();
+    F_13->CBox_Max->setChecked(true);
+    ChooseLanguage("English");
+    EXPECT_EQ(F_13->StepHeading, "lambda(max):");
+    EXPECT_EQ(F_13->Btn_Go->text(), "Go");
+    EXPECT_EQ(F_13->Btn_Copy->text(), "Copy to Clipboard");
+    EXPECT_EQ(F_13->LabelMaxStep->text(), "Largest step width");
+    EXPECT_EQ(F_13->LabelMaxStep->x(), 142 - F_13->LabelMaxStep->width() - 3);
+    EXPECT_EQ(F_13->CBox_Max->x(), F_13->LabelMax->x() - 16);
+    Click(F_13->Btn_Copy);
+    EXPECT_EQ(platform->clipboard, "Walks:\t0\nlambda(max):\t0\nSchritte:\t0\nR\n");
+}
+
 TEST_F(Window13Test, CaptionsStandBeforeTheEntryColumn) {
     EXPECT_FALSE(F_13->LabelMax->isEnabled());
     EXPECT_EQ(F_13->LabelMax->text(), "Max.");
