@@ -94,9 +94,9 @@ void TF_Main::CreateMenu() {
     QAction* miLang0 = miLanguage->addAction(QString::fromUtf8(kGermanLanguageName));
     connect(miLang0, &QAction::triggered, this, [this, miLang0] { miChangeLanguageClick(miLang0); });
 
-    const QSize menu(0, menuBar()->sizeHint().height());
-    setMinimumSize(kMinimumOuterSize - kFrameAllowance + menu);
-    resize(kClientSize + menu);
+    // The client size leaves the menu out; the outer size holds it.
+    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
+    resize(kClientSize + QSize(0, menuBar()->sizeHint().height()));
     move(OnScreen(kScreenPlace, size()));
 }
 

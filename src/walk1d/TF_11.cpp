@@ -60,7 +60,6 @@ TF_11::TF_11(QWidget* owner)
     setTabOrder(Memo1, Memo2);
 
     SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
-    PaceView();
     FormCreate();
 }
 

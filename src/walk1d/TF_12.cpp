@@ -64,7 +64,6 @@ TF_12::TF_12(QWidget* owner)
     busy_label_1->hide();
 
     SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
-    PaceView();
     FormCreate();
 }
 

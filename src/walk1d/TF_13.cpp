@@ -75,7 +75,6 @@ TF_13::TF_13(QWidget* owner)
     setTabOrder(Memo1, CBox_Max);
 
     SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
-    PaceView();
     FormCreate();
 }
 

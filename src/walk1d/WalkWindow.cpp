@@ -43,7 +43,7 @@ void WalkWindow::FormClose(CloseAction&) {
 }
 
 void WalkWindow::HandOver() {
-    if (!paceView_ || ViewDue())
+    if (ViewDue())
         FlushView();
     ProcessPendingEvents();
     pacer_.Restart();

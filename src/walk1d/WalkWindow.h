@@ -27,7 +27,7 @@ class WalkWindow : public ExperimentWindow {
 
     QPushButton* Btn_Go;
 
-    // How often a paced view follows a run (see PaceView); tests show it at every hand-over.
+    // How often the controls follow a run; tests show the run at every hand-over.
     static void SetViewInterval(std::chrono::milliseconds interval);
 
   protected:
@@ -38,18 +38,14 @@ class WalkWindow : public ExperimentWindow {
     // Puts what the run produced since the last hand-over on the controls.
     virtual void FlushView() {}
 
-    // Called by the run loop at every step: now and then puts the run's progress on the controls
-    // and lets the event loop handle what is waiting.
+    // Called by the run loop at every step: every few milliseconds lets the event loop handle
+    // what is waiting, and every 25 ms (fast enough for the eye) puts the run's progress on the
+    // controls first; a repaint costs far more than a walk.
     void HandOverIfDue() {
         if (pacer_.Due())
             HandOver();
     }
     void HandOver();
-    // For runs whose steps list nothing until a walk ends (windows 1.1 to 1.3): the pacer hands
-    // over after a bounded number of steps, which for long walks is after every walk, and a
-    // repaint per walk would cost far more than the walk; their view follows every 25 ms,
-    // fast enough for the eye.
-    void PaceView() { paceView_ = true; }
 
     // The kept captions of Btn_Go; ApplyLanguage reads them and then calls ShowGoCaption.
     QString startCaption_;
@@ -60,7 +56,6 @@ class WalkWindow : public ExperimentWindow {
     bool ViewDue();
 
     HandOverPacer pacer_;
-    bool paceView_ = false;
     std::chrono::steady_clock::time_point lastView_;
 };
 

@@ -2,13 +2,16 @@
 
 #include "app/EventPump.h"
 #include "app/VykApplication.h"
+#include "walk1d/WalkWindow.h"
 
 // Window tests run under the program's own application object, offscreen, and hand over to the
-// event loop at every step of a run, so that a click takes effect at a known step.
+// event loop at every step of a run, showing the run on the controls each time, so that a click
+// takes effect at a known step and sees what the run has made so far.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     vyk::VykApplication app(argc, argv);
     vyk::HandOverPacer::SetInterval(std::chrono::microseconds(0));
+    vyk::WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,6 @@ constexpr uint32_t kState = 20261215;
 class Window11Test : public ProgramFixture {
   protected:
     void SetUp() override {
-        WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
         StartQuietly();
         F_11->ShowAndRaise();
         F_Main->Generator().SetState(kState);

@@ -17,7 +17,6 @@ constexpr uint32_t kState = 31415;
 class Window12Test : public ProgramFixture {
   protected:
     void SetUp() override {
-        WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
         StartQuietly();
         F_12->ShowAndRaise();
         F_Main->Generator().SetState(kState);

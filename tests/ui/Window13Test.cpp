@@ -17,7 +17,6 @@ constexpr uint32_t kState = 271828;
 class Window13Test : public ProgramFixture {
   protected:
     void SetUp() override {
-        WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
         StartQuietly();
         F_13->ShowAndRaise();
         F_Main->Generator().SetState(kState);
