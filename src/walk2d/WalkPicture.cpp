@@ -1,6 +1,7 @@
 #include "walk2d/WalkPicture.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace vyk {
 
@@ -8,6 +9,33 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
+
+// A thin trail drawn pixel by pixel: every segment runs along an axis, so it is a row or a
+// column of pixels, written straight into the picture. This is many times faster than the
+// painter's general lines, and it sets the same pixels, both ends included. Returns false when
+// the picture or a segment does not allow it.
+bool DrawThinAxisTrail(QImage& buffer, const std::vector<QPointF>& points, QRgb colour) {
+    if (buffer.format() != QImage::Format_RGB32 && buffer.format() != QImage::Format_ARGB32)
+        return false;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (points[i].x() != points[i - 1].x() && points[i].y() != points[i - 1].y())
+            return false;
+    const double right = buffer.width() - 1, bottom = buffer.height() - 1;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPointF& a = points[i - 1];
+        const QPointF& b = points[i];
+        const double x0 = std::max(std::min(a.x(), b.x()), 0.0), x1 = std::min(std::max(a.x(), b.x()), right);
+        const double y0 = std::max(std::min(a.y(), b.y()), 0.0),
+                     y1 = std::min(std::max(a.y(), b.y()), bottom);
+        if (x0 > x1 || y0 > y1)
+            continue;
+        for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(buffer.scanLine(y));
+            std::fill(line + static_cast<int>(x0), line + static_cast<int>(x1) + 1, colour);
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -38,9 +66,11 @@ void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& 
         if (pixel != points_.back())
             points_.push_back(pixel);
     }
-    pen.setColor(kRed);
-    painter.setPen(pen);
-    painter.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+    if (width > 1 || !DrawThinAxisTrail(buffer, points_, kRed.rgb())) {
+        pen.setColor(kRed);
+        painter.setPen(pen);
+        painter.drawPolyline(points_.data(), static_cast<int>(points_.size()));
+    }
 
     painter.setPen(QPen(kBlue, 1));
     painter.setBrush(kBlue);

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -469,6 +470,49 @@ TEST(WalkPictureTest, BeyondTheTrailTheDiscAndEndLineShowTheRealPosition) {
     EXPECT_EQ(buffer.pixelColor(50, 40), kBlue);  // the disc at point 22005
     EXPECT_EQ(buffer.pixelColor(50, 30), face);   // the trail ends at point 22000
     EXPECT_EQ(buffer.pixelColor(60, 20), face);
+}
+
+}  // namespace
+}  // namespace vyk::test
+
+namespace vyk::test {
+namespace {
+
+// A thin trail is written pixel by pixel; it must set exactly the pixels the painter's own line
+// sets, also where it leaves the picture.
+TEST(WalkPictureTest, ThinTrailSetsThePixelsOfThePaintersLine) {
+    RandomGenerator generator;
+    generator.SetState(99);
+    auto walk = std::make_unique<LatticeWalk>();
+    walk->BeginRun();
+    for (int32_t point = 2; point <= 3000; ++point)
+        walk->Step(point, generator.RandomStep(6, false));
+    const WalkView view{60, 50, 3};  // pen of one pixel; the walk runs out of the 120 x 100 picture
+    QImage drawn(120, 100, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    WalkPicture().Draw(drawn, *walk, view, 0, false);
+
+    QImage expected(120, 100, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPolygonF line{QPointF(view.OriginX, view.OriginY)};
+    for (const LatticePoint& p : walk->Trail())
+        line << QPointF(view.Column(p), view.Row(p));
+    {
+        QPainter painter(&expected);
+        painter.setPen(QPen(kRed, 1));
+        painter.drawPolyline(line);
+    }
+    int compared = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x) {
+            // The marks are painted over the trail; compare where the painter's line is red or the
+            // picture is white.
+            if (drawn.pixelColor(x, y) == kBlue)
+                continue;
+            ASSERT_EQ(drawn.pixelColor(x, y), expected.pixelColor(x, y)) << x << "," << y;
+            ++compared;
+        }
+    EXPECT_GT(compared, 10000);
 }
 
 }  // namespace
