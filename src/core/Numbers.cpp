@@ -141,13 +141,13 @@ void RoundDigits(Decimal& d, int keep) {
     }
 }
 
-std::string Scientific(Decimal d, int precision, char separator) {
+std::string Scientific(Decimal d, int precision, std::string_view separator) {
     RoundDigits(d, precision);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     std::string out(1, d.digits[0]);
     if (d.digits.size() > 1)
-        out += separator + d.digits.substr(1);
+        out += std::string(separator) + d.digits.substr(1);
     out += d.exponent < 0 ? "E-" : "E+";
     const std::string exp = std::to_string(std::abs(d.exponent));
     out += (exp.size() < 2 ? "0" : "") + exp;
@@ -156,7 +156,7 @@ std::string Scientific(Decimal d, int precision, char separator) {
 
 }  // namespace
 
-std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator) {
+std::string FormatFixed(double value, int precision, int decimals, std::string_view decimalSeparator) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -184,7 +184,7 @@ std::string FormatFixed(double value, int precision, int decimals, char decimalS
     std::string out = (negative && !isZero) ? "-" : "";
     out += intPart;
     if (decimals > 0)
-        out += decimalSeparator + fracPart;
+        out += std::string(decimalSeparator) + fracPart;
     return out;
 }
 

@@ -27,7 +27,7 @@ int64_t RoundDiv(int64_t numerator, int64_t denominator);
 
 // d decimals, at most p significant digits (further places written as 0), ties away from zero,
 // no negative zero; scientific form when the integer part needs more than p digits.
-std::string FormatFixed(double value, int precision, int decimals, char decimalSeparator);
+std::string FormatFixed(double value, int precision, int decimals, std::string_view decimalSeparator);
 
 std::string IntToStr(int64_t value);
 

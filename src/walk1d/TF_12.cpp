@@ -1,11 +1,11 @@
 #include "walk1d/TF_12.h"
 
-#include <QLocale>
 #include <QShowEvent>
 
 #include "app/Controls.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
+#include "app/UserNumbers.h"
 #include "core/Numbers.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
@@ -166,7 +166,7 @@ void TF_12::RunWalks() {
     ShowBusy(busy_label_2);
     ShowBusy(busy_label_1);
     ShowProgress(0);
-    const std::string decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    const std::string decimalSeparator = UserDecimalSeparator();
     RandomGenerator& generator = F_Main->Generator();
     for (int32_t e = 1; e <= NumMeans; ++e) {
         Mean = 0;

@@ -19,12 +19,7 @@ std::string StepHeading(std::string_view widthText, std::string_view maxText, bo
 }
 
 std::string MeanText(double mean, std::string_view decimalSeparator) {
-    // FormatFixed takes a single character; the regional separator may need more than one byte.
-    std::string text = FormatFixed(mean, 8, 4, '.');
-    const size_t dot = text.find('.');
-    if (dot != std::string::npos)
-        text.replace(dot, 1, decimalSeparator);
-    return text;
+    return FormatFixed(mean, 8, 4, decimalSeparator);
 }
 
 }  // namespace vyk

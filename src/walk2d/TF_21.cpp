@@ -1,7 +1,6 @@
 #include "walk2d/TF_21.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -11,6 +10,7 @@
 #include "app/EventPump.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
+#include "app/UserNumbers.h"
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
 #include "walk2d/Walk2dSettings.h"
@@ -210,8 +210,7 @@ void TF_21::ShowDistance() {
     n_schritte_label->hide();
     LabelRe->show();
     LabelValue->show();
-    LabelValue->setText(
-        QString::fromStdString(FormatFixed(Walk.Distance, 8, 3, '.')).replace('.', QLocale().decimalPoint()));
+    LabelValue->setText(FormatFixedForUser(Walk.Distance, 8, 3));
     FitLabelToText(LabelValue);
 }
 

@@ -64,7 +64,7 @@ struct FixedCase {
     double value;
     int precision;
     int decimals;
-    char separator;
+    const char* separator;
     const char* expected;
 };
 
@@ -77,19 +77,19 @@ TEST_P(FormatFixedTest, Writes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatFixedTest,
-    testing::Values(FixedCase{0.03125, 8, 4, '.', "0.0313"}, FixedCase{-0.03125, 8, 4, '.', "-0.0313"},
-                    FixedCase{0.03125, 8, 4, ',', "0,0313"}, FixedCase{2.675, 8, 2, '.', "2.68"},
-                    FixedCase{-0.00001, 8, 4, '.', "0.0000"}, FixedCase{-0.0, 8, 4, '.', "0.0000"},
-                    FixedCase{0.0, 8, 3, '.', "0.000"}, FixedCase{12.5, 8, 4, '.', "12.5000"},
-                    FixedCase{-3.0, 8, 4, '.', "-3.0000"}, FixedCase{1234.56789, 8, 4, '.', "1234.5679"},
+    testing::Values(FixedCase{0.03125, 8, 4, ".", "0.0313"}, FixedCase{-0.03125, 8, 4, ".", "-0.0313"},
+                    FixedCase{0.03125, 8, 4, ",", "0,0313"}, FixedCase{2.675, 8, 2, ".", "2.68"},
+                    FixedCase{-0.00001, 8, 4, ".", "0.0000"}, FixedCase{-0.0, 8, 4, ".", "0.0000"},
+                    FixedCase{0.0, 8, 3, ".", "0.000"}, FixedCase{12.5, 8, 4, ".", "12.5000"},
+                    FixedCase{-3.0, 8, 4, ".", "-3.0000"}, FixedCase{1234.56789, 8, 4, ".", "1234.5679"},
                     // Beyond p significant digits the places are written as 0.
-                    FixedCase{123456.789, 8, 4, '.', "123456.7900"}, FixedCase{9.99995, 8, 4, '.', "10.0000"},
-                    FixedCase{0.00005, 8, 4, '.', "0.0001"}, FixedCase{0.5, 8, 0, '.', "1"},
-                    FixedCase{-0.4, 8, 0, '.', "0"}, FixedCase{1.4142135623, 12, 6, '.', "1.414214"},
+                    FixedCase{123456.789, 8, 4, ".", "123456.7900"}, FixedCase{9.99995, 8, 4, ".", "10.0000"},
+                    FixedCase{0.00005, 8, 4, ".", "0.0001"}, FixedCase{0.5, 8, 0, ".", "1"},
+                    FixedCase{-0.4, 8, 0, ".", "0"}, FixedCase{1.4142135623, 12, 6, ".", "1.414214"},
                     // An integer part of more than p digits switches to scientific form.
-                    FixedCase{123456789.0, 8, 4, '.', "1.2345679E+08"},
-                    FixedCase{99999999.5, 8, 4, '.', "1E+08"}, FixedCase{-1.5e20, 8, 6, ',', "-1,5E+20"},
-                    FixedCase{NAN, 8, 4, '.', "NAN"}));
+                    FixedCase{123456789.0, 8, 4, ".", "1.2345679E+08"},
+                    FixedCase{99999999.5, 8, 4, ".", "1E+08"}, FixedCase{-1.5e20, 8, 6, ",", "-1,5E+20"},
+                    FixedCase{NAN, 8, 4, ".", "NAN"}));
 
 TEST(IntToStrTest, WritesMinusButNoPlus) {
     EXPECT_EQ(IntToStr(0), "0");

@@ -208,7 +208,7 @@ TEST_F(Window21Test, EveryStepInThePlaneIsOneFrameAndTheEndIsDrawnTwiceMore) {
     EXPECT_EQ(counter.frames, inPlane + 2);
     EXPECT_EQ(F_21->Walk.StepCount, 30);
     EXPECT_EQ(F_21->n_schritte_edit->text(), "30");
-    EXPECT_EQ(F_21->LabelValue->text(), QString::fromStdString(FormatFixed(F_21->Walk.Distance, 8, 3, '.'))
+    EXPECT_EQ(F_21->LabelValue->text(), QString::fromStdString(FormatFixed(F_21->Walk.Distance, 8, 3, "."))
                                             .replace('.', QLocale().decimalPoint()));
     EXPECT_TRUE(F_21->Stopped);
 }
