@@ -15,6 +15,12 @@ std::unique_ptr<Platform>& Installed() {
     return platform;
 }
 
+// The program's texts break lines the old way, with carriage returns, alone or paired with a
+// line feed in either order; the toolkit's message boxes break at line feeds only.
+QString WithLineFeeds(QString text) {
+    return text.replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
+}
+
 }  // namespace
 
 Platform& ThePlatform() {
@@ -26,17 +32,28 @@ std::unique_ptr<Platform> SetPlatform(std::unique_ptr<Platform> platform) {
     return platform;
 }
 
+namespace {
+
+int ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QApplication::applicationDisplayName(), WithLineFeeds(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+}  // namespace
+
 void QtPlatform::Information(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    ShowMessage(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void QtPlatform::Error(QWidget* parent, const QString& text) {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    ShowMessage(parent, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
 bool QtPlatform::AskYesNo(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return ShowMessage(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 QString QtPlatform::SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
