@@ -5,14 +5,13 @@
 #include <chrono>
 #include <thread>
 
-#include "app/FormLayout.h"
 #include "app/Platform.h"
+#include "walk1d/WalkWindow.h"
 
 namespace vyk {
 
 namespace {
 
-constexpr int kWindowFontPixels = 11;
 constexpr auto kBoldCaptionTime = std::chrono::milliseconds(200);
 
 void SetCaptionBold(QPushButton* button, bool bold) {
@@ -25,9 +24,7 @@ void SetCaptionBold(QPushButton* button, bool bold) {
 }  // namespace
 
 CopyButton::CopyButton(QWidget* parent) : QPushButton(parent) {
-    QFont font = ControlFont();
-    font.setPixelSize(kWindowFontPixels);
-    setFont(font);
+    setFont(WindowFont());
 }
 
 void CopyButton::Copy(const std::function<QString()>& makeText) {

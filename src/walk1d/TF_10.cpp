@@ -1,10 +1,7 @@
 #include "walk1d/TF_10.h"
 
-#include <QShowEvent>
 #include "app/Controls.h"
-#include "app/Platform.h"
 #include "app/TF_Main.h"
-#include "core/Numbers.h"
 
 namespace vyk {
 
@@ -23,7 +20,7 @@ constexpr QPoint kScreenPlace{843, 159};
 }  // namespace
 
 TF_10::TF_10(QWidget* owner)
-    : WalkWindow(owner, "F10"), layout_(this, kOuterSize - kFrameAllowance), steps_(Memo1 = NewList(this)) {
+    : WalkWindow(owner, "F10", kOuterSize, kScreenPlace), steps_(Memo1 = NewList(this)) {
     LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
     n_schritte_edit = NewEntry(this);
     LabelSteps = NewLabel(this, Qt::AlignRight);
@@ -39,8 +36,6 @@ TF_10::TF_10(QWidget* owner)
     layout_.Place(Memo1, {141, 32, 78, 52}, kAnchorAll);
     setTabOrder(n_schritte_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
-
-    SetUpWindowFrame(this, kOuterSize, kScreenPlace);
     FormCreate();
 }
 
@@ -61,31 +56,15 @@ void TF_10::ApplyLanguage() {
     layout_.Apply();
 }
 
-void TF_10::showEvent(QShowEvent* event) {
-    WalkWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TF_10::FormShow() {
     Memo1->clear();
-}
-
-void TF_10::resizeEvent(QResizeEvent* event) {
-    WalkWindow::resizeEvent(event);
-    layout_.Apply();
 }
 
 void TF_10::RunWalks() {
     steps_.Clear();
     pendingStep_ = 0;
-    const WholeNumber entry = ParseWholeNumber(n_schritte_edit->text().toStdString());
-    NumSteps = entry.value;
-    if (!entry.valid) {
-        ThePlatform().Information(this, msg01_);
-        SetStopped(true);
+    if (!ReadEntry(n_schritte_edit, msg01_, NumSteps))
         return;
-    }
     Sum = 0;
     for (int64_t i = 1; i <= NumSteps; ++i) {
         if (Stopped)
@@ -98,7 +77,6 @@ void TF_10::RunWalks() {
     }
     FlushView();
     Summe_edit->setText(QString::number(Sum));
-    SetStopped(true);
 }
 
 void TF_10::FlushView() {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/FormLayout.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -31,15 +30,12 @@ class TF_10 : public WalkWindow {
   protected:
     void RunWalks() override;
     void FlushView() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
 
   private:
     void FormCreate();
-    void FormShow();
 
     QString msg01_;
-    FormLayout layout_;
     BatchedList steps_;
     // The step number not yet shown; 0 when the counter is up to date.
     int32_t pendingStep_ = 0;

@@ -1,9 +1,6 @@
 #include "walk1d/TF_11.h"
 
-#include <QShowEvent>
-
 #include "app/Controls.h"
-#include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "core/Numbers.h"
 #include "walk1d/WalkArithmetic.h"
@@ -20,7 +17,7 @@ ExperimentWindow* CreateF_11(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kClientSize{248, 127};
+constexpr QSize kOuterSize{256, 154};
 constexpr QPoint kScreenPlace{864, 269};
 // The lists share the client width less their margins and the gap of 20 between them.
 constexpr int kListsMargin = 46;
@@ -29,8 +26,7 @@ constexpr int kListsGap = 20;
 }  // namespace
 
 TF_11::TF_11(QWidget* owner)
-    : WalkWindow(owner, "F11"),
-      layout_(this, kClientSize),
+    : WalkWindow(owner, "F11", kOuterSize, kScreenPlace),
       list1_(Memo1 = NewList(this)),
       list2_(Memo2 = NewList(this)) {
     LabelNumOfWalks = NewLabel(this, Qt::AlignRight);
@@ -58,8 +54,6 @@ TF_11::TF_11(QWidget* owner)
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, Memo2);
-
-    SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
     FormCreate();
 }
 
@@ -79,19 +73,10 @@ void TF_11::ApplyLanguage() {
     const QString copyCaption = LangText("Btn_Copy[0]");
     msg01_ = LangText("Msg01");
     msg02_ = LangText("Msg02");
-    copyTxt_[0] = LangText("CopyTxt[0]");
-    copyTxt_[1] = LangText("CopyTxt[1]");
-    copyTxt_[2] = LangText("CopyTxt[2]");
-    copyTxt_[3] = LangText("CopyTxt[3]");
+    ReadCopyTexts(copyTxt_);
     ShowGoCaption();
     Btn_Copy->setText(copyCaption);
     FormResize();
-}
-
-void TF_11::showEvent(QShowEvent* event) {
-    WalkWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TF_11::FormShow() {
@@ -99,13 +84,8 @@ void TF_11::FormShow() {
     ClearLists();
 }
 
-void TF_11::resizeEvent(QResizeEvent* event) {
-    WalkWindow::resizeEvent(event);
-    FormResize();
-}
-
 void TF_11::FormResize() {
-    layout_.Apply();
+    WalkWindow::FormResize();
     const int w = static_cast<int>(RoundDiv(width() - kListsMargin, 2));
     Memo1->resize(w, Memo1->height());
     Memo2->setGeometry(Memo1->x() + w + kListsGap, Memo2->y(), w, Memo2->height());
@@ -128,18 +108,13 @@ void TF_11::ListWalk(int32_t r) {
 void TF_11::RunWalks() {
     WalksDone = 0;
     ClearLists();
-    const WholeNumber walks = ParseWholeNumber(n_ketten_edit->text().toStdString());
-    NumWalks = walks.value;
-    if (!walks.valid)
-        return ThePlatform().Information(this, msg01_);
-    const WholeNumber steps = ParseWholeNumber(n_schritte_edit->text().toStdString());
-    NumSteps = steps.value;
-    if (!steps.valid)
-        return ThePlatform().Information(this, msg02_);
+    if (!ReadEntry(n_ketten_edit, msg01_, NumWalks) || !ReadEntry(n_schritte_edit, msg02_, NumSteps))
+        return;
     RandomGenerator& generator = F_Main->Generator();
-    for (int32_t w = 1; w <= NumWalks; ++w) {
+    // 64-bit counters: a count of 2147483647 must end, not wrap around.
+    for (int64_t w = 1; w <= NumWalks; ++w) {
         Sum = 0;
-        for (int32_t s = 1; s <= NumSteps; ++s) {
+        for (int64_t s = 1; s <= NumSteps; ++s) {
             if (Stopped)
                 break;
             // |Sum| never exceeds the step count, a 32-bit number: no overflow is possible.
@@ -159,10 +134,8 @@ void TF_11::FlushView() {
 
 void TF_11::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        const std::string texts[4] = {copyTxt_[0].toStdString(), copyTxt_[1].toStdString(),
-                                      copyTxt_[2].toStdString(), copyTxt_[3].toStdString()};
-        return QString::fromStdString(
-            EndPointSquaresTable({texts[0], texts[1], texts[2], texts[3]}, WalksDone, NumSteps, endPoints_));
+        return QString::fromStdString(EndPointSquaresTable(
+            {copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]}, WalksDone, NumSteps, endPoints_));
     });
 }
 

@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "app/FormLayout.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -19,7 +19,7 @@ class TF_11 : public WalkWindow {
     explicit TF_11(QWidget* owner);
 
     void ApplyLanguage() override;
-    void FormResize();
+    void FormResize() override;
     void Btn_CopyClick();
 
     QLabel* LabelNumOfWalks;
@@ -40,19 +40,16 @@ class TF_11 : public WalkWindow {
   protected:
     void RunWalks() override;
     void FlushView() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
 
   private:
     void FormCreate();
-    void FormShow();
     void ClearLists();
     void ListWalk(int32_t r);
 
     QString msg01_;
     QString msg02_;
-    QString copyTxt_[4];
-    FormLayout layout_;
+    std::string copyTxt_[4];
     BatchedList list1_;
     BatchedList list2_;
     // The end points as listed, for the copy.

@@ -1,12 +1,8 @@
 #include "walk1d/TF_12.h"
 
-#include <QShowEvent>
-
 #include "app/Controls.h"
-#include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
-#include "core/Numbers.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
 
@@ -21,7 +17,7 @@ ExperimentWindow* CreateF_12(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kClientSize{232, 177};
+constexpr QSize kOuterSize{240, 204};
 constexpr QPoint kScreenPlace{1020, 197};
 constexpr int kEntryRightMargin = 10;
 constexpr int kCaptionGap = 3;
@@ -30,7 +26,7 @@ constexpr int kBusyGap = 2;
 }  // namespace
 
 TF_12::TF_12(QWidget* owner)
-    : WalkWindow(owner, "F12"), layout_(this, kClientSize), list_(Memo1 = NewList(this)) {
+    : WalkWindow(owner, "F12", kOuterSize, kScreenPlace), list_(Memo1 = NewList(this)) {
     Btn_Copy = new CopyButton(this);
     LabelSteps = NewLabel(this, Qt::AlignRight);
     n_schritte_edit = NewEntry(this);
@@ -62,8 +58,6 @@ TF_12::TF_12(QWidget* owner)
     setTabOrder(Memo1, Btn_Copy);
     busy_label_2->hide();
     busy_label_1->hide();
-
-    SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
     FormCreate();
 }
 
@@ -84,19 +78,10 @@ void TF_12::ApplyLanguage() {
     msg01_ = LangText("Msg01");
     msg02_ = LangText("Msg02");
     msg03_ = LangText("Msg03");
-    copyTxt_[0] = LangText("CopyTxt[0]");
-    copyTxt_[1] = LangText("CopyTxt[1]");
-    copyTxt_[2] = LangText("CopyTxt[2]");
-    copyTxt_[3] = LangText("CopyTxt[3]");
+    ReadCopyTexts(copyTxt_);
     ShowGoCaption();
     Btn_Copy->setText(copyCaption);
     FormResize();
-}
-
-void TF_12::showEvent(QShowEvent* event) {
-    WalkWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TF_12::FormShow() {
@@ -104,13 +89,8 @@ void TF_12::FormShow() {
     ResetBusyLabels();
 }
 
-void TF_12::resizeEvent(QResizeEvent* event) {
-    WalkWindow::resizeEvent(event);
-    FormResize();
-}
-
 void TF_12::FormResize() {
-    layout_.Apply();
+    WalkWindow::FormResize();
     const int entryLeft = width() - n_schritte_edit->width() - kEntryRightMargin;
     for (QLineEdit* entry : {n_schritte_edit, n_ketten_edit, n_ensembles_edit})
         entry->move(entryLeft, entry->y());
@@ -137,12 +117,9 @@ void TF_12::ClearList() {
     meanLines_.clear();
 }
 
-bool TF_12::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
-    const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
-    value = number.value;
-    if (number.valid)
+bool TF_12::ReadEntryOrFocus(QLineEdit* entry, const QString& message, int32_t& value) {
+    if (ReadEntry(entry, message, value))
         return true;
-    ThePlatform().Information(this, message);
     ResetBusyLabels();
     entry->setFocus();
     return false;
@@ -160,19 +137,21 @@ void TF_12::RunWalks() {
     ClearList();
     ResetBusyLabels();
     MeansDone = 0;
-    if (!ReadEntry(n_schritte_edit, msg01_, NumSteps) || !ReadEntry(n_ketten_edit, msg02_, WalksPerMean) ||
-        !ReadEntry(n_ensembles_edit, msg03_, NumMeans))
+    if (!ReadEntryOrFocus(n_schritte_edit, msg01_, NumSteps) ||
+        !ReadEntryOrFocus(n_ketten_edit, msg02_, WalksPerMean) ||
+        !ReadEntryOrFocus(n_ensembles_edit, msg03_, NumMeans))
         return;
     ShowBusy(busy_label_2);
     ShowBusy(busy_label_1);
     ShowProgress(0);
     const std::string decimalSeparator = UserDecimalSeparator();
     RandomGenerator& generator = F_Main->Generator();
-    for (int32_t e = 1; e <= NumMeans; ++e) {
+    // 64-bit counters: a count of 2147483647 must end, not wrap around.
+    for (int64_t e = 1; e <= NumMeans; ++e) {
         Mean = 0;
-        for (int32_t w = 1; w <= WalksPerMean; ++w) {
+        for (int64_t w = 1; w <= WalksPerMean; ++w) {
             Sum = 0;
-            for (int32_t s = 1; s <= NumSteps; ++s) {
+            for (int64_t s = 1; s <= NumSteps; ++s) {
                 HandOverIfDue();
                 if (Stopped)
                     return;
@@ -183,10 +162,10 @@ void TF_12::RunWalks() {
                 return;
             Mean += static_cast<double>(Sum) / WalksPerMean;
         }
-        MeansDone = e;
+        MeansDone = static_cast<int32_t>(e);
         // The busy labels follow at the next hand-over: repainting after every one of many short
         // ensembles would cost more than the walks.
-        pendingProgress_ = e;
+        pendingProgress_ = MeansDone;
         HandOverIfDue();
         if (Stopped)
             return;
@@ -206,10 +185,8 @@ void TF_12::FlushView() {
 
 void TF_12::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        const std::string texts[4] = {copyTxt_[0].toStdString(), copyTxt_[1].toStdString(),
-                                      copyTxt_[2].toStdString(), copyTxt_[3].toStdString()};
-        return QString::fromStdString(MeansTable({texts[0], texts[1], texts[2], texts[3]}, NumSteps,
-                                                 WalksPerMean, MeansDone, meanLines_));
+        return QString::fromStdString(MeansTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]},
+                                                 NumSteps, WalksPerMean, MeansDone, meanLines_));
     });
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/FormLayout.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -22,7 +21,7 @@ class TF_12 : public WalkWindow {
     explicit TF_12(QWidget* owner);
 
     void ApplyLanguage() override;
-    void FormResize();
+    void FormResize() override;
     void Btn_CopyClick();
     void ResetBusyLabels();
 
@@ -48,23 +47,20 @@ class TF_12 : public WalkWindow {
   protected:
     void RunWalks() override;
     void FlushView() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
 
   private:
     void FormCreate();
-    void FormShow();
     void ClearList();
     // Reads an entry; an invalid one is reported with its message and gets the focus.
-    bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
+    bool ReadEntryOrFocus(QLineEdit* entry, const QString& message, int32_t& value);
     void ShowProgress(int32_t ensembles);
     void PlaceProgressNumber();
 
     QString msg01_;
     QString msg02_;
     QString msg03_;
-    QString copyTxt_[4];
-    FormLayout layout_;
+    std::string copyTxt_[4];
     BatchedList list_;
     // The means as listed, for the copy.
     std::vector<std::string> meanLines_;

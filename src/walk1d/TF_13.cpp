@@ -1,12 +1,8 @@
 #include "walk1d/TF_13.h"
 
-#include <QShowEvent>
-
 #include "app/Controls.h"
-#include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "core/CheckedMath.h"
-#include "core/Numbers.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
 
@@ -21,24 +17,19 @@ ExperimentWindow* CreateF_13(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kClientSize{202, 175};
+constexpr QSize kOuterSize{210, 202};
 constexpr QPoint kScreenPlace{878, 193};
 constexpr int kCaptionGap = 3;
-constexpr int kWindowFontPixels = 11;
-constexpr const char* kCopyTxtKeys[5] = {"CopyTxt[0]", "CopyTxt[1]", "CopyTxt[2]", "CopyTxt[3]",
-                                         "CopyTxt[4]"};
 
 }  // namespace
 
 TF_13::TF_13(QWidget* owner)
-    : WalkWindow(owner, "F13"), layout_(this, kClientSize), list_(Memo1 = NewList(this)) {
+    : WalkWindow(owner, "F13", kOuterSize, kScreenPlace), list_(Memo1 = NewList(this)) {
     Btn_Copy = new CopyButton(this);
     LabelWalks = NewLabel(this, Qt::AlignRight);
     n_ketten_edit = NewEntry(this);
     CBox_Max = new QCheckBox(this);
-    QFont boxFont = ControlFont();
-    boxFont.setPixelSize(kWindowFontPixels);
-    CBox_Max->setFont(boxFont);
+    CBox_Max->setFont(WindowFont());
     LabelMax = NewLabel(this, Qt::AlignLeft);
     LabelMax->setText(QStringLiteral("Max."));
     LabelMaxStep = NewLabel(this, Qt::AlignRight);
@@ -73,8 +64,6 @@ TF_13::TF_13(QWidget* owner)
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, CBox_Max);
-
-    SetUpWindowFrame(this, kClientSize + kFrameAllowance, kScreenPlace);
     FormCreate();
 }
 
@@ -97,8 +86,7 @@ void TF_13::ApplyLanguage() {
     msg01_ = LangText("Msg01");
     msg02_ = LangText("Msg02");
     msg03_ = LangText("Msg03");
-    for (int k = 0; k < 5; ++k)
-        copyTxt_[k] = LangText(kCopyTxtKeys[k]);
+    ReadCopyTexts(copyTxt_);
     CBox_MaxClick();
     ShowGoCaption();
     Btn_Copy->setText(copyCaption);
@@ -114,14 +102,7 @@ void TF_13::SetStopped(bool value) {
 void TF_13::CBox_MaxClick() {
     const bool randomLength = CBox_Max->isChecked();
     LabelMax->setEnabled(randomLength);
-    StepHeading = QString::fromStdString(
-        vyk::StepHeading(copyTxt_[1].toStdString(), copyTxt_[4].toStdString(), randomLength));
-}
-
-void TF_13::showEvent(QShowEvent* event) {
-    WalkWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    StepHeading = vyk::StepHeading(copyTxt_[1], copyTxt_[4], randomLength);
 }
 
 void TF_13::FormShow() {
@@ -130,13 +111,8 @@ void TF_13::FormShow() {
     SetStopped(true);
 }
 
-void TF_13::resizeEvent(QResizeEvent* event) {
-    WalkWindow::resizeEvent(event);
-    FormResize();
-}
-
 void TF_13::FormResize() {
-    layout_.Apply();
+    WalkWindow::FormResize();
     const int entryLeft = n_ketten_edit->x();
     for (QLabel* caption : {LabelWalks, LabelSteps, LabelMaxStep})
         caption->move(entryLeft - caption->width() - kCaptionGap, caption->y());
@@ -154,14 +130,6 @@ void TF_13::ClearList() {
     endPoints_.clear();
 }
 
-bool TF_13::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
-    const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
-    value = number.value;
-    if (!number.valid)
-        ThePlatform().Information(this, message);
-    return number.valid;
-}
-
 void TF_13::RunWalks() {
     WalksDone = 0;
     ClearList();
@@ -170,9 +138,10 @@ void TF_13::RunWalks() {
         return;
     ShowBusy(busy_label);
     RandomGenerator& generator = F_Main->Generator();
-    for (int32_t w = 1; w <= NumWalks; ++w) {
+    // 64-bit counters: a count of 2147483647 must end, not wrap around.
+    for (int64_t w = 1; w <= NumWalks; ++w) {
         Sum = 0;
-        for (int32_t s = 1; s <= NumSteps; ++s) {
+        for (int64_t s = 1; s <= NumSteps; ++s) {
             // The box is read at every step: a click during the run changes the rule from the next step on.
             Sum = CheckedAdd(Sum, VariableWidthStep(generator, MaxStep, CBox_Max->isChecked()));
             HandOverIfDue();
@@ -181,10 +150,10 @@ void TF_13::RunWalks() {
         }
         endPoints_.push_back(Sum);
         list_.Add(QString::number(Sum));
-        WalksDone = w;
+        WalksDone = static_cast<int32_t>(w);
         // The busy label follows at the next hand-over: repainting after every one of many short
         // walks would cost more than the walks.
-        pendingProgress_ = w;
+        pendingProgress_ = WalksDone;
         if (Stopped)
             return;
         HandOverIfDue();
@@ -203,10 +172,8 @@ void TF_13::FlushView() {
 
 void TF_13::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        const std::string walks = copyTxt_[0].toStdString(), stepWidth = StepHeading.toStdString(),
-                          steps = copyTxt_[2].toStdString(), r = copyTxt_[3].toStdString();
-        return QString::fromStdString(
-            EndPointsTable({walks, stepWidth, steps, r}, WalksDone, MaxStep, NumSteps, endPoints_));
+        return QString::fromStdString(EndPointsTable({copyTxt_[0], StepHeading, copyTxt_[2], copyTxt_[3]},
+                                                     WalksDone, MaxStep, NumSteps, endPoints_));
     });
 }
 

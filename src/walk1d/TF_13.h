@@ -7,9 +7,9 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "app/FormLayout.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -24,7 +24,7 @@ class TF_13 : public WalkWindow {
     void ApplyLanguage() override;
     // Starting a run happens here: SetStopped(false) returns when the run is over.
     void SetStopped(bool value) override;
-    void FormResize();
+    void FormResize() override;
     void Btn_CopyClick();
     void CBox_MaxClick();
     void ResetBusyLabel();
@@ -47,26 +47,21 @@ class TF_13 : public WalkWindow {
     int32_t NumSteps = 0;
     int32_t WalksDone = 0;
     int32_t Sum = 0;
-    QString StepHeading;
+    std::string StepHeading;
 
   protected:
     void RunWalks() override;
     void FlushView() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override;
 
   private:
     void FormCreate();
-    void FormShow();
     void ClearList();
-    // Reads an entry; an invalid one is reported with its message.
-    bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
 
     QString msg01_;
     QString msg02_;
     QString msg03_;
-    QString copyTxt_[5];
-    FormLayout layout_;
+    std::string copyTxt_[5];
     BatchedList list_;
     // The end points as listed, for the copy.
     std::vector<int32_t> endPoints_;

@@ -1,10 +1,16 @@
 #include "walk1d/WalkWindow.h"
 
-#include "app/FormLayout.h"
+#include <QShowEvent>
+
+#include "app/Controls.h"
+#include "app/Platform.h"
+#include "core/Numbers.h"
 
 namespace vyk {
 
-WalkWindow::WalkWindow(QWidget* owner, const char* langSection) : ExperimentWindow(owner, langSection) {
+WalkWindow::WalkWindow(QWidget* owner, const char* langSection, QSize outerSize, QPoint screenPlace)
+    : ExperimentWindow(owner, langSection), layout_(this, outerSize - kFrameAllowance) {
+    SetUpWindowFrame(this, outerSize, screenPlace);
     Btn_Go = new QPushButton(this);
     Btn_Go->setFont(ControlFont(true));
     connect(Btn_Go, &QPushButton::clicked, this, &WalkWindow::Btn_GoClick);
@@ -40,6 +46,34 @@ void WalkWindow::Run() {
 
 void WalkWindow::FormClose(CloseAction&) {
     SetStopped(true);
+}
+
+void WalkWindow::FormResize() {
+    layout_.Apply();
+}
+
+void WalkWindow::showEvent(QShowEvent* event) {
+    ExperimentWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void WalkWindow::resizeEvent(QResizeEvent* event) {
+    ExperimentWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool WalkWindow::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
+    const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
+    value = number.value;
+    if (!number.valid)
+        ThePlatform().Information(this, message);
+    return number.valid;
+}
+
+void WalkWindow::ReadCopyTexts(std::span<std::string> texts) const {
+    for (size_t k = 0; k < texts.size(); ++k)
+        texts[k] = LangText(("CopyTxt[" + std::to_string(k) + "]").c_str()).toStdString();
 }
 
 void WalkWindow::HandOver() {
@@ -109,6 +143,12 @@ void ResetBusy(QLabel* label, const QString& text) {
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     FitLabelToText(label);
+}
+
+QFont WindowFont() {
+    QFont font = ControlFont();
+    font.setPixelSize(11);
+    return font;
 }
 
 }  // namespace vyk

@@ -1,14 +1,19 @@
 #pragma once
 
-#include <QColor>
+#include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
 
 #include "app/EventPump.h"
 #include "app/ExperimentWindow.h"
+#include "app/FormLayout.h"
 
 namespace vyk {
 
@@ -17,13 +22,17 @@ namespace vyk {
 // where Stop, closing the window or a change of language take effect.
 class WalkWindow : public ExperimentWindow {
   public:
-    WalkWindow(QWidget* owner, const char* langSection);
+    // The window with its designed outer size (also its minimum) and screen place.
+    WalkWindow(QWidget* owner, const char* langSection, QSize outerSize, QPoint screenPlace);
 
     bool Stopped = true;
     // Sets the state and shows its caption on Btn_Go. A window may start its run from here.
     virtual void SetStopped(bool value);
     void Btn_GoClick();
     void FormClose(CloseAction& action) override;
+    // Places the controls for the window's size; called on every change of size. A window that
+    // places some controls itself adds that after the anchored layout.
+    virtual void FormResize();
 
     QPushButton* Btn_Go;
 
@@ -37,6 +46,16 @@ class WalkWindow : public ExperimentWindow {
     virtual void RunWalks() = 0;
     // Puts what the run produced since the last hand-over on the controls.
     virtual void FlushView() {}
+    // The program showed the window (not a restore from the task bar).
+    virtual void FormShow() = 0;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    // Reads an entry by the whole-number rule into value, which keeps what the rule yields also
+    // for an invalid entry; an invalid one is reported with the message.
+    bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
+    // Reads the headings of the copied table, "CopyTxt[0]", "CopyTxt[1]", ..., in that order.
+    void ReadCopyTexts(std::span<std::string> texts) const;
 
     // Called by the run loop at every step: every few milliseconds lets the event loop handle
     // what is waiting, and every 25 ms (fast enough for the eye) puts the run's progress on the
@@ -51,6 +70,8 @@ class WalkWindow : public ExperimentWindow {
     QString startCaption_;
     QString stopCaption_;
     void ShowGoCaption();
+
+    FormLayout layout_;
 
   private:
     bool ViewDue();
@@ -88,5 +109,8 @@ void ShowBusy(QLabel* label);
 void ResetBusy(QLabel* label, const QString& text);
 // Gives the label its text and size; a right-aligned label keeps its right edge.
 void SetLabelText(QLabel* label, const QString& text);
+// The window's own 11-pixel font, smaller than the controls' one: the copy buttons and the check
+// box of window 1.3 use it.
+QFont WindowFont();
 
 }  // namespace vyk
