@@ -286,7 +286,10 @@ bool TF_21::MouseInPaintBox(QPoint screenPos) const {
 }
 
 void TF_21::wheelEvent(QWheelEvent* event) {
-    FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint());
+    // Only a turn of the vertical wheel zooms; sideways scrolling and the empty begin and end
+    // events of touchpads are no turn and must not clamp or move the view.
+    if (event->angleDelta().y() != 0)
+        FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint());
     event->ignore();
 }
 

@@ -29,9 +29,12 @@ void SetMagnification(WalkView& view, uint16_t m, int width, int height, const L
     const double halfH = height / 2.0;
     const double cx = Round((halfW - view.OriginX) / view.Magnification);
     const double cy = Round((halfH - view.OriginY) / view.Magnification);
+    // Both pixels first: an overflow leaves the view as it was.
+    const int32_t originX = ToPixel(halfW - m * cx);
+    const int32_t originY = ToPixel(halfH - m * cy);
     view.Magnification = m;
-    view.OriginX = ToPixel(halfW - m * cx);
-    view.OriginY = ToPixel(halfH - m * cy);
+    view.OriginX = originX;
+    view.OriginY = originY;
 
     // The extents enter in lattice units. Before the first stored point they hold the empty
     // extremes, so the sums are formed in 64 bits and no clamp applies.
@@ -46,8 +49,10 @@ void SetMagnification(WalkView& view, uint16_t m, int width, int height, const L
 }
 
 void CenterView(WalkView& view, int width, int height, const std::array<double, 3>& center) {
-    view.OriginX = ToPixel(width / 2.0 - view.Magnification * center[0]);
-    view.OriginY = ToPixel(height / 2.0 - view.Magnification * center[1]);
+    const int32_t originX = ToPixel(width / 2.0 - view.Magnification * center[0]);
+    const int32_t originY = ToPixel(height / 2.0 - view.Magnification * center[1]);
+    view.OriginX = originX;
+    view.OriginY = originY;
 }
 
 int PenWidth(uint16_t magnification) {

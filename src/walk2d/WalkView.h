@@ -24,11 +24,12 @@ uint16_t WheelMagnification(int32_t wheelDelta, uint16_t wheelDeltaDef, uint16_t
 
 // Changes the factor to m > 0 so that the lattice point at the centre of the width x height
 // drawing area stays there, then keeps the walk's extents (in lattice units) from leaving the
-// area's edges.
+// area's edges. A pixel beyond the 32-bit range throws IntegerOverflow and changes nothing.
 void SetMagnification(WalkView& view, uint16_t m, int width, int height, const LatticePoint& minPos,
                       const LatticePoint& maxPos);
 
-// Brings the lattice point `center` (axes 1 and 2) to the centre of the drawing area.
+// Brings the lattice point `center` (axes 1 and 2) to the centre of the drawing area; an
+// overflow as above changes nothing.
 void CenterView(WalkView& view, int width, int height, const std::array<double, 3>& center);
 
 // The width of the ring's and trail's pen; 0 is the thinnest line.

@@ -85,6 +85,23 @@ TEST(CenterViewTest, BringsTheCentreToTheMiddle) {
 
     WalkView huge{0, 0, 65535};
     EXPECT_THROW(CenterView(huge, 431, 300, {1e6, 0, 0}), IntegerOverflow);
+
+    // Only the row overflows: the column is not moved either.
+    WalkView rowOverflows{7, 9, 65535};
+    EXPECT_THROW(CenterView(rowOverflows, 431, 300, {0, 1e6, 0}), IntegerOverflow);
+    EXPECT_EQ(rowOverflows.OriginX, 7);
+    EXPECT_EQ(rowOverflows.OriginY, 9);
+}
+
+// A zoom whose new origin leaves the 32-bit range keeps the old factor and origin, so the shown
+// factor still matches the view.
+TEST(SetMagnificationTest, AnOverflowChangesNothing) {
+    const LatticePoint none{};
+    WalkView far{-2000000000, 9, 1};
+    EXPECT_THROW(SetMagnification(far, 20, 431, 431, none, none), IntegerOverflow);
+    EXPECT_EQ(far.Magnification, 1);
+    EXPECT_EQ(far.OriginX, -2000000000);
+    EXPECT_EQ(far.OriginY, 9);
 }
 
 TEST(MarkSizesTest, PenWidthAndMarkRadiusFollowTheFactor) {

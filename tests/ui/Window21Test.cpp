@@ -118,9 +118,10 @@ class Window21Test : public ProgramFixture {
     }
     // Synthesized wheel events do not travel from child to parent, so the window gets the turn
     // directly, at the screen position over `over`.
-    static void Wheel(QWidget* over, QPoint at, int delta) {
+    static void Wheel(QWidget* over, QPoint at, int delta) { Scroll(over, at, {0, delta}); }
+    static void Scroll(QWidget* over, QPoint at, QPoint angleDelta) {
         const QPoint screen = over->mapToGlobal(at);
-        QWheelEvent event(F_21->mapFromGlobal(screen), screen, {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+        QWheelEvent event(F_21->mapFromGlobal(screen), screen, {}, angleDelta, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(F_21, &event);
     }
@@ -235,6 +236,25 @@ TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
         Run("3", StateStartingWith(1));
         EXPECT_EQ(F_21->Delay, delay) << entry;
     }
+    // A change during the walk counts from the next frame on.
+    F_21->Edit_delay->setText("0");
+    int32_t delayLater = 0;
+    AtStepCount(5, [] { F_21->Edit_delay->setText("-50"); });
+    AtStepCount(10, [&] { delayLater = F_21->Delay; });
+    Run("1000", 4711);
+    EXPECT_EQ(delayLater, -50);
+}
+
+// With the default factor 4 and size 2 the ring has a radius of 4 pixels and a pen of one pixel.
+TEST_F(Window21Test, TheStartRingIsAHollowBlueCircleAroundTheOrigin) {
+    StartWith();
+    Run("2", StateStartingWith(2));  // one step to the right, away from the ring's left half
+    const QPoint o = Origin();
+    for (const QPoint onRing : {QPoint(-4, 0), QPoint(0, -4), QPoint(0, 4)})
+        EXPECT_EQ(Pixel(o + onRing), kBlue) << onRing.x() << "," << onRing.y();
+    for (const QPoint inside : {QPoint(-2, 0), QPoint(-1, -2), QPoint(-1, 2)})
+        EXPECT_EQ(Pixel(o + inside), Face()) << inside.x() << "," << inside.y();
+    EXPECT_EQ(Pixel(o + QPoint(-6, 0)), Face());
 }
 
 // A stop in the middle: the frame of the point reached has no end line, the stop draws it.
@@ -298,6 +318,12 @@ TEST_F(Window21Test, TheWheelZoomsWithinOneToTwentyOnlyOverThePicture) {
     EXPECT_EQ(F_21->LabelMagnif->text(), "35");
     Wheel(F_21->Btn_Go, {5, 5}, 120);
     EXPECT_EQ(F_21->View.Magnification, 35);
+    // Sideways scrolling and a touchpad's empty event are no turn of the wheel.
+    for (const QPoint angleDelta : {QPoint(120, 0), QPoint(0, 0)}) {
+        Scroll(F_21->PaintBox1, {100, 100}, angleDelta);
+        EXPECT_EQ(F_21->View.Magnification, 35) << angleDelta.x();
+        EXPECT_EQ(F_21->LabelMagnif->text(), "35") << angleDelta.x();
+    }
     Wheel(F_21->PaintBox1, {100, 100}, -120);
     EXPECT_EQ(F_21->LabelMagnif->text(), "20");
     Wheel(F_21->PaintBox1, {100, 100}, 120);
@@ -471,12 +497,6 @@ TEST(WalkPictureTest, BeyondTheTrailTheDiscAndEndLineShowTheRealPosition) {
     EXPECT_EQ(buffer.pixelColor(50, 30), face);   // the trail ends at point 22000
     EXPECT_EQ(buffer.pixelColor(60, 20), face);
 }
-
-}  // namespace
-}  // namespace vyk::test
-
-namespace vyk::test {
-namespace {
 
 // A thin trail is written pixel by pixel; it must set exactly the pixels the painter's own line
 // sets, also where it leaves the picture.
