@@ -71,6 +71,7 @@ class WalkWindow : public ExperimentWindow {
     QString stopCaption_;
     void ShowGoCaption();
 
+    // The controls at their places on the form; FormResize lets them follow the anchored edges.
     FormLayout layout_;
 
   private:
