@@ -134,6 +134,10 @@ TEST_F(Window21Test, StartsStoppedWithTheOriginInTheMiddleAndABufferThreePixelsS
     StartWith();
     EXPECT_EQ(F_21->windowTitle(), "2.1: 2D-Irrflug (Illustration)");
     EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+    EXPECT_EQ(F_21->LabelSteps->text(), "Schritte");
+    EXPECT_EQ(F_21->LabelDelay->text(), "Verzögerung");
+    EXPECT_EQ(F_21->LabelRe->text(), "R=");
+    EXPECT_EQ(F_21->LabelZoom->text(), "Zoom:");
     EXPECT_EQ(F_21->PaintBox1->size(), QSize(431, 431));
     EXPECT_EQ(F_21->DrawBuffer.size(), QSize(428, 428));
     EXPECT_EQ(Origin(), QPoint(216, 216));  // 215.5 rounds to the even neighbour
