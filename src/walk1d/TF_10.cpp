@@ -57,7 +57,7 @@ void TF_10::ApplyLanguage() {
 }
 
 void TF_10::FormShow() {
-    Memo1->clear();
+    steps_.Clear();
 }
 
 void TF_10::RunWalks() {

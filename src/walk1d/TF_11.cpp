@@ -122,6 +122,9 @@ void TF_11::RunWalks() {
             HandOverIfDue();
         }
         ListWalk(Sum);
+        // Walks without steps hand over here instead, so that such a run can still be stopped.
+        if (NumSteps <= 0)
+            HandOverIfDue();
         if (Stopped)
             break;
     }

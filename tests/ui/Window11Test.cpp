@@ -182,6 +182,13 @@ TEST_F(Window11Test, ListsShareTheWidthRoundedToEven) {
     }
 }
 
+TEST_F(Window11Test, WalksWithoutStepsCanStillBeStopped) {
+    AtHandOver(5, [] { Click(F_11->Btn_Go); });
+    Run("2000000000", "0");
+    EXPECT_EQ(Lines(F_11->Memo1), QStringList(5, "0"));
+    EXPECT_TRUE(F_11->Stopped);
+}
+
 TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
     PacedHandOvers paced;
     Run("4000", "100");
