@@ -44,6 +44,12 @@ QFont ControlFont(bool bold) {
     return font;
 }
 
+QFont WindowFont() {
+    QFont font = ControlFont();
+    font.setPixelSize(11);
+    return font;
+}
+
 void FitLabelToText(QLabel* label) {
     const QFontMetrics metrics(label->font());
     int width = 0;

@@ -37,6 +37,8 @@ class FormLayout {
 
 // The font of the windows' controls: 13 pixels of a plain sans-serif.
 QFont ControlFont(bool bold = false);
+// The windows' own font, 11 pixels of the same: a few small captions use it.
+QFont WindowFont();
 // The outer frame that the form sizes include besides the client area.
 inline constexpr QSize kFrameAllowance{8, 27};
 // Sizes an auto-sizing label to its text, keeping its right edge when it is right-aligned.

@@ -145,10 +145,4 @@ void SetLabelText(QLabel* label, const QString& text) {
     FitLabelToText(label);
 }
 
-QFont WindowFont() {
-    QFont font = ControlFont();
-    font.setPixelSize(11);
-    return font;
-}
-
 }  // namespace vyk

@@ -110,8 +110,5 @@ void ShowBusy(QLabel* label);
 void ResetBusy(QLabel* label, const QString& text);
 // Gives the label its text and size; a right-aligned label keeps its right edge.
 void SetLabelText(QLabel* label, const QString& text);
-// The window's own 11-pixel font, smaller than the controls' one: the copy buttons and the check
-// box of window 1.3 use it.
-QFont WindowFont();
 
 }  // namespace vyk
