@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/Numbers.h"
 
@@ -32,7 +34,7 @@ void Delay_seconds(double seconds) {
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (qint64 left; (left = ms - clock.elapsed()) > 0;) {
-        wake.start(static_cast<int>(left));
+        wake.start(static_cast<int>(std::min<qint64>(left, std::numeric_limits<int>::max())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }

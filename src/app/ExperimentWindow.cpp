@@ -1,14 +1,15 @@
 #include "app/ExperimentWindow.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 
 #include "app/TF_Main.h"
 #include "lang/GermanTexts.h"
 
 namespace vyk {
 
-ExperimentWindow::ExperimentWindow(QWidget* owner, const char* langSection)
-    : QWidget(owner, Qt::Window), langSection_(langSection) {}
+ExperimentWindow::ExperimentWindow(QWidget* owner, const char* langSection, QSize designClientSize)
+    : QWidget(owner, Qt::Window), layout_(this, designClientSize), langSection_(langSection) {}
 
 void ExperimentWindow::ShowAndRaise() {
     show();
@@ -27,6 +28,17 @@ void ExperimentWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         event->accept();
+}
+
+void ExperimentWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void ExperimentWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
 }
 
 }  // namespace vyk

@@ -9,7 +9,7 @@
 namespace vyk {
 
 WalkWindow::WalkWindow(QWidget* owner, const char* langSection, QSize outerSize, QPoint screenPlace)
-    : ExperimentWindow(owner, langSection), layout_(this, outerSize - kFrameAllowance) {
+    : ExperimentWindow(owner, langSection, outerSize - kFrameAllowance) {
     SetUpWindowFrame(this, outerSize, screenPlace);
     Btn_Go = new QPushButton(this);
     Btn_Go->setFont(ControlFont(true));
@@ -46,21 +46,6 @@ void WalkWindow::Run() {
 
 void WalkWindow::FormClose(CloseAction&) {
     SetStopped(true);
-}
-
-void WalkWindow::FormResize() {
-    layout_.Apply();
-}
-
-void WalkWindow::showEvent(QShowEvent* event) {
-    ExperimentWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void WalkWindow::resizeEvent(QResizeEvent* event) {
-    ExperimentWindow::resizeEvent(event);
-    FormResize();
 }
 
 bool WalkWindow::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {

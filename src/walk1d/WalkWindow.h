@@ -30,9 +30,6 @@ class WalkWindow : public ExperimentWindow {
     virtual void SetStopped(bool value);
     void Btn_GoClick();
     void FormClose(CloseAction& action) override;
-    // Places the controls for the window's size; called on every change of size. A window that
-    // places some controls itself adds that after the anchored layout.
-    virtual void FormResize();
 
     QPushButton* Btn_Go;
 
@@ -46,10 +43,7 @@ class WalkWindow : public ExperimentWindow {
     virtual void RunWalks() = 0;
     // Puts what the run produced since the last hand-over on the controls.
     virtual void FlushView() {}
-    // The program showed the window (not a restore from the task bar).
-    virtual void FormShow() = 0;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void FormShow() override = 0;
 
     // Reads an entry by the whole-number rule into value, which keeps what the rule yields also
     // for an invalid entry; an invalid one is reported with the message.
@@ -70,9 +64,6 @@ class WalkWindow : public ExperimentWindow {
     QString startCaption_;
     QString stopCaption_;
     void ShowGoCaption();
-
-    // The controls at their places on the form; FormResize lets them follow the anchored edges.
-    FormLayout layout_;
 
   private:
     bool ViewDue();

@@ -49,7 +49,7 @@ void SetScreenCursor(Qt::CursorShape shape) {
 
 }  // namespace
 
-TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21"), layout_(this, kOuterSize - kFrameAllowance) {
+TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21", kOuterSize - kFrameAllowance) {
     Btn_Go = new QPushButton(this);
     Btn_Go->setFont(ControlFont(true));
     connect(Btn_Go, &QPushButton::clicked, this, &TF_21::Btn_GoClick);
@@ -125,12 +125,6 @@ void TF_21::ApplyLanguage() {
 
 void TF_21::ShowGoCaption() {
     Btn_Go->setText(Stopped ? startCaption_ : stopCaption_);
-}
-
-void TF_21::showEvent(QShowEvent* event) {
-    ExperimentWindow::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TF_21::FormShow() {
@@ -251,11 +245,6 @@ void TF_21::ResizeBuffer(bool clear) {
 
 void TF_21::PaintBox1Paint() {
     QPainter(PaintBox1).drawImage(0, 0, DrawBuffer);
-}
-
-void TF_21::resizeEvent(QResizeEvent* event) {
-    ExperimentWindow::resizeEvent(event);
-    FormResize();
 }
 
 void TF_21::FormResize() {

@@ -34,7 +34,7 @@ class TF_21 : public ExperimentWindow {
     // Draws the walk into DrawBuffer, waits the frame delay and repaints PaintBox1.
     void DrawWalk();
 
-    void FormResize();
+    void FormResize() override;
     void FormMouseWheel(int wheelDelta, QPoint screenPos);
     void PaintBox1MouseDown(const QMouseEvent& event);
     void PaintBox1MouseMove(const QMouseEvent& event);
@@ -65,13 +65,11 @@ class TF_21 : public ExperimentWindow {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void StartRun();
     void RunWalk(int32_t target);
     // A frame of a walk always waits its delay; any other redraw waits only when no other frame
@@ -90,7 +88,6 @@ class TF_21 : public ExperimentWindow {
     QString startCaption_;
     QString stopCaption_;
     QString msg01_;
-    FormLayout layout_;
     WalkPicture picture_;
     Qt::CursorShape SavedCursor = Qt::ArrowCursor;
     int DragX = 0;
