@@ -75,6 +75,9 @@ TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21", kOuterSize - kFram
     PaintBox1 = new QWidget(Panel1);
     PaintBox1->move(1, 1);
     PaintBox1->installEventFilter(this);
+    // The point number and R begin 13 pixels before the panel; longer ones go on over its edge.
+    LabelValue->raise();
+    n_schritte_label->raise();
 
     layout_.Place(Btn_Go, {39, 4, 63, 27});
     layout_.Place(LabelSteps, {5, 36, 43, 16});

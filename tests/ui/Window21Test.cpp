@@ -233,6 +233,21 @@ TEST_F(Window21Test, EntriesThatAreNoWholeNumberShowMsg01AndLeaveTheWindowStoppe
     }
 }
 
+TEST_F(Window21Test, LongPointNumbersAndDistancesShowWholeOverThePanelsEdge) {
+    StartWith();
+    // One of the two shows at a time, in the same place.
+    for (auto [label, other] : {std::pair{F_21->n_schritte_label, F_21->LabelValue},
+                                std::pair{F_21->LabelValue, F_21->n_schritte_label}}) {
+        other->hide();
+        label->show();
+        label->setText("12345.678");
+        FitLabelToText(label);
+        const QPoint overPanel(F_21->Panel1->x() + 5, label->geometry().center().y());
+        ASSERT_TRUE(label->geometry().contains(overPanel));
+        EXPECT_EQ(F_21->childAt(overPanel), label);
+    }
+}
+
 TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
     StartWith();
     for (auto [entry, delay] : {std::pair{"abc", 0}, std::pair{"-50", -50}, std::pair{"$2", 2}}) {
