@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "BenchProgram.h"
+#include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"
@@ -11,7 +12,7 @@
 namespace vyk::bench {
 namespace {
 
-// Whole runs of windows 1.1 to 1.3, with the worst wait of a click meanwhile.
+// Whole runs of windows 1.0 to 1.3, with the worst wait of a click meanwhile.
 void MeasureRuns(benchmark::State& state, WalkWindow* window, QPlainTextEdit* list) {
     window->ShowAndRaise();
     double maxGapMs = 0;
@@ -45,6 +46,11 @@ void MeasureStops(benchmark::State& state, WalkWindow* window) {
     state.counters["stop_to_end_ms"] = worstEndMs;
 }
 
+void Enter10(int64_t steps) {
+    TheProgram();
+    F_10->n_schritte_edit->setText(QString::number(steps));
+}
+
 void Enter11(int64_t walks, int64_t steps) {
     TheProgram();
     F_11->n_ketten_edit->setText(QString::number(walks));
@@ -65,6 +71,13 @@ void Enter13(int64_t width, bool randomLength, int64_t walks, int64_t steps) {
     F_13->n_ketten_edit->setText(QString::number(walks));
     F_13->n_schritte_edit->setText(QString::number(steps));
 }
+
+// Argument: steps, every step listed.
+void BM_Window10Run(benchmark::State& state) {
+    Enter10(state.range(0));
+    MeasureRuns(state, F_10, F_10->Memo1);
+}
+BENCHMARK(BM_Window10Run)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arguments: walks, steps per walk. 10⁵ walks of 10 steps make a list of 10⁵ lines.
 void BM_Window11Run(benchmark::State& state) {
@@ -102,6 +115,12 @@ BENCHMARK(BM_Window13Run)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_Window10Stop(benchmark::State& state) {
+    Enter10(2000000000);
+    MeasureStops(state, F_10);
+}
+BENCHMARK(BM_Window10Stop)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Window11Stop(benchmark::State& state) {
     Enter11(2000000000, 1000);

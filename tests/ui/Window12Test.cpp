@@ -6,7 +6,7 @@
 #include "core/RandomGenerator.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "ui/HandOverProbe.h"
+#include "support/HandOverProbe.h"
 #include "walk1d/TF_12.h"
 
 namespace vyk::test {
