@@ -1,0 +1,17 @@
+#include "core/CheckedMath.h"
+#include "scaling/LatticeWalks.h"
+
+namespace vyk {
+
+LatticePoint WalkScalar(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
+    LatticePoint position{};
+    const auto directions = static_cast<uint32_t>(2 * dimension);
+    for (int32_t step = 0; step < steps; ++step) {
+        const uint32_t d = generator.Random(directions);
+        int32_t& axis = position[d / 2];
+        axis = (d % 2 == 0) ? CheckedAdd(axis, width) : CheckedSub(axis, width);
+    }
+    return position;
+}
+
+}  // namespace vyk
