@@ -1,5 +1,6 @@
 #include "app/VykApplication.h"
 
+#include <QIcon>
 #include <exception>
 
 #include "app/Platform.h"
@@ -9,6 +10,9 @@ namespace vyk {
 VykApplication::VykApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("VYK");
     setApplicationDisplayName("VYK");
+    // The icon of the windows, and the name of the installed desktop entry they belong to.
+    setWindowIcon(QIcon(":/assets/vyk.png"));
+    setDesktopFileName("vyk");
 }
 
 bool VykApplication::notify(QObject* receiver, QEvent* event) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace vyk {
+
+// The folder of every file of the program for this start, with a trailing separator: beside the
+// executable for a copy in a writable folder of its own, else the user's data folder for VYK
+// (prepared as PrepareProgramFolder says). Needs the application object.
+QString ProgramDirForThisStart();
+
+}  // namespace vyk

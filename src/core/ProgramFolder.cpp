@@ -1,0 +1,53 @@
+#include "core/ProgramFolder.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "core/Files.h"
+
+namespace vyk {
+
+namespace fs = std::filesystem;
+
+bool CanWriteInFolder(const fs::path& folder) {
+    std::string name = (folder / ".VYK-write-test.XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(name.c_str());
+    return true;
+}
+
+namespace {
+
+bool IsInstalled(const ProgramPlaces& places) {
+    std::error_code error;
+    return !places.installedDataDir.empty() && fs::is_directory(places.installedDataDir, error);
+}
+
+// Copies the language files of the program's own that the user's folder lacks; a file the user
+// has there already stays as it is.
+void CopyMissingLanguageFiles(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    for (const std::string& name : ListFolder(from, "*.lng", true))
+        if (name != "language.lng" && !fs::exists(to / name, error))
+            CopyFileAtomically(from / name, to / name);
+}
+
+}  // namespace
+
+fs::path PrepareProgramFolder(const ProgramPlaces& places, const FolderProbe& canWrite) {
+    const bool installed = IsInstalled(places);
+    if (!installed && canWrite(places.executableDir))
+        return places.executableDir;
+    std::error_code error;
+    fs::create_directories(places.userDir, error);
+    if (!canWrite(places.userDir))
+        return installed ? places.userDir : places.executableDir;
+    CopyMissingLanguageFiles(installed ? places.installedDataDir : places.executableDir, places.userDir);
+    return places.userDir;
+}
+
+}  // namespace vyk
