@@ -42,6 +42,9 @@ fs::path PrepareProgramFolder(const ProgramPlaces& places, const FolderProbe& ca
     const bool installed = IsInstalled(places);
     if (!installed && canWrite(places.executableDir))
         return places.executableDir;
+    // Without a home folder the platform names no user's folder.
+    if (places.userDir.empty())
+        return places.executableDir;
     std::error_code error;
     fs::create_directories(places.userDir, error);
     if (!canWrite(places.userDir))

@@ -12,7 +12,7 @@ struct ProgramPlaces {
     // The data folder of an installed program (share/vyk beside its bin folder); it exists only
     // for an installed program, never for a copy in a folder of its own.
     std::filesystem::path installedDataDir;
-    // The user's own data folder for the program.
+    // The user's own data folder for the program; empty when the platform names none.
     std::filesystem::path userDir;
 };
 

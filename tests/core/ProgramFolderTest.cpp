@@ -77,6 +77,10 @@ TEST_F(ProgramFolderTest, NoWritableFolderGivesTheFirstCandidate) {
     EXPECT_EQ(PrepareProgramFolder(places, Writable({})), places.executableDir);
     Install();
     EXPECT_EQ(PrepareProgramFolder(places, Writable({})), places.userDir);
+    // Without a home folder there is no user's folder to try.
+    ProgramPlaces noUserDir = places;
+    noUserDir.userDir.clear();
+    EXPECT_EQ(PrepareProgramFolder(noUserDir, CanWriteInFolder), places.executableDir);
 }
 
 TEST_F(ProgramFolderTest, TheProbeTriesAWriteAndLeavesNothing) {
