@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "app/Platform.h"
 #include "core/ProgramFolder.h"
 
 namespace vyk {
@@ -18,10 +19,12 @@ std::filesystem::path ToPath(const QString& dir) {
 QString ProgramDirForThisStart() {
     const QString executableDir = QCoreApplication::applicationDirPath();
     // VYK_INSTALLED_DATA_DIR: the installed data folder relative to the installed executable.
-    const std::filesystem::path dir =
+    const ProgramFolder folder =
         PrepareProgramFolder({ToPath(executableDir), ToPath(executableDir) / VYK_INSTALLED_DATA_DIR,
                               ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))});
-    return QString::fromStdString(dir.string()) + '/';
+    for (const std::string& failure : folder.failures)
+        ThePlatform().Error(nullptr, QString::fromStdString(failure));
+    return QString::fromStdString(folder.dir.string()) + '/';
 }
 
 }  // namespace vyk

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vyk {
 
@@ -22,12 +24,18 @@ bool CanWriteInFolder(const std::filesystem::path& folder);
 
 using FolderProbe = std::function<bool(const std::filesystem::path&)>;
 
+struct ProgramFolder {
+    std::filesystem::path dir;
+    // What could not be copied into it, one message per file, for the user.
+    std::vector<std::string> failures;
+};
+
 // Chooses the folder of every file the program writes and prepares it. A copy in a folder of
 // its own that can write there keeps its files beside the executable. An installed program, or
 // a copy that cannot write beside itself, uses the user's folder, created when missing; the
 // language files shipped with the program that it lacks are copied into it. When no folder can
 // be written, the first candidate is returned, and the first start reports the failed write.
-std::filesystem::path PrepareProgramFolder(const ProgramPlaces& places,
-                                           const FolderProbe& canWrite = CanWriteInFolder);
+ProgramFolder PrepareProgramFolder(const ProgramPlaces& places,
+                                   const FolderProbe& canWrite = CanWriteInFolder);
 
 }  // namespace vyk

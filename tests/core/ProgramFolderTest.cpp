@@ -43,7 +43,7 @@ class ProgramFolderTest : public testing::Test {
 };
 
 TEST_F(ProgramFolderTest, CopyInAWritableFolderKeepsItsFilesBesideTheExecutable) {
-    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.executableDir, places.userDir})),
+    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.executableDir, places.userDir})).dir,
               places.executableDir);
     EXPECT_FALSE(fs::exists(root / "home"));
 }
@@ -51,7 +51,7 @@ TEST_F(ProgramFolderTest, CopyInAWritableFolderKeepsItsFilesBesideTheExecutable)
 TEST_F(ProgramFolderTest, ReadOnlyExecutableFolderGivesTheUsersFolderWithTheLanguageFiles) {
     root.Write("bin/language.lng", "active copy");
     const auto before = Content(places.executableDir);
-    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.userDir})), places.userDir);
+    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.userDir})).dir, places.userDir);
     // Created with its parents, and given the shipped language file, not the active copy.
     EXPECT_EQ(Content(places.userDir),
               (std::map<std::string, std::string>{{"1_En-gb.lng", "[F_Main]\r\nLanguage=English\r\n"}}));
@@ -61,26 +61,36 @@ TEST_F(ProgramFolderTest, ReadOnlyExecutableFolderGivesTheUsersFolderWithTheLang
 TEST_F(ProgramFolderTest, LanguageFileOfTheUserStaysAsItIs) {
     fs::create_directories(places.userDir);
     root.Write("home/.local/share/VYK/1_En-gb.lng", "edited by the user");
-    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.userDir})), places.userDir);
+    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.userDir})).dir, places.userDir);
     EXPECT_EQ(root.Read("home/.local/share/VYK/1_En-gb.lng"), "edited by the user");
+}
+
+TEST_F(ProgramFolderTest, LanguageFileThatCannotBeCopiedIsNamed) {
+    fs::create_symlink(root / "nowhere", root / "bin/0_Broken.lng");
+    const ProgramFolder folder = PrepareProgramFolder(places, Writable({places.userDir}));
+    EXPECT_EQ(folder.dir, places.userDir);
+    ASSERT_EQ(folder.failures.size(), 1u);
+    EXPECT_NE(folder.failures[0].find("0_Broken.lng"), std::string::npos);
+    EXPECT_EQ(Content(places.userDir).size(), 1u);  // the English file came all the same
 }
 
 TEST_F(ProgramFolderTest, InstalledProgramUsesTheUsersFolderAlthoughItCouldWriteBesideItself) {
     Install();
-    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.executableDir, places.userDir})), places.userDir);
+    EXPECT_EQ(PrepareProgramFolder(places, Writable({places.executableDir, places.userDir})).dir,
+              places.userDir);
     EXPECT_EQ(root.Read("home/.local/share/VYK/1_En-gb.lng"), "installed English");
     EXPECT_EQ(root.Read("home/.local/share/VYK/2_Fr-fr.lng"), "installed French");
 }
 
 // Nothing can be written: the first start then reports the folder it tried.
 TEST_F(ProgramFolderTest, NoWritableFolderGivesTheFirstCandidate) {
-    EXPECT_EQ(PrepareProgramFolder(places, Writable({})), places.executableDir);
+    EXPECT_EQ(PrepareProgramFolder(places, Writable({})).dir, places.executableDir);
     Install();
-    EXPECT_EQ(PrepareProgramFolder(places, Writable({})), places.userDir);
+    EXPECT_EQ(PrepareProgramFolder(places, Writable({})).dir, places.userDir);
     // Without a home folder there is no user's folder to try.
     ProgramPlaces noUserDir = places;
     noUserDir.userDir.clear();
-    EXPECT_EQ(PrepareProgramFolder(noUserDir, CanWriteInFolder), places.executableDir);
+    EXPECT_EQ(PrepareProgramFolder(noUserDir, CanWriteInFolder).dir, places.executableDir);
 }
 
 TEST_F(ProgramFolderTest, TheProbeTriesAWriteAndLeavesNothing) {
@@ -97,7 +107,7 @@ TEST_F(ProgramFolderTest, TheProbeTriesAWriteAndLeavesNothing) {
 // The real probe with a read-only folder, as far as the user running the tests is bound by it.
 TEST_F(ProgramFolderTest, ReadOnlyFolderWithTheRealProbe) {
     ::chmod(places.executableDir.c_str(), 0555);
-    const fs::path chosen = PrepareProgramFolder(places);
+    const fs::path chosen = PrepareProgramFolder(places).dir;
     ::chmod(places.executableDir.c_str(), 0755);
     EXPECT_EQ(chosen, ::geteuid() == 0 ? places.executableDir : places.userDir);
 }

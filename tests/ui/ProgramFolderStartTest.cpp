@@ -44,10 +44,11 @@ class ProgramFolderStartTest : public testing::Test {
         executable.Write("1_En-gb.lng", english.readAll());
     }
     void Start() {
-        const fs::path dir = PrepareProgramFolder(places, [this](const fs::path& folder) {
+        const ProgramFolder prepared = PrepareProgramFolder(places, [this](const fs::path& folder) {
             return folder != places.executableDir && CanWriteInFolder(folder);
         });
-        main = std::make_unique<TF_Main>(QString::fromStdString(dir.string()));
+        EXPECT_TRUE(prepared.failures.empty());
+        main = std::make_unique<TF_Main>(QString::fromStdString(prepared.dir.string()));
     }
     QStringList LanguageItems() const {
         QStringList captions;
