@@ -2,16 +2,17 @@
 # Installs VYK into a temporary prefix and checks that its files lie where its desktop entry
 # says; then starts the installed program once: it keeps its files in the user's own folder,
 # nothing beside itself.
-# Usage: InstallTest.sh BUILD_DIR ENGLISH_FILE
+# Usage: InstallTest.sh CMAKE BUILD_DIR ENGLISH_FILE
 set -euo pipefail
-build=$1
-english=$2
+cmake=$1
+build=$2
+english=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" > /dev/null
+"$cmake" --install "$build" --prefix "$prefix" > /dev/null
 entry=$prefix/share/applications/vyk.desktop
 [ -f "$entry" ] || fail "no desktop entry at $entry"
 desktop-file-validate "$entry"
