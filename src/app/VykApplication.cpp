@@ -1,6 +1,5 @@
 #include "app/VykApplication.h"
 
-#include <QIcon>
 #include <exception>
 
 #include "app/Platform.h"
@@ -10,9 +9,6 @@ namespace vyk {
 VykApplication::VykApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("VYK");
     setApplicationDisplayName("VYK");
-    // The icon of the windows, and the name of the installed desktop entry they belong to.
-    setWindowIcon(QIcon(":/assets/vyk.png"));
-    setDesktopFileName("vyk");
 }
 
 bool VykApplication::notify(QObject* receiver, QEvent* event) {
