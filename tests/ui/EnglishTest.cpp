@@ -16,15 +16,25 @@
 namespace vyk::test {
 namespace {
 
+// The controls of a window itself, not of the windows it owns.
+template <typename Control>
+QList<Control*> ControlsOf(QWidget* window) {
+    QList<Control*> controls;
+    for (Control* control : window->findChildren<Control*>())
+        if (control->window() == window)
+            controls << control;
+    return controls;
+}
+
 // Every text a window shows: its caption, the captions of its labels and buttons, its hints;
 // for the main window its menu captions.
 QStringList ShownTexts(QWidget* window) {
     QStringList texts{window->windowTitle()};
-    for (const QLabel* label : window->findChildren<QLabel*>())
+    for (const QLabel* label : ControlsOf<QLabel>(window))
         texts << label->text();
-    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    for (const QAbstractButton* button : ControlsOf<QAbstractButton>(window))
         texts << button->text();
-    for (const QWidget* widget : window->findChildren<QWidget*>())
+    for (const QWidget* widget : ControlsOf<QWidget>(window))
         texts << widget->toolTip();
     if (auto* main = qobject_cast<QMainWindow*>(window))
         for (const QAction* item : main->menuBar()->actions())
@@ -88,16 +98,6 @@ TEST_F(EnglishTest, SwitchingToEnglishChangesEveryWindowsTexts) {
     EXPECT_EQ(platform->informations, QStringList{"Please enter a number of steps."});
 }
 
-// The visible controls of a window itself, not of the windows it owns.
-template <typename Control>
-QList<Control*> ControlsOf(QWidget* window) {
-    QList<Control*> controls;
-    for (Control* control : window->findChildren<Control*>())
-        if (control->window() == window && control->isVisible())
-            controls << control;
-    return controls;
-}
-
 // Entries, buttons and lists, which a caption must not run into.
 bool IsInputOrList(const QWidget* widget) {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
@@ -110,20 +110,20 @@ void ExpectCaptionsFit(QWidget* window) {
     const std::string name = window->windowTitle().toStdString();
     const QList<QWidget*> controls = ControlsOf<QWidget>(window);
     for (const QLabel* label : ControlsOf<QLabel>(window)) {
-        if (label->text().isEmpty())
+        if (!label->isVisible() || label->text().isEmpty())
             continue;
         const QRect place(label->mapTo(window, QPoint()), label->size());
         EXPECT_TRUE(window->rect().contains(place)) << name << ": " << label->text().toStdString();
         const int row = label->geometry().center().y();
         for (const QWidget* other : controls)
-            if (other->parent() == label->parent() && IsInputOrList(other) && other->y() <= row &&
-                row <= other->geometry().bottom())
+            if (other->isVisible() && other->parent() == label->parent() && IsInputOrList(other) &&
+                other->y() <= row && row <= other->geometry().bottom())
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << name << ": " << label->text().toStdString() << " runs into "
                     << other->metaObject()->className();
     }
     for (const QAbstractButton* button : ControlsOf<QAbstractButton>(window)) {
-        if (button->text().isEmpty())
+        if (!button->isVisible() || button->text().isEmpty())
             continue;
         const QRect room = button->rect().adjusted(3, 1, -3, -1);
         const QFontMetrics metrics = button->fontMetrics();
