@@ -1,9 +1,15 @@
+#include <QIcon>
+
+#include "app/ProgramDir.h"
 #include "app/TF_Main.h"
 #include "app/VykApplication.h"
 
 int main(int argc, char** argv) {
     vyk::VykApplication app(argc, argv);
-    vyk::TF_Main mainWindow(QCoreApplication::applicationDirPath());
+    // The windows' icon, and the installed desktop entry they belong to.
+    QApplication::setWindowIcon(QIcon(":/assets/vyk.png"));
+    QGuiApplication::setDesktopFileName("vyk");
+    vyk::TF_Main mainWindow(vyk::ProgramDirForThisStart());
     mainWindow.show();
     return app.exec();
 }

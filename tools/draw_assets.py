@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the title picture and the language flag icon into assets/ (24-bit PNG, no extra modules)."""
+"""Draws the title picture, the language flag icon and the program icon (SVG and PNG) into assets/
+(PNG without extra modules)."""
+import math
 import pathlib
 import random
 import struct
@@ -8,13 +10,14 @@ import zlib
 ASSETS = pathlib.Path(__file__).resolve().parent.parent / "assets"
 
 
-def write_png(path, width, height, pixels):
+def write_png(path, width, height, pixels, alpha=False):
+    """pixels[y][x] holds (r, g, b), or (r, g, b, a) with alpha."""
     raw = b"".join(b"\0" + bytes(c for x in range(width) for c in pixels[y][x]) for y in range(height))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
                      + chunk(b"IEND", b""))
 
@@ -68,6 +71,91 @@ def flag_icon():
     write_png(ASSETS / "flags.png", size, size, pixels)
 
 
+# The program icon: a walk on the square lattice with its end-to-end line, on a rounded tile.
+# Coordinates on a 256 x 256 canvas; the SVG and the PNG draw the same shapes.
+ICON_SIZE = 256
+ICON_TILE = (8, 8, 240, 240, 40)  # x, y, width, height, corner radius
+ICON_WALK = [(64, 192), (64, 160), (96, 160), (96, 128), (64, 128), (64, 96), (96, 96), (128, 96),
+             (128, 128), (160, 128), (160, 96), (160, 64), (192, 64)]
+ICON_BACKGROUND, ICON_BORDER = (245, 238, 218), (140, 124, 92)
+ICON_TRAIL, ICON_LINE = (200, 30, 30), (20, 40, 200)
+TRAIL_WIDTH, LINE_WIDTH, BORDER_WIDTH, DOT_RADIUS = 14, 10, 6, 14
+
+
+def hex_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def icon_svg():
+    x, y, w, h, r = ICON_TILE
+    points = " ".join("%d,%d" % p for p in ICON_WALK)
+    (sx, sy), (ex, ey) = ICON_WALK[0], ICON_WALK[-1]
+    svg = f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_SIZE}" height="{ICON_SIZE}" viewBox="0 0 {ICON_SIZE} {ICON_SIZE}">
+  <title>VYK</title>
+  <rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{hex_colour(ICON_BACKGROUND)}"
+        stroke="{hex_colour(ICON_BORDER)}" stroke-width="{BORDER_WIDTH}"/>
+  <polyline points="{points}" fill="none" stroke="{hex_colour(ICON_TRAIL)}" stroke-width="{TRAIL_WIDTH}"
+            stroke-linecap="round" stroke-linejoin="round"/>
+  <line x1="{sx}" y1="{sy}" x2="{ex}" y2="{ey}" stroke="{hex_colour(ICON_LINE)}" stroke-width="{LINE_WIDTH}"
+        stroke-linecap="round"/>
+  <circle cx="{sx}" cy="{sy}" r="{DOT_RADIUS}" fill="{hex_colour(ICON_LINE)}"/>
+  <circle cx="{ex}" cy="{ey}" r="{DOT_RADIUS}" fill="{hex_colour(ICON_LINE)}"/>
+</svg>
+"""
+    (ASSETS / "vyk.svg").write_text(svg)
+
+
+def distance_to_segment(px, py, a, b):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def icon_colour_at(px, py):
+    """The colour of the topmost shape at a point, or None outside the tile."""
+    x, y, w, h, r = ICON_TILE
+    half = BORDER_WIDTH / 2
+    # Distance outside the rounded rectangle (negative inside).
+    qx = max(abs(px - (x + w / 2)) - (w / 2 - r), 0.0)
+    qy = max(abs(py - (y + h / 2)) - (h / 2 - r), 0.0)
+    outside = math.hypot(qx, qy) - r
+    if outside > half:
+        return None
+    colour = ICON_BORDER if outside > -half else ICON_BACKGROUND
+    if any(distance_to_segment(px, py, a, b) <= TRAIL_WIDTH / 2 for a, b in zip(ICON_WALK, ICON_WALK[1:])):
+        colour = ICON_TRAIL
+    start, end = ICON_WALK[0], ICON_WALK[-1]
+    if (distance_to_segment(px, py, start, end) <= LINE_WIDTH / 2
+            or math.dist((px, py), start) <= DOT_RADIUS or math.dist((px, py), end) <= DOT_RADIUS):
+        colour = ICON_LINE
+    return colour
+
+
+def icon_png():
+    samples = 4  # per axis and pixel, for smooth edges
+    pixels = []
+    for y in range(ICON_SIZE):
+        row = []
+        for x in range(ICON_SIZE):
+            sums, covered = [0, 0, 0], 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    colour = icon_colour_at(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
+                    if colour:
+                        covered += 1
+                        sums = [s + c for s, c in zip(sums, colour)]
+            if covered:
+                row.append(tuple(round(s / covered) for s in sums) + (round(255 * covered / samples ** 2),))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    write_png(ASSETS / "vyk.png", ICON_SIZE, ICON_SIZE, pixels, alpha=True)
+
+
 if __name__ == "__main__":
     title_picture()
     flag_icon()
+    icon_svg()
+    icon_png()

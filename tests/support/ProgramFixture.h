@@ -23,6 +23,8 @@ class ProgramFixture : public testing::Test {
     void StartQuietly();
     // A second language file, ID 1, "English", with a few texts of the main window and window 1.0.
     void AddEnglishFile();
+    // The English language file that ships with the program.
+    void AddShippedEnglishFile();
     // Chooses the language of the item with this caption in the language menu.
     void ChooseLanguage(const QString& caption);
 };

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs VYK into a temporary prefix and checks that its files lie where its desktop entry
+# says; then starts the installed program once: it keeps its files in the user's own folder,
+# nothing beside itself.
+# Usage: InstallTest.sh CMAKE BUILD_DIR ENGLISH_FILE
+set -euo pipefail
+cmake=$1
+build=$2
+english=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" > /dev/null
+entry=$prefix/share/applications/vyk.desktop
+[ -f "$entry" ] || fail "no desktop entry at $entry"
+desktop-file-validate "$entry"
+value() { sed -n "s/^$1=//p" "$entry" | head -n 1; }
+
+program=$(value Exec)
+[ "$(PATH="$prefix/bin" command -v "$program")" = "$prefix/bin/vyk" ] || fail "Exec=$program is not the installed program"
+[ "$(value TryExec)" = "$program" ] || fail "TryExec differs from Exec"
+icon=$(value Icon)
+for file in "scalable/apps/$icon.svg" "256x256/apps/$icon.png"; do
+    [ -s "$prefix/share/icons/hicolor/$file" ] || fail "no icon hicolor/$file"
+done
+[[ ";$(value Categories)" == *";Education;"* && ";$(value Categories)" == *";Science;"* ]] ||
+    fail "categories: $(value Categories)"
+cmp "$english" "$prefix/share/vyk/1_En-gb.lng" || fail "English file not installed"
+
+# The first start copies the English file into the user's folder before anything else; the German
+# message that follows would wait for a click, so the program is ended there.
+export XDG_DATA_HOME=$work/data HOME=$work/home QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+"$prefix/bin/$program" > "$work/output" 2>&1 &
+pid=$!
+for _ in $(seq 300); do
+    [ -f "$XDG_DATA_HOME/VYK/1_En-gb.lng" ] && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+done
+kill "$pid" 2> /dev/null || true
+wait "$pid" 2> /dev/null || true
+cmp "$english" "$XDG_DATA_HOME/VYK/1_En-gb.lng" || { cat "$work/output"; fail "English file not in the user's folder"; }
+[ "$(ls -A "$prefix/bin")" = "vyk" ] || fail "files beside the installed program: $(ls -A "$prefix/bin")"
+echo "installed files and the user's folder are as the desktop entry says"
