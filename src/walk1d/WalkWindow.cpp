@@ -89,26 +89,13 @@ bool WalkWindow::ViewDue() {
     return true;
 }
 
-void BatchedList::Flush() {
-    if (pending_.isEmpty())
-        return;
-    pending_.chop(1);
-    list_->appendPlainText(pending_);
-    pending_.clear();
-    pendingLines_ = 0;
-}
-
-void BatchedList::Clear() {
-    list_->clear();
-    pending_.clear();
-    pendingLines_ = 0;
-}
-
 namespace {
 
+// A label draws its text in its foreground role, which on the windows' button-face background is
+// the button text colour, not the window text colour.
 void SetTextColour(QLabel* label, QColor colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(label->foregroundRole(), colour);
     label->setPalette(palette);
 }
 

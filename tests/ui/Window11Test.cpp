@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
 #include "walk1d/TF_11.h"
 
 namespace vyk::test {
@@ -201,13 +201,13 @@ TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
     EXPECT_NEAR(sum / squares.size(), 100.0, 11.0);
 }
 
-TEST_F(Window11Test, PacedViewShowsLinesInThousandsAndEveryWalkAtTheEnd) {
+TEST_F(Window11Test, PacedViewShowsLinesWhenDueAndEveryWalkAtTheEnd) {
     WalkWindow::SetViewInterval(std::chrono::hours(1));
     int shownMidway = -1;
     AtHandOver(1500, [&] { shownMidway = Lines(F_11->Memo1).size(); });
     Run("2500", "1");
     WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
-    EXPECT_EQ(shownMidway, 1000);
+    EXPECT_EQ(shownMidway, 0);
     EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(2500, 1), false));
     EXPECT_EQ(Lines(F_11->Memo2).size(), 2500);
 }

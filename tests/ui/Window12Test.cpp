@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
+#include "support/TextInk.h"
 #include "walk1d/TF_12.h"
 
 namespace vyk::test {
@@ -55,9 +56,7 @@ class Window12Test : public ProgramFixture {
             text += mean + '\n';
         return text;
     }
-    static bool BusyShown(QLabel* label) {
-        return label->isVisible() && label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-    }
+    static bool BusyShown(QLabel* label) { return ShownInRed(label); }
     static void ExpectProgress(const QString& done, const QString& of) {
         EXPECT_TRUE(BusyShown(F_12->busy_label_2));
         EXPECT_TRUE(BusyShown(F_12->busy_label_1));
@@ -69,7 +68,7 @@ class Window12Test : public ProgramFixture {
         for (QLabel* label : {F_12->busy_label_1, F_12->busy_label_2}) {
             EXPECT_FALSE(label->isVisible());
             EXPECT_TRUE(label->text().isEmpty());
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+            EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black));
         }
     }
 };
