@@ -120,6 +120,14 @@ void TF_Main::ApplyMainLanguage() {
     miLanguage->setTitle(text("miLanguage"));
     aboutMsg01_ = text("Msg01");
     aboutMsg02_ = text("Msg02");
+    FitMenuBar();
+}
+
+void TF_Main::FitMenuBar() {
+    const int needed = menuBar()->sizeHint().width();
+    setMinimumWidth(std::max(kMinimumOuterSize.width() - kFrameAllowance.width(), needed));
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void TF_Main::ApplyAllLanguages() {

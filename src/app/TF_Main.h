@@ -60,6 +60,9 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     void FormResize();
     void FormClose();
     void CreateMenu();
+    // Keeps the window at least as wide as its menu bar needs for the captions of the active
+    // language, so that no menu hides behind the bar's overflow button.
+    void FitMenuBar();
     void ScanLanguageFiles();
     void AddLanguageMenuItem(const QString& name);
     void Information(const std::string& text) override;

@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "app/Platform.h"
+#include "app/ProgramFont.h"
 
 namespace vyk {
 
 VykApplication::VykApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName("VYK");
-    setApplicationDisplayName("VYK");
+    // The name only: a display name would be appended to every window title.
+    setApplicationName(kProgramTitle);
+    UseProgramFontEverywhere();
 }
 
 bool VykApplication::notify(QObject* receiver, QEvent* event) {

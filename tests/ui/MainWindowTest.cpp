@@ -103,6 +103,48 @@ TEST_F(MainWindowTest, ChoosingALanguageReplacesTheActiveFileAndEveryText) {
     EXPECT_TRUE(platform->informations.isEmpty());
 }
 
+TEST_F(MainWindowTest, WindowIsWideEnoughForEveryMenuCaption) {
+    folder.Write("2_Fr-fr.lng",
+                 "[F_Main]\r\nLanguage=Fran\xe7"
+                 "ais\r\nmi10=Exp\xe9rience 1.0\r\nmi11=Exp\xe9rience 1.1\r\n"
+                 "mi12=Exp\xe9rience 1.2\r\nmi13=Exp\xe9rience 1.3\r\nmi21=Exp\xe9rience 2.1\r\n"
+                 "mi22=Exp\xe9rience 2.2\r\nmiAbout=\xc0 propos\r\nmiLanguage=Langue / language\r\n");
+    StartQuietly();
+    main->show();
+    const auto everyMenuShows = [this] {
+        QMenuBar* bar = main->menuBar();
+        const auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
+        if (overflow && overflow->isVisible())
+            return false;
+        for (QAction* item : bar->actions()) {
+            const QRect place = bar->actionGeometry(item);
+            if (place.isEmpty() || place.right() >= bar->width())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(everyMenuShows());
+    ChooseLanguage("Fran\u00e7ais");
+    EXPECT_EQ(main->menuBar()->actions().at(0)->text(), "Exp\u00e9rience 1.0");
+    EXPECT_TRUE(everyMenuShows());
+    EXPECT_GT(main->width(), 300);
+    // Narrower than the menu is not allowed.
+    main->resize(300, main->height());
+    EXPECT_TRUE(everyMenuShows());
+}
+
+TEST_F(MainWindowTest, TitlesAreTheTextsAlone) {
+    StartQuietly();
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    QStringList titles;
+    for (const ExperimentWindow* window : main->ExperimentWindows())
+        if (window)
+            titles << window->windowTitle();
+    EXPECT_EQ(titles, (QStringList{"1.0: 1D-Irrflug", "1.1: Gaussverteilungen",
+                                   "1.2: Mittlerer Fehler des Mittelwerts", "1.3: Variable Schrittweite",
+                                   "2.1: 2D-Irrflug (Illustration)"}));
+}
+
 TEST_F(MainWindowTest, LanguageFileThatDisappearedFallsBackToGerman) {
     AddEnglishFile();
     StartQuietly();
