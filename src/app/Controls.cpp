@@ -45,6 +45,11 @@ LineList* NewList(QWidget* parent, LineListModel::LineText lineText) {
     return list;
 }
 
+void FocusAndSelect(QLineEdit* entry) {
+    entry->setFocus();
+    entry->selectAll();
+}
+
 QPoint OnScreen(QPoint place, QSize size) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

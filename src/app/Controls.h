@@ -18,6 +18,10 @@ QLineEdit* NewReadOnlyEntry(QWidget* parent);
 // makes the text of a line from the window's stored numbers.
 LineList* NewList(QWidget* parent, LineListModel::LineText lineText);
 
+// Gives an entry that was reported invalid the input focus with its text selected, so that
+// typing replaces the text.
+void FocusAndSelect(QLineEdit* entry);
+
 // The designed place of a window, moved inside the screen where the screen is smaller.
 QPoint OnScreen(QPoint place, QSize size);
 

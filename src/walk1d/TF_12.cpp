@@ -122,7 +122,7 @@ bool TF_12::ReadEntryOrFocus(QLineEdit* entry, const QString& message, int32_t& 
     if (ReadEntry(entry, message, value))
         return true;
     ResetBusyLabels();
-    entry->setFocus();
+    FocusAndSelect(entry);
     return false;
 }
 

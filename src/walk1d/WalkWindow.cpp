@@ -36,7 +36,8 @@ void WalkWindow::Run() {
         WalkWindow* window;
         ~StopOnExit() {
             window->FlushView();
-            window->SetStopped(true);
+            if (!window->Stopped)
+                window->SetStopped(true);
         }
     } stopOnExit{this};
     pacer_ = HandOverPacer();

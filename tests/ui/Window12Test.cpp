@@ -138,6 +138,7 @@ TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
         Run(c.steps, c.walks, c.means);
         EXPECT_EQ(platform->informations, QStringList{c.message});
         EXPECT_EQ(F_12->focusWidget(), F_12->*c.entry);
+        EXPECT_EQ((F_12->*c.entry)->selectedText(), (F_12->*c.entry)->text());
         EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
         ExpectBusyLabelsReset();
         EXPECT_EQ(F_12->Btn_Go->text(), "Start");
