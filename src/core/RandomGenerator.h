@@ -22,18 +22,7 @@ class RandomGenerator {
     int32_t RandomInt(int32_t n) { return static_cast<int32_t>(Random(static_cast<uint32_t>(n))) + 1; }
     // Range 0: 0 without a draw; positive: 1 ... Range (0 ... Range with AllowZero);
     // negative: ±1 ... ±|Range| (-|Range| ... |Range| with AllowZero).
-    // Inline: the walks draw a step in their innermost loops.
-    int32_t RandomStep(int32_t range, bool allowZero) {
-        if (range == 0)
-            return 0;
-        if (range > 0)
-            return allowZero ? RandomInt(range + 1) - 1 : RandomInt(range);
-        const int32_t magnitude = -range;
-        if (allowZero)
-            return range + RandomInt(2 * magnitude + 1) - 1;
-        const int32_t m = RandomInt(magnitude);
-        return Random(2) == 0 ? -m : m;
-    }
+    int32_t RandomStep(int32_t range, bool allowZero);
 
   private:
     uint32_t state_ = 0;
