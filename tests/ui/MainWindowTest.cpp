@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,11 +68,14 @@ TEST_F(MainWindowTest, MalformedSettingsGiveTheDefaultLanguage) {
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
 }
 
-TEST_F(MainWindowTest, SettingsThatCannotBeReadGiveTheDefaultLanguage) {
+TEST_F(MainWindowTest, SettingsThatCannotBeReadAreReportedOnceAndGiveTheDefaults) {
     QDir(folder.Path()).mkdir("VYK.ini");
     Start();
     EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("VYK.ini")) << platform->errors[0].toStdString();
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.Path() + "/VYK.ini").isDir());
 }
 
 TEST_F(MainWindowTest, StartLanguageFromTheSettingsWithLowerCaseNames) {
