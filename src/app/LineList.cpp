@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 
 namespace vyk {
@@ -174,8 +175,11 @@ void LineList::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LineList::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy))
-        return CopySelection();
+    if (event->matches(QKeySequence::Copy)) {
+        // A very long selection may not fit the memory: the copy fails alone.
+        GuardHandler(this, [this] { CopySelection(); });
+        return;
+    }
     if (event->matches(QKeySequence::SelectAll)) {
         if (LineCount() > 0)
             SelectLines(0, LineCount() - 1);
