@@ -17,7 +17,7 @@
 
 namespace vyk {
 
-// The Start/Stop pattern of the one-dimensional windows: Btn_Go toggles between the stopped and
+// The Start/Stop pattern of the walk windows (1.0 to 1.3 and 2.1): Btn_Go toggles between the stopped and
 // the running state, and a run is a loop inside the click that hands over to the event loop,
 // where Stop, closing the window or a change of language take effect.
 class WalkWindow : public ExperimentWindow {
