@@ -81,9 +81,18 @@ int LineList::FirstLineInSight() const {
     return verticalScrollBar()->value();
 }
 
+int LineList::LineTop(int row) const {
+    const QScrollBar* bar = verticalScrollBar();
+    // Scrolled to the end, the last line sits at the bottom, as in a text box.
+    if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        return viewport()->height() - kMargin - (LineCount() - row) * LineHeight();
+    return kMargin + (row - FirstLineInSight()) * LineHeight();
+}
+
 int LineList::LineAt(int y) const {
-    const int offset = y - kMargin;
-    return FirstLineInSight() + (offset < 0 ? -1 : offset / LineHeight());
+    const int offset = y - LineTop(FirstLineInSight());
+    const int lines = offset >= 0 ? offset / LineHeight() : -((LineHeight() - 1 - offset) / LineHeight());
+    return FirstLineInSight() + lines;
 }
 
 void LineList::UpdateScrollRange() {
@@ -126,9 +135,10 @@ void LineList::paintEvent(QPaintEvent*) {
     const int height = LineHeight();
     const int ascent = fontMetrics().ascent();
     const int width = viewport()->width();
+    // The lines in sight and the parts of the lines next to them.
     const int last = std::min(LineCount() - 1, FirstLineInSight() + LinesInSight());
-    for (int row = FirstLineInSight(); row <= last; ++row) {
-        const int top = kMargin + (row - FirstLineInSight()) * height;
+    for (int row = std::max(0, FirstLineInSight() - 1); row <= last; ++row) {
+        const int top = LineTop(row);
         const bool selected = IsSelected(row);
         if (selected)
             painter.fillRect(0, top, width, height, palette().brush(QPalette::Highlight));

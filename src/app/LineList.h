@@ -59,6 +59,7 @@ class LineList : public QAbstractScrollArea {
     // Lines that fit the view whole; at least one.
     int LinesInSight() const;
     int FirstLineInSight() const;
+    int LineTop(int row) const;
     int LineAt(int y) const;
     void UpdateScrollRange();
     void MakeVisible(int row);

@@ -91,6 +91,18 @@ TEST_F(LineListTest, SelectedLinesAreDrawnHighlighted) {
     EXPECT_FALSE(highlighted(2));
 }
 
+TEST_F(LineListTest, AtTheEndTheLastLineSitsAtTheBottom) {
+    list.ShowLines(50);
+    const int bottomLine = list.viewport()->height() - 4 - list.fontMetrics().height() / 2;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, {20, bottomLine});
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform->clipboard, "line 49\n");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      {20, bottomLine - list.fontMetrics().height()});
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform->clipboard, "line 48\n");
+}
+
 TEST_F(LineListTest, NothingSelectedCopiesNothing) {
     list.ShowLines(5);
     platform->clipboard = "before";
