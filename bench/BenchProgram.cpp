@@ -1,5 +1,8 @@
 #include "BenchProgram.h"
 
+#include <fstream>
+#include <string>
+
 #include "app/Platform.h"
 #include "app/VykApplication.h"
 
@@ -35,6 +38,31 @@ TF_Main& TheProgram() {
     (void)offscreen;
     (void)silent;
     return main;
+}
+
+namespace {
+
+double StatusFieldMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024;  // the kernel gives kB
+    return 0;
+}
+
+}  // namespace
+
+double ResidentMb() {
+    return StatusFieldMb("VmRSS");
+}
+
+double PeakResidentMb() {
+    return StatusFieldMb("VmHWM");
+}
+
+void ResetPeakResident() {
+    // Writing 5 sets the peak back to the present resident size.
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 EventGapProbe::EventGapProbe() {

@@ -15,6 +15,12 @@ TF_Main& TheProgram();
 
 // Measures how long the event loop waits at most for its turn while a run is active: the
 // longest gap between two ticks of a 1 ms timer, i.e. the worst delay of a click on Stop.
+// The resident memory of the program now, and its peak since the last reset (in MB, from the
+// kernel's process status).
+double ResidentMb();
+double PeakResidentMb();
+void ResetPeakResident();
+
 class EventGapProbe {
   public:
     EventGapProbe();

@@ -12,17 +12,25 @@
 namespace vyk::bench {
 namespace {
 
-// Whole runs of windows 1.0 to 1.3, with the worst wait of a click meanwhile.
-void MeasureRuns(benchmark::State& state, WalkWindow* window, QPlainTextEdit* list) {
+// Whole runs of windows 1.0 to 1.3, with the worst wait of a click meanwhile and the memory that
+// a run takes beyond what the program held before it.
+void MeasureRuns(benchmark::State& state, WalkWindow* window, LineList* list) {
     window->ShowAndRaise();
     double maxGapMs = 0;
+    double peakMb = 0, addedMb = 0;
     for (auto _ : state) {
+        const double beforeMb = ResidentMb();
+        ResetPeakResident();
         EventGapProbe probe;
         window->Btn_Go->click();
         maxGapMs = std::max(maxGapMs, probe.MaxGapMs());
+        peakMb = std::max(peakMb, PeakResidentMb());
+        addedMb = std::max(addedMb, PeakResidentMb() - beforeMb);
     }
     state.counters["max_event_gap_ms"] = maxGapMs;
-    state.counters["lines"] = static_cast<double>(list->document()->blockCount());
+    state.counters["lines"] = list->LineCount();
+    state.counters["peak_rss_mb"] = peakMb;
+    state.counters["added_rss_mb"] = addedMb;
 }
 
 // How late a click on Stop, due 100 ms into a long run, is handled, and how long the run then
@@ -77,7 +85,12 @@ void BM_Window10Run(benchmark::State& state) {
     Enter10(state.range(0));
     MeasureRuns(state, F_10, F_10->Memo1);
 }
-BENCHMARK(BM_Window10Run)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Window10Run)
+    ->Arg(100000)
+    ->Arg(100000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Arguments: walks, steps per walk. 10⁵ walks of 10 steps make a list of 10⁵ lines.
 void BM_Window11Run(benchmark::State& state) {
@@ -87,6 +100,7 @@ void BM_Window11Run(benchmark::State& state) {
 BENCHMARK(BM_Window11Run)
     ->Args({10000, 1000})
     ->Args({100000, 10})
+    ->Args({10000000, 10})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -38,14 +38,16 @@ QLineEdit* NewReadOnlyEntry(QWidget* parent) {
     return entry;
 }
 
-QPlainTextEdit* NewList(QWidget* parent) {
-    auto* list = new QPlainTextEdit(parent);
+LineList* NewList(QWidget* parent, LineListModel::LineText lineText) {
+    auto* list = new LineList(parent, std::move(lineText));
     list->setFont(ControlFont());
-    list->setReadOnly(true);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    list->setLineWrapMode(QPlainTextEdit::NoWrap);
     UseFaceColour(list);
     return list;
+}
+
+void FocusAndSelect(QLineEdit* entry) {
+    entry->setFocus();
+    entry->selectAll();
 }
 
 QPoint OnScreen(QPoint place, QSize size) {

@@ -2,9 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPoint>
 #include <QSize>
+
+#include "app/LineList.h"
 
 namespace vyk {
 
@@ -13,8 +14,13 @@ QLabel* NewLabel(QWidget* parent, Qt::Alignment alignment);
 QLineEdit* NewEntry(QWidget* parent);
 // Read-only, not a tab stop, in the face colour of buttons.
 QLineEdit* NewReadOnlyEntry(QWidget* parent);
-// A read-only list of lines with a vertical scroll bar, in the face colour of buttons.
-QPlainTextEdit* NewList(QWidget* parent);
+// A read-only list of lines with a vertical scroll bar, in the face colour of buttons; lineText
+// makes the text of a line from the window's stored numbers.
+LineList* NewList(QWidget* parent, LineListModel::LineText lineText);
+
+// Gives an entry that was reported invalid the input focus with its text selected, so that
+// typing replaces the text.
+void FocusAndSelect(QLineEdit* entry);
 
 // The designed place of a window, moved inside the screen where the screen is smaller.
 QPoint OnScreen(QPoint place, QSize size);

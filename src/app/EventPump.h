@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 namespace vyk {
 
@@ -16,7 +17,15 @@ void Delay_seconds(double seconds);
 class HandOverPacer {
   public:
     HandOverPacer();
-    bool Due() const { return Clock::now() - last_ >= interval_; }
+    // Reading the clock costs as much as a few steps of a walk, so it is read only at every
+    // 256th question; a step takes nanoseconds, so that is still within microseconds.
+    bool Due() {
+        if (interval_.count() == 0)
+            return true;
+        if ((++questions_ & 255) != 0)
+            return false;
+        return Clock::now() - last_ >= interval_;
+    }
     // Counts the next interval from now, after the hand-over's own work.
     void Restart() { last_ = Clock::now(); }
 
@@ -27,6 +36,7 @@ class HandOverPacer {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_;
     std::chrono::microseconds interval_;
+    uint32_t questions_ = 0;
 };
 
 }  // namespace vyk

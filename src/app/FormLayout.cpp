@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/ProgramFont.h"
+
 namespace vyk {
 
 FormLayout::FormLayout(QWidget* form, QSize designClientSize) : form_(form), design_(designClientSize) {}
@@ -38,7 +40,7 @@ void FormLayout::Apply() {
 
 QFont ControlFont(bool bold) {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans"});
+    font.setFamilies({ProgramFontFamily()});
     font.setPixelSize(13);
     font.setBold(bold);
     return font;

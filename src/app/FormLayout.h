@@ -35,7 +35,7 @@ class FormLayout {
     std::vector<Placed> placed_;
 };
 
-// The font of the windows' controls: 13 pixels of a plain sans-serif.
+// The font of the windows' controls: 13 pixels of the program font family.
 QFont ControlFont(bool bold = false);
 // The windows' own font, 11 pixels of the same: a few small captions use it.
 QFont WindowFont();

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/VykApplication.h"
+
 namespace vyk {
 
 namespace {
@@ -36,7 +38,7 @@ namespace {
 
 int ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                 QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), WithLineFeeds(text), buttons, parent);
+    QMessageBox box(icon, kProgramTitle, WithLineFeeds(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     return box.exec();
 }

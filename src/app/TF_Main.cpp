@@ -13,6 +13,7 @@
 #include "app/ExperimentWindow.h"
 #include "app/ExperimentWindows.h"
 #include "app/FormLayout.h"
+#include "app/HandlerGuard.h"
 #include "app/MenuBarStyle.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
@@ -53,7 +54,8 @@ TF_Main::~TF_Main() {
 void TF_Main::FormCreate() {
     CreateMenu();
     IniFile = std::make_unique<vyk::IniFile>(ToPath(ProgramDir + "VYK.ini"));
-    int32_t id = IniFile->ReadInteger(kSection, "Language", 0);
+    int32_t id = 0;
+    ReadSettingsAtStart([&] { id = IniFile->ReadInteger(kSection, "Language", 0); });
     SelectLanguage(id);
     ScanLanguageFiles();
     if (!languages_.IsOpen())
@@ -120,6 +122,14 @@ void TF_Main::ApplyMainLanguage() {
     miLanguage->setTitle(text("miLanguage"));
     aboutMsg01_ = text("Msg01");
     aboutMsg02_ = text("Msg02");
+    FitMenuBar();
+}
+
+void TF_Main::FitMenuBar() {
+    const int needed = menuBar()->sizeHint().width();
+    setMinimumWidth(std::max(kMinimumOuterSize.width() - kFrameAllowance.width(), needed));
+    if (width() < needed)
+        resize(needed, height());
 }
 
 void TF_Main::ApplyAllLanguages() {
@@ -141,14 +151,16 @@ void TF_Main::AddLanguageMenuItem(const QString& name) {
 }
 
 void TF_Main::miChangeLanguageClick(QAction* sender) {
-    const auto index = miLanguage->actions().indexOf(sender);
-    if (index < 0)
-        return;
-    std::optional<int32_t> id = languages_.IdOfMenuItem(static_cast<size_t>(index));
-    if (!id)
-        return;
-    SelectLanguage(*id);
-    ApplyAllLanguages();
+    GuardHandler(this, [&] {
+        const auto index = miLanguage->actions().indexOf(sender);
+        if (index < 0)
+            return;
+        std::optional<int32_t> id = languages_.IdOfMenuItem(static_cast<size_t>(index));
+        if (!id)
+            return;
+        SelectLanguage(*id);
+        ApplyAllLanguages();
+    });
 }
 
 QString TF_Main::AboutText() const {
@@ -182,8 +194,9 @@ void TF_Main::FormClose() {
     for (ExperimentWindow* window : experimentWindows_) {
         if (!window || !window->isVisible())
             continue;
+        // A window whose close fails does not keep the others from closing nor the program from ending.
         CloseAction action = CloseAction::Hide;
-        window->FormClose(action);
+        GuardHandler(window, [&] { window->FormClose(action); });
     }
     DeleteTempIfFlagged();
     IniFile.reset();

@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 #include "app/TF_Main.h"
+#include "walk1d/WalkArithmetic.h"
 
 namespace vyk {
 
@@ -19,8 +20,9 @@ constexpr QPoint kScreenPlace{843, 159};
 
 }  // namespace
 
-TF_10::TF_10(QWidget* owner)
-    : WalkWindow(owner, "F10", kOuterSize, kScreenPlace), steps_(Memo1 = NewList(this)) {
+TF_10::TF_10(QWidget* owner) : WalkWindow(owner, "F10", kOuterSize, kScreenPlace) {
+    Memo1 = NewList(this,
+                    [this](int row) { return steps_[row] < 0 ? QStringLiteral("-1") : QStringLiteral("1"); });
     LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
     n_schritte_edit = NewEntry(this);
     LabelSteps = NewLabel(this, Qt::AlignRight);
@@ -57,22 +59,28 @@ void TF_10::ApplyLanguage() {
 }
 
 void TF_10::FormShow() {
-    steps_.Clear();
+    ClearList();
+}
+
+void TF_10::ClearList() {
+    Memo1->Clear();
+    steps_.clear();
 }
 
 void TF_10::RunWalks() {
-    steps_.Clear();
+    ClearList();
     pendingStep_ = 0;
     if (!ReadEntry(n_schritte_edit, msg01_, NumSteps))
         return;
     Sum = 0;
+    RandomGenerator& generator = F_Main->Generator();
     for (int64_t i = 1; i <= NumSteps; ++i) {
         if (Stopped)
             break;
         pendingStep_ = static_cast<int32_t>(i);
-        const int32_t step = F_Main->RandomStep(-1, false);
+        const int32_t step = UnitStep(generator);
         Sum += step;
-        steps_.Add(step < 0 ? QStringLiteral("-1") : QStringLiteral("1"));
+        steps_.push_back(step);
         HandOverIfDue();
     }
     FlushView();
@@ -84,7 +92,7 @@ void TF_10::FlushView() {
         SetLabelText(LabelSteps, QString::number(pendingStep_));
         pendingStep_ = 0;
     }
-    steps_.Flush();
+    Memo1->ShowLines(static_cast<int>(steps_.size()));
 }
 
 }  // namespace vyk

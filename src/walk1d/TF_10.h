@@ -2,10 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstdint>
 
+#include "core/ChunkedVector.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -22,7 +22,7 @@ class TF_10 : public WalkWindow {
     QLabel* LabelSteps;
     QLabel* LabelSum;
     QLineEdit* Summe_edit;
-    QPlainTextEdit* Memo1;
+    LineList* Memo1;
 
     int32_t NumSteps = 0;
     int32_t Sum = 0;
@@ -34,9 +34,11 @@ class TF_10 : public WalkWindow {
 
   private:
     void FormCreate();
+    void ClearList();
 
     QString msg01_;
-    BatchedList steps_;
+    // The listed steps, one bit each.
+    StepBits steps_;
     // The step number not yet shown; 0 when the counter is up to date.
     int32_t pendingStep_ = 0;
 };

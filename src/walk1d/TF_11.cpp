@@ -25,10 +25,9 @@ constexpr int kListsGap = 20;
 
 }  // namespace
 
-TF_11::TF_11(QWidget* owner)
-    : WalkWindow(owner, "F11", kOuterSize, kScreenPlace),
-      list1_(Memo1 = NewList(this)),
-      list2_(Memo2 = NewList(this)) {
+TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace) {
+    Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
+    Memo2 = NewList(this, [this](int row) { return QString::number(SquareOf(endPoints_[row])); });
     LabelNumOfWalks = NewLabel(this, Qt::AlignRight);
     n_ketten_edit = NewEntry(this);
     LabelStepsPerWalk = NewLabel(this, Qt::AlignRight);
@@ -93,16 +92,14 @@ void TF_11::FormResize() {
 }
 
 void TF_11::ClearLists() {
-    list1_.Clear();
-    list2_.Clear();
+    Memo1->Clear();
+    Memo2->Clear();
     endPoints_.clear();
 }
 
 void TF_11::ListWalk(int32_t r) {
     ++WalksDone;
     endPoints_.push_back(r);
-    list1_.Add(QString::number(r));
-    list2_.Add(QString::number(SquareOf(r)));
 }
 
 void TF_11::RunWalks() {
@@ -131,8 +128,9 @@ void TF_11::RunWalks() {
 }
 
 void TF_11::FlushView() {
-    list1_.Flush();
-    list2_.Flush();
+    const int lines = static_cast<int>(endPoints_.size());
+    Memo1->ShowLines(lines);
+    Memo2->ShowLines(lines);
 }
 
 void TF_11::Btn_CopyClick() {

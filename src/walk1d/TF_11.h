@@ -2,12 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "core/ChunkedVector.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -29,8 +28,8 @@ class TF_11 : public WalkWindow {
     CopyButton* Btn_Copy;
     QLabel* LabelRe;
     QLabel* LabelRe2;
-    QPlainTextEdit* Memo1;
-    QPlainTextEdit* Memo2;
+    LineList* Memo1;
+    LineList* Memo2;
 
     int32_t NumWalks = 0;
     int32_t NumSteps = 0;
@@ -50,10 +49,8 @@ class TF_11 : public WalkWindow {
     QString msg01_;
     QString msg02_;
     std::string copyTxt_[4];
-    BatchedList list1_;
-    BatchedList list2_;
-    // The end points as listed, for the copy.
-    std::vector<int32_t> endPoints_;
+    // The end points of the listed walks: the lines of both lists and the copy.
+    ChunkedVector<int32_t> endPoints_;
 };
 
 extern TF_11* F_11;

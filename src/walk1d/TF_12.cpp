@@ -25,8 +25,9 @@ constexpr int kBusyGap = 2;
 
 }  // namespace
 
-TF_12::TF_12(QWidget* owner)
-    : WalkWindow(owner, "F12", kOuterSize, kScreenPlace), list_(Memo1 = NewList(this)) {
+TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace) {
+    Memo1 = NewList(
+        this, [this](int row) { return QString::fromStdString(MeanText(means_[row], decimalSeparator_)); });
     Btn_Copy = new CopyButton(this);
     LabelSteps = NewLabel(this, Qt::AlignRight);
     n_schritte_edit = NewEntry(this);
@@ -113,15 +114,15 @@ void TF_12::ResetBusyLabels() {
 }
 
 void TF_12::ClearList() {
-    list_.Clear();
-    meanLines_.clear();
+    Memo1->Clear();
+    means_.clear();
 }
 
 bool TF_12::ReadEntryOrFocus(QLineEdit* entry, const QString& message, int32_t& value) {
     if (ReadEntry(entry, message, value))
         return true;
     ResetBusyLabels();
-    entry->setFocus();
+    FocusAndSelect(entry);
     return false;
 }
 
@@ -144,7 +145,7 @@ void TF_12::RunWalks() {
     ShowBusy(busy_label_2);
     ShowBusy(busy_label_1);
     ShowProgress(0);
-    const std::string decimalSeparator = UserDecimalSeparator();
+    decimalSeparator_ = UserDecimalSeparator();
     RandomGenerator& generator = F_Main->Generator();
     // 64-bit counters: a count of 2147483647 must end, not wrap around.
     for (int64_t e = 1; e <= NumMeans; ++e) {
@@ -169,14 +170,13 @@ void TF_12::RunWalks() {
         HandOverIfDue();
         if (Stopped)
             return;
-        meanLines_.push_back(MeanText(Mean, decimalSeparator));
-        list_.Add(QString::fromStdString(meanLines_.back()));
+        means_.push_back(Mean);
     }
     ResetBusyLabels();
 }
 
 void TF_12::FlushView() {
-    list_.Flush();
+    Memo1->ShowLines(static_cast<int>(means_.size()));
     if (pendingProgress_) {
         ShowProgress(*pendingProgress_);
         pendingProgress_.reset();
@@ -186,7 +186,8 @@ void TF_12::FlushView() {
 void TF_12::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
         return QString::fromStdString(MeansTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]},
-                                                 NumSteps, WalksPerMean, MeansDone, meanLines_));
+                                                 NumSteps, WalksPerMean, MeansDone, means_,
+                                                 decimalSeparator_));
     });
 }
 

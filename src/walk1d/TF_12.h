@@ -2,13 +2,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "core/ChunkedVector.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -35,7 +34,7 @@ class TF_12 : public WalkWindow {
     QLabel* busy_label_2;
     QLabel* busy_label_1;
     QLabel* LabelMeanRe;
-    QPlainTextEdit* Memo1;
+    LineList* Memo1;
 
     int32_t NumSteps = 0;
     int32_t WalksPerMean = 0;
@@ -61,9 +60,9 @@ class TF_12 : public WalkWindow {
     QString msg02_;
     QString msg03_;
     std::string copyTxt_[4];
-    BatchedList list_;
-    // The means as listed, for the copy.
-    std::vector<std::string> meanLines_;
+    // The listed means, written with the decimal separator of their run: the list's lines and the copy.
+    ChunkedVector<double> means_;
+    std::string decimalSeparator_;
     // Progress of the run not yet on the busy labels; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
 };

@@ -23,8 +23,8 @@ constexpr int kCaptionGap = 3;
 
 }  // namespace
 
-TF_13::TF_13(QWidget* owner)
-    : WalkWindow(owner, "F13", kOuterSize, kScreenPlace), list_(Memo1 = NewList(this)) {
+TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace) {
+    Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
     Btn_Copy = new CopyButton(this);
     LabelWalks = NewLabel(this, Qt::AlignRight);
     n_ketten_edit = NewEntry(this);
@@ -126,7 +126,7 @@ void TF_13::ResetBusyLabel() {
 }
 
 void TF_13::ClearList() {
-    list_.Clear();
+    Memo1->Clear();
     endPoints_.clear();
 }
 
@@ -149,7 +149,6 @@ void TF_13::RunWalks() {
                 return;
         }
         endPoints_.push_back(Sum);
-        list_.Add(QString::number(Sum));
         WalksDone = static_cast<int32_t>(w);
         // The busy label follows at the next hand-over: repainting after every one of many short
         // walks would cost more than the walks.
@@ -162,7 +161,7 @@ void TF_13::RunWalks() {
 }
 
 void TF_13::FlushView() {
-    list_.Flush();
+    Memo1->ShowLines(static_cast<int>(endPoints_.size()));
     if (pendingProgress_) {
         SetLabelText(busy_label, QString::number(*pendingProgress_) + u'/' + QString::number(NumWalks));
         busy_label->repaint();

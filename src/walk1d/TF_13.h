@@ -3,13 +3,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "core/ChunkedVector.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -40,7 +39,7 @@ class TF_13 : public WalkWindow {
     QLineEdit* n_schritte_edit;
     QLabel* LabelRe;
     QLabel* busy_label;
-    QPlainTextEdit* Memo1;
+    LineList* Memo1;
 
     int32_t MaxStep = 0;
     int32_t NumWalks = 0;
@@ -62,9 +61,8 @@ class TF_13 : public WalkWindow {
     QString msg02_;
     QString msg03_;
     std::string copyTxt_[5];
-    BatchedList list_;
-    // The end points as listed, for the copy.
-    std::vector<int32_t> endPoints_;
+    // The end points of the listed walks: the list's lines and the copy.
+    ChunkedVector<int32_t> endPoints_;
     // Walks listed but not yet counted on the busy label; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
 };

@@ -8,9 +8,11 @@
 
 namespace vyk {
 
-// A ±1 step, −1 or +1 with probability one half each.
+// A ±1 step, −1 or +1 with probability one half each: the draws of RandomStep(-1, false), written
+// out here because the walks take it in their innermost loops.
 inline int32_t UnitStep(RandomGenerator& generator) {
-    return generator.RandomStep(-1, false);
+    generator.Random(1);  // the step's length, always 1
+    return generator.Random(2) == 0 ? -1 : 1;
 }
 
 // R², exact: |R| may exceed 46340, so the square needs 64 bits.

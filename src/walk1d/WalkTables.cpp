@@ -42,35 +42,36 @@ class TableText {
 }  // namespace
 
 std::string EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone, int32_t numSteps,
-                                 std::span<const int32_t> endPoints) {
+                                 const ChunkedVector<int32_t>& endPoints) {
     TableText table;
     table.Heading(headings.walks, walksDone).Heading(headings.steps, numSteps);
     table.Field(headings.r).Tab().Field(headings.r2).EndLine();
     table.Reserve(endPoints.size(), 16);
-    for (const int32_t r : endPoints)
-        table.Field(r).Tab().Field(SquareOf(r)).EndLine();
+    for (size_t i = 0; i < endPoints.size(); ++i)
+        table.Field(endPoints[i]).Tab().Field(SquareOf(endPoints[i])).EndLine();
     return table.Take();
 }
 
 std::string MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,
-                       int32_t meansDone, std::span<const std::string> meanLines) {
+                       int32_t meansDone, const ChunkedVector<double>& means,
+                       std::string_view decimalSeparator) {
     TableText table;
     table.Heading(headings.steps, numSteps).Heading(headings.walksPerMean, walksPerMean);
     table.Heading(headings.means, meansDone).Field(headings.mean).EndLine();
-    table.Reserve(meanLines.size(), 10);
-    for (const std::string& line : meanLines)
-        table.Field(line).EndLine();
+    table.Reserve(means.size(), 10);
+    for (size_t i = 0; i < means.size(); ++i)
+        table.Field(MeanText(means[i], decimalSeparator)).EndLine();
     return table.Take();
 }
 
 std::string EndPointsTable(const EndPointsHeadings& headings, int32_t walksDone, int32_t maxStep,
-                           int32_t numSteps, std::span<const int32_t> endPoints) {
+                           int32_t numSteps, const ChunkedVector<int32_t>& endPoints) {
     TableText table;
     table.Heading(headings.walks, walksDone).Heading(headings.stepWidth, maxStep);
     table.Heading(headings.steps, numSteps).Field(headings.r).EndLine();
     table.Reserve(endPoints.size(), 8);
-    for (const int32_t r : endPoints)
-        table.Field(r).EndLine();
+    for (size_t i = 0; i < endPoints.size(); ++i)
+        table.Field(endPoints[i]).EndLine();
     return table.Take();
 }
 

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "app/Controls.h"
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
 
@@ -26,9 +27,11 @@ void WalkWindow::ShowGoCaption() {
 }
 
 void WalkWindow::Btn_GoClick() {
-    SetStopped(!Stopped);
-    if (!Stopped)
-        Run();
+    GuardHandler(this, [&] {
+        SetStopped(!Stopped);
+        if (!Stopped)
+            Run();
+    });
 }
 
 void WalkWindow::Run() {
@@ -36,7 +39,8 @@ void WalkWindow::Run() {
         WalkWindow* window;
         ~StopOnExit() {
             window->FlushView();
-            window->SetStopped(true);
+            if (!window->Stopped)
+                window->SetStopped(true);
         }
     } stopOnExit{this};
     pacer_ = HandOverPacer();
@@ -89,26 +93,13 @@ bool WalkWindow::ViewDue() {
     return true;
 }
 
-void BatchedList::Flush() {
-    if (pending_.isEmpty())
-        return;
-    pending_.chop(1);
-    list_->appendPlainText(pending_);
-    pending_.clear();
-    pendingLines_ = 0;
-}
-
-void BatchedList::Clear() {
-    list_->clear();
-    pending_.clear();
-    pendingLines_ = 0;
-}
-
 namespace {
 
+// A label draws its text in its foreground role, which on the windows' button-face background is
+// the button text colour, not the window text colour.
 void SetTextColour(QLabel* label, QColor colour) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(label->foregroundRole(), colour);
     label->setPalette(palette);
 }
 

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
 #include <chrono>
@@ -14,10 +13,11 @@
 #include "app/EventPump.h"
 #include "app/ExperimentWindow.h"
 #include "app/FormLayout.h"
+#include "app/LineList.h"
 
 namespace vyk {
 
-// The Start/Stop pattern of the one-dimensional windows: Btn_Go toggles between the stopped and
+// The Start/Stop pattern of the walk windows (1.0 to 1.3 and 2.1): Btn_Go toggles between the stopped and
 // the running state, and a run is a loop inside the click that hands over to the event loop,
 // where Stop, closing the window or a change of language take effect.
 class WalkWindow : public ExperimentWindow {
@@ -70,29 +70,6 @@ class WalkWindow : public ExperimentWindow {
 
     HandOverPacer pacer_;
     std::chrono::steady_clock::time_point lastView_;
-};
-
-// A list that a run appends to: the lines are collected and put on the list in one piece at the
-// next hand-over, so that long lists do not slow the run down; a thousand waiting lines are put
-// on at once, so that no single append keeps the events waiting long.
-class BatchedList {
-  public:
-    explicit BatchedList(QPlainTextEdit* list) : list_(list) {}
-    void Add(const QString& line) {
-        pending_ += line;
-        pending_ += u'\n';
-        if (++pendingLines_ >= kMaxPendingLines)
-            Flush();
-    }
-    void Flush();
-    // Empties the list and drops what was not shown yet.
-    void Clear();
-
-  private:
-    static constexpr int kMaxPendingLines = 1000;
-    QPlainTextEdit* list_;
-    QString pending_;
-    int pendingLines_ = 0;
 };
 
 // The red progress labels of a run: ShowBusy shows the label in red with its current text,

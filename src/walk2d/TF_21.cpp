@@ -8,6 +8,7 @@
 
 #include "app/Controls.h"
 #include "app/EventPump.h"
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
@@ -49,10 +50,7 @@ void SetScreenCursor(Qt::CursorShape shape) {
 
 }  // namespace
 
-TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21", kOuterSize - kFrameAllowance) {
-    Btn_Go = new QPushButton(this);
-    Btn_Go->setFont(ControlFont(true));
-    connect(Btn_Go, &QPushButton::clicked, this, &TF_21::Btn_GoClick);
+TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace) {
     LabelSteps = NewLabel(this, Qt::AlignRight);
     n_schritte_edit = NewEntry(this);
     LabelRe = NewLabel(this, Qt::AlignRight);
@@ -75,9 +73,12 @@ TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21", kOuterSize - kFram
     PaintBox1 = new QWidget(Panel1);
     PaintBox1->move(1, 1);
     PaintBox1->installEventFilter(this);
-    // The point number and R begin 13 pixels before the panel; longer ones go on over its edge.
-    LabelValue->raise();
-    n_schritte_label->raise();
+    // The point number, R and the zoom begin 13 pixels before the panel; longer ones go on over its
+    // edge, and let the mouse through to the drawing there.
+    for (QLabel* label : {LabelValue, n_schritte_label, LabelMagnif}) {
+        label->raise();
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
     layout_.Place(Btn_Go, {39, 4, 63, 27});
     layout_.Place(LabelSteps, {5, 36, 43, 16});
@@ -93,14 +94,14 @@ TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21", kOuterSize - kFram
     setTabOrder(Btn_Go, n_schritte_edit);
     setTabOrder(n_schritte_edit, Edit_delay);
 
-    SetUpWindowFrame(this, kOuterSize, kScreenPlace);
     setMinimumSize(kMinimumOuterSize - kFrameAllowance);
     FormCreate();
 }
 
 void TF_21::FormCreate() {
     Stopped = true;
-    const Walk2dSettings settings = ReadWalk2dSettings(*F_Main->IniFile);
+    Walk2dSettings settings;
+    F_Main->ReadSettingsAtStart([&] { settings = ReadWalk2dSettings(*F_Main->IniFile); });
     View.Magnification = settings.Magnification;
     AntSize = settings.AntSize;
     WheelDeltaDef = settings.WheelDeltaDef;
@@ -126,10 +127,6 @@ void TF_21::ApplyLanguage() {
     FormResize();
 }
 
-void TF_21::ShowGoCaption() {
-    Btn_Go->setText(Stopped ? startCaption_ : stopCaption_);
-}
-
 void TF_21::FormShow() {
     n_schritte_label->hide();
     SetStopped(true);
@@ -137,33 +134,21 @@ void TF_21::FormShow() {
     DrawWalk();
 }
 
-void TF_21::FormClose(CloseAction&) {
-    SetStopped(true);
-}
-
-void TF_21::Btn_GoClick() {
-    SetStopped(!Stopped);
-}
-
 void TF_21::SetStopped(bool value) {
-    Stopped = value;
-    ShowGoCaption();
-    if (Stopped) {
+    WalkWindow::SetStopped(value);
+    if (Stopped)
         DrawWalk();
-        return;
-    }
-    // A run that ends by an error leaves the window stopped, with its result showing.
-    struct StopOnError {
-        TF_21* window;
-        ~StopOnError() {
-            if (window->Stopped)
-                return;
-            window->Stopped = true;
-            window->ShowGoCaption();
-            window->ShowDistance();
-        }
-    } stopOnError{this};
+    else
+        Run();
+}
+
+void TF_21::RunWalks() {
     StartRun();
+}
+
+void TF_21::FlushView() {
+    if (!n_schritte_label->isHidden())
+        ShowDistance();
 }
 
 void TF_21::StartRun() {
@@ -176,7 +161,7 @@ void TF_21::StartRun() {
     if (!entry.valid) {
         ThePlatform().Information(this, msg01_);
         Btn_GoClick();
-        n_schritte_edit->setFocus();
+        FocusAndSelect(n_schritte_edit);
         return;
     }
     RunWalk(StepTarget);
@@ -215,21 +200,17 @@ void TF_21::DrawWalk() {
     DrawFrame(false);
 }
 
-void TF_21::DrawFrame(bool ownDelay) {
+void TF_21::DrawFrame(bool walkFrame) {
     if (Walk.StepCount < 1)
         return;
     ClearBuffer();
     picture_.Draw(DrawBuffer, Walk, View, AntSize, Walk.StepCount == StepTarget || Stopped);
     const WholeNumber delay = ParseWholeNumber(Edit_delay->text().toStdString());
     Delay = delay.valid ? delay.value : 0;
-    if (ownDelay || waitingFrames_ == 0) {
-        struct Waiting {
-            int& frames;
-            explicit Waiting(int& f) : frames(f) { ++frames; }
-            ~Waiting() { --frames; }
-        } waiting(waitingFrames_);
+    // Showing, closing, resizing, zooming and dragging redraw at once; and a redraw inside a
+    // frame's delay starts no delay of its own, so delays cannot nest without end.
+    if (walkFrame)
         Delay_seconds(Delay / 100.0 + 0.01);
-    }
     PaintBox1->repaint();
 }
 
@@ -281,7 +262,8 @@ void TF_21::wheelEvent(QWheelEvent* event) {
     // Only a turn of the vertical wheel zooms; sideways scrolling and the empty begin and end
     // events of touchpads are no turn and must not clamp or move the view.
     if (event->angleDelta().y() != 0)
-        FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint());
+        GuardHandler(this,
+                     [&] { FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint()); });
     event->ignore();
 }
 
@@ -297,18 +279,19 @@ void TF_21::FormMouseWheel(int wheelDelta, QPoint screenPos) {
 bool TF_21::eventFilter(QObject* watched, QEvent* event) {
     if (watched != PaintBox1)
         return ExperimentWindow::eventFilter(watched, event);
+    const auto mouse = [event]() -> const QMouseEvent& { return *static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
         case QEvent::Paint:
-            PaintBox1Paint();
+            GuardHandler(this, [&] { PaintBox1Paint(); });
             return true;
         case QEvent::MouseButtonPress:
-            PaintBox1MouseDown(*static_cast<QMouseEvent*>(event));
+            GuardHandler(this, [&] { PaintBox1MouseDown(mouse()); });
             return true;
         case QEvent::MouseMove:
-            PaintBox1MouseMove(*static_cast<QMouseEvent*>(event));
+            GuardHandler(this, [&] { PaintBox1MouseMove(mouse()); });
             return true;
         case QEvent::MouseButtonRelease:
-            PaintBox1MouseUp(*static_cast<QMouseEvent*>(event));
+            GuardHandler(this, [&] { PaintBox1MouseUp(mouse()); });
             return true;
         default:
             return false;

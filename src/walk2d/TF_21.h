@@ -4,12 +4,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QString>
 #include <cstdint>
 
-#include "app/ExperimentWindow.h"
-#include "app/FormLayout.h"
+#include "walk1d/WalkWindow.h"
 #include "walk2d/LatticeWalk.h"
 #include "walk2d/WalkPicture.h"
 #include "walk2d/WalkView.h"
@@ -21,17 +19,15 @@ namespace vyk {
 // Window 2.1: one walk on the cubic lattice, animated frame by frame as its trail in the plane
 // of axes 1 and 2. The wheel zooms, a left-button drag moves the picture, the right button
 // centres it on the walk. Every frame is drawn into DrawBuffer and copied unscaled to PaintBox1.
-class TF_21 : public ExperimentWindow {
+class TF_21 : public WalkWindow {
   public:
     explicit TF_21(QWidget* owner);
 
     void ApplyLanguage() override;
-    void FormClose(CloseAction& action) override;
-
-    bool Stopped = true;
-    void SetStopped(bool value);
-    void Btn_GoClick();
-    // Draws the walk into DrawBuffer, waits the frame delay and repaints PaintBox1.
+    // Stopping redraws the walk; starting runs it: SetStopped(false) returns when it is over.
+    void SetStopped(bool value) override;
+    // Draws the walk into DrawBuffer and repaints PaintBox1 at once. Only the frames of a
+    // running walk wait the frame delay.
     void DrawWalk();
 
     void FormResize() override;
@@ -42,7 +38,6 @@ class TF_21 : public ExperimentWindow {
     // Edges included: the point one past the last pixel still counts.
     bool MouseInPaintBox(QPoint screenPos) const;
 
-    QPushButton* Btn_Go;
     QLabel* LabelSteps;
     QLineEdit* n_schritte_edit;
     QLabel* LabelRe;
@@ -64,6 +59,9 @@ class TF_21 : public ExperimentWindow {
     QImage DrawBuffer;
 
   protected:
+    void RunWalks() override;
+    // A walk that ended by an error shows the distance it reached.
+    void FlushView() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -72,27 +70,21 @@ class TF_21 : public ExperimentWindow {
     void FormShow() override;
     void StartRun();
     void RunWalk(int32_t target);
-    // A frame of a walk always waits its delay; any other redraw waits only when no other frame
-    // is waiting, so that events handled inside a delay cannot nest delays without end.
-    void DrawFrame(bool ownDelay);
+    void DrawFrame(bool walkFrame);
     void ClearBuffer();
     void ResizeBuffer(bool clear);
     void PaintBox1Paint();
     void SetMagnification(uint16_t m);
     void CenterView();
-    void ShowGoCaption();
     void ShowDistance();
     int W() const { return PaintBox1->width(); }
     int H() const { return PaintBox1->height(); }
 
-    QString startCaption_;
-    QString stopCaption_;
     QString msg01_;
     WalkPicture picture_;
     Qt::CursorShape SavedCursor = Qt::ArrowCursor;
     int DragX = 0;
     int DragY = 0;
-    int waitingFrames_ = 0;
 };
 
 extern TF_21* F_21;

@@ -10,6 +10,16 @@
 namespace vyk {
 namespace {
 
+TEST(WalkArithmeticTest, UnitStepDrawsAsRandomStepOfRangeMinusOne) {
+    RandomGenerator fast, reference;
+    fast.SetState(4711);
+    reference.SetState(4711);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(UnitStep(fast), reference.RandomStep(-1, false)) << i;
+        ASSERT_EQ(fast.State(), reference.State()) << i;
+    }
+}
+
 TEST(WalkArithmeticTest, SquareIsExactBeyondThe32BitRange) {
     EXPECT_EQ(SquareOf(46341), 2147488281);
     EXPECT_EQ(SquareOf(-65536), 4294967296);

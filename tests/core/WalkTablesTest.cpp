@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "core/ChunkedVector.h"
 
 namespace vyk {
 namespace {
 
 TEST(WalkTablesTest, EndPointSquaresAsWindow11CopiesThem) {
-    const std::vector<int32_t> endPoints = {2, -4, 0};
+    const ChunkedVector<int32_t> endPoints = {2, -4, 0};
     EXPECT_EQ(EndPointSquaresTable({"Irrflüge:", "Schritte:", "R", "R²"}, 3, 10, endPoints),
               "Irrflüge:\t3\nSchritte:\t10\nR\tR²\n2\t4\n-4\t16\n0\t0\n");
 }
 
 TEST(WalkTablesTest, SquaresBeyond32BitsAreExact) {
-    const std::vector<int32_t> endPoints = {-46341};
+    const ChunkedVector<int32_t> endPoints = {-46341};
     EXPECT_EQ(EndPointSquaresTable({"W", "S", "R", "R2"}, 1, 50000, endPoints),
               "W\t1\nS\t50000\nR\tR2\n-46341\t2147488281\n");
 }
@@ -22,20 +22,20 @@ TEST(WalkTablesTest, SquaresBeyond32BitsAreExact) {
 TEST(WalkTablesTest, EmptyTablesKeepTheirHeadings) {
     EXPECT_EQ(EndPointSquaresTable({"Irrflüge:", "Schritte:", "R", "R²"}, 0, 0, {}),
               "Irrflüge:\t0\nSchritte:\t0\nR\tR²\n");
-    EXPECT_EQ(MeansTable({"Schritte:", "Irrflüge/Mittelwert:", "Mittelwerte", "<R>"}, 0, 0, 0, {}),
+    EXPECT_EQ(MeansTable({"Schritte:", "Irrflüge/Mittelwert:", "Mittelwerte", "<R>"}, 0, 0, 0, {}, "."),
               "Schritte:\t0\nIrrflüge/Mittelwert:\t0\nMittelwerte\t0\n<R>\n");
     EXPECT_EQ(EndPointsTable({"Irrflüge:", "lamda:", "Schritte:", "R"}, 0, 0, 0, {}),
               "Irrflüge:\t0\nlamda:\t0\nSchritte:\t0\nR\n");
 }
 
 TEST(WalkTablesTest, MeansAsWindow12CopiesThem) {
-    const std::vector<std::string> means = {"-2.4000", "0.6000", "3.0000"};
-    EXPECT_EQ(MeansTable({"Schritte:", "Irrflüge/Mittelwert:", "Mittelwerte", "<R>"}, 100, 10, 3, means),
-              "Schritte:\t100\nIrrflüge/Mittelwert:\t10\nMittelwerte\t3\n<R>\n-2.4000\n0.6000\n3.0000\n");
+    const ChunkedVector<double> means = {-2.4, 0.6, 3.0};
+    EXPECT_EQ(MeansTable({"Schritte:", "Irrflüge/Mittelwert:", "Mittelwerte", "<R>"}, 100, 10, 3, means, ","),
+              "Schritte:\t100\nIrrflüge/Mittelwert:\t10\nMittelwerte\t3\n<R>\n-2,4000\n0,6000\n3,0000\n");
 }
 
 TEST(WalkTablesTest, EndPointsAsWindow13CopiesThem) {
-    const std::vector<int32_t> endPoints = {4, -7};
+    const ChunkedVector<int32_t> endPoints = {4, -7};
     EXPECT_EQ(EndPointsTable({"Irrflüge:", "lamda(max):", "Schritte:", "R"}, 2, 3, 5, endPoints),
               "Irrflüge:\t2\nlamda(max):\t3\nSchritte:\t5\nR\n4\n-7\n");
 }

@@ -5,19 +5,21 @@
 
 namespace vyk::test {
 
-void AtLineCount(QPlainTextEdit* list, int lines, std::function<void()> action) {
+void AtLineCount(LineList* list, int lines, std::function<void()> action) {
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(list, &QPlainTextEdit::textChanged, list, [=] {
-        if (Lines(list).size() < lines)
+    *connection = QObject::connect(list->Model(), &QAbstractItemModel::rowsInserted, list, [=] {
+        if (list->LineCount() < lines)
             return;
         QObject::disconnect(*connection);
         QMetaObject::invokeMethod(list, action, Qt::QueuedConnection);
     });
 }
 
-QStringList Lines(const QPlainTextEdit* list) {
-    const QString text = list->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split('\n');
+QStringList Lines(const LineList* list) {
+    QStringList lines;
+    for (int row = 0; row < list->LineCount(); ++row)
+        lines << list->Model()->Line(row);
+    return lines;
 }
 
 }  // namespace vyk::test

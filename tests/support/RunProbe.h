@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QStringList>
 #include <functional>
+
+#include "app/LineList.h"
 
 namespace vyk::test {
 
-// Posts `action` to the event loop as soon as `list` holds `lines` lines, so that the action
+// Posts `action` to the event loop as soon as `list` shows `lines` lines, so that the action
 // (a click on Stop, a close, a change of language) is handled in the hand-over of that step.
-void AtLineCount(QPlainTextEdit* list, int lines, std::function<void()> action);
+void AtLineCount(LineList* list, int lines, std::function<void()> action);
 
-// The lines of a list; an empty list has none.
-QStringList Lines(const QPlainTextEdit* list);
+// The lines a list shows; an empty list has none.
+QStringList Lines(const LineList* list);
 
 }  // namespace vyk::test

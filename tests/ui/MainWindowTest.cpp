@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,11 +68,14 @@ TEST_F(MainWindowTest, MalformedSettingsGiveTheDefaultLanguage) {
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
 }
 
-TEST_F(MainWindowTest, SettingsThatCannotBeReadGiveTheDefaultLanguage) {
+TEST_F(MainWindowTest, SettingsThatCannotBeReadAreReportedOnceAndGiveTheDefaults) {
     QDir(folder.Path()).mkdir("VYK.ini");
     Start();
     EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("VYK.ini")) << platform->errors[0].toStdString();
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.Path() + "/VYK.ini").isDir());
 }
 
 TEST_F(MainWindowTest, StartLanguageFromTheSettingsWithLowerCaseNames) {
@@ -101,6 +105,91 @@ TEST_F(MainWindowTest, ChoosingALanguageReplacesTheActiveFileAndEveryText) {
     ChooseLanguage("Deutsch");
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
     EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+TEST_F(MainWindowTest, WindowIsWideEnoughForEveryMenuCaption) {
+    folder.Write("2_Fr-fr.lng",
+                 "[F_Main]\r\nLanguage=Fran\xe7"
+                 "ais\r\nmi10=Exp\xe9rience 1.0\r\nmi11=Exp\xe9rience 1.1\r\n"
+                 "mi12=Exp\xe9rience 1.2\r\nmi13=Exp\xe9rience 1.3\r\nmi21=Exp\xe9rience 2.1\r\n"
+                 "mi22=Exp\xe9rience 2.2\r\nmiAbout=\xc0 propos\r\nmiLanguage=Langue / language\r\n");
+    StartQuietly();
+    main->show();
+    const auto everyMenuShows = [this] {
+        QMenuBar* bar = main->menuBar();
+        const auto* overflow = bar->findChild<QWidget*>("qt_menubar_ext_button");
+        if (overflow && overflow->isVisible())
+            return false;
+        for (QAction* item : bar->actions()) {
+            const QRect place = bar->actionGeometry(item);
+            if (place.isEmpty() || place.right() >= bar->width())
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(everyMenuShows());
+    ChooseLanguage("Fran\u00e7ais");
+    EXPECT_EQ(main->menuBar()->actions().at(0)->text(), "Exp\u00e9rience 1.0");
+    EXPECT_TRUE(everyMenuShows());
+    EXPECT_GT(main->width(), 300);
+    // Narrower than the menu is not allowed.
+    main->resize(300, main->height());
+    EXPECT_TRUE(everyMenuShows());
+}
+
+TEST_F(MainWindowTest, TitlesAreTheTextsAlone) {
+    StartQuietly();
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    QStringList titles;
+    for (const ExperimentWindow* window : main->ExperimentWindows())
+        if (window)
+            titles << window->windowTitle();
+    EXPECT_EQ(titles, (QStringList{"1.0: 1D-Irrflug", "1.1: Gaussverteilungen",
+                                   "1.2: Mittlerer Fehler des Mittelwerts", "1.3: Variable Schrittweite",
+                                   "2.1: 2D-Irrflug (Illustration)"}));
+}
+
+TEST_F(MainWindowTest, LanguageFileWithAByteOrderMarkIsListedAndChosen) {
+    AddEnglishFile();
+    const QByteArray french =
+        "\xEF\xBB\xBF[F_Main]\r\nLanguage=Fran\xC3\xA7"
+        "ais\r\nFormCaption=Simulation : marches al\xC3\xA9"
+        "atoires\r\n";
+    folder.Write("2_Fr-fr.lng", french);
+    StartQuietly();
+    EXPECT_EQ(Captions(main->LanguageMenu()->actions()), (QStringList{"Deutsch", "English", "Français"}));
+    ChooseLanguage("Français");
+    EXPECT_EQ(folder.Read("language.lng"), french);
+    EXPECT_EQ(main->windowTitle(), "Simulation : marches aléatoires");
+    EXPECT_TRUE(platform->errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, ChoiceWhoseCopyCannotBeWrittenIsReportedAndKeepsTheLanguage) {
+    AddEnglishFile();
+    StartQuietly();
+    // The active file becomes a link into a folder that does not exist: it reads as missing,
+    // and a copy over it cannot be written.
+    QFile::remove(folder.File("language.lng"));
+    QFile::link(folder.File("gone/language.lng"), folder.File("language.lng"));
+    ChooseLanguage("English");
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("gone/language.lng")) << platform->errors[0].toStdString();
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.File("language.lng")).isSymLink());
+}
+
+TEST_F(MainWindowTest, ActiveLanguageFileThatCannotBeReadIsReportedOnceAndGermanServes) {
+    AddEnglishFile();
+    StartQuietly();
+    QFile::remove(folder.File("language.lng"));
+    QDir(folder.Path()).mkdir("language.lng");
+    ChooseLanguage("English");
+    // The copy cannot replace the folder, and the lookups cannot read it: one message each.
+    ASSERT_EQ(platform->errors.size(), 2);
+    EXPECT_TRUE(platform->errors[0].contains("language.lng"));
+    EXPECT_TRUE(platform->errors[1].startsWith("Cannot read file"));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.File("language.lng")).isDir());
 }
 
 TEST_F(MainWindowTest, LanguageFileThatDisappearedFallsBackToGerman) {

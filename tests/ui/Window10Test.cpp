@@ -70,8 +70,9 @@ TEST_F(Window10Test, StopAtStepKListsExactlyKSteps) {
 
 TEST_F(Window10Test, InvalidCountShowsTheMessageAndStopsAtOnce) {
     for (const char* entry : {"abc", "", "12 ", "99999999999"}) {
+        Run("3");
+        F_Main->Generator().SetState(kState);
         F_10->Summe_edit->setText("earlier");
-        F_10->Memo1->setPlainText("old");
         platform->informations.clear();
         Run(entry);
         EXPECT_EQ(platform->informations, QStringList{"Bitte geben Sie eine Schrittanzahl ein."}) << entry;

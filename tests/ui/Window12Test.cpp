@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
+#include "support/TextInk.h"
 #include "walk1d/TF_12.h"
 
 namespace vyk::test {
@@ -55,9 +56,7 @@ class Window12Test : public ProgramFixture {
             text += mean + '\n';
         return text;
     }
-    static bool BusyShown(QLabel* label) {
-        return label->isVisible() && label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-    }
+    static bool BusyShown(QLabel* label) { return ShownInRed(label); }
     static void ExpectProgress(const QString& done, const QString& of) {
         EXPECT_TRUE(BusyShown(F_12->busy_label_2));
         EXPECT_TRUE(BusyShown(F_12->busy_label_1));
@@ -69,7 +68,7 @@ class Window12Test : public ProgramFixture {
         for (QLabel* label : {F_12->busy_label_1, F_12->busy_label_2}) {
             EXPECT_FALSE(label->isVisible());
             EXPECT_TRUE(label->text().isEmpty());
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+            EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black));
         }
     }
 };
@@ -139,6 +138,7 @@ TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
         Run(c.steps, c.walks, c.means);
         EXPECT_EQ(platform->informations, QStringList{c.message});
         EXPECT_EQ(F_12->focusWidget(), F_12->*c.entry);
+        EXPECT_EQ((F_12->*c.entry)->selectedText(), (F_12->*c.entry)->text());
         EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
         ExpectBusyLabelsReset();
         EXPECT_EQ(F_12->Btn_Go->text(), "Start");

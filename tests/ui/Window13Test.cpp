@@ -4,9 +4,10 @@
 #include <climits>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
+#include "support/TextInk.h"
 #include "walk1d/TF_13.h"
 
 namespace vyk::test {
@@ -58,10 +59,7 @@ class Window13Test : public ProgramFixture {
             text += r + '\n';
         return text;
     }
-    static bool BusyShown() {
-        return F_13->busy_label->isVisible() &&
-               F_13->busy_label->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-    }
+    static bool BusyShown() { return ShownInRed(F_13->busy_label); }
 };
 
 TEST_F(Window13Test, FixedWidthStepsKeepTheParityOfTheStepCount) {

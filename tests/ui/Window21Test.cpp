@@ -228,24 +228,76 @@ TEST_F(Window21Test, EntriesThatAreNoWholeNumberShowMsg01AndLeaveTheWindowStoppe
         EXPECT_EQ(F_21->Btn_Go->text(), "Start");
         EXPECT_TRUE(F_21->Stopped);
         EXPECT_EQ(F_21->focusWidget(), F_21->n_schritte_edit);
+        // Typing replaces the entry.
+        EXPECT_EQ(F_21->n_schritte_edit->selectedText(), F_21->n_schritte_edit->text());
         EXPECT_EQ(F_21->Walk.StepCount, 0);
         EXPECT_EQ(F_Main->Generator().State(), 7u);
     }
 }
 
-TEST_F(Window21Test, LongPointNumbersAndDistancesShowWholeOverThePanelsEdge) {
-    StartWith();
-    // One of the two shows at a time, in the same place.
-    for (auto [label, other] : {std::pair{F_21->n_schritte_label, F_21->LabelValue},
-                                std::pair{F_21->LabelValue, F_21->n_schritte_label}}) {
-        other->hide();
-        label->show();
-        label->setText("12345.678");
-        FitLabelToText(label);
+// Whether the window shows dark text pixels in these columns of the label's rows.
+bool InkInColumns(QLabel* label, int from, int to) {
+    const QImage window = F_21->grab().toImage();
+    for (int y = label->y(); y < label->y() + label->height(); ++y)
+        for (int x = label->x() + from; x < label->x() + to; ++x)
+            if (qGray(window.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+TEST_F(Window21Test, LongPointNumbersDistancesAndZoomsShowWholeOverThePanelsEdgeAndLetTheMouseThrough) {
+    StartWith("Magnification=65535\r\n");
+    F_21->n_schritte_label->show();
+    for (QLabel* label : {F_21->n_schritte_label, F_21->LabelValue, F_21->LabelMagnif}) {
+        if (label != F_21->LabelMagnif) {
+            // One of the point number and R shows at a time, in the same place.
+            F_21->n_schritte_label->setVisible(label == F_21->n_schritte_label);
+            F_21->LabelValue->setVisible(label == F_21->LabelValue);
+            label->setText("12345.678");
+            FitLabelToText(label);
+        }
+        const QString text = label->text();
+        const QFontMetrics metrics(label->font());
         const QPoint overPanel(F_21->Panel1->x() + 5, label->geometry().center().y());
-        ASSERT_TRUE(label->geometry().contains(overPanel));
-        EXPECT_EQ(F_21->childAt(overPanel), label);
+        ASSERT_TRUE(label->geometry().contains(overPanel)) << text.toStdString();
+        // The last character is drawn, over the drawing.
+        EXPECT_TRUE(
+            InkInColumns(label, metrics.horizontalAdvance(text.chopped(1)), metrics.horizontalAdvance(text)))
+            << text.toStdString();
+        // Clicks there reach the drawing.
+        EXPECT_EQ(F_21->childAt(overPanel), F_21->PaintBox1) << text.toStdString();
     }
+    EXPECT_EQ(F_21->LabelMagnif->text(), "65535");
+}
+
+TEST_F(Window21Test, ADragThatBeginsUnderARaisedLabelMovesThePicture) {
+    StartWith();
+    Run("50", 4711);
+    const QPoint at(F_21->Panel1->x() + 4, F_21->LabelMagnif->geometry().center().y());
+    const QPoint origin = Origin();
+    QTest::mousePress(F_21->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(F_21->windowHandle(), at + QPoint(30, 20));
+    QTest::mouseRelease(F_21->windowHandle(), Qt::LeftButton, {}, at + QPoint(30, 20));
+    EXPECT_EQ(Origin(), origin + QPoint(30, 20));
+}
+
+TEST_F(Window21Test, RedrawsOutsideAWalkDoNotWaitTheFrameDelay) {
+    StartWith();
+    Run("50", 4711);
+    F_21->Edit_delay->setText("300");
+    // A wait would handle the events that are waiting.
+    bool eventsHandled = false;
+    QMetaObject::invokeMethod(
+        F_21, [&] { eventsHandled = true; }, Qt::QueuedConnection);
+    FrameCounter counter(F_21->PaintBox1);
+    F_21->DrawWalk();
+    F_21->resize(F_21->size() + QSize(10, 10));
+    Wheel(F_21->PaintBox1, {50, 50}, 120);
+    F_21->close();
+    F_21->ShowAndRaise();
+    EXPECT_FALSE(eventsHandled);
+    EXPECT_GE(counter.frames, 3);
+    EXPECT_EQ(F_21->Delay, 300);
 }
 
 TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
