@@ -17,13 +17,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,9 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const IoError&) {
         return 0;  // a name the scratch folder cannot hold
     }
-    // Characters beyond ASCII may change with the file's encoding; ASCII values must come back.
-    if (!IsAscii(value) || !IsAscii(file))
-        return 0;
     std::string_view expected = Trim(value);
     if (expected.size() >= 2 && (expected.front() == '"' || expected.front() == '\'') &&
         expected.back() == expected.front())
