@@ -127,9 +127,10 @@ size_t CharacterCount(std::string_view s) {
 
 // Refuses what the file could not give back as written: a line break would start a line of its
 // own, "=" ends a key, "]" ends a section name, a key beginning with "[" may read as a section,
-// and only the first 2047 characters of a value are read.
-void CheckEntry(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                std::string_view value) {
+// only the first 2047 characters of a value are read, and the file's encoding must hold every
+// character (Windows-1252 has no Cyrillic, for one; text that is no UTF-8 is no text at all).
+void CheckEntry(const std::filesystem::path& path, TextFileEncoding encoding, std::string_view section,
+                std::string_view key, std::string_view value) {
     const auto refuse = [&](const std::string& reason) {
         throw std::invalid_argument("Cannot write the key \"" + std::string(key) + "\" of section \"" +
                                     std::string(section) + "\" to the file \"" + path.string() +
@@ -146,6 +147,12 @@ void CheckEntry(const std::filesystem::path& path, std::string_view section, std
         refuse("a key cannot begin with \"[\"");
     if (CharacterCount(value) > kMaxValueLength)
         refuse("a value can hold at most " + std::to_string(kMaxValueLength) + " characters");
+    const std::string lines =
+        "[" + std::string(section) + "]\n" + std::string(key) + "=" + std::string(value);
+    if (DecodeTextFile(EncodeTextFile(lines, encoding)).text != lines)
+        refuse(encoding == TextFileEncoding::Windows1252
+                   ? "the file is in Windows-1252, which cannot hold every character of the entry"
+                   : "the entry is no valid UTF-8 text");
 }
 
 }  // namespace
@@ -184,9 +191,9 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 }
 
 void IniFile::WriteStrings(std::span<const IniEntry> entries) {
-    for (const IniEntry& e : entries)
-        CheckEntry(path_, Trim(e.section), Trim(e.key), e.value);
     auto [lines, encoding] = ReadLines(path_);
+    for (const IniEntry& e : entries)
+        CheckEntry(path_, encoding, Trim(e.section), Trim(e.key), e.value);
     for (const IniEntry& e : entries) {
         const std::string_view section = Trim(e.section), key = Trim(e.key);
         const KeyPlace place = Find(lines, section, key);

@@ -14,7 +14,8 @@ class CopyButton : public QPushButton {
 
     // Turns the caption bold, puts the text that makeText builds on the clipboard and keeps the
     // caption bold for 200 ms without processing events, so that it is seen; the caption is
-    // regular again on every path, also when building or copying the text failed.
+    // regular again on every path, also when building or copying the text failed; such an error
+    // is then shown in the error box, and Copy returns normally (it is a click's whole body).
     void Copy(const std::function<QString()>& makeText);
 
   protected:

@@ -148,6 +148,10 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatCouldNotBeReadBack) {
         }
     }
     EXPECT_THROW(ini.WriteString("s", "k", std::string(2048, 'a')), std::invalid_argument);
+    // Windows-1252 cannot hold Cyrillic, neither in a key nor in a value; bytes that are no UTF-8
+    // are no text.
+    for (const auto& [key, value] : {std::pair{"Ж", "v"}, {"k", "Ж"}, {"k", "\xFF"}})
+        EXPECT_THROW(ini.WriteString("s", key, value), std::invalid_argument) << key << value;
     ini.WriteString("s", "k", std::string(2047, 'a'));
     EXPECT_EQ(ini.ReadString("s", "k", ""), std::string(2047, 'a'));
     EXPECT_EQ(dir.Read("t.ini"), "[s]\r\nk=" + std::string(2047, 'a') + "\r\n");
