@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace vyk {
 
@@ -100,7 +101,8 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal ShortestDecimal(double magnitude) {
+template <typename Float>
+Decimal ShortestDecimal(Float magnitude) {
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     std::string_view s(buffer, end - buffer);
@@ -156,7 +158,10 @@ std::string Scientific(Decimal d, int precision, std::string_view separator) {
 
 }  // namespace
 
-std::string FormatFixed(double value, int precision, int decimals, std::string_view decimalSeparator) {
+namespace {
+
+template <typename Float>
+std::string FormatFixedOf(Float value, int precision, int decimals, std::string_view decimalSeparator) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -186,6 +191,18 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
     if (decimals > 0)
         out += std::string(decimalSeparator) + fracPart;
     return out;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int precision, int decimals, std::string_view decimalSeparator) {
+    return FormatFixedOf(value, precision, decimals, decimalSeparator);
+}
+
+std::string FormatFixed(long double value, int precision, int decimals, std::string_view decimalSeparator) {
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<double>::max())
+        return FormatFixedOf(value, precision, decimals, decimalSeparator);
+    return FormatFixedOf(static_cast<double>(value), precision, decimals, decimalSeparator);
 }
 
 }  // namespace vyk

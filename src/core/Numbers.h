@@ -28,6 +28,9 @@ int64_t RoundDiv(int64_t numerator, int64_t denominator);
 // d decimals, at most p significant digits (further places written as 0), ties away from zero,
 // no negative zero; scientific form when the integer part needs more than p digits.
 std::string FormatFixed(double value, int precision, int decimals, std::string_view decimalSeparator);
+// The same for extended precision: values within double's range are written as that double, so
+// ties round alike; larger ones (a prefactor of up to 1.1E+4932) keep their digits.
+std::string FormatFixed(long double value, int precision, int decimals, std::string_view decimalSeparator);
 
 std::string IntToStr(int64_t value);
 

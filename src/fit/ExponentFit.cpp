@@ -57,7 +57,7 @@ FitLine ComputeFit(FitMethod method, std::span<const double> x, std::span<const 
 
 std::string PrefactorText(double fitIntercept, std::string_view decimalSeparator) {
     const long double prefactor = std::pow(10.0L, static_cast<long double>(fitIntercept));
-    return FormatFixed(static_cast<double>(prefactor), 12, 6, decimalSeparator);
+    return FormatFixed(prefactor, 12, 6, decimalSeparator);
 }
 
 std::string ExponentText(double fitSlope, std::string_view decimalSeparator) {

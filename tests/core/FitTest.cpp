@@ -169,6 +169,8 @@ TEST(WeightedFitTest, TheInterceptIsCappedWhereThePrefactorStaysFinite) {
     const FitLine line = WeightedFit(p.x, p.y, p.sigma, p.Count(), 3);
     EXPECT_DOUBLE_EQ(line.intercept, 4932.0413926851582);
     EXPECT_NEAR(line.slope, 1, 1e-9);
+    // Beyond double's range, yet shown as a number, not as infinity.
+    EXPECT_EQ(PrefactorText(line.intercept, "."), "1.1E+4932");
 }
 
 TEST(LinRegressionTest, ReportsWhetherALineWasFound) {
