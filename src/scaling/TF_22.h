@@ -54,6 +54,9 @@ class TF_22 : public ExperimentWindow {
     void Edit_n_averagesChange();
     void Edit_n_schritte_maxChange();
 
+    // A point whose walks are done: appended to the temp file unless it was dropped, then the
+    // data set read back, drawn and fitted.
+    void TakePoint(const DataPointResult& point);
     // Fills the chart from the data set, fits and shows the fit in the two result labels.
     void GraphUpdateValues();
     // The standard look with the texts of the language of the moment, then the update.
@@ -128,9 +131,8 @@ class TF_22 : public ExperimentWindow {
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
-    // One data point appended to the temp file, unless Stop came during it. False when no
-    // point can be made at all (a maximum walk length below 1).
-    bool SimulateDataPoint();
+    // The walks of one data point, with the step width checked and the dimension read first.
+    DataPointResult SimulateDataPoint();
     void OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs);
     void LoadTempData();
     void SaveData();
