@@ -16,6 +16,7 @@
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "walk1d/CopyButton.h"
+#include "walk1d/TF_10.h"
 
 namespace vyk::test {
 namespace {
@@ -605,6 +606,48 @@ TEST_F(Window22Test, ACustomisationSurvivesPointsUntilReset) {
     F_22->Btn_Reset->click();
     EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Einstein-Smoluchowski-Fit");
     EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLinear);
+}
+
+TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
+    StartWith();
+    SetSmallInputs();
+    folder.Write("five.dat", DataFile(2, ExpectedPoints(5, 2, 1, 5, 100, 99)));
+    QByteArray atSave;
+    RunPoints(4, [&](int made) {
+        if (made == 1) {
+            atSave = TempFile();
+            platform->fileAnswers = {folder.File("saved.dat")};
+            F_22->Btn_Save->click();
+        } else if (made == 2) {
+            platform->fileAnswers = {folder.File("five.dat")};
+            F_22->Btn_Load->click();
+        }
+    });
+    EXPECT_EQ(folder.Read("saved.dat"), atSave);
+    // The run went on with the loaded set, in its dimension; the save was overtaken by later points.
+    const QByteArray temp = TempFile();
+    EXPECT_TRUE(temp.startsWith(folder.Read("five.dat"))) << temp.toStdString();
+    EXPECT_EQ(F_22->n_label->text(), "6");
+    EXPECT_EQ(F_22->dimension, 2);
+    EXPECT_TRUE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
+    StartWith();
+    SetSmallInputs();
+    F_10->ShowAndRaise();
+    F_10->n_schritte_edit->setText("50");
+    bool innerEnded = false;
+    RunPoints(3, [&](int made) {
+        if (made != 1)
+            return;
+        F_10->Btn_Go->click();
+        innerEnded = F_10->Stopped && !F_22->Stopped;
+    });
+    EXPECT_TRUE(innerEnded);
+    EXPECT_EQ(F_10->NumSteps, 50);
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_TRUE(F_22->Stopped);
 }
 
 TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {
