@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/ExperimentWindow.h"
 #include "scaling/ChartLook.h"
@@ -128,6 +130,8 @@ class TF_22 : public ExperimentWindow {
     void Status_Read();
     void Status_Write();
     void Update_Components();
+    // Writes whole numbers to the window's section in one rewrite of the settings file.
+    void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
