@@ -349,18 +349,18 @@ void TF_22::Edit_SchrittweiteChange() {
 }
 
 void TF_22::Edit_n_averagesChange() {
-    GuardHandler(this, [&] {
-        if (!TakeEntry(Edit_n_averages, n_averages))
-            return;
-        Status_Write();
-        Update_Components();
-    });
+    TakeStoredEntry(Edit_n_averages, n_averages);
 }
 
 void TF_22::Edit_n_schritte_maxChange() {
+    TakeStoredEntry(Edit_n_schritte_max, n_schritte_max);
+}
+
+void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
     GuardHandler(this, [&] {
-        if (!TakeEntry(Edit_n_schritte_max, n_schritte_max))
+        if (!TakeEntry(edit, value))
             return;
+        // Written at once, and shown in its plain decimal form (007 becomes 7).
         Status_Write();
         Update_Components();
     });

@@ -143,6 +143,8 @@ class TF_22 : public ExperimentWindow {
     void LoadData();
     // Text of an edit as a whole number into value; an invalid text selects its failing character.
     bool TakeEntry(QLineEdit* edit, int32_t& value);
+    // The same for an input that the settings file keeps.
+    void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
     ChartSettings StandardLook() const;
     void ShowGoCaption();
