@@ -146,7 +146,8 @@ TEST_F(MainWindowTest, TitlesAreTheTextsAlone) {
             titles << window->windowTitle();
     EXPECT_EQ(titles, (QStringList{"1.0: 1D-Irrflug", "1.1: Gaussverteilungen",
                                    "1.2: Mittlerer Fehler des Mittelwerts", "1.3: Variable Schrittweite",
-                                   "2.1: 2D-Irrflug (Illustration)"}));
+                                   "2.1: 2D-Irrflug (Illustration)",
+                                   "2.2: Einstein-Smoluchowski-Beziehung und Skalengesetz"}));
 }
 
 TEST_F(MainWindowTest, LanguageFileWithAByteOrderMarkIsListedAndChosen) {
