@@ -144,8 +144,9 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     legend->setBorderPen(Qt::NoPen);
     legend->setVisible(true);
     plotLayout()->setRowStretchFactors({0.001, 0.001, 0.001, 1});
-    for (int i = 0; i < 2; ++i)
-        addGraph();
+    // The data: up to 49 999 markers, drawn again after every point.
+    markers_ = new MarkerSeries(xAxis, yAxis);
+    addGraph();
     ApplyLook(look_);
 }
 
@@ -257,6 +258,17 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
         if (x[i] != look_.NullDataValueX && y[i] != look_.NullDataValueY)
             points.push_back({x[i], y[i]});
     graph(subset)->data()->set(points, false);
+    if (subset == 0)
+        markers_->DataReplaced();
+}
+
+void ScalingChart::AddSubsetPoint(int subset, double x, double y) {
+    if (x == look_.NullDataValueX || y == look_.NullDataValueY)
+        return;
+    if (subset == 0)
+        markers_->AddPoint(x, y);
+    else
+        graph(subset)->data()->add(QCPGraphData(x, y));
 }
 
 void ScalingChart::Redraw() {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "scaling/ChartSettings.h"
+#include "scaling/MarkerSeries.h"
 
 namespace vyk {
 
@@ -28,6 +29,8 @@ class ScalingChart : public QCustomPlot {
     // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
     // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
     void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
+    // Adds one point to a series, the cheaper way to follow a data set that grows at its end.
+    void AddSubsetPoint(int subset, double x, double y);
     // Draws the chart anew: the axis ends that are not set by hand follow the data.
     void Redraw();
 
@@ -42,6 +45,7 @@ class ScalingChart : public QCustomPlot {
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
 
     ChartSettings look_;
+    MarkerSeries* markers_;
     QCPTextElement* mainTitle_;
     QCPTextElement* subTitle_;
 };
