@@ -18,6 +18,7 @@
 #include "app/Platform.h"
 #include "core/Numbers.h"
 #include "lang/GermanTexts.h"
+#include "scaling/TF_22.h"
 
 namespace vyk {
 
@@ -54,7 +55,8 @@ TF_Main::~TF_Main() {
 void TF_Main::FormCreate() {
     CreateMenu();
     IniFile = std::make_unique<vyk::IniFile>(ToPath(ProgramDir + "VYK.ini"));
-    int32_t id = IniFile->ReadInteger(kSection, "Language", 0);
+    int32_t id = 0;
+    ReadSettingsAtStart([&] { id = IniFile->ReadInteger(kSection, "Language", 0); });
     SelectLanguage(id);
     ScanLanguageFiles();
     if (!languages_.IsOpen())
@@ -128,6 +130,9 @@ void TF_Main::ApplyAllLanguages() {
     for (ExperimentWindow* window : experimentWindows_)
         if (window)
             window->ApplyLanguage();
+    // The chart takes its new texts once every window has them.
+    if (F_22)
+        F_22->GraphUpdateLang();
     ProcessPendingEvents();
 }
 

@@ -21,8 +21,9 @@ class ScalingChart : public QCustomPlot {
     // The settings as last applied.
     const ChartSettings& Look() const { return look_; }
 
-    // The spacing of the axes' lines, from which the standard look takes its tick spacing; the
-    // chart's own values until a user chooses others.
+    // The spacing of the axes' lines, from which the standard look and every update take the
+    // tick spacing; the chart's own values until a user chooses others. A customisation of the
+    // tick spacing sets these too, so that the ticks keep it through later updates.
     double ManualXAxisLine = 25;
     double ManualYAxisLine = 9;
 
@@ -46,6 +47,7 @@ class ScalingChart : public QCustomPlot {
 
     ChartSettings look_;
     MarkerSeries* markers_;
+    QCPLayoutGrid* titles_;
     QCPTextElement* mainTitle_;
     QCPTextElement* subTitle_;
 };

@@ -191,6 +191,14 @@ TEST(DataPointTest, InputsChangedBetweenWalksTakeEffectAtOnce) {
                                                     });
     EXPECT_EQ(walksDone, 5);
     EXPECT_NEAR(double(fewer.rms), std::sqrt(0.8), 1e-15);
+    // No walks asked for any more during the pause before walk 50: the 49 made count, by 1/120.
+    const DataPointResult ended = SimulateDataPoint(generator, 1, Inputs(1, 1, 120),
+                                                    [&](PointEvent event, int32_t, PointInputs& inputs) {
+                                                        if (event == PointEvent::Pause)
+                                                            inputs.walks = 0;
+                                                    });
+    EXPECT_EQ(ended.outcome, PointOutcome::Made);
+    EXPECT_NEAR(double(ended.rms), std::sqrt(49.0 / 120), 1e-15);
     // Width 2 from the second walk on: 1/2 + 4/2.
     const DataPointResult wider =
         SimulateDataPoint(generator, 1, Inputs(1, 1, 2), [&](PointEvent event, int32_t, PointInputs& inputs) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "app/Platform.h"
 
@@ -17,14 +18,27 @@ class ScriptedPlatform : public Platform {
     std::deque<bool> yesNoAnswers;    // an empty script answers No
     std::deque<QString> fileAnswers;  // an empty script cancels
     QString clipboard;
+    // What each file dialog was opened with, in order.
+    struct FileDialog {
+        QString directory;
+        QString fileName;  // the proposed name; empty for an open dialog
+        QString filter;
+        QString title;
+    };
+    std::vector<FileDialog> fileDialogs;
 
     void Information(QWidget*, const QString& text) override { informations << text; }
     void Error(QWidget*, const QString& text) override { errors << text; }
     bool AskYesNo(QWidget*, const QString& text) override;
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString SaveFileName(QWidget*, const QString& directory, const QString& fileName, const QString& filter,
+                         const QString& title = QString()) override {
+        fileDialogs.push_back({directory, fileName, filter, title});
         return NextFile();
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return NextFile(); }
+    QString OpenFileName(QWidget*, const QString& directory, const QString& filter) override {
+        fileDialogs.push_back({directory, {}, filter, {}});
+        return NextFile();
+    }
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString ClipboardText() override { return clipboard; }
 
