@@ -30,9 +30,10 @@ std::string TempFileOf(int32_t points) {
 }
 
 // Window 2.2 from the end of a point's walks until the chart and the labels show it: the line
-// appended to the temp file, the whole file read back, the fit, the chart's redraw (offscreen)
-// and the labels; the 10 ms pause after the point is not part of it. Argument: the points the
-// data set holds before.
+// appended to the temp file, the file read back, the fit, the chart's redraw (offscreen) and the
+// labels; the 10 ms pause after the point is not part of it. Argument: the points the data set
+// holds before. Between iterations (not timed) the file is cut back and the window shows it, as
+// it stands before the next point of a run.
 void BM_Window22Point(benchmark::State& state) {
     TF_Main& program = TheProgram();
     F_22->ShowAndRaise();
@@ -46,11 +47,13 @@ void BM_Window22Point(benchmark::State& state) {
     }
     const auto size = std::filesystem::file_size(temp);
     const DataPointResult point{PointOutcome::Made, 31623, 178.0L};
+    const DataPointResult dropped{PointOutcome::Dropped, 0, 0};
     for (auto _ : state) {
-        F_22->TakePoint(point);
         state.PauseTiming();
         std::filesystem::resize_file(temp, size);
+        F_22->TakePoint(dropped);
         state.ResumeTiming();
+        F_22->TakePoint(point);
     }
     state.counters["points"] = F_22->Data->PointCount;
 }

@@ -58,7 +58,7 @@ int32_t DataSetReadBack::LoadTempData(const std::filesystem::path& path, DataSet
 }
 
 FitLine DataSetReadBack::ComputeFit(FitMethod method, const DataSet& data, int32_t dimension) const {
-    if (method == FitMethod::LinRegression && &data == data_ && data.PointCount == pointCount_)
+    if (method == FitMethod::LinRegression && Holds(data))
         return sums_.Result().line;
     return vyk::ComputeFit(method, data.LogSteps.Values(), data.LogRms.Values(), data.Sigma.Values(),
                            data.PointCount, dimension);
@@ -67,9 +67,8 @@ FitLine DataSetReadBack::ComputeFit(FitMethod method, const DataSet& data, int32
 bool DataSetReadBack::HoldsWhatWasRead(const std::filesystem::path& path, const DataSet& data,
                                        const FitRange& range) const {
     // Bytes ending inside a line would leave that line's numbers open; the headings must be whole.
-    return pointCount_ >= 0 && &data == data_ && data.PointCount == pointCount_ && path == path_ &&
-           range.minSteps == range_.minSteps && range.maxSteps == range_.maxSteps && lineCount_ >= 2 &&
-           bytes_.back() == '\n';
+    return Holds(data) && path == path_ && range.minSteps == range_.minSteps &&
+           range.maxSteps == range_.maxSteps && lineCount_ >= 2 && bytes_.back() == '\n';
 }
 
 bool DataSetReadBack::ReadNewLines(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
@@ -86,6 +85,7 @@ bool DataSetReadBack::ReadNewLines(const std::filesystem::path& path, DataSet& d
 
 void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
     pointCount_ = -1;  // until the read has succeeded
+    ++generation_;
     // A missing file reads as no points and leaves the arrays as they were.
     const std::optional<std::string> content = ReadFileBytes(path);
     const std::string_view text = content ? std::string_view(*content) : std::string_view();

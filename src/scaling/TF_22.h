@@ -17,6 +17,7 @@
 #include "scaling/ChartSettings.h"
 #include "scaling/DataPoint.h"
 #include "scaling/DataSet.h"
+#include "scaling/DataSetReadBack.h"
 #include "scaling/TempFile.h"
 
 namespace vyk {
@@ -140,6 +141,8 @@ class TF_22 : public ExperimentWindow {
     // Text of an edit as a whole number into value; an invalid text selects its failing character.
     bool TakeEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
+    // The data markers follow the data set: only the new points when it merely grew since.
+    void UpdateChartPoints(const ChartSettings& look);
     ChartSettings StandardLook() const;
     void ShowGoCaption();
     void SetBusyColour(QColor colour);
@@ -153,6 +156,11 @@ class TF_22 : public ExperimentWindow {
     std::string copyTxt0_, copyTxt1_;
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
+    DataSetReadBack readBack_;
+    // The read-back's generation and the number of points the chart's markers show; -1 when they
+    // must be set anew.
+    uint64_t chartGeneration_ = 0;
+    int32_t chartPoints_ = -1;
 };
 
 extern TF_22* F_22;
