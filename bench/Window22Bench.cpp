@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QFile>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -58,6 +61,48 @@ void BM_Window22Point(benchmark::State& state) {
     state.counters["points"] = F_22->Data->PointCount;
 }
 BENCHMARK(BM_Window22Point)->ArgName("points")->Arg(0)->Arg(49998)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the program in bytes.
+double ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// A run's points from an empty data set to a full one, taken as the run takes them (without the
+// walks and the pause): how far the resident memory grows after the first point, beside the
+// chart's own data (its markers' points, as many as it holds room for).
+void BM_Window22Memory(benchmark::State& state) {
+    TF_Main& program = TheProgram();
+    F_22->ShowAndRaise();
+    RandomGenerator generator;
+    generator.SetState(4711);
+    double growth = 0, chartData = 0;
+    for (auto _ : state) {
+        WriteTempHeader(program.TempFileName.toStdString(), 3,
+                        {"Dimension:", "Schritte", "rms-Verschiebung"});
+        F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+        double afterFirst = 0;
+        while (F_22->Data->PointCount < DataSet::kMaxPoints) {
+            const auto steps =
+                static_cast<int32_t>(std::round(std::pow(10.0, generator.Random(1001) / 1000.0 * 6)));
+            F_22->TakePoint({PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
+            if (F_22->Data->PointCount == 1)
+                afterFirst = ResidentBytes();
+        }
+        growth = ResidentBytes() - afterFirst;
+        const auto markers = F_22->Re_Graph->Subset(0)->data();
+        chartData = static_cast<double>(markers->size()) * sizeof(QCPGraphData);
+    }
+    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["growth_MB"] = growth / 1e6;
+    state.counters["chart_data_MB"] = chartData / 1e6;
+}
+BENCHMARK(BM_Window22Memory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vyk::bench

@@ -46,7 +46,9 @@ int32_t LineEnds(std::string_view text) {
 }  // namespace
 
 DataSetReadBack::DataSetReadBack() {
-    bytes_.reserve(kUsualFileSize);
+    // Written once, so that its memory is the program's from the start rather than page by page.
+    bytes_.resize(kUsualFileSize);
+    bytes_.clear();
 }
 
 int32_t DataSetReadBack::LoadTempData(const std::filesystem::path& path, DataSet& data,
