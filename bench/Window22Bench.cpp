@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BenchProgram.h"
+#include "core/Files.h"
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
 #include "scaling/TempFile.h"
@@ -61,6 +62,26 @@ void BM_Window22Point(benchmark::State& state) {
     state.counters["points"] = F_22->Data->PointCount;
 }
 BENCHMARK(BM_Window22Point)->ArgName("points")->Arg(0)->Arg(49998)->Unit(benchmark::kMillisecond);
+
+// The chart drawn anew with a full data set, as after a zoom or a new size: every marker pixel
+// once. Argument: the points.
+void BM_Window22RedrawAll(benchmark::State& state) {
+    TF_Main& program = TheProgram();
+    F_22->ShowAndRaise();
+    const std::string text = TempFileOf(static_cast<int32_t>(state.range(0)));
+    WriteFileAtomically(program.TempFileName.toStdString(), text);
+    F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+    const QCPRange range = F_22->Re_Graph->xAxis->range();
+    bool shifted = false;
+    for (auto _ : state) {
+        shifted = !shifted;
+        F_22->Re_Graph->xAxis->setRange(range.lower, range.upper + (shifted ? 0.001 : 0));
+        F_22->Re_Graph->Redraw();
+    }
+    F_22->Re_Graph->xAxis->setRange(range);
+    state.counters["points"] = F_22->Data->PointCount;
+}
+BENCHMARK(BM_Window22RedrawAll)->Arg(49999)->Unit(benchmark::kMillisecond);
 
 // Resident memory of the program in bytes.
 double ResidentBytes() {
