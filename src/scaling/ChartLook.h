@@ -2,7 +2,9 @@
 
 #include <qcustomplot.h>
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "scaling/ChartSettings.h"
 #include "scaling/MarkerSeries.h"
@@ -30,8 +32,6 @@ class ScalingChart : public QCustomPlot {
     // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
     // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
     void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
-    // Adds one point to a series, the cheaper way to follow a data set that grows at its end.
-    void AddSubsetPoint(int subset, double x, double y);
     // Draws the chart anew: the axis ends that are not set by hand follow the data.
     void Redraw();
 
@@ -45,8 +45,16 @@ class ScalingChart : public QCustomPlot {
     void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
 
+    // The points last given to each series, with the null values they were filtered by.
+    struct GivenPoints {
+        std::vector<double> x, y;
+        double nullX = 0;
+        double nullY = 0;
+    };
+
     ChartSettings look_;
     MarkerSeries* markers_;
+    std::array<GivenPoints, 2> given_;
     QCPLayoutGrid* titles_;
     QCPTextElement* mainTitle_;
     QCPTextElement* subTitle_;

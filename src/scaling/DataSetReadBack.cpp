@@ -66,6 +66,10 @@ FitLine DataSetReadBack::ComputeFit(FitMethod method, const DataSet& data, int32
                            data.PointCount, dimension);
 }
 
+bool DataSetReadBack::Holds(const DataSet& data) const {
+    return pointCount_ >= 0 && &data == data_ && data.PointCount == pointCount_;
+}
+
 bool DataSetReadBack::HoldsWhatWasRead(const std::filesystem::path& path, const DataSet& data,
                                        const FitRange& range) const {
     // Bytes ending inside a line would leave that line's numbers open; the headings must be whole.
@@ -87,7 +91,6 @@ bool DataSetReadBack::ReadNewLines(const std::filesystem::path& path, DataSet& d
 
 void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
     pointCount_ = -1;  // until the read has succeeded
-    ++generation_;
     // A missing file reads as no points and leaves the arrays as they were.
     const std::optional<std::string> content = ReadFileBytes(path);
     const std::string_view text = content ? std::string_view(*content) : std::string_view();

@@ -27,15 +27,9 @@ class DataSetReadBack {
     // from sums kept up to date as points are added.
     FitLine ComputeFit(FitMethod method, const DataSet& data, int32_t dimension) const;
 
-    // Whether `data` holds what was read here last.
-    bool Holds(const DataSet& data) const {
-        return pointCount_ >= 0 && &data == data_ && data.PointCount == pointCount_;
-    }
-    // Counts the whole reads: between two of them points are only added at the end, so that a
-    // view of the points can follow by adding the new ones.
-    uint64_t Generation() const { return generation_; }
-
   private:
+    // Whether `data` holds what was read here last.
+    bool Holds(const DataSet& data) const;
     bool HoldsWhatWasRead(const std::filesystem::path& path, const DataSet& data,
                           const FitRange& range) const;
     bool ReadNewLines(const std::filesystem::path& path, DataSet& data, const FitRange& range);
@@ -49,7 +43,6 @@ class DataSetReadBack {
     std::string bytes_;        // the file as last read
     std::string added_;        // what the file holds beyond bytes_; its buffer is reused
     RegressionSums sums_;      // of the points 1 ... pointCount_
-    uint64_t generation_ = 0;
 };
 
 }  // namespace vyk

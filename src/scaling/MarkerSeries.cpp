@@ -5,9 +5,9 @@
 
 MarkerSeries::MarkerSeries(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis) {}
 
-void MarkerSeries::AddPoint(double key, double value) {
-    data()->add(QCPGraphData(key, value));
-    added_.push_back(QCPGraphData(key, value));
+void MarkerSeries::AddPoints(const QVector<QCPGraphData>& points) {
+    data()->add(points, false);
+    added_.insert(added_.end(), points.begin(), points.end());
 }
 
 bool MarkerSeries::ImageKey::operator==(const ImageKey& other) const {

@@ -15,8 +15,8 @@ class MarkerSeries : public QCPGraph {
   public:
     MarkerSeries(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
-    // Adds a point to the data, to be drawn into the image at the next redraw.
-    void AddPoint(double key, double value);
+    // Adds points to the data, to be drawn into the image at the next redraw.
+    void AddPoints(const QVector<QCPGraphData>& points);
     // The data was replaced: the next redraw draws the image anew.
     void DataReplaced() { drawnPoints_ = -1; }
 

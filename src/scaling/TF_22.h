@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/ExperimentWindow.h"
 #include "scaling/ChartLook.h"
@@ -129,6 +131,8 @@ class TF_22 : public ExperimentWindow {
     void Status_Read();
     void Status_Write();
     void Update_Components();
+    // Writes whole numbers to the window's section in one rewrite of the settings file.
+    void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
@@ -140,9 +144,9 @@ class TF_22 : public ExperimentWindow {
     void LoadData();
     // Text of an edit as a whole number into value; an invalid text selects its failing character.
     bool TakeEntry(QLineEdit* edit, int32_t& value);
+    // The same for an input that the settings file keeps.
+    void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
-    // The data markers follow the data set: only the new points when it merely grew since.
-    void UpdateChartPoints(const ChartSettings& look);
     ChartSettings StandardLook() const;
     void ShowGoCaption();
     void SetBusyColour(QColor colour);
@@ -157,10 +161,6 @@ class TF_22 : public ExperimentWindow {
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
     DataSetReadBack readBack_;
-    // The read-back's generation and the number of points the chart's markers show; -1 when they
-    // must be set anew.
-    uint64_t chartGeneration_ = 0;
-    int32_t chartPoints_ = -1;
 };
 
 extern TF_22* F_22;

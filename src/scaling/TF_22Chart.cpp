@@ -21,27 +21,10 @@ void TF_22::GraphSetup() {
     Buff_Graph = StandardLook();
 }
 
-void TF_22::UpdateChartPoints(const ChartSettings& look) {
-    const int32_t count = Data->PointCount;
-    const bool onlyAdded = readBack_.Holds(*Data) && readBack_.Generation() == chartGeneration_ &&
-                           chartPoints_ >= 0 && chartPoints_ <= count &&
-                           look.NullDataValueX == Re_Graph->Look().NullDataValueX &&
-                           look.NullDataValueY == Re_Graph->Look().NullDataValueY;
-    if (onlyAdded) {
-        for (int32_t point = chartPoints_ + 1; point <= count; ++point)
-            Re_Graph->AddSubsetPoint(0, Data->LogSteps[point], Data->LogRms[point]);
-    } else {
-        const auto points = [count](const PointArray& a) {
-            return a.Values().first(static_cast<size_t>(count));
-        };
-        Re_Graph->SetSubsetPoints(0, points(Data->LogSteps), points(Data->LogRms));
-    }
-    chartGeneration_ = readBack_.Generation();
-    chartPoints_ = readBack_.Holds(*Data) ? count : -1;
-}
-
 void TF_22::GraphUpdateValues() {
     const int32_t count = Data->PointCount;
+    const auto points = [count](const PointArray& a) { return a.Values().first(static_cast<size_t>(count)); };
+    Re_Graph->SetSubsetPoints(0, points(Data->LogSteps), points(Data->LogRms));
     const FitLine fit = readBack_.ComputeFit(
         RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted, *Data, dimension);
     FitIntercept = fit.intercept;
@@ -55,8 +38,6 @@ void TF_22::GraphUpdateValues() {
         CopyChartProperties(Buff_Graph, look);
         GraphCustomized = false;
     }
-    // The points first: axis ends that follow the data take them from the chart.
-    UpdateChartPoints(look);
     if (!(look == Re_Graph->Look()))
         Re_Graph->ApplyLook(look);
     // The line runs from end to end of the x axis as it stands after a restored customisation.

@@ -37,7 +37,7 @@ class MarkerSeriesTest : public testing::Test {
         const double logN = generator.Random(1001) / 1000.0 * 6;
         xs.push_back(logN);
         ys.push_back(logN / 2 + (generator.Random(1000) / 1000.0 - 0.5) * 0.2);
-        chart.AddSubsetPoint(0, xs.back(), ys.back());
+        chart.SetSubsetPoints(0, xs, ys);
     }
     QImage Screen() {
         chart.Redraw();
@@ -65,6 +65,7 @@ TEST_F(MarkerSeriesTest, MarkersAddedOneByOneCoverWhatAllDrawnAtOnceCover) {
             Screen();
     }
     const QImage added = Screen();
+    chart.SetSubsetPoints(0, {}, {});
     chart.SetSubsetPoints(0, xs, ys);
     const QImage whole = Screen();
     chart.Subset(0)->setAdaptiveSampling(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -169,6 +170,15 @@ TEST_F(Window22Test, ResizingStoresTheGeometryButMaximisingDoesNot) {
     EXPECT_EQ(Setting("Width"), QString::number(600 + kFrameAllowance.width()));
 }
 
+TEST_F(Window22Test, AnotherWindowBecomingActiveStoresThePlace) {
+    StartWith();
+    QApplication::setActiveWindow(F_22);
+    F_22->move(140, 70);
+    QApplication::setActiveWindow(main.get());
+    EXPECT_EQ(Setting("Left"), "140");
+    EXPECT_EQ(Setting("Top"), "70");
+}
+
 TEST_F(Window22Test, AnEntryThatIsNoNumberSelectsItsFailingCharacter) {
     StartWith();
     F_22->Edit_n_averages->setText("12x");
@@ -254,7 +264,17 @@ TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
     EXPECT_EQ(platform->questions, QStringList{kMsg05});
     EXPECT_EQ(F_22->n_label->text(), "3");
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 2);
     EXPECT_FALSE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, PointsWithoutLogarithmAreCountedButNotDrawnAndTwoPointsGetNoLine) {
+    folder.Write("~VYKtmp.dat", DataFile(3, {{10, 3.5}, {100, 0}}));
+    platform->yesNoAnswers = {true};
+    StartWith();
+    EXPECT_EQ(F_22->n_label->text(), "2");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 1);
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 0);
 }
 
 TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
@@ -648,6 +668,17 @@ TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
     EXPECT_EQ(F_10->NumSteps, 50);
     EXPECT_EQ(F_22->n_label->text(), "3");
     EXPECT_TRUE(F_22->Stopped);
+}
+
+TEST_F(Window22Test, ClosingTheProgramOffersToSaveAndThenDeletesTheSavedTempFile) {
+    StartWith();
+    MakeUnsavedData();
+    platform->yesNoAnswers = {true};
+    platform->fileAnswers = {folder.File("last.dat")};
+    main->close();
+    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    EXPECT_TRUE(QFile::exists(folder.File("last.dat")));
+    EXPECT_FALSE(TempExists());
 }
 
 TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {
