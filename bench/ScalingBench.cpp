@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -10,6 +10,7 @@
 #include "fit/ExponentFit.h"
 #include "scaling/DataPoint.h"
 #include "scaling/DataSet.h"
+#include "scaling/DataSetReadBack.h"
 #include "scaling/TempFile.h"
 
 namespace vyk::bench {
@@ -74,6 +75,27 @@ BENCHMARK_CAPTURE(BM_ComputeFit, LinRegression, FitMethod::LinRegression)
     ->Arg(49999)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ComputeFit, Weighted, FitMethod::Weighted)->Arg(49999)->Unit(benchmark::kMicrosecond);
+
+// What a run does with a new point in a data set of `points` points: appending its line, reading
+// the file back and the linear regression. The file is cut back to its size between iterations
+// (not timed), which makes the next read-back a whole one again (not timed either).
+void BM_ReadBackPoint(benchmark::State& state) {
+    const TempFile file(static_cast<int32_t>(state.range(0)));
+    const auto size = std::filesystem::file_size(file.Path());
+    const auto data = std::make_unique<DataSet>();
+    DataSetReadBack readBack;
+    const FitRange range{0, 1000000};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::resize_file(file.Path(), size);
+        readBack.LoadTempData(file.Path(), *data, range);
+        state.ResumeTiming();
+        AppendDataLine(file.Path(), 1000, 31.25L, 3, FileTexts{"Dimension:", "Schritte", "rms-Verschiebung"});
+        readBack.LoadTempData(file.Path(), *data, range);
+        benchmark::DoNotOptimize(readBack.ComputeFit(FitMethod::LinRegression, *data, 3));
+    }
+}
+BENCHMARK(BM_ReadBackPoint)->Arg(0)->Arg(49998)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vyk::bench

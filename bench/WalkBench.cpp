@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "scaling/LatticeWalks.h"
+#include "scaling/WalkPaths.h"
 
 namespace vyk::bench {
 namespace {
@@ -8,26 +9,37 @@ namespace {
 constexpr int32_t kSteps = 1000000;
 
 // Walks of 10^6 steps of width 1 in the dimension given; counter: steps per second.
-template <LatticePoint (*WalkFunction)(RandomGenerator&, int, int32_t, int32_t)>
-void WalkSteps(benchmark::State& state) {
+template <typename WalkFunction>
+void WalkSteps(benchmark::State& state, int dimension, WalkFunction walk) {
     RandomGenerator generator;
     generator.SetState(4711);
-    const int dimension = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WalkFunction(generator, dimension, kSteps, 1));
+        benchmark::DoNotOptimize(walk(generator, dimension, kSteps, 1));
     state.counters["steps"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kSteps, benchmark::Counter::kIsRate);
 }
 
 void BM_Walk(benchmark::State& state) {
-    WalkSteps<Walk>(state);
+    WalkSteps(state, static_cast<int>(state.range(0)), Walk);
 }
 BENCHMARK(BM_Walk)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 void BM_WalkScalar(benchmark::State& state) {
-    WalkSteps<WalkScalar>(state);
+    WalkSteps(state, static_cast<int>(state.range(0)), WalkScalar);
 }
 BENCHMARK(BM_WalkScalar)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// Each path this processor has, by number (0 plain lanes, 1 AVX2, 2 AVX-512), then the dimension.
+void BM_WalkBy(benchmark::State& state) {
+    const auto path = static_cast<WalkPath>(state.range(0));
+    if (!WalkPathAvailable(path)) {
+        state.SkipWithError("not available on this processor");
+        return;
+    }
+    WalkSteps(state, static_cast<int>(state.range(1)),
+              [path](RandomGenerator& g, int d, int32_t n, int32_t w) { return WalkBy(path, g, d, n, w); });
+}
+BENCHMARK(BM_WalkBy)->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vyk::bench

@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <QFile>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "BenchProgram.h"
+#include "core/Files.h"
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
 #include "scaling/TempFile.h"
@@ -30,9 +34,10 @@ std::string TempFileOf(int32_t points) {
 }
 
 // Window 2.2 from the end of a point's walks until the chart and the labels show it: the line
-// appended to the temp file, the whole file read back, the fit, the chart's redraw (offscreen)
-// and the labels; the 10 ms pause after the point is not part of it. Argument: the points the
-// data set holds before.
+// appended to the temp file, the file read back, the fit, the chart's redraw (offscreen) and the
+// labels; the 10 ms pause after the point is not part of it. Argument: the points the data set
+// holds before. Between iterations (not timed) the file is cut back and the window shows it, as
+// it stands before the next point of a run.
 void BM_Window22Point(benchmark::State& state) {
     TF_Main& program = TheProgram();
     F_22->ShowAndRaise();
@@ -46,15 +51,79 @@ void BM_Window22Point(benchmark::State& state) {
     }
     const auto size = std::filesystem::file_size(temp);
     const DataPointResult point{PointOutcome::Made, 31623, 178.0L};
+    const DataPointResult dropped{PointOutcome::Dropped, 0, 0};
     for (auto _ : state) {
-        F_22->TakePoint(point);
         state.PauseTiming();
         std::filesystem::resize_file(temp, size);
+        F_22->TakePoint(dropped);
         state.ResumeTiming();
+        F_22->TakePoint(point);
     }
     state.counters["points"] = F_22->Data->PointCount;
 }
 BENCHMARK(BM_Window22Point)->ArgName("points")->Arg(0)->Arg(49998)->Unit(benchmark::kMillisecond);
+
+// The chart drawn anew with a full data set, as after a zoom or a new size: every marker pixel
+// once. Argument: the points.
+void BM_Window22RedrawAll(benchmark::State& state) {
+    TF_Main& program = TheProgram();
+    F_22->ShowAndRaise();
+    const std::string text = TempFileOf(static_cast<int32_t>(state.range(0)));
+    WriteFileAtomically(program.TempFileName.toStdString(), text);
+    F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+    const QCPRange range = F_22->Re_Graph->xAxis->range();
+    bool shifted = false;
+    for (auto _ : state) {
+        shifted = !shifted;
+        F_22->Re_Graph->xAxis->setRange(range.lower, range.upper + (shifted ? 0.001 : 0));
+        F_22->Re_Graph->Redraw();
+    }
+    F_22->Re_Graph->xAxis->setRange(range);
+    state.counters["points"] = F_22->Data->PointCount;
+}
+BENCHMARK(BM_Window22RedrawAll)->Arg(49999)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the program in bytes.
+double ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// A run's points from an empty data set to a full one, taken as the run takes them (without the
+// walks and the pause): how far the resident memory grows after the first point, beside the
+// chart's own data (its markers' points, as many as it holds room for).
+void BM_Window22Memory(benchmark::State& state) {
+    TF_Main& program = TheProgram();
+    F_22->ShowAndRaise();
+    RandomGenerator generator;
+    generator.SetState(4711);
+    double growth = 0, chartData = 0;
+    for (auto _ : state) {
+        WriteTempHeader(program.TempFileName.toStdString(), 3,
+                        {"Dimension:", "Schritte", "rms-Verschiebung"});
+        F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+        double afterFirst = 0;
+        while (F_22->Data->PointCount < DataSet::kMaxPoints) {
+            const auto steps =
+                static_cast<int32_t>(std::round(std::pow(10.0, generator.Random(1001) / 1000.0 * 6)));
+            F_22->TakePoint({PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
+            if (F_22->Data->PointCount == 1)
+                afterFirst = ResidentBytes();
+        }
+        growth = ResidentBytes() - afterFirst;
+        const auto markers = F_22->Re_Graph->Subset(0)->data();
+        chartData = static_cast<double>(markers->size()) * sizeof(QCPGraphData);
+    }
+    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["growth_MB"] = growth / 1e6;
+    state.counters["chart_data_MB"] = chartData / 1e6;
+}
+BENCHMARK(BM_Window22Memory)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace vyk::bench

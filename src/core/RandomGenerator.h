@@ -8,6 +8,9 @@ namespace vyk {
 // state once, so a run is reproducible from the state it started with.
 class RandomGenerator {
   public:
+    static constexpr uint32_t kMultiplier = 134775813u;
+    static constexpr uint32_t kIncrement = 1u;
+
     uint32_t State() const { return state_; }
     void SetState(uint32_t state) { state_ = state; }
     // Seeds from the low 32 bits of the high-resolution clock.
@@ -15,7 +18,7 @@ class RandomGenerator {
 
     // Uniform over 0 ... n - 1.
     uint32_t Random(uint32_t n) {
-        state_ = state_ * 134775813u + 1u;
+        state_ = state_ * kMultiplier + kIncrement;
         return static_cast<uint32_t>((static_cast<uint64_t>(state_) * n) >> 32);
     }
     // Uniform over 1 ... n; n > 0.

@@ -8,27 +8,32 @@
 namespace vyk {
 
 Regression LinRegression(std::span<const double> x, std::span<const double> y, int32_t pointCount) {
-    // Every sum is a double, each addition done in extended precision before it is stored.
     CheckPointRange(pointCount, std::min(x.size(), y.size()));
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int32_t n = 0;
-    for (int32_t i = 0; i < pointCount; ++i) {
-        const double xi = x[i], yi = y[i];
-        if (xi == kNoValue || yi == kNoValue)
-            continue;
-        sx = static_cast<double>(static_cast<long double>(sx) + xi);
-        sy = static_cast<double>(static_cast<long double>(sy) + yi);
-        sxx = static_cast<double>(sxx + static_cast<long double>(xi) * xi);
-        sxy = static_cast<double>(sxy + static_cast<long double>(xi) * yi);
-        ++n;
-    }
-    const long double lsx = sx, lsy = sy, lsxx = sxx, lsxy = sxy;
-    const double d = static_cast<double>(n * lsxx - lsx * lsx);
+    RegressionSums sums;
+    for (int32_t i = 0; i < pointCount; ++i)
+        sums.Add(x[i], y[i]);
+    return sums.Result();
+}
+
+void RegressionSums::Add(double x, double y) {
+    // Every sum is a double, each addition done in extended precision before it is stored.
+    if (x == kNoValue || y == kNoValue)
+        return;
+    sx_ = static_cast<double>(static_cast<long double>(sx_) + x);
+    sy_ = static_cast<double>(static_cast<long double>(sy_) + y);
+    sxx_ = static_cast<double>(sxx_ + static_cast<long double>(x) * x);
+    sxy_ = static_cast<double>(sxy_ + static_cast<long double>(x) * y);
+    ++n_;
+}
+
+Regression RegressionSums::Result() const {
+    const long double lsx = sx_, lsy = sy_, lsxx = sxx_, lsxy = sxy_;
+    const double d = static_cast<double>(n_ * lsxx - lsx * lsx);
     if (d == 0)
         return Regression{};
-    const long double denominator = n * lsxx - lsx * lsx;
+    const long double denominator = n_ * lsxx - lsx * lsx;
     const long double intercept = (lsxx * lsy - lsx * lsxy) / denominator;
-    const long double slope = (n * lsxy - lsx * lsy) / denominator;
+    const long double slope = (n_ * lsxy - lsx * lsy) / denominator;
     return Regression{FitLine{static_cast<double>(intercept), static_cast<double>(slope)}, true};
 }
 

@@ -23,6 +23,20 @@ struct Regression {
 };
 Regression LinRegression(std::span<const double> x, std::span<const double> y, int32_t pointCount);
 
+// The sums of LinRegression, taken point by point in the order of the points: adding the points
+// 1 ... n one after another gives exactly LinRegression over them, so a set that only grows
+// at its end keeps its regression up to date at the cost of one point.
+class RegressionSums {
+  public:
+    // Taken only when both coordinates are present.
+    void Add(double x, double y);
+    Regression Result() const;
+
+  private:
+    double sx_ = 0, sy_ = 0, sxx_ = 0, sxy_ = 0;
+    int32_t n_ = 0;
+};
+
 // FitLineWeighted over points 1 ... pointCount when dimension is not 0 and there are more than
 // four points; otherwise, and whenever the fit gives no finite line, intercept 1 and slope 0.
 // The intercept is capped at log10(1.1e4932).

@@ -146,8 +146,9 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     legend->setBorderPen(Qt::NoPen);
     legend->setVisible(true);
     plotLayout()->setRowStretchFactors({0.001, 0.001, 1});
-    for (int i = 0; i < 2; ++i)
-        addGraph();
+    // The data: up to 49 999 markers, drawn again after every point.
+    markers_ = new MarkerSeries(xAxis, yAxis);
+    addGraph();
     ApplyLook(look_);
 }
 
@@ -280,10 +281,15 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
     for (size_t i = first; i < count; ++i)
         if (present(x[i], y[i]))
             points.push_back({x[i], y[i]});
-    if (extends)
+    if (subset == 0 && extends) {
+        markers_->AddPoints(points);
+    } else if (extends) {
         data.add(points, false);
-    else
+    } else {
         data.set(points, false);
+        if (subset == 0)
+            markers_->DataReplaced();
+    }
     given.x.assign(x.begin(), x.end());
     given.y.assign(y.begin(), y.end());
     given.nullX = look_.NullDataValueX;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scaling/ChartSettings.h"
+#include "scaling/MarkerSeries.h"
 
 namespace vyk {
 
@@ -52,6 +53,7 @@ class ScalingChart : public QCustomPlot {
     };
 
     ChartSettings look_;
+    MarkerSeries* markers_;
     std::array<GivenPoints, 2> given_;
     QCPLayoutGrid* titles_;
     QCPTextElement* mainTitle_;

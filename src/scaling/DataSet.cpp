@@ -70,28 +70,46 @@ bool IsBlankLine(std::string_view line) {
 
 }  // namespace
 
+int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t pointCount,
+                      const std::filesystem::path& path, DataSet& data, const FitRange& range) {
+    // Every line is read before the arrays change, so a damaged line leaves them as they were.
+    std::vector<std::pair<double, double>> points;
+    int32_t lineNumber = firstLineNumber;
+    for (std::string_view line : FileLines(lines)) {
+        if (pointCount + static_cast<int32_t>(points.size()) >= DataSet::kMaxPoints)
+            break;
+        if (!IsBlankLine(line)) {
+            size_t at = 0;
+            const std::optional<double> steps = NextNumber(line, at);
+            const std::optional<double> rms = steps ? NextNumber(line, at) : std::nullopt;
+            if (!rms)
+                throw IoError("File \"" + path.string() + "\", line " + std::to_string(lineNumber) +
+                              ": the line does not begin with two numbers");
+            points.emplace_back(*steps, *rms);
+        }
+        ++lineNumber;
+    }
+    for (const auto& [steps, rms] : points)
+        data.SetPoint(++pointCount, steps, rms, range);
+    return pointCount;
+}
+
+std::string_view AfterHeadings(std::string_view content) {
+    size_t begin = 0;
+    for (int heading = 0; heading < 2; ++heading) {
+        const size_t end = content.find('\n', begin);
+        if (end == std::string_view::npos)
+            return {};
+        begin = end + 1;
+    }
+    return content.substr(begin);
+}
+
 int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
     const std::optional<std::string> content = ReadFileBytes(path);
     if (!content)
         return 0;
-    // Every line is read before the arrays change, so a damaged line leaves them as they were.
-    std::vector<std::pair<double, double>> points;
-    const std::vector<std::string_view> lines = FileLines(*content);
-    for (size_t i = 2; i < lines.size() && static_cast<int32_t>(points.size()) < DataSet::kMaxPoints; ++i) {
-        if (IsBlankLine(lines[i]))
-            continue;
-        size_t at = 0;
-        const std::optional<double> steps = NextNumber(lines[i], at);
-        const std::optional<double> rms = steps ? NextNumber(lines[i], at) : std::nullopt;
-        if (!rms)
-            throw IoError("File \"" + path.string() + "\", line " + std::to_string(i + 1) +
-                          ": the line does not begin with two numbers");
-        points.emplace_back(*steps, *rms);
-    }
-    int32_t point = 0;
-    for (const auto& [steps, rms] : points)
-        data.SetPoint(++point, steps, rms, range);
-    return point;
+    return ReadDataLines(AfterHeadings(*content), 3, 0, path, data, range);
 }
 
 int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const FitRange& range) {

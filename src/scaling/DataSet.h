@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace vyk {
 
@@ -56,6 +57,17 @@ struct DataSet {
 // reads as 0 points and leaves the arrays alone. Throws IoError naming the file (and the line
 // that does not begin with two numbers); the arrays are then unchanged.
 int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const FitRange& range);
+
+// The points of `lines`, a part of a data file's content that begins at the start of its line
+// `firstLineNumber` (counted from 1) after the headings, stored as the points after `pointCount`
+// as long as the set holds fewer than 49999. Returns the new number of points; PointCount is not
+// changed. Throws IoError naming `path` and the line that does not begin with two numbers; the
+// arrays are then unchanged.
+int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t pointCount,
+                      const std::filesystem::path& path, DataSet& data, const FitRange& range);
+
+// The data lines of a file's content: everything after its second line end.
+std::string_view AfterHeadings(std::string_view content);
 
 // PointCount := ReadDatafile; returns it.
 int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const FitRange& range);

@@ -468,7 +468,7 @@ FileTexts TF_22::OutfileTexts() const {
 }
 
 void TF_22::LoadTempData() {
-    vyk::LoadTempData(TempPath(), *Data, Range());
+    readBack_.LoadTempData(TempPath(), *Data, Range());
     SetLabelText(n_label, QString::number(Data->PointCount));
 }
 

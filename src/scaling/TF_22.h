@@ -19,6 +19,7 @@
 #include "scaling/ChartSettings.h"
 #include "scaling/DataPoint.h"
 #include "scaling/DataSet.h"
+#include "scaling/DataSetReadBack.h"
 #include "scaling/TempFile.h"
 
 namespace vyk {
@@ -159,6 +160,7 @@ class TF_22 : public ExperimentWindow {
     std::string copyTxt0_, copyTxt1_;
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
+    DataSetReadBack readBack_;
 };
 
 extern TF_22* F_22;

@@ -25,9 +25,8 @@ void TF_22::GraphUpdateValues() {
     const int32_t count = Data->PointCount;
     const auto points = [count](const PointArray& a) { return a.Values().first(static_cast<size_t>(count)); };
     Re_Graph->SetSubsetPoints(0, points(Data->LogSteps), points(Data->LogRms));
-    const FitLine fit =
-        ComputeFit(RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted,
-                   Data->LogSteps.Values(), Data->LogRms.Values(), Data->Sigma.Values(), count, dimension);
+    const FitLine fit = readBack_.ComputeFit(
+        RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted, *Data, dimension);
     FitIntercept = fit.intercept;
     FitSlope = fit.slope;
 

@@ -1,9 +1,119 @@
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "core/GeneratorJump.h"
 #include "scaling/LatticeWalks.h"
+#include "scaling/WalkKernels.h"
+#include "scaling/WalkPaths.h"
 
 namespace vyk {
 
+namespace {
+
+using namespace walk_kernels;
+
+struct Kernel {
+    void (*count)(uint32_t state, int64_t blocks, int directions, NetSteps& net);
+    int lanes;
+};
+
+Kernel KernelOf(WalkPath path) {
+    switch (path) {
+        case WalkPath::Avx512:
+            return {CountAvx512, kAvx512Lanes};
+        case WalkPath::Avx2:
+            return {CountAvx2, kAvx2Lanes};
+        case WalkPath::Portable:
+            break;
+    }
+    return {CountPortable, kPortableLanes};
+}
+
+// Below this many steps setting up the lanes costs more than it saves.
+int64_t ShortestCountedRun(const Kernel& kernel) {
+    return 4 * int64_t{kernel.lanes};
+}
+
+// Close to the edge of the 32-bit range the walk goes on by single checked draws, this many at a
+// time, before it looks again whether counting is safe.
+constexpr int32_t kCheckedRun = 4096;
+
+// How many steps of `width` can follow from `position` before any coordinate could leave the
+// signed 32-bit range, whatever the directions drawn.
+int64_t SafeSteps(const LatticePoint& position, int dimension, int32_t width) {
+    if (width == 0)
+        return std::numeric_limits<int64_t>::max();
+    int64_t farthest = 0;
+    for (int axis = 0; axis < dimension; ++axis)
+        farthest = std::max(farthest, std::abs(int64_t{position[axis]}));
+    return (std::numeric_limits<int32_t>::max() - farthest) / std::abs(int64_t{width});
+}
+
+// `steps` steps that cannot overflow, counted per direction and then moved all at once.
+void CountedSteps(const Kernel& kernel, RandomGenerator& generator, int dimension, int32_t steps,
+                  int32_t width, LatticePoint& position) {
+    const auto directions = static_cast<uint32_t>(2 * dimension);
+    NetSteps net{};
+    const int64_t blocks = steps >= ShortestCountedRun(kernel) ? steps / kernel.lanes : 0;
+    if (blocks > 0) {
+        kernel.count(generator.State(), blocks, static_cast<int>(directions), net);
+        generator.SetState(
+            GeneratorJump::Of(static_cast<uint64_t>(blocks * kernel.lanes)).Apply(generator.State()));
+    }
+    for (int64_t step = blocks * kernel.lanes; step < steps; ++step) {
+        const uint32_t d = generator.Random(directions);
+        net[d / 2] += (d % 2 == 0) ? 1 : -1;
+    }
+    for (int axis = 0; axis < dimension; ++axis)
+        position[axis] += static_cast<int32_t>(net[axis] * width);
+}
+
+}  // namespace
+
+bool WalkPathAvailable(WalkPath path) {
+    switch (path) {
+        case WalkPath::Avx512:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+        case WalkPath::Avx2:
+            return __builtin_cpu_supports("avx2");
+        case WalkPath::Portable:
+            break;
+    }
+    return true;
+}
+
+WalkPath FastestWalkPath() {
+    static const WalkPath fastest = WalkPathAvailable(WalkPath::Avx512) ? WalkPath::Avx512
+                                    : WalkPathAvailable(WalkPath::Avx2) ? WalkPath::Avx2
+                                                                        : WalkPath::Portable;
+    return fastest;
+}
+
+LatticePoint WalkBy(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
+    // The kernels know the lattice's four axes only; anything else behaves as the reference does.
+    if (dimension < 1 || dimension > 4)
+        return WalkScalar(generator, dimension, steps, width);
+    const Kernel kernel = KernelOf(path);
+    LatticePoint position{};
+    for (int32_t left = steps; left > 0;) {
+        const int64_t safe = SafeSteps(position, dimension, width);
+        if (safe >= left || safe >= kCheckedRun) {
+            const auto run = static_cast<int32_t>(std::min<int64_t>(left, safe));
+            CountedSteps(kernel, generator, dimension, run, width, position);
+            left -= run;
+        } else {
+            // Single draws report an overflow at the very step where the reference does.
+            const int32_t run = std::min(left, kCheckedRun);
+            position = WalkScalarFrom(generator, dimension, run, width, position);
+            left -= run;
+        }
+    }
+    return position;
+}
+
 LatticePoint Walk(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
-    return WalkScalar(generator, dimension, steps, width);
+    return WalkBy(FastestWalkPath(), generator, dimension, steps, width);
 }
 
 }  // namespace vyk

@@ -1,10 +1,15 @@
 #include "core/CheckedMath.h"
 #include "scaling/LatticeWalks.h"
+#include "scaling/WalkPaths.h"
 
 namespace vyk {
 
 LatticePoint WalkScalar(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
-    LatticePoint position{};
+    return WalkScalarFrom(generator, dimension, steps, width, LatticePoint{});
+}
+
+LatticePoint WalkScalarFrom(RandomGenerator& generator, int dimension, int32_t steps, int32_t width,
+                            LatticePoint position) {
     const auto directions = static_cast<uint32_t>(2 * dimension);
     for (int32_t step = 0; step < steps; ++step) {
         const uint32_t d = generator.Random(directions);

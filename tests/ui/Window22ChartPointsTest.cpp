@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "scaling/DataPoint.h"
+#include "scaling/TF_22.h"
+#include "scaling/TempFile.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+using Marker = std::pair<double, double>;
+
+// The chart's data markers follow the data set point by point; whatever happens to the file,
+// they are those of every drawable point of the data set.
+class Window22ChartPointsTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        StartQuietly();
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+    }
+    static std::vector<Marker> Sorted(std::vector<Marker> markers) {
+        std::sort(markers.begin(), markers.end());
+        return markers;
+    }
+    std::vector<Marker> DataSetMarkers() const {
+        std::vector<Marker> markers;
+        for (int32_t i = 1; i <= F_22->Data->PointCount; ++i)
+            if (F_22->Data->LogSteps[i] != -9999 && F_22->Data->LogRms[i] != -9999)
+                markers.emplace_back(F_22->Data->LogSteps[i], F_22->Data->LogRms[i]);
+        return Sorted(markers);
+    }
+    std::vector<Marker> ChartMarkers() const {
+        std::vector<Marker> markers;
+        for (const QCPGraphData& point : *F_22->Re_Graph->Subset(0)->data())
+            markers.emplace_back(point.key, point.value);
+        return Sorted(markers);
+    }
+    void Take(int32_t steps, long double rms) { F_22->TakePoint({PointOutcome::Made, steps, rms}); }
+};
+
+TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
+    const std::pair<int32_t, long double> points[] = {
+        {10, 3.5L}, {1000, 31.25L}, {5, 0}, {10, 3.5L}, {77, 9}};
+    for (const auto& [steps, rms] : points) {
+        Take(steps, rms);
+        ASSERT_EQ(ChartMarkers(), DataSetMarkers());
+    }
+    EXPECT_EQ(ChartMarkers().size(), 4u);  // R_rms 0 is not drawn
+
+    // A file edited by hand between two points: other points, fewer of them.
+    folder.Write("~VYKtmp.dat", QByteArray::fromStdString(TempHeaderText(3, {"Dimension:", "Schritte", "x"}) +
+                                                          DataLineText(20, 4.5L) + DataLineText(300, 17)));
+    Take(40, 6.25L);
+    EXPECT_EQ(F_22->Data->PointCount, 3);
+    EXPECT_EQ(ChartMarkers(), DataSetMarkers());
+
+    F_22->Btn_Reset->click();
+    EXPECT_TRUE(ChartMarkers().empty());
+    Take(8, 2);
+    EXPECT_EQ(ChartMarkers(), DataSetMarkers());
+    EXPECT_EQ(ChartMarkers().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vyk::test
