@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 
+#include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
 #include "lang/GermanTexts.h"
 
@@ -23,7 +24,7 @@ QString ExperimentWindow::LangText(const char* key) const {
 
 void ExperimentWindow::closeEvent(QCloseEvent* event) {
     CloseAction action = CloseAction::Hide;
-    FormClose(action);
+    GuardHandler(this, [&] { FormClose(action); });
     if (action == CloseAction::None)
         event->ignore();
     else
@@ -33,12 +34,12 @@ void ExperimentWindow::closeEvent(QCloseEvent* event) {
 void ExperimentWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        GuardHandler(this, [&] { FormShow(); });
 }
 
 void ExperimentWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FormResize();
+    GuardHandler(this, [&] { FormResize(); });
 }
 
 }  // namespace vyk

@@ -13,6 +13,7 @@
 #include "app/ExperimentWindow.h"
 #include "app/ExperimentWindows.h"
 #include "app/FormLayout.h"
+#include "app/HandlerGuard.h"
 #include "app/MenuBarStyle.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
@@ -141,14 +142,16 @@ void TF_Main::AddLanguageMenuItem(const QString& name) {
 }
 
 void TF_Main::miChangeLanguageClick(QAction* sender) {
-    const auto index = miLanguage->actions().indexOf(sender);
-    if (index < 0)
-        return;
-    std::optional<int32_t> id = languages_.IdOfMenuItem(static_cast<size_t>(index));
-    if (!id)
-        return;
-    SelectLanguage(*id);
-    ApplyAllLanguages();
+    GuardHandler(this, [&] {
+        const auto index = miLanguage->actions().indexOf(sender);
+        if (index < 0)
+            return;
+        std::optional<int32_t> id = languages_.IdOfMenuItem(static_cast<size_t>(index));
+        if (!id)
+            return;
+        SelectLanguage(*id);
+        ApplyAllLanguages();
+    });
 }
 
 QString TF_Main::AboutText() const {
@@ -182,8 +185,9 @@ void TF_Main::FormClose() {
     for (ExperimentWindow* window : experimentWindows_) {
         if (!window || !window->isVisible())
             continue;
+        // A window whose close fails does not keep the others from closing nor the program from ending.
         CloseAction action = CloseAction::Hide;
-        window->FormClose(action);
+        GuardHandler(window, [&] { window->FormClose(action); });
     }
     DeleteTempIfFlagged();
     IniFile.reset();

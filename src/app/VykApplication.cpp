@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/Platform.h"
+#include "app/HandlerGuard.h"
 
 namespace vyk {
 
@@ -14,10 +14,10 @@ VykApplication::VykApplication(int& argc, char** argv) : QApplication(argc, argv
 bool VykApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ThePlatform().Error(nullptr, QString::fromUtf8(error.what()));
     } catch (...) {
-        ThePlatform().Error(nullptr, QStringLiteral("Unknown error"));
+        // Every handler that can fail catches its own errors; one that reaches this point is a
+        // fault of the program, and Qt's state may already be damaged by the unwinding.
+        ReportProgramFault(std::current_exception());
     }
     return false;
 }

@@ -4,8 +4,9 @@
 
 namespace vyk {
 
-// The application object: an error that escapes an event handler ends that handler and is shown
-// in an error box; the program goes on.
+// The application object. Event handlers catch their own errors (app/HandlerGuard.h); an error
+// that still reaches the event delivery is a fault of the program, reported as such as a last
+// resort, after which the program goes on.
 class VykApplication : public QApplication {
   public:
     VykApplication(int& argc, char** argv);

@@ -189,3 +189,26 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
 }
 
 }  // namespace vyk
+
+namespace vyk {
+
+std::string FormatScientific23(long double value) {
+    // to_chars rounds correctly to 1 + 14 digits; only the exponent needs its fixed width.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view s(buffer, static_cast<size_t>(result.ptr - buffer));
+    const size_t e = s.find('e');
+    if (e == std::string_view::npos)  // inf or nan, which no data file holds
+        return std::string(value < 0 ? "-" : " ") + std::string(s);
+    std::string out(value < 0 ? "-" : " ");
+    out += s.substr(0, e);
+    out += 'E';
+    out += s[e + 1];
+    const std::string_view digits = s.substr(e + 2);
+    out.append(digits.size() < 4 ? 4 - digits.size() : 0, '0');
+    out += digits;
+    return out;
+}
+
+}  // namespace vyk

@@ -31,4 +31,9 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
 
 std::string IntToStr(int64_t value);
 
+// The 23-character scientific form of the data files, independent of the locale: a blank (value
+// >= 0) or "-", one digit, ".", 14 digits, "E", "+" or "-", four exponent digits; the value
+// correctly rounded to 15 significant digits. Zero is " 0.00000000000000E+0000".
+std::string FormatScientific23(long double value);
+
 }  // namespace vyk

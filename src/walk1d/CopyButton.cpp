@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "walk1d/WalkWindow.h"
 
@@ -28,13 +29,15 @@ CopyButton::CopyButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void CopyButton::Copy(const std::function<QString()>& makeText) {
-    SetCaptionBold(this, true);
-    struct RegularOnExit {
-        CopyButton* button;
-        ~RegularOnExit() { SetCaptionBold(button, false); }
-    } regularOnExit{this};
-    ThePlatform().SetClipboardText(makeText());
-    std::this_thread::sleep_for(kBoldCaptionTime);
+    GuardHandler(window(), [&] {
+        SetCaptionBold(this, true);
+        struct RegularOnExit {
+            CopyButton* button;
+            ~RegularOnExit() { SetCaptionBold(button, false); }
+        } regularOnExit{this};
+        ThePlatform().SetClipboardText(makeText());
+        std::this_thread::sleep_for(kBoldCaptionTime);
+    });
 }
 
 void CopyButton::paintEvent(QPaintEvent*) {

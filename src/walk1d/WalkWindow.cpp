@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "app/Controls.h"
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
 
@@ -26,9 +27,11 @@ void WalkWindow::ShowGoCaption() {
 }
 
 void WalkWindow::Btn_GoClick() {
-    SetStopped(!Stopped);
-    if (!Stopped)
-        Run();
+    GuardHandler(this, [&] {
+        SetStopped(!Stopped);
+        if (!Stopped)
+            Run();
+    });
 }
 
 void WalkWindow::Run() {

@@ -8,6 +8,7 @@
 
 #include "app/Controls.h"
 #include "app/EventPump.h"
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
@@ -142,7 +143,7 @@ void TF_21::FormClose(CloseAction&) {
 }
 
 void TF_21::Btn_GoClick() {
-    SetStopped(!Stopped);
+    GuardHandler(this, [&] { SetStopped(!Stopped); });
 }
 
 void TF_21::SetStopped(bool value) {
@@ -281,7 +282,8 @@ void TF_21::wheelEvent(QWheelEvent* event) {
     // Only a turn of the vertical wheel zooms; sideways scrolling and the empty begin and end
     // events of touchpads are no turn and must not clamp or move the view.
     if (event->angleDelta().y() != 0)
-        FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint());
+        GuardHandler(this,
+                     [&] { FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint()); });
     event->ignore();
 }
 
@@ -297,18 +299,19 @@ void TF_21::FormMouseWheel(int wheelDelta, QPoint screenPos) {
 bool TF_21::eventFilter(QObject* watched, QEvent* event) {
     if (watched != PaintBox1)
         return ExperimentWindow::eventFilter(watched, event);
+    const auto mouse = [event]() -> const QMouseEvent& { return *static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
         case QEvent::Paint:
-            PaintBox1Paint();
+            GuardHandler(this, [&] { PaintBox1Paint(); });
             return true;
         case QEvent::MouseButtonPress:
-            PaintBox1MouseDown(*static_cast<QMouseEvent*>(event));
+            GuardHandler(this, [&] { PaintBox1MouseDown(mouse()); });
             return true;
         case QEvent::MouseMove:
-            PaintBox1MouseMove(*static_cast<QMouseEvent*>(event));
+            GuardHandler(this, [&] { PaintBox1MouseMove(mouse()); });
             return true;
         case QEvent::MouseButtonRelease:
-            PaintBox1MouseUp(*static_cast<QMouseEvent*>(event));
+            GuardHandler(this, [&] { PaintBox1MouseUp(mouse()); });
             return true;
         default:
             return false;

@@ -2,26 +2,53 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "app/EventPump.h"
+#include "app/HandlerGuard.h"
 #include "core/Errors.h"
 #include "support/ScriptedPlatform.h"
 
 namespace vyk::test {
 namespace {
 
-TEST(ApplicationTest, ErrorEscapingAHandlerIsShownAndTheProgramGoesOn) {
+TEST(ApplicationTest, GuardedHandlerShowsTheErrorAfterItsCleanUpAndTheProgramGoesOn) {
     ScopedScriptedPlatform platform;
-    QPushButton overflowing, failing, working;
-    QObject::connect(&overflowing, &QPushButton::clicked, [] { throw IntegerOverflow(); });
-    QObject::connect(&failing, &QPushButton::clicked, [] { throw IoError("Cannot write file \"x\""); });
+    QPushButton overflowing, failing, foreign, working;
+    std::vector<qsizetype> errorsSeenByCleanUp;
+    const auto connectFailing = [&](QPushButton& button, auto raise) {
+        QObject::connect(&button, &QPushButton::clicked, [&, raise] {
+            GuardHandler(&button, [&] {
+                struct CleanUp {
+                    ScopedScriptedPlatform& platform;
+                    std::vector<qsizetype>& seen;
+                    ~CleanUp() { seen.push_back(platform->errors.size()); }
+                } cleanUp{platform, errorsSeenByCleanUp};
+                raise();
+            });
+        });
+    };
+    connectFailing(overflowing, [] { throw IntegerOverflow(); });
+    connectFailing(failing, [] { throw IoError("Cannot write file \"x\""); });
+    connectFailing(foreign, [] { throw 42; });
     int clicks = 0;
     QObject::connect(&working, &QPushButton::clicked, [&] { ++clicks; });
-    QTest::mouseClick(&overflowing, Qt::LeftButton);
-    QTest::mouseClick(&failing, Qt::LeftButton);
-    QTest::mouseClick(&working, Qt::LeftButton);
-    EXPECT_EQ(platform->errors, (QStringList{"Integer overflow", "Cannot write file \"x\""}));
+    for (QPushButton* button : {&overflowing, &failing, &foreign, &working})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(platform->errors,
+              (QStringList{"Integer overflow", "Cannot write file \"x\"", "Unknown error"}));
+    // Each clean-up ran before its error box.
+    EXPECT_EQ(errorsSeenByCleanUp, (std::vector<qsizetype>{0, 1, 2}));
     EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(GuardHandler(&working, [] {}));
+}
+
+TEST(ApplicationTest, LastResortReportsAFaultOfTheProgram) {
+    ScopedScriptedPlatform platform;
+    ReportProgramFault(std::make_exception_ptr(IntegerOverflow()));
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].startsWith("Program fault")) << platform->errors[0].toStdString();
+    EXPECT_TRUE(platform->errors[0].endsWith("Integer overflow"));
 }
 
 TEST(ApplicationTest, DelayProcessesEventsAtLeastOnce) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 #include <stdexcept>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
 #include "walk1d/TF_11.h"
 
 namespace vyk::test {
@@ -214,11 +215,25 @@ TEST_F(Window11Test, PacedViewShowsLinesInThousandsAndEveryWalkAtTheEnd) {
 
 TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
     bool boldWhileCopying = false;
-    EXPECT_THROW(F_11->Btn_Copy->Copy([&]() -> QString {
+    bool regularAtTheErrorBox = false;
+    struct WatchingPlatform : ScriptedPlatform {
+        std::function<void()> onError;
+        void Error(QWidget* parent, const QString& text) override {
+            onError();
+            ScriptedPlatform::Error(parent, text);
+        }
+    };
+    auto watching = std::make_unique<WatchingPlatform>();
+    watching->onError = [&] { regularAtTheErrorBox = !F_11->Btn_Copy->font().bold(); };
+    WatchingPlatform& shown = *watching;
+    auto previous = SetPlatform(std::move(watching));
+    F_11->Btn_Copy->Copy([&]() -> QString {
         boldWhileCopying = F_11->Btn_Copy->font().bold();
         throw std::runtime_error("no text");
-    }),
-                 std::runtime_error);
+    });
+    EXPECT_EQ(shown.errors, QStringList{"no text"});
+    SetPlatform(std::move(previous));
+    EXPECT_TRUE(regularAtTheErrorBox);
     EXPECT_TRUE(boldWhileCopying);
     EXPECT_FALSE(F_11->Btn_Copy->font().bold());
 }

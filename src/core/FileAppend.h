@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace vyk {
+
+// Appends bytes to the file at path in one write, opening and closing it within the call. A
+// missing file is created and given headerWhenNew before the bytes (in the same write). When the
+// write fails (full disk, no write access) the file is cut back to its length before the call,
+// so a later read never meets half a line, and IoError gives the system's description of the
+// error and names the file.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes,
+                  std::string_view headerWhenNew = {});
+
+}  // namespace vyk

@@ -1,0 +1,271 @@
+#include "scaling/ChartLook.h"
+
+#include <algorithm>
+
+namespace vyk {
+
+namespace {
+
+// The chart's rows from the top: main title, subtitle, legend, plot.
+constexpr int kSubTitleRow = 1;
+constexpr int kLegendRow = 2;
+
+QColor ToColor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Pixel sizes of main title, subtitle and axis labels, and tick labels and legend.
+struct TextPixels {
+    int title;
+    int subTitle;
+    int label;
+    int small;
+};
+
+TextPixels PixelsFor(ChartTextSize size) {
+    switch (size) {
+        case ChartTextSize::Small:
+            return {13, 11, 11, 10};
+        case ChartTextSize::Medium:
+            return {15, 13, 13, 11};
+        case ChartTextSize::Large:
+            break;
+    }
+    return {18, 15, 15, 13};
+}
+
+QFont Font(const std::string& family, int pixels, bool bold = false) {
+    QFont font(QString::fromStdString(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+double MarkerPixels(MarkerSize size) {
+    switch (size) {
+        case MarkerSize::Micro:
+            return 3;
+        case MarkerSize::Small:
+            return 5;
+        case MarkerSize::Medium:
+            break;
+        case MarkerSize::Large:
+            return 10;
+    }
+    return 7;
+}
+
+QCPScatterStyle::ScatterShape MarkerShape(int32_t code) {
+    switch (code) {
+        case kMarkerPlus:
+            return QCPScatterStyle::ssPlus;
+        case kMarkerCross:
+            return QCPScatterStyle::ssCross;
+        case kMarkerSquare:
+        case kMarkerFilledSquare:
+            return QCPScatterStyle::ssSquare;
+        case kMarkerDiamond:
+        case kMarkerFilledDiamond:
+            return QCPScatterStyle::ssDiamond;
+        case kMarkerTriangle:
+        case kMarkerFilledTriangle:
+            return QCPScatterStyle::ssTriangle;
+        default:
+            return QCPScatterStyle::ssCircle;
+    }
+}
+
+bool MarkerFilled(int32_t code) {
+    return code == kMarkerFilledCircle || code == kMarkerFilledSquare || code == kMarkerFilledDiamond ||
+           code == kMarkerFilledTriangle;
+}
+
+QPen LinePen(int32_t code, QColor color) {
+    static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                               Qt::DashDotDotLine};
+    static constexpr double kWidths[] = {1, 2, 3};
+    const int32_t c = std::clamp<int32_t>(code, 0, kLineCodeCount - 1);
+    QPen pen(color, kWidths[c / 5], kStyles[c % 5]);
+    return pen;
+}
+
+QFlags<Qt::Orientation> Orientations(ZoomDirections zoom) {
+    switch (zoom) {
+        case ZoomDirections::None:
+            break;
+        case ZoomDirections::Horizontal:
+            return Qt::Horizontal;
+        case ZoomDirections::Vertical:
+            return Qt::Vertical;
+        case ZoomDirections::HorizontalAndVertical:
+            return Qt::Horizontal | Qt::Vertical;
+    }
+    return {};
+}
+
+// Ticks at multiples of the spacing the settings give, as long as that puts a readable number
+// of ticks on the axis; otherwise the ticker's own round steps.
+class SpacingTicker : public QCPAxisTicker {
+  public:
+    explicit SpacingTicker(double spacing) : spacing_(spacing) {}
+
+  protected:
+    double getTickStep(const QCPRange& range) override {
+        constexpr double kMostTicks = 100;
+        if (spacing_ > 0 && range.size() >= spacing_ && range.size() / spacing_ <= kMostTicks)
+            return spacing_;
+        return QCPAxisTicker::getTickStep(range);
+    }
+
+  private:
+    double spacing_;
+};
+
+}  // namespace
+
+ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
+    setBackground(Qt::white);
+    plotLayout()->insertRow(0);
+    plotLayout()->insertRow(0);
+    plotLayout()->insertRow(0);
+    mainTitle_ = new QCPTextElement(this);
+    subTitle_ = new QCPTextElement(this);
+    plotLayout()->addElement(0, 0, mainTitle_);
+    plotLayout()->addElement(kSubTitleRow, 0, subTitle_);
+    // The legend stands centred above the plot, its two entries side by side.
+    auto* legendRow = new QCPLayoutGrid;
+    plotLayout()->addElement(kLegendRow, 0, legendRow);
+    axisRect()->insetLayout()->take(legend);
+    legendRow->addElement(0, 0, new QCPLayoutElement(this));
+    legendRow->addElement(0, 1, legend);
+    legendRow->addElement(0, 2, new QCPLayoutElement(this));
+    legendRow->setColumnStretchFactors({1, 0.001, 1});
+    legend->setFillOrder(QCPLegend::foColumnsFirst);
+    legend->setBorderPen(Qt::NoPen);
+    legend->setVisible(true);
+    plotLayout()->setRowStretchFactors({0.001, 0.001, 0.001, 1});
+    for (int i = 0; i < 2; ++i)
+        addGraph();
+    ApplyLook(look_);
+}
+
+void ScalingChart::ApplyLook(const ChartSettings& settings) {
+    look_ = settings;
+    setInteraction(QCP::iRangeZoom, look_.AllowZooming != ZoomDirections::None);
+    setInteraction(QCP::iRangeDrag, look_.AllowZooming != ZoomDirections::None);
+    axisRect()->setRangeZoom(Orientations(look_.AllowZooming));
+    axisRect()->setRangeDrag(Orientations(look_.AllowZooming));
+
+    mainTitle_->setText(QString::fromStdString(look_.MainTitle));
+    subTitle_->setText(QString::fromStdString(look_.SubTitle));
+    subTitle_->setVisible(!look_.SubTitle.empty());
+    xAxis->setLabel(QString::fromStdString(look_.XAxisLabel));
+    yAxis->setLabel(QString::fromStdString(look_.YAxisLabel));
+    ApplyFonts();
+
+    xAxis->grid()->setVisible(look_.GridLineControl == GridLines::X ||
+                              look_.GridLineControl == GridLines::Both);
+    yAxis->grid()->setVisible(look_.GridLineControl == GridLines::Y ||
+                              look_.GridLineControl == GridLines::Both);
+    ApplyAxis(xAxis, look_.XAxisScaleControl, look_.ManualXAxisTicknLine, look_.ManualXAxisTick);
+    ApplyAxis(yAxis, look_.YAxisScaleControl, look_.ManualYAxisTicknLine, look_.ManualYAxisTick);
+    ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);
+    ApplyRange(yAxis, look_.ManualScaleControlY, look_.ManualMinY, look_.ManualMaxY);
+
+    for (int i = 0; i < graphCount(); ++i)
+        ApplySubsetStyle(i);
+}
+
+void ScalingChart::ApplyFonts() {
+    const TextPixels pixels = PixelsFor(look_.FontSize);
+    mainTitle_->setFont(Font(look_.MainTitleFont, pixels.title, look_.MainTitleBold));
+    subTitle_->setFont(Font(look_.SubTitleFont, pixels.subTitle));
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        axis->setLabelFont(Font("Arial", pixels.label));
+        axis->setTickLabelFont(Font("Arial", pixels.small));
+    }
+    legend->setFont(Font("Arial", pixels.small));
+}
+
+void ScalingChart::ApplySubsetStyle(int subset) {
+    QCPGraph* series = graph(subset);
+    const size_t i = static_cast<size_t>(subset);
+    series->setVisible(subset < look_.Subsets);
+    if (subset < look_.Subsets)
+        series->addToLegend();
+    else
+        series->removeFromLegend();
+    series->setName(QString::fromStdString(look_.SubsetLabels[i]));
+    const QColor color = ToColor(look_.SubsetColors[i]);
+    const bool comparison = subset >= look_.Subsets - look_.Comparisonsubsets;
+    const PlotStyle style = comparison ? look_.PlottingMethodII : look_.PlottingMethod;
+    const int32_t marker = look_.SubsetPointTypes[i];
+    series->setPen(LinePen(look_.SubsetLinetypes[i], color));
+    series->setLineStyle(style == PlotStyle::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
+    if (style == PlotStyle::Line) {
+        series->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    } else {
+        series->setScatterStyle(QCPScatterStyle(MarkerShape(marker), QPen(color, 1),
+                                                MarkerFilled(marker) ? QBrush(color) : QBrush(Qt::NoBrush),
+                                                MarkerPixels(look_.PointSize)));
+    }
+}
+
+void ScalingChart::ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing) {
+    if (scale == AxisScale::Logarithmic) {
+        axis->setScaleType(QCPAxis::stLogarithmic);
+        axis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
+    } else {
+        axis->setScaleType(QCPAxis::stLinear);
+        axis->setTicker(QSharedPointer<SpacingTicker>::create(manualTicks ? tickSpacing : 0));
+    }
+}
+
+void ScalingChart::ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max) {
+    QCPRange range = axis->range();
+    if (manual == ManualScale::Min || manual == ManualScale::MinAndMax)
+        range.lower = min;
+    if (manual == ManualScale::Max || manual == ManualScale::MinAndMax)
+        range.upper = max;
+    if (manual != ManualScale::MinAndMax) {
+        bool found = false;
+        QCPRange data;
+        for (int i = 0; i < graphCount(); ++i) {
+            if (!graph(i)->visible())
+                continue;
+            bool foundHere = false;
+            const QCPRange r =
+                axis == xAxis ? graph(i)->getKeyRange(foundHere) : graph(i)->getValueRange(foundHere);
+            if (foundHere)
+                data = found ? QCPRange(std::min(data.lower, r.lower), std::max(data.upper, r.upper)) : r;
+            found = found || foundHere;
+        }
+        if (found) {
+            if (manual != ManualScale::Min)
+                range.lower = data.lower;
+            if (manual != ManualScale::Max)
+                range.upper = data.upper;
+        }
+    }
+    axis->setRange(range);
+}
+
+void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y) {
+    QVector<QCPGraphData> points;
+    points.reserve(static_cast<qsizetype>(std::min(x.size(), y.size())));
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+        if (x[i] != look_.NullDataValueX && y[i] != look_.NullDataValueY)
+            points.push_back({x[i], y[i]});
+    graph(subset)->data()->set(points, false);
+}
+
+void ScalingChart::Redraw() {
+    // Ends set by hand stay as the look or the user's zoom left them.
+    if (look_.ManualScaleControlX != ManualScale::MinAndMax)
+        ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);
+    if (look_.ManualScaleControlY != ManualScale::MinAndMax)
+        ApplyRange(yAxis, look_.ManualScaleControlY, look_.ManualMinY, look_.ManualMaxY);
+    replot(rpImmediateRefresh);
+}
+
+}  // namespace vyk

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+#include <span>
+
+#include "scaling/ChartSettings.h"
+
+namespace vyk {
+
+// The chart of window 2.2: two series (the data and the fitted line) under a main title, a
+// subtitle and a legend above the plot, on white with black text. Everything a user may
+// customise comes from one ChartSettings record, which the chart keeps as it was last applied.
+class ScalingChart : public QCustomPlot {
+  public:
+    explicit ScalingChart(QWidget* parent);
+
+    // Gives the chart these settings at once; the next Redraw shows them.
+    void ApplyLook(const ChartSettings& settings);
+    // The settings as last applied.
+    const ChartSettings& Look() const { return look_; }
+
+    // The spacing of the axes' lines, from which the standard look takes its tick spacing; the
+    // chart's own values until a user chooses others.
+    double ManualXAxisLine = 25;
+    double ManualYAxisLine = 9;
+
+    // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
+    // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
+    void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
+    // Draws the chart anew: the axis ends that are not set by hand follow the data.
+    void Redraw();
+
+    QCPGraph* Subset(int subset) const { return graph(subset); }
+    QCPTextElement* MainTitleElement() const { return mainTitle_; }
+    QCPTextElement* SubTitleElement() const { return subTitle_; }
+
+  private:
+    void ApplyFonts();
+    void ApplySubsetStyle(int subset);
+    void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
+    void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
+
+    ChartSettings look_;
+    QCPTextElement* mainTitle_;
+    QCPTextElement* subTitle_;
+};
+
+}  // namespace vyk

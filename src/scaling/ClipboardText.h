@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scaling/DataLines.h"
+
+namespace vyk {
+
+// Headings of the fit lines: "CopyTxt[0]" (prefactor) and "CopyTxt[1]" (exponent).
+struct CopyTexts {
+    std::string copyTxt0;
+    std::string copyTxt1;
+};
+
+// The copy of the data set: when status is Ok, text holds the prefactor and exponent lines
+// (heading, tab, the forms of the labels), then every line of the file unchanged, each ended by
+// LF only. Status NoData ("Msg02") or Damaged ("Msg03") leaves text empty; dimension as in
+// CheckDataFile.
+struct ClipboardCopy {
+    DataFileStatus status = DataFileStatus::Damaged;
+    std::optional<int32_t> dimension;
+    std::string text;
+};
+ClipboardCopy ClipboardText(std::string_view tempFileContent, const FileTexts& fileTexts,
+                            const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
+                            std::string_view decimalSeparator);
+
+}  // namespace vyk

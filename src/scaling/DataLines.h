@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scaling/TempFile.h"
+
+namespace vyk {
+
+// The fields of a line: every character with a code up to 32 separates, runs of separators
+// count as one and leading ones are skipped; a field that begins with a double quote runs to
+// the closing quote (a doubled quote inside stands for one) and is given without its quotes.
+std::vector<std::string> SplitLine(std::string_view line);
+
+// A decimal number as data files hold it: optional sign, digits with optional "." fraction and
+// exponent, nothing else; finite doubles only.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// The first heading line: dimension holds the second field when it is a whole number (by the
+// rule of typed entries); passed when, in addition, the first field equals outfileTxt0.
+struct FirstHeading {
+    bool passed = false;
+    std::optional<int32_t> dimension;
+};
+FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0);
+
+// The second heading line passes when it has two fields and the first equals outfileTxt1.
+bool CheckSecondHeading(std::string_view line, std::string_view outfileTxt1);
+
+// A data line passes when its first field is a whole number and its second a decimal number;
+// further fields are ignored.
+struct DataPointLine {
+    int32_t steps = 0;    // RowSteps
+    long double rms = 0;  // RowRms
+};
+std::optional<DataPointLine> CheckDataLine(std::string_view line);
+
+// Whether a whole data file passes: NoData when it has nothing after its first line ("Msg02"),
+// Damaged when a line fails its check ("Msg03").
+enum class DataFileStatus { Ok, NoData, Damaged };
+
+// The lines of a file: split at LF, a CR before it dropped; a last line without an end counts.
+std::vector<std::string_view> FileLines(std::string_view content);
+
+// Every line of a data file checked before anything is used.
+struct CheckedDataFile {
+    DataFileStatus status = DataFileStatus::Damaged;
+    // The file's dimension when its first heading's second field is a whole number; set also for
+    // a refused file, for callers that want it.
+    std::optional<int32_t> dimension;
+    std::vector<DataPointLine> points;  // when Ok
+};
+CheckedDataFile CheckDataFile(std::string_view content, const FileTexts& texts);
+
+// A checked file in the writer's form: the headings with its dimension and the current texts,
+// then its points as data lines. The content of the temp file after loading it.
+std::string NormalisedDataFile(const CheckedDataFile& file, const FileTexts& texts);
+
+}  // namespace vyk

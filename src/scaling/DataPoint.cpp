@@ -1,0 +1,89 @@
+#include "scaling/DataPoint.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "core/CheckedMath.h"
+#include "core/Numbers.h"
+#include "scaling/LatticeWalks.h"
+
+namespace vyk {
+
+namespace {
+
+// A walk is kept while its squared distance stays below this, so it fits 32 unsigned bits.
+constexpr uint64_t kDistanceLimit = 4294967295u;
+// √kDistanceLimit: a coordinate this far out alone reaches the limit.
+constexpr int64_t kCoordinateLimit = 65536;
+
+// Squared distance of the end point over the first `dimension` axes; nothing for a discarded walk.
+std::optional<uint32_t> SquaredDistance(const LatticePoint& end, int32_t dimension) {
+    uint64_t s = 0;
+    for (int32_t k = 0; k < dimension; ++k) {
+        const int64_t x = end[static_cast<size_t>(k)];
+        if (std::llabs(x) >= kCoordinateLimit || s + static_cast<uint64_t>(x * x) >= kDistanceLimit)
+            return std::nullopt;
+        s += static_cast<uint64_t>(x * x);
+    }
+    return static_cast<uint32_t>(s);
+}
+
+// N := Round(10^(r / 1000 * log10 maxSteps)), in extended precision.
+int32_t WalkLength(uint32_t r, int32_t maxSteps) {
+    const long double exponent =
+        static_cast<long double>(r) / 1000.0L * std::log10(static_cast<long double>(maxSteps));
+    return static_cast<int32_t>(std::nearbyint(std::pow(10.0L, exponent)));
+}
+
+}  // namespace
+
+int32_t ValidDimension(int32_t dimension) {
+    return dimension >= 1 && dimension <= 4 ? dimension : 3;
+}
+
+DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
+                                  const PointEventHandler& handler) {
+    DataPointResult result;
+    if (maxSteps < 1)
+        return result;
+    result.steps = WalkLength(generator.Random(1001), maxSteps);
+    handler(PointEvent::LengthChosen, result.steps, inputs);
+    double mean = 0;
+    for (int32_t walk = 1; walk <= inputs.walks;) {
+        if (inputs.stopped) {
+            result.outcome = PointOutcome::Dropped;
+            return result;
+        }
+        if (walk % 50 == 0) {
+            handler(PointEvent::Pause, result.steps, inputs);
+            if (inputs.stopped)  // the walk would make no step; the point is dropped anyway
+                continue;
+        }
+        const int32_t dimension = ValidDimension(inputs.dimension);
+        const LatticePoint end = Walk(generator, dimension, result.steps, inputs.stepWidth);
+        if (const std::optional<uint32_t> s = SquaredDistance(end, dimension)) {
+            mean = static_cast<double>(mean + static_cast<long double>(*s) / inputs.walks);
+            walk = CheckedAdd(walk, 1);
+        }
+        handler(PointEvent::WalkDone, result.steps, inputs);
+    }
+    result.rms = std::sqrt(static_cast<long double>(mean));
+    result.outcome = inputs.stopped ? PointOutcome::Dropped : PointOutcome::Made;
+    return result;
+}
+
+StepWidthCheck CheckStepWidth(std::string_view editText) {
+    const WholeNumber entry = ParseWholeNumber(editText);
+    if (!entry.valid)
+        return StepWidthCheck{1, false, true};
+    if (entry.value > kMaxStepWidth)
+        return StepWidthCheck{kMaxStepWidth, true, true};
+    return StepWidthCheck{entry.value, false, false};
+}
+
+std::string StepWidthMessage(std::string_view msg07) {
+    return std::string(msg07) + IntToStr(kMaxStepWidth) + ".";
+}
+
+}  // namespace vyk

@@ -1,0 +1,109 @@
+#include "scaling/DataSet.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/Files.h"
+#include "scaling/DataLines.h"
+
+namespace vyk {
+
+double& PointArray::operator[](int32_t point) {
+    if (point < 1 || point > kSize)
+        throw std::out_of_range("Range check error: point " + std::to_string(point));
+    return values_[static_cast<size_t>(point - 1)];
+}
+
+double PointArray::operator[](int32_t point) const {
+    return const_cast<PointArray&>(*this)[point];
+}
+
+void DataSet::ClearData() {
+    Steps.Fill(kEmptyValue);
+    LogSteps.Fill(kEmptyValue);
+    Rms.Fill(kEmptyValue);
+    LogRms.Fill(kEmptyValue);
+    Sigma.Fill(kOutsideFit);
+    PointCount = 0;
+}
+
+void DataSet::SetPoint(int32_t point, double steps, double rms, const FitRange& range) {
+    Steps[point] = steps;
+    Rms[point] = rms;
+    LogSteps[point] = steps > 0 ? std::log10(steps) : kEmptyValue;
+    LogRms[point] = rms > 0 ? std::log10(rms) : kEmptyValue;
+    double sigma = range.minSteps <= steps && steps <= range.maxSteps ? 1.0 : kOutsideFit;
+    if (rms == 0 || steps == 0)
+        sigma = kOutsideFit;
+    Sigma[point] = sigma;
+}
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The next number of a line: blanks before it skipped, the characters up to the next blank
+// taken; nothing when the line holds no further number.
+std::optional<double> NextNumber(std::string_view line, size_t& at) {
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    const size_t start = at;
+    while (at < line.size() && !IsBlank(line[at]))
+        ++at;
+    if (at == start)
+        return std::nullopt;
+    return ParseDecimal(line.substr(start, at - start));
+}
+
+bool IsBlankLine(std::string_view line) {
+    for (char c : line)
+        if (!IsBlank(c))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
+    const std::optional<std::string> content = ReadFileBytes(path);
+    if (!content)
+        return 0;
+    // Every line is read before the arrays change, so a damaged line leaves them as they were.
+    std::vector<std::pair<double, double>> points;
+    int lineNumber = 0;
+    size_t begin = 0;
+    const std::string_view text = *content;
+    while (begin < text.size() && static_cast<int32_t>(points.size()) < DataSet::kMaxPoints) {
+        size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(begin, end - begin);
+        begin = end + 1;
+        if (++lineNumber <= 2 || IsBlankLine(line))
+            continue;
+        size_t at = 0;
+        const std::optional<double> steps = NextNumber(line, at);
+        const std::optional<double> rms = steps ? NextNumber(line, at) : std::nullopt;
+        if (!rms)
+            throw IoError("File \"" + path.string() + "\", line " + std::to_string(lineNumber) +
+                          ": the line does not begin with two numbers");
+        points.emplace_back(*steps, *rms);
+    }
+    int32_t point = 0;
+    for (const auto& [steps, rms] : points)
+        data.SetPoint(++point, steps, rms, range);
+    return point;
+}
+
+int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
+    data.PointCount = ReadDatafile(path, data, range);
+    return data.PointCount;
+}
+
+}  // namespace vyk

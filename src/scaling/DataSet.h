@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace vyk {
+
+// Values of the points 1 ... 50000 in fixed storage: nothing is allocated per point.
+class PointArray {
+  public:
+    static constexpr int32_t kSize = 50000;
+
+    // Entry of point `point`, 1 ... 50000; throws std::out_of_range outside.
+    double& operator[](int32_t point);
+    double operator[](int32_t point) const;
+    // All entries, point 1 at index 0: the form the fits take.
+    std::span<const double> Values() const { return values_; }
+    void Fill(double value) { values_.fill(value); }
+
+  private:
+    std::array<double, kSize> values_;
+};
+
+// Empty marker of Steps, LogSteps, Rms and LogRms, and of Sigma: a point outside the fit.
+inline constexpr double kEmptyValue = -9999;
+inline constexpr double kOutsideFit = 1e30;
+
+// The range of N whose points take part in the weighted fit (Sigma 1), bounds included.
+struct FitRange {
+    int32_t minSteps = 0;  // n_min_steps_fit
+    int32_t maxSteps = 0;  // n_max_steps_fit
+};
+
+// The data set of the scaling experiment as read back from its file. 2 MB: keep it inside a
+// long-lived object, not on the stack.
+struct DataSet {
+    // The most points a read-back takes; a run stops when the set holds this many.
+    static constexpr int32_t kMaxPoints = 49999;
+
+    PointArray Steps, LogSteps, Rms, LogRms, Sigma;
+    int32_t PointCount = 0;
+
+    DataSet() { ClearData(); }
+    // Every entry empty (Sigma outside the fit) and PointCount 0.
+    void ClearData();
+    // Entries of point `point` from N and R_rms: logarithms (-9999 when not positive) and Sigma
+    // (1 inside the range, 1e30 outside or when N or R_rms is 0). PointCount is not changed.
+    void SetPoint(int32_t point, double steps, double rms, const FitRange& range);
+};
+
+// Reads the data file at `path` into the arrays: two heading lines skipped unchecked, then one
+// point per line from the two numbers it begins with (blank lines are skipped), at most
+// 49999 points. Returns the number of points read; PointCount is not changed. A missing file
+// reads as 0 points and leaves the arrays alone. Throws IoError naming the file (and the line
+// that does not begin with two numbers); the arrays are then unchanged.
+int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const FitRange& range);
+
+// PointCount := ReadDatafile; returns it.
+int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const FitRange& range);
+
+}  // namespace vyk

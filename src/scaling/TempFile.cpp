@@ -1,0 +1,27 @@
+#include "scaling/TempFile.h"
+
+#include "core/FileAppend.h"
+#include "core/Files.h"
+#include "core/Numbers.h"
+
+namespace vyk {
+
+std::string TempHeaderText(int32_t dimension, const FileTexts& texts) {
+    return texts.outfileTxt0 + "\t" + IntToStr(dimension) + "\r\n" + texts.outfileTxt1 + "\t" +
+           texts.outfileTxt2 + "\r\n";
+}
+
+std::string DataLineText(int32_t steps, long double rms) {
+    return IntToStr(steps) + "\t" + FormatScientific23(rms) + "\r\n";
+}
+
+void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const FileTexts& texts) {
+    WriteFileAtomically(path, TempHeaderText(dimension, texts));
+}
+
+void AppendDataLine(const std::filesystem::path& path, int32_t steps, long double rms, int32_t dimension,
+                    const FileTexts& texts) {
+    AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts));
+}
+
+}  // namespace vyk
