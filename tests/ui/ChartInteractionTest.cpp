@@ -86,7 +86,7 @@ TEST_F(ChartInteractionTest, AxisDoubleClickAsksForCustomisationSingleClickDoesN
     QTest::mouseDClick(chart.get(), Qt::LeftButton, Qt::NoModifier, chart->axisRect()->rect().center());
     EXPECT_EQ(customizeRequests, 1);
 
-    interaction->SetAxisDoubleClickEnabled(false);
+    interaction->SetAxisDoubleClickAllowed([] { return false; });
     QTest::mouseDClick(chart.get(), Qt::LeftButton, Qt::NoModifier, OnXAxisNumbers());
     EXPECT_EQ(customizeRequests, 1);
 }

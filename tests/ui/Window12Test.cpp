@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
 #include "walk1d/TF_12.h"
 
 namespace vyk::test {

@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "core/RandomGenerator.h"
+#include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
-#include "support/HandOverProbe.h"
 #include "walk1d/TF_13.h"
 
 namespace vyk::test {

@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <cmath>
-#include <exception>
 
+#include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "scaling/chart/ChartExportDialog.h"
 #include "scaling/chart/ChartMaximizedView.h"
@@ -45,13 +45,12 @@ ChartInteraction::ChartInteraction(QCustomPlot* chart) : QObject(chart), chart_(
     ResetZoomAction = menu_->addAction("Reset zoom", this, &ChartInteraction::ResetZoom);
     connect(menu_, &QMenu::aboutToShow, this, [this] { ResetZoomAction->setEnabled(Zoomed()); });
 
-    // The chart's own zooming and dragging would act beside ours; ours knows the view to go back to.
-    chart->setInteraction(QCP::iRangeDrag, false);
-    chart->setInteraction(QCP::iRangeZoom, false);
     chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart, &QWidget::customContextMenuRequested, this,
             [this](QPoint position) { menu_->popup(chart_->mapToGlobal(position)); });
     connect(chart, &QCustomPlot::axisDoubleClick, this, &ChartInteraction::AxisDoubleClicked);
+    // The wheel and the drag come here before the chart's own zoom and drag see them: ours
+    // knows the view to go back to.
     chart->installEventFilter(this);
 }
 
@@ -62,7 +61,7 @@ QWidget* ChartInteraction::Window() const {
 }
 
 void ChartInteraction::AxisDoubleClicked() {
-    if (axisDoubleClick_)
+    if (!axisDoubleClickAllowed_ || axisDoubleClickAllowed_())
         emit CustomizeRequested();
 }
 
@@ -198,11 +197,7 @@ void ChartInteraction::Export() {
     exportOptions_ = options;
     exportedBefore_ = true;
     exportFolder_ = QFileInfo(path).absolutePath();
-    try {
-        ExportChart(*chart_, path, options);
-    } catch (const std::exception& error) {
-        ThePlatform().Error(Window(), QString::fromStdString(error.what()));
-    }
+    GuardHandler(Window(), [&] { ExportChart(*chart_, path, options); });
 }
 
 void ChartInteraction::CopyImage() {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "scaling/chart/ChartExport.h"
@@ -28,9 +29,11 @@ class ChartInteraction : public QObject {
     explicit ChartInteraction(QCustomPlot* chart);
     ~ChartInteraction() override;
 
-    // Whether a double click on an axis asks for the customisation; on from the start.
-    void SetAxisDoubleClickEnabled(bool enabled) { axisDoubleClick_ = enabled; }
-    bool AxisDoubleClickEnabled() const { return axisDoubleClick_; }
+    // Asked at every double click on an axis whether it asks for the customisation; without
+    // it, every such double click does.
+    void SetAxisDoubleClickAllowed(std::function<bool()> allowed) {
+        axisDoubleClickAllowed_ = std::move(allowed);
+    }
 
     // The menu's commands; Customize… only asks, whoever owns the chart's settings answers.
     void Export();
@@ -72,7 +75,7 @@ class ChartInteraction : public QObject {
     QCustomPlot* chart_;
     QMenu* menu_;
     QPointer<ChartMaximizedView> maximized_;
-    bool axisDoubleClick_ = true;
+    std::function<bool()> axisDoubleClickAllowed_;
 
     std::vector<QCPRange> chartRanges_;  // the view before the user's zoom and drag
     std::vector<QCPRange> userRanges_;   // the view after the user's last change
