@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
@@ -77,7 +78,10 @@ ColorButton::ColorButton(QWidget* parent) : QPushButton(parent) {
 
 void ColorButton::SetColor(QColor color) {
     color_ = color;
-    setStyleSheet(QString("background-color: %1;").arg(color.name()));
+    QPixmap swatch(40, 14);
+    swatch.fill(color);
+    setIcon(swatch);
+    setIconSize(swatch.size());
 }
 
 NumberField::NumberField(QWidget* parent) : QDoubleSpinBox(parent) {
@@ -181,29 +185,28 @@ QWidget* ChartCustomizeDialog::AxesPage() {
     return page;
 }
 
+// The two series side by side; marker size stands for both, the line style only for the fit.
 QWidget* ChartCustomizeDialog::SeriesPage() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    const char* titles[] = {"Data", "Fit"};
-    for (size_t i = 0; i < 2; ++i) {
-        auto* group = new QGroupBox(titles[i], page);
-        auto* form = new QFormLayout(group);
-        SubsetColors[i] = new ColorButton(group);
-        SubsetStyles[i] = NewChoice(group, {"Points", "Line", "Points and line"});
-        SubsetMarkers[i] = NewMarkerChoice(group);
-        form->addRow("Colour:", SubsetColors[i]);
-        form->addRow("Drawn as:", SubsetStyles[i]);
-        form->addRow("Marker:", SubsetMarkers[i]);
-        if (i == 0) {
-            MarkerSize = NewChoice(group, {"Tiny", "Small", "Medium", "Large"});
-            form->addRow("Marker size:", MarkerSize);
-        } else {
-            FitLine = NewLineChoice(group);
-            form->addRow("Line style:", FitLine);
-        }
-        layout->addWidget(group);
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel("<b>Data</b>", page), 0, 1);
+    grid->addWidget(new QLabel("<b>Fit</b>", page), 0, 2);
+    const char* rows[] = {"Colour:", "Drawn as:", "Marker:", "Marker size:", "Line style:"};
+    for (int row = 0; row < 5; ++row)
+        grid->addWidget(new QLabel(rows[row], page), row + 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        SubsetColors[i] = new ColorButton(page);
+        SubsetStyles[i] = NewChoice(page, {"Points", "Line", "Points and line"});
+        SubsetMarkers[i] = NewMarkerChoice(page);
+        grid->addWidget(SubsetColors[i], 1, i + 1);
+        grid->addWidget(SubsetStyles[i], 2, i + 1);
+        grid->addWidget(SubsetMarkers[i], 3, i + 1);
     }
-    layout->addStretch();
+    MarkerSize = NewChoice(page, {"Tiny", "Small", "Medium", "Large"});
+    grid->addWidget(MarkerSize, 4, 1, 1, 2);
+    FitLine = NewLineChoice(page);
+    grid->addWidget(FitLine, 5, 2);
+    grid->setRowStretch(6, 1);
     return page;
 }
 

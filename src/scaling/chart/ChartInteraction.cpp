@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <cmath>
@@ -219,8 +220,11 @@ void ChartInteraction::Print() {
 }
 
 void ChartInteraction::Maximize() {
-    if (!maximized_)
+    if (!maximized_) {
         maximized_ = new ChartMaximizedView(chart_);
+        // Large also where no window manager maximises it.
+        maximized_->setGeometry(chart_->screen()->availableGeometry());
+    }
     maximized_->showMaximized();
     maximized_->raise();
     maximized_->activateWindow();
