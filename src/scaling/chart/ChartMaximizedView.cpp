@@ -20,6 +20,8 @@ ChartMaximizedView::ChartMaximizedView(QCustomPlot* chart)
 void ChartMaximizedView::ChartRedrawn() {
     if (drawing_ || !isVisible())
         return;
+    // The chart's window may have changed its title with the language.
+    setWindowTitle(chart_->window()->windowTitle());
     stale_ = true;
     update();
 }
