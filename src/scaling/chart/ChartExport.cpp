@@ -16,28 +16,28 @@
 
 namespace vyk {
 
+namespace {
+
+struct FormatNames {
+    const char* extension;
+    const char* filter;
+};
+
+// In the order of ChartFileFormat.
+constexpr FormatNames kFormatNames[] = {
+    {".png", "PNG image (*.png)"},
+    {".svg", "SVG image (*.svg)"},
+    {".pdf", "PDF document (*.pdf)"},
+};
+
+}  // namespace
+
 QString ChartFileExtension(ChartFileFormat format) {
-    switch (format) {
-        case ChartFileFormat::Png:
-            return ".png";
-        case ChartFileFormat::Svg:
-            return ".svg";
-        case ChartFileFormat::Pdf:
-            return ".pdf";
-    }
-    return {};
+    return kFormatNames[static_cast<int>(format)].extension;
 }
 
 QString ChartFileFilter(ChartFileFormat format) {
-    switch (format) {
-        case ChartFileFormat::Png:
-            return "PNG image (*.png)";
-        case ChartFileFormat::Svg:
-            return "SVG image (*.svg)";
-        case ChartFileFormat::Pdf:
-            return "PDF document (*.pdf)";
-    }
-    return {};
+    return kFormatNames[static_cast<int>(format)].filter;
 }
 
 namespace {
