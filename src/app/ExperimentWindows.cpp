@@ -1,5 +1,6 @@
 #include "app/ExperimentWindows.h"
 
+#include "scaling/TF_22.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -10,7 +11,7 @@ namespace vyk {
 
 const std::array<ExperimentWindowFactory, 6>& ExperimentWindowFactories() {
     static const std::array<ExperimentWindowFactory, 6> factories = {
-        CreateF_10, CreateF_11, CreateF_12, CreateF_13, CreateF_21, nullptr,
+        CreateF_10, CreateF_11, CreateF_12, CreateF_13, CreateF_21, CreateF_22,
     };
     return factories;
 }

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 namespace vyk {
 
@@ -58,8 +59,17 @@ bool QtPlatform::AskYesNo(QWidget* parent, const QString& text) {
 }
 
 QString QtPlatform::SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
-                                 const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), QDir(directory).filePath(fileName), filter);
+                                 const QString& filter, const QString& title) {
+    QFileDialog dialog(parent, title, directory, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QDir(directory).filePath(fileName));
+    // One pattern "*.ext" in the filter: its extension is the default.
+    static const QRegularExpression onePattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    if (const QRegularExpressionMatch match = onePattern.match(filter); match.hasMatch())
+        dialog.setDefaultSuffix(match.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 QString QtPlatform::OpenFileName(QWidget* parent, const QString& directory, const QString& filter) {

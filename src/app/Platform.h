@@ -17,9 +17,11 @@ class Platform {
     virtual void Information(QWidget* parent, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& text) = 0;
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
-    // The chosen path, or an empty text when the user cancelled.
+    // The chosen path, or an empty text when the user cancelled. A name typed without extension
+    // gets the filter's when the filter names one ("Data (*.dat)"); the dialog asks before an
+    // existing file is replaced.
     virtual QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
-                                 const QString& filter) = 0;
+                                 const QString& filter, const QString& title = QString()) = 0;
     virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() = 0;
@@ -39,7 +41,7 @@ class QtPlatform : public Platform {
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
     QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
-                         const QString& filter) override;
+                         const QString& filter, const QString& title = QString()) override;
     QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) override;
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() override;

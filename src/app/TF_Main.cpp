@@ -18,6 +18,7 @@
 #include "app/Platform.h"
 #include "core/Numbers.h"
 #include "lang/GermanTexts.h"
+#include "scaling/TF_22.h"
 
 namespace vyk {
 
@@ -128,6 +129,9 @@ void TF_Main::ApplyAllLanguages() {
     for (ExperimentWindow* window : experimentWindows_)
         if (window)
             window->ApplyLanguage();
+    // The chart takes its new texts once every window has them.
+    if (F_22)
+        F_22->GraphUpdateLang();
     ProcessPendingEvents();
 }
 

@@ -6,9 +6,8 @@ namespace vyk {
 
 namespace {
 
-// The chart's rows from the top: main title, subtitle, legend, plot.
-constexpr int kSubTitleRow = 1;
-constexpr int kLegendRow = 2;
+// The chart's rows from the top: the titles, the legend, the plot.
+constexpr int kLegendRow = 1;
 
 QColor ToColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -127,23 +126,26 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     setBackground(Qt::white);
     plotLayout()->insertRow(0);
     plotLayout()->insertRow(0);
-    plotLayout()->insertRow(0);
+    titles_ = new QCPLayoutGrid;
+    plotLayout()->addElement(0, 0, titles_);
     mainTitle_ = new QCPTextElement(this);
     subTitle_ = new QCPTextElement(this);
-    plotLayout()->addElement(0, 0, mainTitle_);
-    plotLayout()->addElement(kSubTitleRow, 0, subTitle_);
+    titles_->addElement(0, 0, mainTitle_);
     // The legend stands centred above the plot, its two entries side by side.
     auto* legendRow = new QCPLayoutGrid;
     plotLayout()->addElement(kLegendRow, 0, legendRow);
     axisRect()->insetLayout()->take(legend);
-    legendRow->addElement(0, 0, new QCPLayoutElement(this));
+    for (int column : {0, 2}) {
+        auto* space = new QCPLayoutElement(this);
+        space->setAutoMargins(QCP::msNone);
+        legendRow->addElement(0, column, space);
+    }
     legendRow->addElement(0, 1, legend);
-    legendRow->addElement(0, 2, new QCPLayoutElement(this));
     legendRow->setColumnStretchFactors({1, 0.001, 1});
     legend->setFillOrder(QCPLegend::foColumnsFirst);
     legend->setBorderPen(Qt::NoPen);
     legend->setVisible(true);
-    plotLayout()->setRowStretchFactors({0.001, 0.001, 0.001, 1});
+    plotLayout()->setRowStretchFactors({0.001, 0.001, 1});
     for (int i = 0; i < 2; ++i)
         addGraph();
     ApplyLook(look_);
@@ -158,6 +160,14 @@ void ScalingChart::ApplyLook(const ChartSettings& settings) {
 
     mainTitle_->setText(QString::fromStdString(look_.MainTitle));
     subTitle_->setText(QString::fromStdString(look_.SubTitle));
+    // An empty subtitle takes no room.
+    const bool subTitleShown = titles_->hasElement(1, 0);
+    if (!look_.SubTitle.empty() && !subTitleShown) {
+        titles_->addElement(1, 0, subTitle_);
+    } else if (look_.SubTitle.empty() && subTitleShown) {
+        titles_->take(subTitle_);
+        titles_->simplify();
+    }
     subTitle_->setVisible(!look_.SubTitle.empty());
     xAxis->setLabel(QString::fromStdString(look_.XAxisLabel));
     yAxis->setLabel(QString::fromStdString(look_.YAxisLabel));

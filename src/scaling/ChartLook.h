@@ -20,8 +20,9 @@ class ScalingChart : public QCustomPlot {
     // The settings as last applied.
     const ChartSettings& Look() const { return look_; }
 
-    // The spacing of the axes' lines, from which the standard look takes its tick spacing; the
-    // chart's own values until a user chooses others.
+    // The spacing of the axes' lines, from which the standard look and every update take the
+    // tick spacing; the chart's own values until a user chooses others. A customisation of the
+    // tick spacing sets these too, so that the ticks keep it through later updates.
     double ManualXAxisLine = 25;
     double ManualYAxisLine = 9;
 
@@ -42,6 +43,7 @@ class ScalingChart : public QCustomPlot {
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
 
     ChartSettings look_;
+    QCPLayoutGrid* titles_;
     QCPTextElement* mainTitle_;
     QCPTextElement* subTitle_;
 };

@@ -28,14 +28,17 @@ CopyButton::CopyButton(QWidget* parent) : QPushButton(parent) {
     setFont(WindowFont());
 }
 
-void CopyButton::Copy(const std::function<QString()>& makeText) {
+void CopyButton::Copy(const std::function<std::optional<QString>()>& makeText) {
     GuardHandler(window(), [&] {
         SetCaptionBold(this, true);
         struct RegularOnExit {
             CopyButton* button;
             ~RegularOnExit() { SetCaptionBold(button, false); }
         } regularOnExit{this};
-        ThePlatform().SetClipboardText(makeText());
+        const std::optional<QString> text = makeText();
+        if (!text)
+            return;
+        ThePlatform().SetClipboardText(*text);
         std::this_thread::sleep_for(kBoldCaptionTime);
     });
 }

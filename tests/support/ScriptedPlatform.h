@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "app/Platform.h"
 
@@ -21,14 +22,27 @@ class ScriptedPlatform : public Platform {
     QImage clipboardImage;
     // Each answer chooses a printer that writes a PDF file of that name; an empty script cancels.
     std::deque<QString> printerAnswers;
+    // What each file dialog was opened with, in order.
+    struct FileDialog {
+        QString directory;
+        QString fileName;  // the proposed name; empty for an open dialog
+        QString filter;
+        QString title;
+    };
+    std::vector<FileDialog> fileDialogs;
 
     void Information(QWidget*, const QString& text) override { informations << text; }
     void Error(QWidget*, const QString& text) override { errors << text; }
     bool AskYesNo(QWidget*, const QString& text) override;
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString SaveFileName(QWidget*, const QString& directory, const QString& fileName, const QString& filter,
+                         const QString& title = QString()) override {
+        fileDialogs.push_back({directory, fileName, filter, title});
         return NextFile();
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return NextFile(); }
+    QString OpenFileName(QWidget*, const QString& directory, const QString& filter) override {
+        fileDialogs.push_back({directory, {}, filter, {}});
+        return NextFile();
+    }
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString ClipboardText() override { return clipboard; }
     void SetClipboardImage(const QImage& image) override { clipboardImage = image; }

@@ -181,17 +181,14 @@ TEST_F(ChartInteractionTest, ExportWritesReadableFilesOfTheChosenSize) {
               QStringList({"chart.pdf", "chart.png", "chart.svg"}));
 }
 
-TEST_F(ChartInteractionTest, ExportAddsTheExtensionAndReplacesAnOldFileWhole) {
-    folder.Write("chart.png", "old");
-    platform->yesNoAnswers.push_back(true);
-    ExportThroughMenu({ChartFileFormat::Png, QSize(100, 80), 96}, folder.File("chart"));
-    EXPECT_EQ(platform->questions.size(), 1);
-    EXPECT_EQ(FileHead(folder.Read("chart.png"), 4), QByteArray("\x89PNG"));
-
-    // Refusing to replace keeps the old file.
-    folder.Write("chart.png", "old");
-    ExportThroughMenu({ChartFileFormat::Png, QSize(100, 80), 96}, folder.File("chart"));
-    EXPECT_EQ(folder.Read("chart.png"), QByteArray("old"));
+TEST_F(ChartInteractionTest, ExportProposesANameOfTheFormatAndReplacesAnOldFile) {
+    folder.Write("chart.svg", "old");
+    ExportThroughMenu({ChartFileFormat::Svg, QSize(100, 80), 96}, folder.File("chart.svg"));
+    ASSERT_EQ(platform->fileDialogs.size(), 1u);
+    EXPECT_EQ(platform->fileDialogs[0].fileName, "VYK.svg");
+    EXPECT_EQ(platform->fileDialogs[0].filter, "SVG image (*.svg)");
+    EXPECT_EQ(FileHead(folder.Read("chart.svg"), 5), QByteArray("<?xml"));
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"chart.svg"}));
 }
 
 TEST_F(ChartInteractionTest, FailingExportShowsItsCauseAndLeavesNoFile) {

@@ -331,6 +331,9 @@ bool ChartCustomizeDialog::Apply() {
     s.AllowZooming = Chosen<ZoomDirections>(Zooming);
     s.AllowAxisHotSpots = AxisDoubleClick->isChecked();
 
+    // Every update spaces the ticks as the chart's lines; the user's spacing is the lines' now.
+    chart_->ManualXAxisLine = s.ManualXAxisTick;
+    chart_->ManualYAxisLine = s.ManualYAxisTick;
     chart_->ApplyLook(s);
     chart_->Redraw();
     emit Customized();

@@ -182,19 +182,13 @@ void ChartInteraction::Export() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ChartExportOptions options = dialog.Options();
-    const QString extension = ChartFileExtension(options.format);
-    QString path = ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + extension,
-                                              ChartFileFilter(options.format));
+    // The file dialog adds the format's extension to a name typed without one and asks before
+    // it replaces a file.
+    const QString path =
+        ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + ChartFileExtension(options.format),
+                                   ChartFileFilter(options.format), "Export");
     if (path.isEmpty())
         return;
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) {
-        // The file dialog asked about the name as chosen, not about the one with its extension.
-        path += extension;
-        if (QFileInfo::exists(path) &&
-            !ThePlatform().AskYesNo(Window(),
-                                    QString("%1 already exists.\nDo you want to replace it?").arg(path)))
-            return;
-    }
     exportOptions_ = options;
     exportedBefore_ = true;
     exportFolder_ = QFileInfo(path).absolutePath();

@@ -1,0 +1,457 @@
+#include "scaling/TF_22.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/Controls.h"
+#include "app/HandlerGuard.h"
+#include "app/Platform.h"
+#include "app/TF_Main.h"
+#include "core/IniFile.h"
+#include "core/Numbers.h"
+#include "scaling/chart/ChartCustomization.h"
+#include "walk1d/CopyButton.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+TF_22* F_22 = nullptr;
+
+ExperimentWindow* CreateF_22(QWidget* owner) {
+    F_22 = new TF_22(owner);
+    return F_22;
+}
+
+namespace {
+
+constexpr const char* kSection = TF_22::Section;
+// The form's outer size, also the smallest the window can be made.
+constexpr QSize kOuterSize{480, 340};
+constexpr QColor kNavy{0, 0, 128};
+constexpr QColor kBusyRed{255, 0, 0};
+constexpr int kBusyInterval = 1000;
+
+QLabel* NewValueLabel(QWidget* parent) {
+    QLabel* label = NewLabel(parent, Qt::AlignLeft);
+    // On the face colour of buttons a label would take the buttons' text colour.
+    label->setForegroundRole(QPalette::WindowText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kNavy);
+    label->setPalette(palette);
+    return label;
+}
+
+QFrame* NewPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& caption = {}) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(ControlFont());
+    return button;
+}
+
+}  // namespace
+
+TF_22::TF_22(QWidget* owner) : ExperimentWindow(owner, kSection, kOuterSize - kFrameAllowance) {
+    CreateControls();
+    PlaceControls();
+    SetUpWindowFrame(this, kOuterSize, {100, 100});
+    FormCreate();
+}
+
+void TF_22::CreateControls() {
+    Panel1 = NewPanel(this);
+    LabelStepLength1 = NewLabel(Panel1, Qt::AlignRight);
+    Edit_Schrittweite = NewEntry(Panel1);
+    Edit_Schrittweite->setText("1");
+    LabelDimension = NewLabel(Panel1, Qt::AlignRight);
+    Dim_Combox = new QComboBox(Panel1);
+    Dim_Combox->setFont(ControlFont());
+    Dim_Combox->addItems({"1", "2", "3", "4"});
+    busy_label = NewValueLabel(Panel1);
+    QFont busyFont("Arial");
+    busyFont.setPixelSize(16);
+    busyFont.setBold(true);
+    busy_label->setFont(busyFont);
+    busy_label->setText("BUSY");
+
+    Panel2 = NewPanel(this);
+    LabelFit = NewLabel(Panel2, Qt::AlignLeft);
+    QFont fitFont = ControlFont(true);
+    fitFont.setPixelSize(19);
+    LabelFit->setFont(fitFont);
+    LabelFit->setText("Fit");
+    LabelStepLength2 = NewLabel(Panel2, Qt::AlignRight);
+    Label_Vorfaktor = NewValueLabel(Panel2);
+    Label_Vorfaktor->setText("Vor");
+    LabelExp = NewLabel(Panel2, Qt::AlignRight);
+    Label_Exponent = NewValueLabel(Panel2);
+    Label_Exponent->setText("Exp");
+    RBtn_Fit = new QRadioButton("Fit", Panel2);
+    RBtn_LR = new QRadioButton("Lin. Regression", Panel2);
+    for (QRadioButton* button : {RBtn_Fit, RBtn_LR})
+        button->setFont(ControlFont());
+
+    LabelNumOfMeans = NewLabel(this, Qt::AlignRight);
+    n_label = NewValueLabel(this);
+    LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
+    Label_n_Schritte = NewValueLabel(this);
+    LabelMeanOf = NewLabel(this, Qt::AlignLeft);
+    LabelMeanOf->setFont(WindowFont());
+    Edit_n_averages = NewEntry(this);
+    LabelMaxSteps = NewLabel(this, Qt::AlignLeft);
+    LabelMaxSteps->setFont(WindowFont());
+    Edit_n_schritte_max = NewEntry(this);
+    Btn_Go = NewButton(this);
+    Btn_Go->setFont(ControlFont(true));
+    Btn_Reset = NewButton(this, "Reset");
+    Btn_Copy = new CopyButton(this);
+    Btn_Save = NewButton(this, "Save");
+    Btn_Load = NewButton(this, "Load");
+    Re_Graph = new ScalingChart(this);
+    Re_GraphCustomization = new ChartCustomization(Re_Graph);
+    TimerBusy = new QTimer(this);
+    TimerBusy->setInterval(kBusyInterval);
+
+    connect(Btn_Go, &QPushButton::clicked, this, &TF_22::Btn_GoClick);
+    connect(Btn_Reset, &QPushButton::clicked, this, &TF_22::Btn_ResetClick);
+    connect(Btn_Copy, &QPushButton::clicked, this, &TF_22::Btn_CopyClick);
+    connect(Btn_Save, &QPushButton::clicked, this, &TF_22::Btn_SaveClick);
+    connect(Btn_Load, &QPushButton::clicked, this, &TF_22::Btn_LoadClick);
+    connect(Dim_Combox, &QComboBox::activated, this, &TF_22::Dim_ComboxChange);
+    connect(Edit_Schrittweite, &QLineEdit::textChanged, this, &TF_22::Edit_SchrittweiteChange);
+    connect(Edit_n_averages, &QLineEdit::textChanged, this, &TF_22::Edit_n_averagesChange);
+    connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
+    connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
+    connect(Re_GraphCustomization, &ChartCustomization::Customized, this, &TF_22::Re_GraphCustomizeDlg);
+}
+
+void TF_22::PlaceControls() {
+    // Right-aligned captions end a few pixels before the value they name.
+    const auto caption = [this](QLabel* label, int right, int top) {
+        layout_.Place(label, {right - 60, top, 60, 16});
+    };
+    layout_.Place(Panel1, {0, 0, 180, 52});
+    caption(LabelStepLength1, 117, 5);
+    layout_.Place(Edit_Schrittweite, {121, 3, 56, 21});
+    caption(LabelDimension, 117, 28);
+    layout_.Place(Dim_Combox, {121, 25, 56, 22});
+    layout_.Place(busy_label, {5, 17, 50, 20});
+    layout_.Place(Panel2, {0, 53, 180, 62});
+    layout_.Place(LabelFit, {10, 2, 30, 23});
+    caption(LabelStepLength2, 116, 2);
+    layout_.Place(Label_Vorfaktor, {120, 2, 50, 16});
+    caption(LabelExp, 116, 21);
+    layout_.Place(Label_Exponent, {120, 21, 50, 16});
+    layout_.Place(RBtn_Fit, {8, 26, 45, 17});
+    layout_.Place(RBtn_LR, {8, 42, 110, 17});
+    caption(LabelNumOfMeans, 114, 120);
+    layout_.Place(n_label, {118, 118, 50, 16});
+    caption(LabelNumOfSteps, 114, 137);
+    layout_.Place(Label_n_Schritte, {118, 135, 50, 16});
+    layout_.Place(LabelMeanOf, {11, 155, 86, 26});
+    layout_.Place(Edit_n_averages, {11, 183, 76, 21});
+    layout_.Place(LabelMaxSteps, {11, 207, 86, 26});
+    layout_.Place(Edit_n_schritte_max, {11, 235, 76, 21});
+    layout_.Place(Btn_Go, {103, 156, 65, 32});
+    layout_.Place(Btn_Reset, {103, 191, 65, 32});
+    layout_.Place(Btn_Copy, {103, 226, 65, 32});
+    layout_.Place(Btn_Save, {103, 261, 65, 32});
+    layout_.Place(Btn_Load, {11, 261, 65, 32});
+    // The chart fills the client area right of the column of inputs.
+    const QSize client = kOuterSize - kFrameAllowance;
+    layout_.Place(Re_Graph, {182, 0, client.width() - 180 - 2, client.height() - 2}, kAnchorAll);
+}
+
+void TF_22::FormCreate() {
+    Initialising = true;
+    Stopped = true;
+    DataUnsaved = false;
+    const IniFile& ini = *F_Main->IniFile;
+    Do_Log = ini.ReadBool(kSection, "Do_Log", false);
+    RBtn_LR->setChecked(true);
+    RBtn_Fit->setVisible(ini.ReadBool(kSection, "ShowFitMethod", false));
+    RBtn_LR->setVisible(ini.ReadBool(kSection, "ShowFitMethod", false));
+    ApplyLanguage();
+    Read_Panel_Format();
+    Data->ClearData();
+    ShowGoCaption();
+    Initialising = false;
+}
+
+void TF_22::ApplyLanguage() {
+    setWindowTitle(LangText("FormCaption"));
+    LabelStepLength1->setText(LangText("LabelStepLength"));
+    LabelStepLength2->setText(LangText("LabelStepLength"));
+    LabelDimension->setText(LangText("LabelDimension"));
+    LabelExp->setText(LangText("LabelExp"));
+    LabelNumOfMeans->setText(LangText("LabelNumOfMeans"));
+    LabelNumOfSteps->setText(LangText("LabelNumOfSteps"));
+    LabelMeanOf->setText(LangText("LabelMeanOf"));
+    LabelMaxSteps->setText(LangText("LabelMaxSteps"));
+    startCaption_ = LangText("Button_Go[0]");
+    stopCaption_ = LangText("Button_Go[1]");
+    const QString copyCaption = LangText("Btn_Copy[0]");
+    msg01_ = LangText("Msg01");
+    msg02_ = LangText("Msg02");
+    msg03_ = LangText("Msg03");
+    msg05_ = LangText("Msg05");
+    msg06_ = LangText("Msg06");
+    msg07_ = LangText("Msg07");
+    copyTxt0_ = LangText("CopyTxt[0]").toStdString();
+    copyTxt1_ = LangText("CopyTxt[1]").toStdString();
+    outfileTxt0_ = LangText("OutfileTxt[0]").toStdString();
+    outfileTxt1_ = LangText("OutfileTxt[1]").toStdString();
+    outfileTxt2_ = LangText("OutfileTxt[2]").toStdString();
+    chartTexts_.MainTitle = LangText("MTitle").toStdString();
+    chartTexts_.XAxisLabel = LangText("XLabel").toStdString();
+    chartTexts_.YAxisLabel = LangText("YLabel").toStdString();
+    chartTexts_.DataLabel = LangText("DataSet1Label").toStdString();
+    chartTexts_.FitLabel = LangText("DataSet2Label").toStdString();
+    ShowGoCaption();
+    Btn_Copy->setText(copyCaption);
+    layout_.Apply();
+}
+
+void TF_22::ShowGoCaption() {
+    Btn_Go->setText(Stopped ? startCaption_ : stopCaption_);
+}
+
+void TF_22::Read_Panel_Format() {
+    const IniFile& ini = *F_Main->IniFile;
+    const int top = ini.ReadInteger(kSection, "Top", 100);
+    const int left = ini.ReadInteger(kSection, "Left", 100);
+    const int height = ini.ReadInteger(kSection, "Height", 200);
+    const int width = ini.ReadInteger(kSection, "Width", 200);
+    QSize outer(std::max(width, kOuterSize.width()), std::max(height, kOuterSize.height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->size();
+        if (area.height() < outer.height())
+            outer.setHeight(std::max(kOuterSize.height(), area.height()));
+        if (area.width() < outer.width())
+            outer.setWidth(std::max(kOuterSize.width(), area.width()));
+    }
+    resize(outer - kFrameAllowance);
+    move(std::max(left, 0), std::max(top, 0));
+}
+
+void TF_22::Write_Panel_Format() {
+    // A maximised or minimised window keeps the size it had as a normal window.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    IniFile& ini = *F_Main->IniFile;
+    ini.WriteInteger(kSection, "Top", y());
+    ini.WriteInteger(kSection, "Left", x());
+    ini.WriteInteger(kSection, "Height", height() + kFrameAllowance.height());
+    ini.WriteInteger(kSection, "Width", width() + kFrameAllowance.width());
+}
+
+void TF_22::changeEvent(QEvent* event) {
+    ExperimentWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && F_Main->IniFile)
+        GuardHandler(this, [&] { Write_Panel_Format(); });
+}
+
+void TF_22::FormResize() {
+    layout_.Apply();
+    if (Initialising)
+        return;
+    GraphUpdateValues();
+    Write_Panel_Format();
+}
+
+void TF_22::FormShow() {
+    Initialising = true;
+    struct InitialisedOnExit {
+        bool& flag;
+        ~InitialisedOnExit() { flag = false; }
+    } initialisedOnExit{Initialising};
+    Status_Read();
+    Status_Write();
+    GraphSetup();
+    LoadTempData();
+    if (Data->PointCount > 0 && !ThePlatform().AskYesNo(this, msg05_)) {
+        Data->ClearData();
+        F_Main->DeleteTempFile = true;
+        F_Main->DeleteTempIfFlagged();
+        LoadTempData();
+    }
+    Update_Components();
+    GraphUpdateValues();
+    busy_label->hide();
+    LabelNumOfSteps->hide();
+    Label_n_Schritte->hide();
+}
+
+void TF_22::Status_Read() {
+    const IniFile& ini = *F_Main->IniFile;
+    dimension = ValidDimension(ini.ReadInteger(kSection, "dimension", 3));
+    schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
+    n_averages = ini.ReadInteger(kSection, "n_averages", 10);
+    n_schritte_max = ini.ReadInteger(kSection, "n_schritte_max", 1000000);
+}
+
+void TF_22::Status_Write() {
+    IniFile& ini = *F_Main->IniFile;
+    // Logging is switched on by hand for one program run only.
+    ini.WriteBool(kSection, "Do_Log", false);
+    ini.WriteInteger(kSection, "dimension", dimension);
+    ini.WriteInteger(kSection, "schrittweite", schrittweite);
+    ini.WriteInteger(kSection, "n_averages", n_averages);
+    ini.WriteInteger(kSection, "n_min_steps_fit", n_min_steps_fit);
+    ini.WriteInteger(kSection, "n_max_steps_fit", n_max_steps_fit);
+    ini.WriteInteger(kSection, "n_schritte_max", n_schritte_max);
+}
+
+void TF_22::Update_Components() {
+    Dim_Combox->setCurrentIndex(dimension - 1);
+    Edit_n_averages->setText(QString::number(n_averages));
+    Edit_n_schritte_max->setText(QString::number(n_schritte_max));
+}
+
+bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
+    if (Initialising)
+        return false;
+    const WholeNumber number = ParseWholeNumber(edit->text().toStdString());
+    if (!number.valid) {
+        edit->setSelection(number.failPosition - 1, 1);
+        return false;
+    }
+    value = number.value;
+    return true;
+}
+
+void TF_22::Edit_SchrittweiteChange() {
+    TakeEntry(Edit_Schrittweite, schrittweite);
+}
+
+void TF_22::Edit_n_averagesChange() {
+    GuardHandler(this, [&] {
+        if (!TakeEntry(Edit_n_averages, n_averages))
+            return;
+        Status_Write();
+        Update_Components();
+    });
+}
+
+void TF_22::Edit_n_schritte_maxChange() {
+    GuardHandler(this, [&] {
+        if (!TakeEntry(Edit_n_schritte_max, n_schritte_max))
+            return;
+        Status_Write();
+        Update_Components();
+    });
+}
+
+void TF_22::Dim_ComboxChange(int index) {
+    GuardHandler(this, [&] {
+        const int32_t chosen = index + 1;
+        if (chosen != dimension) {
+            dimension = chosen;
+            F_Main->IniFile->WriteInteger(kSection, "Dimension", dimension);
+            if (DataUnsaved)
+                QuerySaveData();
+            Btn_ResetClick();
+        }
+        LoadTempData();
+        GraphUpdateValues();
+    });
+}
+
+bool TF_22::QuerySaveData() {
+    if (!QFile::exists(F_Main->TempFileName) || !DataUnsaved)
+        return true;
+    if (!ThePlatform().AskYesNo(this, msg06_))
+        return true;
+    Btn_SaveClick();
+    return !DataUnsaved;
+}
+
+void TF_22::FormClose(CloseAction& action) {
+    if (QuerySaveData())
+        SetStopped(true);
+    else
+        action = CloseAction::None;
+}
+
+void TF_22::Btn_GoClick() {
+    GuardHandler(this, [&] { SetStopped(!Stopped); });
+}
+
+void TF_22::SetBusyColour(QColor colour) {
+    QPalette palette = busy_label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    busy_label->setPalette(palette);
+}
+
+void TF_22::SetStopped(bool value) {
+    Stopped = value;
+    ShowGoCaption();
+    if (Stopped) {
+        TimerBusy->stop();
+        // The mark is navy again whatever the blinking had reached.
+        SetBusyColour(kNavy);
+        busy_label->hide();
+        LabelNumOfSteps->hide();
+        Label_n_Schritte->hide();
+        return;
+    }
+    struct StopOnExit {
+        TF_22* window;
+        ~StopOnExit() {
+            if (!window->Stopped)
+                window->SetStopped(true);
+        }
+    } stopOnExit{this};
+    TimerBusy->start();
+    busy_label->show();
+    LabelNumOfSteps->show();
+    Label_n_Schritte->show();
+    RunSimulation();
+}
+
+void TF_22::TimerBusyTimer() {
+    if (Stopped) {
+        TimerBusy->stop();
+        SetBusyColour(kNavy);
+        return;
+    }
+    const bool navy = busy_label->palette().color(QPalette::WindowText) == kNavy;
+    SetBusyColour(navy ? kBusyRed : kNavy);
+}
+
+void TF_22::Btn_ResetClick() {
+    GuardHandler(this, [&] {
+        Data->ClearData();
+        WriteTempHeader(TempPath(), dimension, OutfileTexts());
+        DataUnsaved = false;
+        F_Main->DeleteTempFile = true;
+        GraphSetup();
+        LoadTempData();
+        GraphUpdateValues();
+        for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_n_Schritte, n_label})
+            label->clear();
+        Label_n_Schritte->hide();
+        LabelNumOfSteps->hide();
+    });
+}
+
+std::filesystem::path TF_22::TempPath() const {
+    return std::filesystem::path(F_Main->TempFileName.toStdString());
+}
+
+FileTexts TF_22::OutfileTexts() const {
+    return {outfileTxt0_, outfileTxt1_, outfileTxt2_};
+}
+
+void TF_22::LoadTempData() {
+    vyk::LoadTempData(TempPath(), *Data, Range());
+    SetLabelText(n_label, QString::number(Data->PointCount));
+}
+
+}  // namespace vyk

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "app/ExperimentWindow.h"
+#include "scaling/ChartLook.h"
+#include "scaling/ChartSettings.h"
+#include "scaling/DataPoint.h"
+#include "scaling/DataSet.h"
+#include "scaling/TempFile.h"
+
+namespace vyk {
+
+class ChartCustomization;
+class CopyButton;
+
+// Window 2.2: the Einstein-Smoluchowski relation and the scaling law. A run makes one data point
+// (N, R_rms) after another from walks in 1 to 4 dimensions; every point is appended to the temp
+// file, the whole file is read back, and the chart shows log10 R_rms over log10 N with the
+// fitted line, whose slope is the exponent and whose intercept gives the prefactor. The temp
+// file is the store of the data set: it outlives the window and the program run.
+class TF_22 : public ExperimentWindow {
+  public:
+    explicit TF_22(QWidget* owner);
+
+    // The window's section of the language and settings files.
+    static constexpr const char* Section = "F22";
+
+    void ApplyLanguage() override;
+    void FormClose(CloseAction& action) override;
+    void FormResize() override;
+
+    // Run control: SetStopped(false) runs RunSimulation and returns when the run has ended.
+    bool Stopped = true;
+    void SetStopped(bool value);
+    void Btn_GoClick();
+    void TimerBusyTimer();
+
+    void Btn_ResetClick();
+    void Btn_SaveClick();
+    void Btn_LoadClick();
+    void Btn_CopyClick();
+    void Dim_ComboxChange(int index);
+    void Edit_SchrittweiteChange();
+    void Edit_n_averagesChange();
+    void Edit_n_schritte_maxChange();
+
+    // Fills the chart from the data set, fits and shows the fit in the two result labels.
+    void GraphUpdateValues();
+    // The standard look with the texts of the language of the moment, then the update.
+    void GraphUpdateLang();
+    // The user has applied a customisation of the chart: its settings are kept, and every later
+    // standard look (until the next showing, Reset or change of language) is laid over by them.
+    void Re_GraphCustomizeDlg();
+
+    // Stored geometry: outer place and size as the settings file holds them.
+    void Read_Panel_Format();
+    void Write_Panel_Format();
+
+    QFrame* Panel1;
+    QLabel* LabelStepLength1;
+    QLineEdit* Edit_Schrittweite;
+    QLabel* LabelDimension;
+    QComboBox* Dim_Combox;
+    QLabel* busy_label;
+    QFrame* Panel2;
+    QLabel* LabelFit;
+    QLabel* LabelStepLength2;
+    QLabel* Label_Vorfaktor;
+    QLabel* LabelExp;
+    QLabel* Label_Exponent;
+    QRadioButton* RBtn_Fit;
+    QRadioButton* RBtn_LR;
+    QLabel* LabelNumOfMeans;
+    QLabel* n_label;
+    QLabel* LabelNumOfSteps;
+    QLabel* Label_n_Schritte;
+    QLabel* LabelMeanOf;
+    QLineEdit* Edit_n_averages;
+    QLabel* LabelMaxSteps;
+    QLineEdit* Edit_n_schritte_max;
+    QPushButton* Btn_Go;
+    QPushButton* Btn_Reset;
+    CopyButton* Btn_Copy;
+    QPushButton* Btn_Save;
+    QPushButton* Btn_Load;
+    ScalingChart* Re_Graph;
+    // The chart's menu, mouse handling and customisation dialog.
+    ChartCustomization* Re_GraphCustomization;
+    // The user's chart settings, kept from a customisation until they are laid over the
+    // standard look.
+    ChartSettings Buff_Graph;
+    QTimer* TimerBusy;
+
+    int32_t dimension = 3;
+    int32_t schrittweite = 1;
+    int32_t n_averages = 10;
+    int32_t n_schritte_max = 1000000;
+    int32_t n_min_steps_fit = 0;
+    int32_t n_max_steps_fit = 0;
+    bool Initialising = false;
+    bool Do_Log = false;
+    bool DataUnsaved = false;
+    bool GraphCustomized = false;
+    double FitSlope = 0;
+    double FitIntercept = 0;
+    // The data set as last read back from the temp file; 2 MB, so it lives on the heap.
+    std::unique_ptr<DataSet> Data = std::make_unique<DataSet>();
+
+  protected:
+    void FormShow() override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void CreateControls();
+    void PlaceControls();
+    void Status_Read();
+    void Status_Write();
+    void Update_Components();
+    // Offers to save unsaved data; false only when the user wanted to save and then did not.
+    bool QuerySaveData();
+    void RunSimulation();
+    // One data point appended to the temp file, unless Stop came during it. False when no
+    // point can be made at all (a maximum walk length below 1).
+    bool SimulateDataPoint();
+    void OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs);
+    void LoadTempData();
+    void SaveData();
+    void LoadData();
+    // Text of an edit as a whole number into value; an invalid text selects its failing character.
+    bool TakeEntry(QLineEdit* edit, int32_t& value);
+    void GraphSetup();
+    ChartSettings StandardLook() const;
+    void ShowGoCaption();
+    void SetBusyColour(QColor colour);
+    std::filesystem::path TempPath() const;
+    FileTexts OutfileTexts() const;
+    FitRange Range() const { return {n_min_steps_fit, n_max_steps_fit}; }
+
+    QString startCaption_;
+    QString stopCaption_;
+    QString msg01_, msg02_, msg03_, msg05_, msg06_, msg07_;
+    std::string copyTxt0_, copyTxt1_;
+    std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
+    ChartTexts chartTexts_;
+};
+
+extern TF_22* F_22;
+ExperimentWindow* CreateF_22(QWidget* owner);
+
+}  // namespace vyk

@@ -1,0 +1,67 @@
+// Window 2.2's chart: its standard look, the update after every change of the data set, and the
+// user's customisation laid over the standard look.
+
+#include <array>
+
+#include "app/EventPump.h"
+#include "app/UserNumbers.h"
+#include "fit/ExponentFit.h"
+#include "scaling/TF_22.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+ChartSettings TF_22::StandardLook() const {
+    return StandardChartSettings(chartTexts_, n_schritte_max, Re_Graph->ManualXAxisLine,
+                                 Re_Graph->ManualYAxisLine);
+}
+
+void TF_22::GraphSetup() {
+    Re_Graph->ApplyLook(StandardLook());
+    Buff_Graph = StandardLook();
+}
+
+void TF_22::GraphUpdateValues() {
+    const int32_t count = Data->PointCount;
+    const auto points = [count](const PointArray& a) { return a.Values().first(static_cast<size_t>(count)); };
+    Re_Graph->SetSubsetPoints(0, points(Data->LogSteps), points(Data->LogRms));
+    const FitLine fit =
+        ComputeFit(RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted,
+                   Data->LogSteps.Values(), Data->LogRms.Values(), Data->Sigma.Values(), count, dimension);
+    FitIntercept = fit.intercept;
+    FitSlope = fit.slope;
+
+    ChartSettings look = Re_Graph->Look();
+    look.ManualXAxisTick = Re_Graph->ManualXAxisLine;
+    look.ManualYAxisTick = Re_Graph->ManualYAxisLine;
+    if (GraphCustomized) {
+        look = StandardLook();
+        CopyChartProperties(Buff_Graph, look);
+        GraphCustomized = false;
+    }
+    if (!(look == Re_Graph->Look()))
+        Re_Graph->ApplyLook(look);
+    // The line runs from end to end of the x axis as it stands after a restored customisation.
+    std::array<double, 2> lineX{look.ManualMinX, look.ManualMaxX};
+    std::array<double, 2> lineY{FitSlope * lineX[0] + FitIntercept, FitSlope * lineX[1] + FitIntercept};
+    const size_t linePoints = count > 2 ? 2 : 0;
+    Re_Graph->SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
+    Re_Graph->Redraw();
+    ProcessPendingEvents();
+
+    SetLabelText(Label_Vorfaktor,
+                 QString::fromStdString(PrefactorText(FitIntercept, UserDecimalSeparator())));
+    SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(FitSlope, UserDecimalSeparator())));
+}
+
+void TF_22::GraphUpdateLang() {
+    Re_Graph->ApplyLook(StandardLook());
+    GraphUpdateValues();
+}
+
+void TF_22::Re_GraphCustomizeDlg() {
+    GraphCustomized = true;
+    CopyChartProperties(Re_Graph->Look(), Buff_Graph);
+}
+
+}  // namespace vyk

@@ -1,0 +1,619 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "core/IniFile.h"
+#include "core/RandomGenerator.h"
+#include "fit/ExponentFit.h"
+#include "scaling/DataPoint.h"
+#include "scaling/TF_22.h"
+#include "scaling/TempFile.h"
+#include "support/HandOverProbe.h"
+#include "support/ProgramFixture.h"
+#include "walk1d/CopyButton.h"
+
+namespace vyk::test {
+namespace {
+
+constexpr uint32_t kState = 271828;
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+const FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+const QString kMsg01 = "Keine Daten vorhanden. Erzeugen Sie zuerst\n\rmit \"Start\" neue Daten.";
+const QString kMsg02 = "Das File enthält keine Daten.";
+const QString kMsg03 = "Das Datenfile ist beschädigt.";
+const QString kMsg05 =
+    "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
+const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
+
+struct Point {
+    int32_t steps;
+    long double rms;
+};
+
+// The points a run makes from kState with unchanged inputs.
+std::vector<Point> ExpectedPoints(int count, int32_t dimension, int32_t width, int32_t walks,
+                                  int32_t maxSteps, uint32_t state = kState) {
+    RandomGenerator reference;
+    reference.SetState(state);
+    std::vector<Point> points;
+    for (int i = 0; i < count; ++i) {
+        const DataPointResult p = SimulateDataPoint(reference, maxSteps, {dimension, width, walks, false},
+                                                    [](PointEvent, int32_t, PointInputs&) {});
+        points.push_back({p.steps, p.rms});
+    }
+    return points;
+}
+
+QByteArray DataFile(int32_t dimension, const std::vector<Point>& points) {
+    std::string text = TempHeaderText(dimension, kGermanTexts);
+    for (const Point& p : points)
+        text += DataLineText(p.steps, p.rms);
+    return QByteArray::fromStdString(text);
+}
+
+QString Decimal(const char* text) {
+    return QString(text).replace('.', QLocale::system().decimalPoint());
+}
+
+class Window22Test : public ProgramFixture {
+  protected:
+    // Starts the program with these settings of section "F22" and shows the window.
+    void StartWith(const QByteArray& settings = {}) {
+        StartQuietly();
+        if (!settings.isEmpty())
+            folder.Write("VYK.ini", folder.Read("VYK.ini") + "\r\n[F22]\r\n" + settings);
+        main.reset();
+        Start();
+        Show();
+    }
+    void Show() {
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+        F_Main->Generator().SetState(kState);
+    }
+    // Small points, quickly made: walks of up to 100 steps.
+    void SetSmallInputs(int walks = 5) {
+        F_22->Edit_n_averages->setText(QString::number(walks));
+        F_22->Edit_n_schritte_max->setText("100");
+    }
+    // Runs until the data set has grown by `points` points, doing `atPoint` after each of them.
+    void RunPoints(int points, const std::function<void(int)>& atPoint = {}) {
+        QTimer watch;
+        int made = 0;
+        int32_t last = F_22->Data->PointCount;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const int32_t now = F_22->Data->PointCount;
+            // A reset or load in between counts no point.
+            const bool grown = now > last;
+            last = now;
+            if (!grown || F_22->Stopped)
+                return;
+            ++made;
+            if (atPoint)
+                atPoint(made);
+            if (made == points && !F_22->Stopped)
+                F_22->Btn_Go->click();
+        });
+        watch.start(0);
+        F_22->Btn_Go->click();
+    }
+    QString Setting(const char* key) const {
+        return QString::fromStdString(F_Main->IniFile->ReadString("F22", key, "-"));
+    }
+    QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
+    bool TempExists() const { return QFile::exists(folder.File("~VYKtmp.dat")); }
+    // A data set of unsaved points, made by a short run.
+    void MakeUnsavedData(int points = 3) {
+        SetSmallInputs();
+        RunPoints(points);
+        ASSERT_TRUE(F_22->DataUnsaved);
+    }
+};
+
+TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
+    StartWith();
+    EXPECT_EQ(F_22->pos(), QPoint(100, 100));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(480, 340));
+    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(480, 340));
+    EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
+    EXPECT_EQ(F_22->Edit_n_averages->text(), "10");
+    EXPECT_EQ(F_22->Edit_n_schritte_max->text(), "1000000");
+    EXPECT_FALSE(F_22->RBtn_Fit->isVisible());
+    EXPECT_FALSE(F_22->RBtn_LR->isVisible());
+    EXPECT_TRUE(F_22->RBtn_LR->isChecked());
+    EXPECT_FALSE(F_22->Do_Log);
+    EXPECT_EQ(F_22->windowTitle(), "2.2: Einstein-Smoluchowski-Beziehung und Skalengesetz");
+    EXPECT_EQ(F_22->n_label->text(), "0");
+    EXPECT_FALSE(F_22->busy_label->isVisible());
+    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+    // Showing writes the inputs; the chart fills the client area right of the column.
+    EXPECT_EQ(Setting("n_schritte_max"), "1000000");
+    EXPECT_EQ(Setting("Do_Log"), "0");
+    EXPECT_EQ(F_22->Re_Graph->geometry(), QRect(182, 0, F_22->width() - 182, F_22->height() - 2));
+    EXPECT_EQ(F_22->Re_Graph->xAxis->range(), QCPRange(-0.01, 6));
+    EXPECT_EQ(F_22->Re_Graph->yAxis->range(), QCPRange(-0.01, 3));
+    EXPECT_EQ(F_22->Label_Vorfaktor->text(), Decimal("1.000000"));
+    EXPECT_EQ(F_22->Label_Exponent->text(), Decimal("0.000000"));
+}
+
+TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
+    StartWith(
+        "Top=-20\r\nLeft=30\r\nHeight=400\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
+        "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
+    EXPECT_EQ(F_22->pos(), QPoint(30, 0));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(480, 400));
+    EXPECT_TRUE(F_22->RBtn_Fit->isVisible());
+    EXPECT_TRUE(F_22->RBtn_LR->isVisible());
+    EXPECT_TRUE(F_22->Do_Log);
+    EXPECT_EQ(Setting("Do_Log"), "0");
+    EXPECT_EQ(F_22->Dim_Combox->currentText(), "2");
+    EXPECT_EQ(F_22->Edit_n_averages->text(), "7");
+    EXPECT_EQ(F_22->Re_Graph->xAxis->range().upper, std::log10(5000.0));
+}
+
+TEST_F(Window22Test, ResizingStoresTheGeometryButMaximisingDoesNot) {
+    StartWith();
+    F_22->resize(600, 400);
+    EXPECT_EQ(Setting("Width"), QString::number(600 + kFrameAllowance.width()));
+    EXPECT_EQ(Setting("Height"), QString::number(400 + kFrameAllowance.height()));
+    F_22->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Setting("Width"), QString::number(600 + kFrameAllowance.width()));
+}
+
+TEST_F(Window22Test, AnEntryThatIsNoNumberSelectsItsFailingCharacter) {
+    StartWith();
+    F_22->Edit_n_averages->setText("12x");
+    EXPECT_EQ(F_22->n_averages, 10);
+    EXPECT_EQ(F_22->Edit_n_averages->selectionStart(), 2);
+    EXPECT_EQ(F_22->Edit_n_averages->selectedText(), "x");
+    EXPECT_EQ(Setting("n_averages"), "10");
+    F_22->Edit_n_averages->setText("");
+    EXPECT_EQ(F_22->n_averages, 10);
+
+    F_22->Edit_n_averages->setText("007");
+    EXPECT_EQ(F_22->Edit_n_averages->text(), "7");
+    EXPECT_EQ(F_22->n_averages, 7);
+    EXPECT_EQ(Setting("n_averages"), "7");
+    F_22->Edit_n_schritte_max->setText("$10");
+    EXPECT_EQ(F_22->Edit_n_schritte_max->text(), "16");
+    EXPECT_EQ(Setting("n_schritte_max"), "16");
+}
+
+TEST_F(Window22Test, ChoosingTheSameDimensionClearsNothing) {
+    StartWith();
+    MakeUnsavedData();
+    emit F_22->Dim_Combox->activated(2);
+    EXPECT_TRUE(platform->questions.isEmpty());
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
+}
+
+TEST_F(Window22Test, AnotherDimensionAsksAboutUnsavedDataAndClearsInEveryAnswer) {
+    struct Case {
+        bool yes;
+        QString file;  // the save dialog's answer; empty cancels
+        bool saved;
+    };
+    for (const Case& c : {Case{true, "kept.dat", true}, Case{false, "", false}, Case{true, "", false}}) {
+        for (const char* name : {"VYK.ini", "~VYKtmp.dat", "kept.dat"})
+            QFile::remove(folder.File(name));
+        StartWith();
+        MakeUnsavedData();
+        platform->yesNoAnswers = {c.yes};
+        if (!c.file.isEmpty())
+            platform->fileAnswers = {folder.File(c.file)};
+        F_22->Dim_Combox->setCurrentIndex(0);
+        emit F_22->Dim_Combox->activated(0);
+        EXPECT_EQ(platform->questions, QStringList{kMsg06});
+        EXPECT_EQ(F_22->n_label->text(), "0");
+        EXPECT_EQ(F_22->dimension, 1);
+        EXPECT_EQ(Setting("dimension"), "1");
+        EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 0);
+        EXPECT_EQ(TempFile(), DataFile(1, {}));
+        EXPECT_EQ(QFile::exists(folder.File("kept.dat")), c.saved);
+        platform->questions.clear();
+        main.reset();
+    }
+}
+
+TEST_F(Window22Test, ClosingWithUnsavedDataAsksAndACancelledSaveKeepsTheWindowOpen) {
+    StartWith();
+    MakeUnsavedData();
+    platform->yesNoAnswers = {true};
+    F_22->close();
+    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    EXPECT_TRUE(F_22->isVisible());
+
+    platform->yesNoAnswers = {false};
+    F_22->close();
+    EXPECT_FALSE(F_22->isVisible());
+    ASSERT_TRUE(TempExists());
+
+    // Shown again, the window offers the kept points; No deletes them at once.
+    platform->questions.clear();
+    platform->yesNoAnswers = {false};
+    Show();
+    EXPECT_EQ(platform->questions, QStringList{kMsg05});
+    EXPECT_FALSE(TempExists());
+    EXPECT_EQ(F_22->n_label->text(), "0");
+}
+
+TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
+    folder.Write("~VYKtmp.dat", DataFile(3, {{10, 3.5}, {100, 11}, {1000, 30}}));
+    platform->yesNoAnswers = {true};
+    StartWith();
+    EXPECT_EQ(platform->questions, QStringList{kMsg05});
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
+    EXPECT_FALSE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
+    StartWith("Do_Log=1\r\n");
+    SetSmallInputs();
+    RunPoints(4);
+    const std::vector<Point> expected = ExpectedPoints(4, 3, 1, 5, 100);
+    EXPECT_EQ(TempFile(), DataFile(3, expected));
+    EXPECT_EQ(F_22->n_label->text(), "4");
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+    EXPECT_FALSE(F_22->busy_label->isVisible());
+    EXPECT_FALSE(F_22->Label_n_Schritte->isVisible());
+
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const Point& p : expected) {
+        x.push_back(std::log10(static_cast<double>(p.steps)));
+        y.push_back(std::log10(static_cast<double>(p.rms)));
+    }
+    const Regression fit = LinRegression(x, y, 4);
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    EXPECT_EQ(F_22->Label_Vorfaktor->text().toStdString(), PrefactorText(fit.line.intercept, separator));
+    EXPECT_EQ(F_22->Label_Exponent->text().toStdString(), ExponentText(fit.line.slope, separator));
+    // Every point is on the chart, and the fitted line spans the x axis.
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 4);
+    QCPGraph* line = F_22->Re_Graph->Subset(1);
+    ASSERT_EQ(line->dataCount(), 2);
+    EXPECT_EQ(line->data()->at(0)->key, -0.01);
+    // The axis keeps the range of the maximum when the window was shown.
+    EXPECT_EQ(line->data()->at(1)->key, 6);
+    // The chart's points come from the file, whose 15 digits round R_rms.
+    EXPECT_NEAR(line->data()->at(1)->value, fit.line.slope * 6 + fit.line.intercept, 1e-9);
+    // The log has a line after every point, the last one with the labels' values.
+    const QList<QByteArray> log = folder.Read("logfile.dat").split('\n');
+    ASSERT_EQ(log.size(), 5);
+    EXPECT_EQ(log[3], (F_22->Label_Vorfaktor->text() + '\t' + F_22->Label_Exponent->text() + '\r').toUtf8());
+}
+
+TEST_F(Window22Test, StopDuringAPointLeavesNoLine) {
+    StartWith();
+    SetSmallInputs(20);
+    // The first hand-over comes when the point's walk length is chosen.
+    AtHandOver(3, [] { F_22->Btn_Go->click(); });
+    F_22->Btn_Go->click();
+    EXPECT_FALSE(TempExists());
+    EXPECT_EQ(F_22->n_label->text(), "0");
+    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Stopped);
+}
+
+TEST_F(Window22Test, ResetDuringARunEmptiesTheDataSetAndTheRunGoesOn) {
+    StartWith();
+    SetSmallInputs();
+    RunPoints(4, [](int made) {
+        if (made == 2)
+            F_22->Btn_Reset->click();
+    });
+    const std::vector<Point> expected = ExpectedPoints(4, 3, 1, 5, 100);
+    EXPECT_EQ(TempFile(), DataFile(3, {expected[2], expected[3]}));
+    EXPECT_EQ(F_22->n_label->text(), "2");
+    EXPECT_TRUE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
+    StartWith();
+    SetSmallInputs();
+    RunPoints(3, [](int made) {
+        if (made == 1) {
+            F_22->Dim_Combox->setCurrentIndex(0);
+            emit F_22->Dim_Combox->activated(0);
+        }
+    });
+    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    // The first point was cleared; the next two were made in dimension 1.
+    RandomGenerator afterFirst;
+    afterFirst.SetState(kState);
+    SimulateDataPoint(afterFirst, 100, {3, 1, 5, false}, [](PointEvent, int32_t, PointInputs&) {});
+    const std::vector<Point> next = ExpectedPoints(2, 1, 1, 5, 100, afterFirst.State());
+    EXPECT_EQ(TempFile(), DataFile(1, next));
+}
+
+TEST_F(Window22Test, ARunThatFillsTheDataSetStopsByItself) {
+    std::string text = TempHeaderText(3, kGermanTexts);
+    for (int i = 0; i < DataSet::kMaxPoints - 1; ++i)
+        text += DataLineText(10, 3);
+    folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
+    platform->yesNoAnswers = {true};
+    StartWith();
+    SetSmallInputs();
+    F_22->Btn_Go->click();
+    EXPECT_EQ(F_22->n_label->text(), "49999");
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+    const QByteArray full = TempFile();
+    // Start with a full data set stops at once.
+    F_22->Btn_Go->click();
+    EXPECT_EQ(TempFile(), full);
+    EXPECT_TRUE(F_22->Stopped);
+}
+
+TEST_F(Window22Test, AMaximumBelowOneEndsTheRunWithoutAPoint) {
+    StartWith();
+    F_22->Edit_n_schritte_max->setText("0");
+    F_22->Btn_Go->click();
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_FALSE(TempExists());
+    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_TRUE(platform->errors.isEmpty());
+}
+
+TEST_F(Window22Test, AStepWidthAboveFiftyIsReportedOnceAndFiftyIsUsed) {
+    StartWith();
+    SetSmallInputs();
+    F_22->Edit_Schrittweite->setText("51");
+    RunPoints(2);
+    EXPECT_EQ(platform->informations, QStringList{"Max. Schrittweite50."});
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "50");
+    EXPECT_EQ(TempFile(), DataFile(3, ExpectedPoints(2, 3, 50, 5, 100)));
+    F_22->Edit_Schrittweite->setText("abc");
+    RunPoints(1);
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
+}
+
+TEST_F(Window22Test, AFailingTempFileWriteStopsTheRunWithItsDescription) {
+    StartWith();
+    SetSmallInputs();
+    // A folder in the temp file's place cannot be appended to.
+    QDir(folder.Path()).mkdir("~VYKtmp.dat");
+    F_22->Btn_Go->click();
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("~VYKtmp.dat")) << platform->errors[0].toStdString();
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_FALSE(F_22->busy_label->isVisible());
+    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+}
+
+TEST_F(Window22Test, AFailingLogWriteStopsTheRunAndKeepsThePoint) {
+    StartWith("Do_Log=1\r\n");
+    SetSmallInputs();
+    QDir(folder.Path()).mkdir("logfile.dat");
+    F_22->Btn_Go->click();
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(TempFile(), DataFile(3, ExpectedPoints(1, 3, 1, 5, 100)));
+}
+
+TEST_F(Window22Test, TheBusyMarkBlinksNavyAndRedAndEndsNavy) {
+    StartWith();
+    SetSmallInputs();
+    std::vector<QColor> colours;
+    const auto colour = [] { return F_22->busy_label->palette().color(QPalette::WindowText); };
+    RunPoints(1, [&](int) {
+        EXPECT_TRUE(F_22->busy_label->isVisible());
+        EXPECT_TRUE(F_22->TimerBusy->isActive());
+        EXPECT_EQ(F_22->TimerBusy->interval(), 1000);
+        EXPECT_TRUE(F_22->Label_n_Schritte->isVisible());
+        EXPECT_EQ(F_22->Btn_Go->text(), "Stop");
+        colours.push_back(colour());
+        F_22->TimerBusyTimer();
+        colours.push_back(colour());
+        F_22->TimerBusyTimer();
+        colours.push_back(colour());
+        F_22->TimerBusyTimer();
+    });
+    EXPECT_EQ(colours, (std::vector<QColor>{kNavy, kRed, kNavy}));
+    EXPECT_EQ(colour(), kNavy);
+    EXPECT_FALSE(F_22->TimerBusy->isActive());
+}
+
+TEST_F(Window22Test, ValuesAreDrawnInNavy) {
+    StartWith();
+    const QImage window = F_22->grab().toImage();
+    for (QLabel* label : {F_22->Label_Vorfaktor, F_22->Label_Exponent, F_22->n_label}) {
+        const QRect area(label->mapTo(F_22, QPoint(0, 0)), label->size());
+        // Smoothed edges mix the navy with the background; the strokes stay clearly blue.
+        int navy = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = window.pixelColor(x, y);
+                navy += c.blue() - c.red() > 60 && c.red() == c.green();
+            }
+        EXPECT_GT(navy, 0) << label->text().toStdString();
+    }
+}
+
+TEST_F(Window22Test, SaveProposesTheFirstFreeNameAndMarksTheDataSaved) {
+    StartWith();
+    platform->yesNoAnswers = {true};
+    F_22->Btn_Save->click();
+    EXPECT_EQ(platform->informations, QStringList{kMsg01});
+    EXPECT_TRUE(platform->fileDialogs.empty());
+
+    MakeUnsavedData();
+    folder.Write("VYK.dat", "x");
+    folder.Write("VYK_1.dat", "x");
+    platform->fileAnswers = {folder.File("mine.dat")};
+    F_22->Btn_Save->click();
+    ASSERT_EQ(platform->fileDialogs.size(), 1);
+    EXPECT_EQ(platform->fileDialogs[0].fileName, "VYK_2.dat");
+    EXPECT_EQ(QDir(platform->fileDialogs[0].directory), QDir(folder.Path()));
+    EXPECT_EQ(platform->fileDialogs[0].filter, "Data (*.dat)");
+    EXPECT_EQ(platform->fileDialogs[0].title, "Save Data");
+    EXPECT_EQ(folder.Read("mine.dat"), TempFile());
+    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_Main->DeleteTempFile);
+}
+
+TEST_F(Window22Test, ACancelledSaveChangesNothing) {
+    StartWith();
+    MakeUnsavedData();
+    F_22->Btn_Save->click();
+    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_Main->DeleteTempFile);
+}
+
+TEST_F(Window22Test, AFailedSaveIsReportedAndKeepsTheDataUnsaved) {
+    StartWith();
+    MakeUnsavedData();
+    platform->fileAnswers = {folder.File("missing/folder/x.dat")};
+    F_22->Btn_Save->click();
+    EXPECT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(F_22->DataUnsaved);
+    // Closing with the failed save refuses the close.
+    platform->yesNoAnswers = {true};
+    platform->fileAnswers = {folder.File("missing/folder/x.dat")};
+    F_22->close();
+    EXPECT_TRUE(F_22->isVisible());
+}
+
+TEST_F(Window22Test, SaveThenLoadGivesTheSameFileAndTheLoadedDimension) {
+    StartWith();
+    MakeUnsavedData(4);
+    const QByteArray saved = TempFile();
+    platform->fileAnswers = {folder.File("set.dat")};
+    F_22->Btn_Save->click();
+    ASSERT_EQ(folder.Read("set.dat"), saved);
+
+    // The same points in dimension 2, loaded over another data set.
+    QByteArray other = saved;
+    other.replace("Dimension:\t3", "Dimension:\t2");
+    folder.Write("other.dat", other);
+    F_22->Btn_Reset->click();
+    platform->fileAnswers = {folder.File("other.dat")};
+    F_22->Btn_Load->click();
+    EXPECT_EQ(TempFile(), other);
+    EXPECT_EQ(F_22->n_label->text(), "4");
+    EXPECT_EQ(F_22->dimension, 2);
+    EXPECT_EQ(F_22->Dim_Combox->currentText(), "2");
+    EXPECT_EQ(Setting("dimension"), "2");
+    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_EQ(platform->fileDialogs.back().filter, "Data (*.dat)");
+}
+
+TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {
+    struct Case {
+        QByteArray content;
+        QString message;
+    };
+    const Case cases[] = {
+        {"Dimension:\t2\r\n", kMsg02},
+        {"Dimension:\t2\r\nSchritte\trms\r\n10\t3.5\r\n1.5\t2\r\n", kMsg03},
+        {"Dimension:\t2\r\nSteps\trms\r\n10\t3.5\r\n", kMsg03},
+        {"Dimension\t2\r\nSchritte\trms\r\n10\t3.5\r\n", kMsg03},
+    };
+    StartWith();
+    MakeUnsavedData();
+    const QByteArray before = TempFile();
+    const QString fit = F_22->Label_Exponent->text();
+    for (const Case& c : cases) {
+        folder.Write("bad.dat", c.content);
+        platform->informations.clear();
+        platform->fileAnswers = {folder.File("bad.dat")};
+        F_22->Btn_Load->click();
+        EXPECT_EQ(platform->informations, QStringList{c.message});
+        EXPECT_EQ(TempFile(), before);
+        EXPECT_EQ(F_22->dimension, 3);
+        EXPECT_EQ(Setting("dimension"), "3");
+        EXPECT_EQ(F_22->n_label->text(), "3");
+        EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
+        EXPECT_EQ(F_22->Label_Exponent->text(), fit);
+    }
+}
+
+TEST_F(Window22Test, CopyPutsTheFitAndTheCheckedLinesOnTheClipboard) {
+    StartWith();
+    F_22->Btn_Copy->click();
+    EXPECT_EQ(platform->informations, QStringList{kMsg01});
+    EXPECT_FALSE(F_22->Btn_Copy->font().bold());
+
+    F_22->Btn_Reset->click();
+    F_22->Btn_Copy->click();
+    EXPECT_EQ(platform->clipboard, "lamda\t" + Decimal("1.000000") + "\nnü\t" + Decimal("0.000000") +
+                                       "\nDimension:\t3\n" + "Schritte\trms-Verschiebung\n");
+    EXPECT_FALSE(F_22->Btn_Copy->font().bold());
+
+    // A damaged temp file is reported and the clipboard keeps its text.
+    platform->clipboard = "before";
+    folder.Write("~VYKtmp.dat", "Dimension:\t3\r\nSchritte\trms\r\nx\t1\r\n");
+    F_22->Btn_Copy->click();
+    EXPECT_EQ(platform->informations.back(), kMsg03);
+    EXPECT_EQ(platform->clipboard, "before");
+    EXPECT_FALSE(F_22->Btn_Copy->font().bold());
+}
+
+TEST_F(Window22Test, CopyDuringARunTakesThePointsMadeSoFar) {
+    StartWith();
+    SetSmallInputs();
+    RunPoints(3, [](int made) {
+        if (made == 2)
+            F_22->Btn_Copy->click();
+    });
+    EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2);
+}
+
+TEST_F(Window22Test, ALanguageChangePutsTheNewTextsOnTheChart) {
+    folder.Write("1_En-gb.lng",
+                 "[F_Main]\r\nLanguage=English\r\n[F22]\r\nFormCaption=2.2: Scaling law\r\n"
+                 "MTitle=Scaling fit\r\nXLabel=log N\r\nYLabel=log R\r\nDataSet1Label=Data\r\n"
+                 "DataSet2Label=Line\r\nButton_Go[0]=Go\r\nButton_Go[1]=Halt\r\n");
+    StartWith();
+    SetSmallInputs();
+    RunPoints(2, [this](int made) {
+        if (made == 1)
+            ChooseLanguage("English");
+    });
+    EXPECT_EQ(F_22->windowTitle(), "2.2: Scaling law");
+    EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Scaling fit");
+    EXPECT_EQ(F_22->Re_Graph->xAxis->label(), "log N");
+    EXPECT_EQ(F_22->Re_Graph->yAxis->label(), "log R");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->name(), "Data");
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Line");
+    EXPECT_EQ(F_22->Btn_Go->text(), "Go");
+    EXPECT_EQ(F_22->n_label->text(), "2");
+}
+
+TEST_F(Window22Test, ACustomisationSurvivesPointsUntilReset) {
+    StartWith();
+    SetSmallInputs();
+    ChartSettings look = F_22->Re_Graph->Look();
+    look.MainTitle = "Mine";
+    look.YAxisScaleControl = AxisScale::Logarithmic;
+    F_22->Re_Graph->ApplyLook(look);
+    F_22->Re_GraphCustomizeDlg();
+    RunPoints(2);
+    EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Mine");
+    EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLogarithmic);
+    EXPECT_FALSE(F_22->GraphCustomized);
+    F_22->Btn_Reset->click();
+    EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Einstein-Smoluchowski-Fit");
+    EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLinear);
+}
+
+TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {
+    StartWith();
+    SetSmallInputs();
+    RunPoints(1, [this](int) { main->close(); });
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_FALSE(F_22->isVisible());
+}
+
+}  // namespace
+}  // namespace vyk::test
