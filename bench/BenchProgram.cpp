@@ -12,7 +12,9 @@ class SilentPlatform : public Platform {
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
     bool AskYesNo(QWidget*, const QString&) override { return false; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
     void SetClipboardText(const QString& text) override { clipboard_ = text; }
     QString ClipboardText() override { return clipboard_; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine is missing, builds VYK, then starts it ("run") or runs
-# every test offscreen ("test").
+# every test offscreen ("test"), also in a second build with the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,11 +17,25 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# ccache speeds up repeated builds where it is installed; nothing needs it.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
 cmake --build build -j"$(nproc)"
 
 case "${1:-run}" in
     run) exec build/bin/vyk ;;
-    test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" ;;
+    test)
+        (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+        # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included,
+        # lightly optimised to keep the build short. The test programs run at build time too, to
+        # list their tests, so the leak suppressions apply from the build on.
+        export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizer.supp:print_suppressions=0"
+        cmake -S . -B build-sanitize -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+              -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" "${launcher[@]}"
+        QT_QPA_PLATFORM=offscreen cmake --build build-sanitize -j"$(nproc)"
+        cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+        ;;
     *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

@@ -55,7 +55,8 @@ TF_Main::~TF_Main() {
 void TF_Main::FormCreate() {
     CreateMenu();
     IniFile = std::make_unique<vyk::IniFile>(ToPath(ProgramDir + "VYK.ini"));
-    int32_t id = IniFile->ReadInteger(kSection, "Language", 0);
+    int32_t id = 0;
+    ReadSettingsAtStart([&] { id = IniFile->ReadInteger(kSection, "Language", 0); });
     SelectLanguage(id);
     ScanLanguageFiles();
     if (!languages_.IsOpen())

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Errors.h"
 #include "core/IniFile.h"
 #include "core/RandomGenerator.h"
 #include "lang/LanguageFiles.h"
@@ -35,6 +36,19 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     int32_t RandomInt(int32_t n) { return generator_.RandomInt(n); }
     int32_t RandomStep(int32_t range, bool allowZero) { return generator_.RandomStep(range, allowZero); }
     RandomGenerator& Generator() { return generator_; }
+
+    // Runs a read of the settings file during start-up. A settings file that exists but cannot be
+    // read is reported once, however many windows read it, and each read's defaults stand.
+    template <typename Read>
+    void ReadSettingsAtStart(Read&& read) {
+        try {
+            read();
+        } catch (const IoError& error) {
+            if (!settingsFailureShown_)
+                Error(error.what());
+            settingsFailureShown_ = true;
+        }
+    }
 
     void DeleteTempIfFlagged();
     const QString ProgramDir;
@@ -71,6 +85,7 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     RandomGenerator generator_;
     std::vector<ExperimentWindow*> experimentWindows_;
     bool closed_ = false;
+    bool settingsFailureShown_ = false;
 
     QWidget* client_;
     QLabel* Image1;

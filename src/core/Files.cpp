@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "core/Errors.h"
@@ -17,63 +16,174 @@ namespace vyk {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+[[noreturn]] void FailRead(const fs::path& path, int error) {
+    throw IoError("Cannot read file \"" + path.string() + "\": " + std::strerror(error));
+}
+
+[[noreturn]] void FailWrite(const fs::path& path, int error) {
+    throw IoError("Cannot write file \"" + path.string() + "\": " + std::strerror(error));
+}
+
+// Closes a descriptor on every path out of a scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded (a delayed write error shows here).
+    bool Close() {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(content).str();
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        FailRead(path, errno);
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        FailRead(path, errno);
+    if (S_ISDIR(info.st_mode))
+        FailRead(path, EISDIR);
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            FailRead(path, errno);
+        if (n == 0)
+            return content;
+        content.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 namespace {
 
-[[noreturn]] void Fail(const fs::path& path, int error) {
-    throw IoError("Cannot write file \"" + path.string() + "\": " + std::strerror(error));
+constexpr std::string_view kTempMarker = ".vyk-tmp-";
+
+// The file a path finally names: symbolic links are followed, also to a target that does not
+// exist yet, so that a write goes through the link instead of replacing it.
+fs::path FollowLinks(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    FailWrite(path, ELOOP);
 }
 
-}  // namespace
+// Temporary files of a target carry its name, so that those left by an interrupted write are
+// recognised and removed by the next write of the same target.
+std::string TempPrefix(const fs::path& target) {
+    return "." + target.filename().string() + std::string(kTempMarker);
+}
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    std::string pattern = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        Fail(path, errno);
-    const fs::path temp = pattern;
+void RemoveStaleTemporaries(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = TempPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        // A name of exactly the form mkstemp gives, so that no other file is ever taken.
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            it->is_regular_file(ignored))
+            fs::remove(it->path(), ignored);
+    }
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void WriteAll(int fd, std::string_view bytes, const fs::path& target) {
     size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            Fail(path, error);
-        }
+        if (n <= 0)
+            FailWrite(target, n == 0 ? EIO : errno);
         written += static_cast<size_t>(n);
     }
-    // mkstemp creates the file private; a program file is readable like any other.
-    ::fchmod(fd, 0644);
-    if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        Fail(path, error);
+}
+
+// Makes the rename itself durable. File systems that cannot sync a folder say so with EINVAL.
+void SyncFolder(const fs::path& folder, const fs::path& target) {
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL)
+        FailWrite(target, errno);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path target = FollowLinks(path);
+    RemoveStaleTemporaries(target);
+    std::string pattern = (target.parent_path() / (TempPrefix(target) + "XXXXXX")).string();
+    Descriptor fd(::mkstemp(pattern.data()));
+    if (fd.get() < 0)
+        FailWrite(target, errno);
+    const fs::path temp = pattern;
+    struct RemoveTempUnlessRenamed {
+        const fs::path& temp;
+        bool renamed = false;
+        ~RemoveTempUnlessRenamed() {
+            if (!renamed)
+                ::unlink(temp.c_str());
+        }
+    } cleanUp{temp};
+
+    // The new file takes the old one's permissions and, where allowed, its owner; a new file
+    // gets the usual permissions (mkstemp makes it private).
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        [[maybe_unused]] const int ignored = ::fchown(fd.get(), old.st_uid, old.st_gid);
+        ::fchmod(fd.get(), old.st_mode & 07777);
+    } else {
+        ::fchmod(fd.get(), NewFileMode());
     }
+    WriteAll(fd.get(), bytes, target);
+    if (::fsync(fd.get()) != 0 || !fd.Close())
+        FailWrite(target, errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        FailWrite(target, errno);
+    cleanUp.renamed = true;
+    SyncFolder(target.parent_path(), target);
 }
 
 bool CopyFileAtomically(const fs::path& source, const fs::path& target) {
     const auto bytes = ReadFileBytes(source);
     if (!bytes)
         return false;
-    try {
-        WriteFileAtomically(target, *bytes);
-        return true;
-    } catch (const IoError&) {
-        return false;
-    }
+    WriteFileAtomically(target, *bytes);
+    return true;
 }
 
 std::string UpperAscii(std::string_view text) {

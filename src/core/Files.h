@@ -8,15 +8,20 @@
 
 namespace vyk {
 
-// The whole content of a file; nothing when it is missing or cannot be read.
+// The whole content of a file; nothing when it is missing. Any other failure to read it (no
+// permission, a folder in its place, an input error) throws IoError naming the file, so that a
+// file that exists is never taken for a missing one and written over.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
-// Writes to a temporary name beside the target and renames it over the target, so a failed or
-// interrupted write leaves the old file whole. Throws IoError naming the file.
+// Writes to a temporary name beside the target, flushes it to the disk and renames it over the
+// target, so a failed or interrupted write leaves the old file whole; temporary files that an
+// earlier interrupted write of the same target left behind are removed. A symbolic link is
+// written through to its target; the new file keeps the old one's permissions. Throws IoError
+// naming the file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Copies source over target the same way; false when the source cannot be read or the target
-// cannot be written (the target is then unchanged).
+// Copies source over target the same way; false (and the target unchanged) when the source is
+// missing. Throws IoError when the source cannot be read or the target cannot be written.
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // The names (without folder) of the entries of folder whose names match a pattern with '*' and

@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "core/Files.h"
@@ -41,9 +42,18 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+struct FileLines {
+    std::vector<std::string> lines;
+    TextFileEncoding encoding = TextFileEncoding::Windows1252;  // that of a new file
+};
+
+// Throws IoError when the file exists but cannot be read.
+FileLines ReadLines(const std::filesystem::path& path) {
     const auto bytes = ReadFileBytes(path);
-    return bytes ? SplitLines(DecodeText(*bytes)) : std::vector<std::string>{};
+    if (!bytes)
+        return {};
+    DecodedText decoded = DecodeTextFile(*bytes);
+    return {SplitLines(decoded.text), decoded.encoding};
 }
 
 // The section name of a "[name]" line.
@@ -82,7 +92,10 @@ struct KeyPlace {
     size_t sectionEnd = 0;              // one past its last non-blank line
 };
 
+// Names are looked up trimmed, as they are when read from the file.
 KeyPlace Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key) {
+    section = Trim(section);
+    key = Trim(key);
     KeyPlace place;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (const auto name = SectionOf(lines[i])) {
@@ -105,14 +118,51 @@ KeyPlace Find(const std::vector<std::string>& lines, std::string_view section, s
     return place;
 }
 
+size_t CharacterCount(std::string_view s) {
+    size_t count = 0;
+    for (char c : s)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// Refuses what the file could not give back as written: a line break would start a line of its
+// own, "=" ends a key, "]" ends a section name, a key beginning with "[" may read as a section,
+// only the first 2047 characters of a value are read, and the file's encoding must hold every
+// character (Windows-1252 has no Cyrillic, for one; text that is no UTF-8 is no text at all).
+void CheckEntry(const std::filesystem::path& path, TextFileEncoding encoding, std::string_view section,
+                std::string_view key, std::string_view value) {
+    const auto refuse = [&](const std::string& reason) {
+        throw std::invalid_argument("Cannot write the key \"" + std::string(key) + "\" of section \"" +
+                                    std::string(section) + "\" to the file \"" + path.string() +
+                                    "\": " + reason + ".");
+    };
+    const auto hasLineBreak = [](std::string_view s) { return s.find_first_of("\r\n") != s.npos; };
+    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+        refuse("names and values cannot hold line breaks");
+    if (section.find(']') != section.npos)
+        refuse("a section name cannot hold \"]\"");
+    if (key.find('=') != key.npos)
+        refuse("a key cannot hold \"=\"");
+    if (key.starts_with('['))
+        refuse("a key cannot begin with \"[\"");
+    if (CharacterCount(value) > kMaxValueLength)
+        refuse("a value can hold at most " + std::to_string(kMaxValueLength) + " characters");
+    const std::string lines =
+        "[" + std::string(section) + "]\n" + std::string(key) + "=" + std::string(value);
+    if (DecodeTextFile(EncodeTextFile(lines, encoding)).text != lines)
+        refuse(encoding == TextFileEncoding::Windows1252
+                   ? "the file is in Windows-1252, which cannot hold every character of the entry"
+                   : "the entry is no valid UTF-8 text");
+}
+
 }  // namespace
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
-    const auto lines = ReadLines(path_);
+    const auto lines = ReadLines(path_).lines;
     const KeyPlace place = Find(lines, section, key);
     if (!place.keyLine)
-        return std::string(TakeCharacters(TrimEnd(defaultValue), kMaxValueLength));
+        return TrimmedDefault(defaultValue);
     const std::string& line = lines[*place.keyLine];
     std::string_view value = Trim(std::string_view(line).substr(line.find('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -120,6 +170,10 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
         value = value.substr(1, value.size() - 2);
     }
     return std::string(TakeCharacters(value, kMaxValueLength));
+}
+
+std::string IniFile::TrimmedDefault(std::string_view defaultValue) {
+    return std::string(TakeCharacters(TrimEnd(defaultValue), kMaxValueLength));
 }
 
 int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
@@ -132,21 +186,31 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    auto lines = ReadLines(path_);
-    const KeyPlace place = Find(lines, section, key);
-    std::string entry = std::string(key) + "=" + std::string(value);
-    if (place.keyLine) {
-        lines[*place.keyLine] = std::move(entry);
-    } else if (place.sectionLine) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), std::move(entry));
-    } else {
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(std::move(entry));
+    const IniEntry entry{section, key, value};
+    WriteStrings({&entry, 1});
+}
+
+void IniFile::WriteStrings(std::span<const IniEntry> entries) {
+    auto [lines, encoding] = ReadLines(path_);
+    for (const IniEntry& e : entries)
+        CheckEntry(path_, encoding, Trim(e.section), Trim(e.key), e.value);
+    for (const IniEntry& e : entries) {
+        const std::string_view section = Trim(e.section), key = Trim(e.key);
+        const KeyPlace place = Find(lines, section, key);
+        std::string entry = std::string(key) + "=" + std::string(e.value);
+        if (place.keyLine) {
+            lines[*place.keyLine] = std::move(entry);
+        } else if (place.sectionLine) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), std::move(entry));
+        } else {
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(std::move(entry));
+        }
     }
     std::string text;
     for (const auto& line : lines)
         text += line + "\r\n";
-    WriteFileAtomically(path_, Utf8ToWindows1252(text));
+    WriteFileAtomically(path_, EncodeTextFile(text, encoding));
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

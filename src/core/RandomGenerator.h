@@ -21,10 +21,14 @@ class RandomGenerator {
     // Uniform over 1 ... n; n > 0.
     int32_t RandomInt(int32_t n) { return static_cast<int32_t>(Random(static_cast<uint32_t>(n))) + 1; }
     // Range 0: 0 without a draw; positive: 1 ... Range (0 ... Range with AllowZero);
-    // negative: ±1 ... ±|Range| (-|Range| ... |Range| with AllowZero).
+    // negative: ±1 ... ±|Range| (-|Range| ... |Range| with AllowZero). Every 32-bit Range is
+    // allowed; a step of +2147483648, possible only for Range -2147483648, throws IntegerOverflow.
     int32_t RandomStep(int32_t range, bool allowZero);
 
   private:
+    // A draw as Random(n) for counts up to 2^32 + 1.
+    uint64_t WideRandom(uint64_t n);
+
     uint32_t state_ = 0;
 };
 

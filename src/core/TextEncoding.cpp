@@ -113,8 +113,41 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     return out;
 }
 
-std::string DecodeText(std::string_view bytes) {
-    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view bytes) {
+    for (char c : bytes)
+        if (static_cast<uint8_t>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+DecodedText DecodeTextFile(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Bom)) {
+        bytes.remove_prefix(kUtf8Bom.size());
+        if (IsValidUtf8(bytes))
+            return {std::string(bytes), TextFileEncoding::Utf8WithBom};
+        return {Windows1252ToUtf8(bytes), TextFileEncoding::Windows1252};
+    }
+    if (!IsAscii(bytes) && IsValidUtf8(bytes))
+        return {std::string(bytes), TextFileEncoding::Utf8};
+    return {Windows1252ToUtf8(bytes), TextFileEncoding::Windows1252};
+}
+
+std::string EncodeTextFile(std::string_view utf8, TextFileEncoding encoding) {
+    switch (encoding) {
+        case TextFileEncoding::Utf8:
+            return std::string(utf8);
+        case TextFileEncoding::Utf8WithBom:
+            return std::string(kUtf8Bom) + std::string(utf8);
+        case TextFileEncoding::Windows1252:
+            break;
+    }
+    return Utf8ToWindows1252(utf8);
 }
 
 }  // namespace vyk

@@ -19,7 +19,18 @@ std::string LanguageFiles::ReadLangString(std::string_view section, std::string_
                                           std::string_view defaultValue) const {
     if (!langFile_)
         return "### error - no ini file assigned ###";
-    return DecodeLangEscapes(langFile_->ReadString(section, key, defaultValue));
+    try {
+        std::string text = DecodeLangEscapes(langFile_->ReadString(section, key, defaultValue));
+        readFailureShown_ = false;
+        return text;
+    } catch (const IoError& error) {
+        // An active file that exists but cannot be read is reported once, not at every text of
+        // every window; the built-in texts stand in for it.
+        if (!readFailureShown_)
+            messages_.Error(error.what());
+        readFailureShown_ = true;
+        return DecodeLangEscapes(IniFile::TrimmedDefault(defaultValue));
+    }
 }
 
 void LanguageFiles::WriteLangString(std::string_view section, std::string_view key, std::string_view value) {
@@ -45,27 +56,38 @@ void LanguageFiles::SelectLanguage(int32_t& id) {
         if (matches.empty())
             return;  // the folder cannot be written; the built-in texts serve
     }
-    CopyFileAtomically(programDir_ / matches.front(), programDir_ / kActiveFileName);
+    try {
+        CopyFileAtomically(programDir_ / matches.front(), programDir_ / kActiveFileName);
+    } catch (const IoError& error) {
+        // The previous active file stays, and with it the language.
+        messages_.Error(error.what());
+    }
 }
 
 void LanguageFiles::WriteDefaultLanguageFile() {
     if (!langFile_)
         Open();
     try {
-        // The stored values already hold their escapes, so they go to the file as they stand.
+        // The stored values already hold their escapes, so they go to the file as they stand. The
+        // keys are written as WriteLangString writes them, in one rewrite of the file.
+        std::vector<std::string> values;
+        std::vector<IniEntry> entries;
         for (const LangSection& section : GermanSections()) {
             if (section.name == "F_Main")
-                WriteLangString(section.name, "Language", kGermanLanguageName);
+                entries.push_back({section.name, "Language", kGermanLanguageName});
             for (const LangText& text : section.texts)
-                WriteLangString(section.name, text.key, text.FileValue());
+                entries.push_back({section.name, text.key, text.FileValue()});
         }
+        values.reserve(entries.size());  // the entries view the values: no reallocation
+        for (IniEntry& entry : entries)
+            entry.value = values.emplace_back(EncodeLangEscapes(entry.value));
+        langFile_->WriteStrings(entries);
+        CopyFileAtomically(programDir_ / kActiveFileName, programDir_ / kGermanFileName);
     } catch (const IoError& error) {
         messages_.Error("Das deutsche Sprachfile kann im Programmordner\n" + programDir_.string() +
                         "\nnicht geschrieben werden (" + error.what() +
                         ").\nDas Programm verwendet seine eingebauten deutschen Texte.");
-        return;
     }
-    CopyFileAtomically(programDir_ / kActiveFileName, programDir_ / kGermanFileName);
 }
 
 std::vector<std::string> LanguageFiles::ScanLanguageFiles() {
@@ -74,7 +96,12 @@ std::vector<std::string> LanguageFiles::ScanLanguageFiles() {
         if (name == kActiveFileName)
             continue;
         langFileNames_.push_back(name);
-        languageNames.push_back(IniFile(programDir_ / name).ReadString("F_Main", "Language", ""));
+        try {
+            languageNames.push_back(IniFile(programDir_ / name).ReadString("F_Main", "Language", ""));
+        } catch (const IoError& error) {
+            messages_.Error(error.what());
+            languageNames.emplace_back();
+        }
     }
     std::vector<std::string> menuNames;
     for (const std::string& language : languageNames)

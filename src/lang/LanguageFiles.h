@@ -33,7 +33,8 @@ class LanguageFiles {
     void Open();
     void Close() { langFile_.reset(); }
 
-    // The text of Key in Section, with escapes turned into line breaks; Default when missing.
+    // The text of Key in Section, with escapes turned into line breaks; Default when missing, and
+    // also when the active file cannot be read, which is then reported.
     std::string ReadLangString(std::string_view section, std::string_view key,
                                std::string_view defaultValue) const;
     void WriteLangString(std::string_view section, std::string_view key, std::string_view value);
@@ -55,6 +56,7 @@ class LanguageFiles {
     Messages& messages_;
     std::unique_ptr<IniFile> langFile_;
     std::vector<std::string> langFileNames_;
+    mutable bool readFailureShown_ = false;
 };
 
 }  // namespace vyk

@@ -48,8 +48,9 @@ std::vector<std::string_view> FileLines(std::string_view content);
 // Every line of a data file checked before anything is used.
 struct CheckedDataFile {
     DataFileStatus status = DataFileStatus::Damaged;
-    // The file's dimension when its first heading's second field is a whole number; set also for
-    // a refused file, for callers that want it.
+    // The file's dimension when its first heading's second field is a whole number. Set also for
+    // a refused file; loading takes it only from a file that passed, so a refused file changes
+    // nothing.
     std::optional<int32_t> dimension;
     std::vector<DataPointLine> points;  // when Ok
 };

@@ -57,7 +57,9 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
         }
         if (walk % 50 == 0) {
             handler(PointEvent::Pause, result.steps, inputs);
-            if (inputs.stopped)  // the walk would make no step; the point is dropped anyway
+            // Stop drops the point anyway; fewer walks asked for now end it (and never divide by
+            // a count of 0 or less).
+            if (inputs.stopped || walk > inputs.walks)
                 continue;
         }
         const int32_t dimension = ValidDimension(inputs.dimension);

@@ -76,22 +76,15 @@ int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const Fit
         return 0;
     // Every line is read before the arrays change, so a damaged line leaves them as they were.
     std::vector<std::pair<double, double>> points;
-    int lineNumber = 0;
-    size_t begin = 0;
-    const std::string_view text = *content;
-    while (begin < text.size() && static_cast<int32_t>(points.size()) < DataSet::kMaxPoints) {
-        size_t end = text.find('\n', begin);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(begin, end - begin);
-        begin = end + 1;
-        if (++lineNumber <= 2 || IsBlankLine(line))
+    const std::vector<std::string_view> lines = FileLines(*content);
+    for (size_t i = 2; i < lines.size() && static_cast<int32_t>(points.size()) < DataSet::kMaxPoints; ++i) {
+        if (IsBlankLine(lines[i]))
             continue;
         size_t at = 0;
-        const std::optional<double> steps = NextNumber(line, at);
-        const std::optional<double> rms = steps ? NextNumber(line, at) : std::nullopt;
+        const std::optional<double> steps = NextNumber(lines[i], at);
+        const std::optional<double> rms = steps ? NextNumber(lines[i], at) : std::nullopt;
         if (!rms)
-            throw IoError("File \"" + path.string() + "\", line " + std::to_string(lineNumber) +
+            throw IoError("File \"" + path.string() + "\", line " + std::to_string(i + 1) +
                           ": the line does not begin with two numbers");
         points.emplace_back(*steps, *rms);
     }

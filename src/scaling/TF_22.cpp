@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Controls.h"
 #include "app/HandlerGuard.h"
@@ -173,10 +177,12 @@ void TF_22::FormCreate() {
     Stopped = true;
     DataUnsaved = false;
     const IniFile& ini = *F_Main->IniFile;
-    Do_Log = ini.ReadBool(kSection, "Do_Log", false);
+    F_Main->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
     RBtn_LR->setChecked(true);
-    RBtn_Fit->setVisible(ini.ReadBool(kSection, "ShowFitMethod", false));
-    RBtn_LR->setVisible(ini.ReadBool(kSection, "ShowFitMethod", false));
+    bool showFitMethod = false;
+    F_Main->ReadSettingsAtStart([&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
+    RBtn_Fit->setVisible(showFitMethod);
+    RBtn_LR->setVisible(showFitMethod);
     ApplyLanguage();
     Read_Panel_Format();
     Data->ClearData();
@@ -224,10 +230,16 @@ void TF_22::ShowGoCaption() {
 
 void TF_22::Read_Panel_Format() {
     const IniFile& ini = *F_Main->IniFile;
-    const int top = ini.ReadInteger(kSection, "Top", 100);
-    const int left = ini.ReadInteger(kSection, "Left", 100);
-    const int height = ini.ReadInteger(kSection, "Height", 200);
-    const int width = ini.ReadInteger(kSection, "Width", 200);
+    int top = 100;
+    int left = 100;
+    int height = 200;
+    int width = 200;
+    F_Main->ReadSettingsAtStart([&] {
+        top = ini.ReadInteger(kSection, "Top", top);
+        left = ini.ReadInteger(kSection, "Left", left);
+        height = ini.ReadInteger(kSection, "Height", height);
+        width = ini.ReadInteger(kSection, "Width", width);
+    });
     QSize outer(std::max(width, kOuterSize.width()), std::max(height, kOuterSize.height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize area = screen->size();
@@ -244,11 +256,10 @@ void TF_22::Write_Panel_Format() {
     // A maximised or minimised window keeps the size it had as a normal window.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
-    IniFile& ini = *F_Main->IniFile;
-    ini.WriteInteger(kSection, "Top", y());
-    ini.WriteInteger(kSection, "Left", x());
-    ini.WriteInteger(kSection, "Height", height() + kFrameAllowance.height());
-    ini.WriteInteger(kSection, "Width", width() + kFrameAllowance.width());
+    WriteSettings({{"Top", y()},
+                   {"Left", x()},
+                   {"Height", height() + kFrameAllowance.height()},
+                   {"Width", width() + kFrameAllowance.width()}});
 }
 
 void TF_22::changeEvent(QEvent* event) {
@@ -297,15 +308,25 @@ void TF_22::Status_Read() {
 }
 
 void TF_22::Status_Write() {
-    IniFile& ini = *F_Main->IniFile;
     // Logging is switched on by hand for one program run only.
-    ini.WriteBool(kSection, "Do_Log", false);
-    ini.WriteInteger(kSection, "dimension", dimension);
-    ini.WriteInteger(kSection, "schrittweite", schrittweite);
-    ini.WriteInteger(kSection, "n_averages", n_averages);
-    ini.WriteInteger(kSection, "n_min_steps_fit", n_min_steps_fit);
-    ini.WriteInteger(kSection, "n_max_steps_fit", n_max_steps_fit);
-    ini.WriteInteger(kSection, "n_schritte_max", n_schritte_max);
+    WriteSettings({{"Do_Log", 0},
+                   {"dimension", dimension},
+                   {"schrittweite", schrittweite},
+                   {"n_averages", n_averages},
+                   {"n_min_steps_fit", n_min_steps_fit},
+                   {"n_max_steps_fit", n_max_steps_fit},
+                   {"n_schritte_max", n_schritte_max}});
+}
+
+void TF_22::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values) {
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    std::vector<IniEntry> entries;
+    for (const auto& [key, value] : values) {
+        texts.push_back(IntToStr(value));
+        entries.push_back({kSection, key, texts.back()});
+    }
+    F_Main->IniFile->WriteStrings(entries);
 }
 
 void TF_22::Update_Components() {
@@ -331,18 +352,18 @@ void TF_22::Edit_SchrittweiteChange() {
 }
 
 void TF_22::Edit_n_averagesChange() {
-    GuardHandler(this, [&] {
-        if (!TakeEntry(Edit_n_averages, n_averages))
-            return;
-        Status_Write();
-        Update_Components();
-    });
+    TakeStoredEntry(Edit_n_averages, n_averages);
 }
 
 void TF_22::Edit_n_schritte_maxChange() {
+    TakeStoredEntry(Edit_n_schritte_max, n_schritte_max);
+}
+
+void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
     GuardHandler(this, [&] {
-        if (!TakeEntry(Edit_n_schritte_max, n_schritte_max))
+        if (!TakeEntry(edit, value))
             return;
+        // Written at once, and shown in its plain decimal form (007 becomes 7).
         Status_Write();
         Update_Components();
     });

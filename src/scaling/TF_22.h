@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "app/ExperimentWindow.h"
 #include "scaling/ChartLook.h"
@@ -55,6 +57,9 @@ class TF_22 : public ExperimentWindow {
     void Edit_n_averagesChange();
     void Edit_n_schritte_maxChange();
 
+    // A point whose walks are done: appended to the temp file unless it was dropped, then the
+    // data set read back, drawn and fitted.
+    void TakePoint(const DataPointResult& point);
     // Fills the chart from the data set, fits and shows the fit in the two result labels.
     void GraphUpdateValues();
     // The standard look with the texts of the language of the moment, then the update.
@@ -128,18 +133,21 @@ class TF_22 : public ExperimentWindow {
     void Status_Read();
     void Status_Write();
     void Update_Components();
+    // Writes whole numbers to the window's section in one rewrite of the settings file.
+    void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
-    // One data point appended to the temp file, unless Stop came during it. False when no
-    // point can be made at all (a maximum walk length below 1).
-    bool SimulateDataPoint();
+    // The walks of one data point, with the step width checked and the dimension read first.
+    DataPointResult SimulateDataPoint();
     void OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs);
     void LoadTempData();
     void SaveData();
     void LoadData();
     // Text of an edit as a whole number into value; an invalid text selects its failing character.
     bool TakeEntry(QLineEdit* edit, int32_t& value);
+    // The same for an input that the settings file keeps.
+    void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
     ChartSettings StandardLook() const;
     void ShowGoCaption();

@@ -22,14 +22,12 @@ constexpr double kWalkPause = 0.001;
 void TF_22::RunSimulation() {
     n_max_steps_fit = n_schritte_max;
     while (!Stopped && Data->PointCount < DataSet::kMaxPoints) {
-        if (!SimulateDataPoint()) {
+        const DataPointResult point = SimulateDataPoint();
+        if (point.outcome == PointOutcome::NoLength) {
             SetStopped(true);
             break;
         }
-        DataUnsaved = true;
-        F_Main->DeleteTempFile = false;
-        LoadTempData();
-        GraphUpdateValues();
+        TakePoint(point);
         Delay_seconds(kPointPause);
         if (Do_Log)
             WriteLogLine(std::filesystem::path((F_Main->ProgramDir + kLogFileName).toStdString()), FitSlope,
@@ -42,7 +40,7 @@ void TF_22::RunSimulation() {
     LabelNumOfSteps->hide();
 }
 
-bool TF_22::SimulateDataPoint() {
+DataPointResult TF_22::SimulateDataPoint() {
     const StepWidthCheck width = CheckStepWidth(Edit_Schrittweite->text().toStdString());
     schrittweite = width.width;
     if (width.tooLarge)
@@ -53,14 +51,18 @@ bool TF_22::SimulateDataPoint() {
     LabelNumOfSteps->show();
     dimension = ValidDimension(F_Main->IniFile->ReadInteger(Section, "dimension", 3));
     const PointInputs inputs{dimension, schrittweite, n_averages, Stopped};
-    const DataPointResult point = vyk::SimulateDataPoint(
+    return vyk::SimulateDataPoint(
         F_Main->Generator(), n_schritte_max, inputs,
         [this](PointEvent event, int32_t steps, PointInputs& now) { OnPointEvent(event, steps, now); });
-    if (point.outcome == PointOutcome::NoLength)
-        return false;
-    if (point.outcome == PointOutcome::Made && !Stopped)
+}
+
+void TF_22::TakePoint(const DataPointResult& point) {
+    if (point.outcome == PointOutcome::Made)
         AppendDataLine(TempPath(), point.steps, point.rms, dimension, OutfileTexts());
-    return true;
+    DataUnsaved = true;
+    F_Main->DeleteTempFile = false;
+    LoadTempData();
+    GraphUpdateValues();
 }
 
 void TF_22::OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs) {

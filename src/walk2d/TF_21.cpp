@@ -101,7 +101,8 @@ TF_21::TF_21(QWidget* owner) : ExperimentWindow(owner, "F21", kOuterSize - kFram
 
 void TF_21::FormCreate() {
     Stopped = true;
-    const Walk2dSettings settings = ReadWalk2dSettings(*F_Main->IniFile);
+    Walk2dSettings settings;
+    F_Main->ReadSettingsAtStart([&] { settings = ReadWalk2dSettings(*F_Main->IniFile); });
     View.Magnification = settings.Magnification;
     AntSize = settings.AntSize;
     WheelDeltaDef = settings.WheelDeltaDef;

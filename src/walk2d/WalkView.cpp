@@ -16,6 +16,22 @@ int32_t ToPixel(double value) {
     return static_cast<int32_t>(rounded);
 }
 
+int32_t ToPixel(int64_t value) {
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw IntegerOverflow();
+    return static_cast<int32_t>(value);
+}
+
+// The origin that keeps the extents minPos ... maxPos of one axis from leaving 0 ... size.
+int32_t ClampedOrigin(int32_t origin, int size, int32_t minPos, int32_t maxPos) {
+    int64_t clamped = origin;
+    if (clamped + minPos < 0 && minPos < 0)
+        clamped = -int64_t{minPos};
+    if (clamped + maxPos > size && maxPos > 0)
+        clamped = int64_t{size} - maxPos;
+    return ToPixel(clamped);
+}
+
 }  // namespace
 
 uint16_t WheelMagnification(int32_t wheelDelta, uint16_t wheelDeltaDef, uint16_t magnification) {
@@ -30,22 +46,14 @@ void SetMagnification(WalkView& view, uint16_t m, int width, int height, const L
     const double cx = Round((halfW - view.OriginX) / view.Magnification);
     const double cy = Round((halfH - view.OriginY) / view.Magnification);
     // Both pixels first: an overflow leaves the view as it was.
-    const int32_t originX = ToPixel(halfW - m * cx);
-    const int32_t originY = ToPixel(halfH - m * cy);
+    // The extents enter in lattice units. Before the first stored point they hold the empty
+    // extremes, so the sums are formed in 64 bits and no clamp applies. Every pixel is formed
+    // before the view changes: an overflow leaves the view as it was.
+    const int32_t originX = ClampedOrigin(ToPixel(halfW - m * cx), width, minPos[0], maxPos[0]);
+    const int32_t originY = ClampedOrigin(ToPixel(halfH - m * cy), height, minPos[1], maxPos[1]);
     view.Magnification = m;
     view.OriginX = originX;
     view.OriginY = originY;
-
-    // The extents enter in lattice units. Before the first stored point they hold the empty
-    // extremes, so the sums are formed in 64 bits and no clamp applies.
-    if (view.OriginX + int64_t{minPos[0]} < 0 && minPos[0] < 0)
-        view.OriginX = -minPos[0];
-    if (view.OriginX + int64_t{maxPos[0]} > width && maxPos[0] > 0)
-        view.OriginX = width - maxPos[0];
-    if (view.OriginY + int64_t{minPos[1]} < 0 && minPos[1] < 0)
-        view.OriginY = -minPos[1];
-    if (view.OriginY + int64_t{maxPos[1]} > height && maxPos[1] > 0)
-        view.OriginY = height - maxPos[1];
 }
 
 void CenterView(WalkView& view, int width, int height, const std::array<double, 3>& center) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "core/Errors.h"
 #include "core/TempDir.h"
 
 namespace vyk {
@@ -93,6 +98,94 @@ TEST_F(IniFileTest, EveryReadSeesTheFileOnDiskNow) {
     dir.Write("other.ini", "[s]\nk=after\n");
     std::filesystem::rename(dir / "other.ini", dir / "t.ini");
     EXPECT_EQ(ini.ReadString("s", "k", ""), "after");
+}
+
+TEST_F(IniFileTest, WritesAFileBackInTheEncodingItWasReadIn) {
+    const struct {
+        const char *before, *after;
+    } cases[] = {
+        // UTF-8 with Cyrillic text stays UTF-8: nothing becomes "?".
+        {"[s]\r\nname=\xD0\x96\xD0\xB8\xD0\xB2\r\n",
+         "[s]\r\nname=\xD0\x96\xD0\xB8\xD0\xB2\r\nk=Verz\xC3\xB6gerung\r\n"},
+        // So does a file with a byte-order mark, which keeps it.
+        {"\xEF\xBB\xBF[s]\r\nk=old\r\n", "\xEF\xBB\xBF[s]\r\nk=Verz\xC3\xB6gerung\r\n"},
+        // Windows-1252 and plain ASCII files are written in Windows-1252.
+        {"[s]\r\nname=Gr\xF6\xDF"
+         "e\r\n",
+         "[s]\r\nname=Gr\xF6\xDF"
+         "e\r\nk=Verz\xF6gerung\r\n"},
+        {"[s]\r\nk=x\r\n", "[s]\r\nk=Verz\xF6gerung\r\n"},
+    };
+    for (const auto& c : cases) {
+        dir.Write("t.ini", c.before);
+        ini.WriteString("s", "k", "Verzögerung");
+        EXPECT_EQ(dir.Read("t.ini"), c.after) << c.before;
+    }
+    dir.Write("t.ini", "\xEF\xBB\xBF[F_Main]\r\nLanguage=\xD0\xA0\xD1\x83\xD1\x81\r\n");
+    EXPECT_EQ(ini.ReadString("F_Main", "Language", ""), "Рус");
+}
+
+TEST_F(IniFileTest, RefusesNamesAndValuesThatCouldNotBeReadBack) {
+    dir.Write("t.ini", "[s]\r\nk=old\r\n");
+    const struct {
+        const char *section, *key, *value, *reason;
+    } cases[] = {
+        {"s", "k", "two\nlines", "line breaks"},
+        {"s", "k", "cr\ronly", "line breaks"},
+        {"s", "k\n[x]", "v", "line breaks"},
+        {"s\r\nk=v", "k", "v", "line breaks"},
+        {"a]b", "k", "v", "\"]\""},
+        {"s", "a=b", "v", "\"=\""},
+        {"s", "[x]", "v", "\"[\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            ini.WriteString(c.section, c.key, c.value);
+            ADD_FAILURE() << "accepted " << c.section << " / " << c.key << " / " << c.value;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("t.ini"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(ini.WriteString("s", "k", std::string(2048, 'a')), std::invalid_argument);
+    // Windows-1252 cannot hold Cyrillic, neither in a key nor in a value; bytes that are no UTF-8
+    // are no text.
+    for (const auto& [key, value] : {std::pair{"Ж", "v"}, {"k", "Ж"}, {"k", "\xFF"}})
+        EXPECT_THROW(ini.WriteString("s", key, value), std::invalid_argument) << key << value;
+    ini.WriteString("s", "k", std::string(2047, 'a'));
+    EXPECT_EQ(ini.ReadString("s", "k", ""), std::string(2047, 'a'));
+    EXPECT_EQ(dir.Read("t.ini"), "[s]\r\nk=" + std::string(2047, 'a') + "\r\n");
+}
+
+TEST_F(IniFileTest, NamesWithOuterBlanksAreTheTrimmedNames) {
+    ini.WriteString(" s ", "  key ", "1");
+    ini.WriteString("s", "key", "2");
+    ini.WriteString("s", " key", "3");
+    EXPECT_EQ(dir.Read("t.ini"), "[s]\r\nkey=3\r\n");
+    EXPECT_EQ(ini.ReadString(" s", "key  ", ""), "3");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsReportedAndNeverWrittenOver) {
+    std::filesystem::create_directory(dir / "t.ini");
+    EXPECT_THROW(ini.ReadString("s", "k", "d"), IoError);
+    EXPECT_THROW(ini.WriteString("s", "k", "v"), IoError);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "t.ini"));
+    // An input error of the disk: the kernel's memory file cannot be read at its start.
+    std::filesystem::create_symlink("/proc/self/mem", dir / "io.ini");
+    IniFile failing(dir / "io.ini");
+    EXPECT_THROW(failing.WriteString("s", "k", "v"), IoError);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "io.ini"));
+}
+
+TEST_F(IniFileTest, AFileWithoutReadPermissionStaysByteForByte) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file whatever its permissions";
+    const std::string content = "[s]\r\nother=keep me\r\n";
+    dir.Write("t.ini", content);
+    std::filesystem::permissions(dir / "t.ini", std::filesystem::perms::owner_write);
+    EXPECT_THROW(ini.WriteString("s", "k", "v"), IoError);
+    std::filesystem::permissions(dir / "t.ini", std::filesystem::perms::owner_read);
+    EXPECT_EQ(dir.Read("t.ini"), content);
 }
 
 }  // namespace

@@ -98,5 +98,33 @@ TEST(IntToStrTest, WritesMinusButNoPlus) {
     EXPECT_EQ(IntToStr(4294967296), "4294967296");
 }
 
+TEST(FormatScientific23Test, FifteenCorrectlyRoundedDigitsInTwentyThreeCharacters) {
+    const std::pair<long double, const char*> cases[] = {
+        {0.0L, " 0.00000000000000E+0000"},
+        {-0.0L, " 0.00000000000000E+0000"},
+        {1.0L, " 1.00000000000000E+0000"},
+        {31.25L, " 3.12500000000000E+0001"},
+        {1e-5, " 1.00000000000000E-0005"},
+        {0.1, " 1.00000000000000E-0001"},
+        {-2.5L, "-2.50000000000000E+0000"},
+        {-1e-300, "-1.00000000000000E-0300"},
+        {123456789012345678.0L, " 1.23456789012346E+0017"},
+        // The sixteenth digit rounds the fifteenth up, carrying into the exponent.
+        {9.999999999999999, " 1.00000000000000E+0001"},
+        {0.99999999999999999L, " 1.00000000000000E+0000"},
+        {2.000000000000015, " 2.00000000000002E+0000"},
+        // The digits of the stored value decide, not those typed: 0.3000000000000005 is stored
+        // as 0.30000000000000048..., below the tie.
+        {0.3000000000000005, " 3.00000000000000E-0001"},
+        {1e4000L, " 1.00000000000000E+4000"},
+        {std::sqrt(2.0L), " 1.41421356237310E+0000"},
+    };
+    for (auto [value, expected] : cases) {
+        const std::string text = FormatScientific23(value);
+        EXPECT_EQ(text, expected) << static_cast<double>(value);
+        EXPECT_EQ(text.size(), 23u);
+    }
+}
+
 }  // namespace
 }  // namespace vyk

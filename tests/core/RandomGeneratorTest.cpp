@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
+
+#include "core/Errors.h"
 
 namespace vyk {
 namespace {
@@ -58,6 +61,48 @@ TEST(RandomGeneratorTest, StepsDrawInTheDefinedOrder) {
         }
         EXPECT_EQ(generator.State(), reference.state);
     }
+}
+
+// The steps at the ends of the 32-bit range, from the definition in exact arithmetic: counts of
+// up to 2^32 + 1 outcomes, results up to +2^31, which is no 32-bit step and must be refused.
+TEST(RandomGeneratorTest, StepsAreExactForEveryThirtyTwoBitRange) {
+    const auto draw = [](uint64_t& state, uint64_t n) {
+        state = (state * 134775813ull + 1ull) % 4294967296ull;
+        return static_cast<int64_t>((static_cast<unsigned __int128>(state) * n) >> 32);
+    };
+    for (const int32_t range : {INT32_MAX, INT32_MAX - 1, INT32_MIN, INT32_MIN + 1, -1073741824, -1073741823})
+        for (const bool allowZero : {false, true}) {
+            RandomGenerator generator;
+            generator.SetState(4242);
+            uint64_t state = 4242;
+            const int64_t magnitude = std::abs(int64_t{range});
+            for (int i = 0; i < 200; ++i) {
+                int64_t expected;
+                if (range > 0)
+                    expected =
+                        allowZero ? draw(state, uint64_t(range) + 1) : draw(state, uint64_t(range)) + 1;
+                else if (allowZero)
+                    expected = range + draw(state, 2 * uint64_t(magnitude) + 1);
+                else {
+                    const int64_t m = draw(state, uint64_t(magnitude)) + 1;
+                    expected = draw(state, 2) == 0 ? -m : m;
+                }
+                ASSERT_EQ(generator.RandomStep(range, allowZero), expected) << range << " " << allowZero;
+                ASSERT_LE(std::abs(expected), magnitude);
+            }
+            EXPECT_EQ(generator.State(), state);
+        }
+
+    // The state before the one whose magnitude draw gives 2^31; the sign draw after it gives +.
+    uint32_t inverse = 134775813u;
+    for (int i = 0; i < 5; ++i)
+        inverse *= 2u - 134775813u * inverse;
+    RandomGenerator generator;
+    generator.SetState((0xFFFFFFFFu - 1u) * inverse);
+    EXPECT_THROW(generator.RandomStep(INT32_MIN, false), IntegerOverflow);
+    generator.SetState((0xFFFFFFFFu - 1u) * inverse);
+    generator.Random(1);
+    EXPECT_EQ(generator.Random(2), 1u);
 }
 
 TEST(RandomGeneratorTest, ZeroRangeDrawsNothing) {

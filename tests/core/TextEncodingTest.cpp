@@ -18,10 +18,28 @@ TEST(TextEncodingTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToWindows1252("a\u0416b"), "a?b");
 }
 
-TEST(TextEncodingTest, DecodeTakesValidUtf8AsItIsAndAnythingElseAsWindows1252) {
-    EXPECT_EQ(DecodeText("Verz\xC3\xB6gerung"), "Verzögerung");
-    EXPECT_EQ(DecodeText("Verz\xF6gerung"), "Verzögerung");
-    EXPECT_EQ(DecodeText("plain"), "plain");
+TEST(TextEncodingTest, FilesAreDecodedAndWrittenBackInTheirOwnEncoding) {
+    const struct {
+        std::string bytes, text;
+        TextFileEncoding encoding;
+    } cases[] = {
+        {"Verz\xC3\xB6gerung", "Verzögerung", TextFileEncoding::Utf8},
+        {"\xEF\xBB\xBF[F_Main]\r\nLanguage=\xD0\x96", "[F_Main]\r\nLanguage=Ж",
+         TextFileEncoding::Utf8WithBom},
+        {"Verz\xF6gerung", "Verzögerung", TextFileEncoding::Windows1252},
+        {"plain", "plain", TextFileEncoding::Windows1252},  // as a new file is written
+        {"", "", TextFileEncoding::Windows1252},
+        {"\xEF\xBB\xBF", "", TextFileEncoding::Utf8WithBom},
+    };
+    for (const auto& c : cases) {
+        const DecodedText decoded = DecodeTextFile(c.bytes);
+        EXPECT_EQ(decoded.text, c.text) << c.bytes;
+        EXPECT_EQ(decoded.encoding, c.encoding) << c.bytes;
+        EXPECT_EQ(EncodeTextFile(decoded.text, decoded.encoding), c.bytes);
+    }
+    // A mark before bytes that are no UTF-8 is dropped; the rest is Windows-1252.
+    EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBF\xF6").text, "ö");
+    EXPECT_EQ(EncodeTextFile("Ж", TextFileEncoding::Windows1252), "?");
     EXPECT_FALSE(IsValidUtf8("\xC3"));          // cut sequence
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));      // over-long form
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));  // surrogate

@@ -104,6 +104,20 @@ TEST(SetMagnificationTest, AnOverflowChangesNothing) {
     EXPECT_EQ(far.OriginY, 9);
 }
 
+// Extents at the ends of the 32-bit range: -(-2147483648) is no 32-bit origin.
+TEST(SetMagnificationTest, ExtremeExtentsClampWithoutOverflowOrChangeNothing) {
+    WalkView view{0, 0, 1};
+    SetMagnification(view, 1, 400, 400, {-2147483647, -5, 0}, {2147483647, 5, 0});
+    EXPECT_EQ(view.OriginX, 400 - 2147483647);  // the second clamp wins
+    EXPECT_EQ(view.OriginY, 5);
+    WalkView before{17, 23, 3};
+    WalkView extreme = before;
+    EXPECT_THROW(SetMagnification(extreme, 5, 400, 400, {INT32_MIN, 0, 0}, {-1, 0, 0}), IntegerOverflow);
+    EXPECT_EQ(extreme.Magnification, 3);
+    EXPECT_EQ(extreme.OriginX, 17);
+    EXPECT_EQ(extreme.OriginY, 23);
+}
+
 TEST(MarkSizesTest, PenWidthAndMarkRadiusFollowTheFactor) {
     const std::pair<uint16_t, int> pens[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {7, 1}, {8, 2}, {20, 4}};
     for (auto [magnification, width] : pens)

@@ -7,6 +7,7 @@
 #include "app/EventPump.h"
 #include "app/HandlerGuard.h"
 #include "core/Errors.h"
+#include "core/IniFile.h"
 #include "support/ScriptedPlatform.h"
 
 namespace vyk::test {
@@ -29,14 +30,17 @@ TEST(ApplicationTest, GuardedHandlerShowsTheErrorAfterItsCleanUpAndTheProgramGoe
         });
     };
     connectFailing(overflowing, [] { throw IntegerOverflow(); });
-    connectFailing(failing, [] { throw IoError("Cannot write file \"x\""); });
+    // A settings write that fails: the folder cannot be written, not even by root.
+    connectFailing(failing, [] { IniFile("/proc/vyk.ini").WriteString("s", "k", "v"); });
     connectFailing(foreign, [] { throw 42; });
     int clicks = 0;
     QObject::connect(&working, &QPushButton::clicked, [&] { ++clicks; });
     for (QPushButton* button : {&overflowing, &failing, &foreign, &working})
         QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(platform->errors,
-              (QStringList{"Integer overflow", "Cannot write file \"x\"", "Unknown error"}));
+    ASSERT_EQ(platform->errors.size(), 3);
+    EXPECT_EQ(platform->errors[0], "Integer overflow");
+    EXPECT_TRUE(platform->errors[1].startsWith("Cannot write file \"/proc/vyk.ini\": "));
+    EXPECT_EQ(platform->errors[2], "Unknown error");
     // Each clean-up ran before its error box.
     EXPECT_EQ(errorsSeenByCleanUp, (std::vector<qsizetype>{0, 1, 2}));
     EXPECT_EQ(clicks, 1);

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,11 +68,14 @@ TEST_F(MainWindowTest, MalformedSettingsGiveTheDefaultLanguage) {
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
 }
 
-TEST_F(MainWindowTest, SettingsThatCannotBeReadGiveTheDefaultLanguage) {
+TEST_F(MainWindowTest, SettingsThatCannotBeReadAreReportedOnceAndGiveTheDefaults) {
     QDir(folder.Path()).mkdir("VYK.ini");
     Start();
     EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("VYK.ini")) << platform->errors[0].toStdString();
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.Path() + "/VYK.ini").isDir());
 }
 
 TEST_F(MainWindowTest, StartLanguageFromTheSettingsWithLowerCaseNames) {
@@ -101,6 +105,49 @@ TEST_F(MainWindowTest, ChoosingALanguageReplacesTheActiveFileAndEveryText) {
     ChooseLanguage("Deutsch");
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
     EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+TEST_F(MainWindowTest, LanguageFileWithAByteOrderMarkIsListedAndChosen) {
+    AddEnglishFile();
+    const QByteArray french =
+        "\xEF\xBB\xBF[F_Main]\r\nLanguage=Fran\xC3\xA7"
+        "ais\r\nFormCaption=Simulation : marches al\xC3\xA9"
+        "atoires\r\n";
+    folder.Write("2_Fr-fr.lng", french);
+    StartQuietly();
+    EXPECT_EQ(Captions(main->LanguageMenu()->actions()), (QStringList{"Deutsch", "English", "Français"}));
+    ChooseLanguage("Français");
+    EXPECT_EQ(folder.Read("language.lng"), french);
+    EXPECT_EQ(main->windowTitle(), "Simulation : marches aléatoires");
+    EXPECT_TRUE(platform->errors.isEmpty());
+}
+
+TEST_F(MainWindowTest, ChoiceWhoseCopyCannotBeWrittenIsReportedAndKeepsTheLanguage) {
+    AddEnglishFile();
+    StartQuietly();
+    // The active file becomes a link into a folder that does not exist: it reads as missing,
+    // and a copy over it cannot be written.
+    QFile::remove(folder.File("language.lng"));
+    QFile::link(folder.File("gone/language.lng"), folder.File("language.lng"));
+    ChooseLanguage("English");
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains("gone/language.lng")) << platform->errors[0].toStdString();
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.File("language.lng")).isSymLink());
+}
+
+TEST_F(MainWindowTest, ActiveLanguageFileThatCannotBeReadIsReportedOnceAndGermanServes) {
+    AddEnglishFile();
+    StartQuietly();
+    QFile::remove(folder.File("language.lng"));
+    QDir(folder.Path()).mkdir("language.lng");
+    ChooseLanguage("English");
+    // The copy cannot replace the folder, and the lookups cannot read it: one message each.
+    ASSERT_EQ(platform->errors.size(), 2);
+    EXPECT_TRUE(platform->errors[0].contains("language.lng"));
+    EXPECT_TRUE(platform->errors[1].startsWith("Cannot read file"));
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_TRUE(QFileInfo(folder.File("language.lng")).isDir());
 }
 
 TEST_F(MainWindowTest, LanguageFileThatDisappearedFallsBackToGerman) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -16,6 +17,7 @@
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "walk1d/CopyButton.h"
+#include "walk1d/TF_10.h"
 
 namespace vyk::test {
 namespace {
@@ -168,6 +170,15 @@ TEST_F(Window22Test, ResizingStoresTheGeometryButMaximisingDoesNot) {
     EXPECT_EQ(Setting("Width"), QString::number(600 + kFrameAllowance.width()));
 }
 
+TEST_F(Window22Test, AnotherWindowBecomingActiveStoresThePlace) {
+    StartWith();
+    QApplication::setActiveWindow(F_22);
+    F_22->move(140, 70);
+    QApplication::setActiveWindow(main.get());
+    EXPECT_EQ(Setting("Left"), "140");
+    EXPECT_EQ(Setting("Top"), "70");
+}
+
 TEST_F(Window22Test, AnEntryThatIsNoNumberSelectsItsFailingCharacter) {
     StartWith();
     F_22->Edit_n_averages->setText("12x");
@@ -253,7 +264,17 @@ TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
     EXPECT_EQ(platform->questions, QStringList{kMsg05});
     EXPECT_EQ(F_22->n_label->text(), "3");
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 2);
     EXPECT_FALSE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, PointsWithoutLogarithmAreCountedButNotDrawnAndTwoPointsGetNoLine) {
+    folder.Write("~VYKtmp.dat", DataFile(3, {{10, 3.5}, {100, 0}}));
+    platform->yesNoAnswers = {true};
+    StartWith();
+    EXPECT_EQ(F_22->n_label->text(), "2");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 1);
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 0);
 }
 
 TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
@@ -605,6 +626,48 @@ TEST_F(Window22Test, ACustomisationSurvivesPointsUntilReset) {
     F_22->Btn_Reset->click();
     EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Einstein-Smoluchowski-Fit");
     EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLinear);
+}
+
+TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
+    StartWith();
+    SetSmallInputs();
+    folder.Write("five.dat", DataFile(2, ExpectedPoints(5, 2, 1, 5, 100, 99)));
+    QByteArray atSave;
+    RunPoints(4, [&](int made) {
+        if (made == 1) {
+            atSave = TempFile();
+            platform->fileAnswers = {folder.File("saved.dat")};
+            F_22->Btn_Save->click();
+        } else if (made == 2) {
+            platform->fileAnswers = {folder.File("five.dat")};
+            F_22->Btn_Load->click();
+        }
+    });
+    EXPECT_EQ(folder.Read("saved.dat"), atSave);
+    // The run went on with the loaded set, in its dimension; the save was overtaken by later points.
+    const QByteArray temp = TempFile();
+    EXPECT_TRUE(temp.startsWith(folder.Read("five.dat"))) << temp.toStdString();
+    EXPECT_EQ(F_22->n_label->text(), "6");
+    EXPECT_EQ(F_22->dimension, 2);
+    EXPECT_TRUE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
+    StartWith();
+    SetSmallInputs();
+    F_10->ShowAndRaise();
+    F_10->n_schritte_edit->setText("50");
+    bool innerEnded = false;
+    RunPoints(3, [&](int made) {
+        if (made != 1)
+            return;
+        F_10->Btn_Go->click();
+        innerEnded = F_10->Stopped && !F_22->Stopped;
+    });
+    EXPECT_TRUE(innerEnded);
+    EXPECT_EQ(F_10->NumSteps, 50);
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_TRUE(F_22->Stopped);
 }
 
 TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {

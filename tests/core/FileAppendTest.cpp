@@ -1,0 +1,88 @@
+#include "core/FileAppend.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "TempDir.h"
+#include "core/Errors.h"
+#include "scaling/FitLog.h"
+
+namespace vyk {
+namespace {
+
+TEST(FileAppendTest, CreatesWithTheHeaderThenAppendsWithout) {
+    test::TempDir dir;
+    AppendToFile(dir / "a.dat", "line 1\r\n", "head\r\n");
+    AppendToFile(dir / "a.dat", "line 2\r\n", "head\r\n");
+    EXPECT_EQ(dir.Read("a.dat"), "head\r\nline 1\r\nline 2\r\n");
+}
+
+TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesTheSystemsDescription) {
+    try {
+        AppendToFile("/dev/full", "x\r\n");
+        FAIL();
+    } catch (const IoError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("/dev/full"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+    }
+}
+
+TEST(FileAppendTest, AFolderThatDoesNotExistIsAnError) {
+    test::TempDir dir;
+    EXPECT_THROW(AppendToFile(dir / "missing" / "a.dat", "x"), IoError);
+}
+
+// Lets writes reach only `limit` bytes of any file, as a nearly full disk does.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+  private:
+    rlimit old_{};
+};
+
+TEST(FileAppendTest, ALineThatDoesNotFitIsCutBackWhole) {
+    test::TempDir dir;
+    const std::string old = "head\r\n1\t 1.0E+0000\r\n";
+    dir.Write("t.dat", old);
+    {
+        const FileSizeLimit limit(old.size() + 5);
+        EXPECT_THROW(AppendToFile(dir / "t.dat", "1000\t 3.12500000000000E+0001\r\n"), IoError);
+    }
+    EXPECT_EQ(dir.Read("t.dat"), old);
+}
+
+TEST(FileAppendTest, ANewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
+    test::TempDir dir;
+    {
+        const FileSizeLimit limit(5);
+        EXPECT_THROW(AppendToFile(dir / "t.dat", "1\t 1.0E+0000\r\n", "Dimension:\t3\r\n"), IoError);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "t.dat"));
+}
+
+TEST(FitLogTest, LinesOfPrefactorAndExponentWithoutHeading) {
+    EXPECT_EQ(LogLineText(0.5, 0, ","), "1,000000\t0,500000\r\n");
+    test::TempDir dir;
+    WriteLogLine(dir / kLogFileName, 0.5, 0, ".");
+    WriteLogLine(dir / kLogFileName, 0.25, 1, ".");
+    EXPECT_EQ(dir.Read(kLogFileName), "1.000000\t0.500000\r\n10.000000\t0.250000\r\n");
+}
+
+}  // namespace
+}  // namespace vyk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scaling/TempFile.h"
+
+namespace vyk::test {
+
+// The heading texts of the German language file.
+inline FileTexts GermanFileTexts() {
+    return FileTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+}
+
+}  // namespace vyk::test
