@@ -24,15 +24,6 @@ namespace {
 // The view shrinks to this share per notch of the wheel, as chart libraries usually zoom.
 constexpr double kZoomPerNotch = 0.85;
 
-bool SameRanges(const std::vector<QCPRange>& a, const std::vector<QCPRange>& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 }  // namespace
 
 ChartInteraction::ChartInteraction(QCustomPlot* chart) : QObject(chart), chart_(chart) {
@@ -79,7 +70,7 @@ std::vector<QCPRange> ChartInteraction::Ranges() const {
 
 bool ChartInteraction::Zoomed() const {
     // Once the chart sets its axes itself (a new look, a customisation), that is the view.
-    return !userRanges_.empty() && SameRanges(userRanges_, Ranges());
+    return !userRanges_.empty() && userRanges_ == Ranges();
 }
 
 void ChartInteraction::BeginUserView() {
