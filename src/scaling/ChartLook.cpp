@@ -261,12 +261,33 @@ void ScalingChart::ApplyRange(QCPAxis* axis, ManualScale manual, double min, dou
 }
 
 void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y) {
+    const size_t count = std::min(x.size(), y.size());
+    x = x.first(count);
+    y = y.first(count);
+    const auto present = [this](double px, double py) {
+        return px != look_.NullDataValueX && py != look_.NullDataValueY;
+    };
+    GivenPoints& given = given_.at(static_cast<size_t>(subset));
+    QCPDataContainer<QCPGraphData>& data = *graph(subset)->data();
+    // A run adds one point at a time to the same points: only the new ones need their place in
+    // the sorted data, which saves sorting them all again.
+    const bool extends = given.nullX == look_.NullDataValueX && given.nullY == look_.NullDataValueY &&
+                         given.x.size() <= count && std::equal(given.x.begin(), given.x.end(), x.begin()) &&
+                         std::equal(given.y.begin(), given.y.end(), y.begin());
+    const size_t first = extends ? given.x.size() : 0;
     QVector<QCPGraphData> points;
-    points.reserve(static_cast<qsizetype>(std::min(x.size(), y.size())));
-    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
-        if (x[i] != look_.NullDataValueX && y[i] != look_.NullDataValueY)
+    points.reserve(static_cast<qsizetype>(count - first));
+    for (size_t i = first; i < count; ++i)
+        if (present(x[i], y[i]))
             points.push_back({x[i], y[i]});
-    graph(subset)->data()->set(points, false);
+    if (extends)
+        data.add(points, false);
+    else
+        data.set(points, false);
+    given.x.assign(x.begin(), x.end());
+    given.y.assign(y.begin(), y.end());
+    given.nullX = look_.NullDataValueX;
+    given.nullY = look_.NullDataValueY;
 }
 
 void ScalingChart::Redraw() {

@@ -2,7 +2,9 @@
 
 #include <qcustomplot.h>
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "scaling/ChartSettings.h"
 
@@ -42,7 +44,15 @@ class ScalingChart : public QCustomPlot {
     void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
 
+    // The points last given to each series, with the null values they were filtered by.
+    struct GivenPoints {
+        std::vector<double> x, y;
+        double nullX = 0;
+        double nullY = 0;
+    };
+
     ChartSettings look_;
+    std::array<GivenPoints, 2> given_;
     QCPLayoutGrid* titles_;
     QCPTextElement* mainTitle_;
     QCPTextElement* subTitle_;

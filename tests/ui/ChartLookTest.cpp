@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 namespace vyk {
@@ -59,6 +60,32 @@ TEST_F(ChartLookTest, MissingPointsAreNotDrawn) {
     ASSERT_EQ(chart.Subset(0)->dataCount(), 2);
     EXPECT_EQ(chart.Subset(0)->data()->at(0)->key, 1);
     EXPECT_EQ(chart.Subset(0)->data()->at(1)->value, 1.5);
+}
+
+TEST_F(ChartLookTest, PointsAddedToTheSameSetAndAnotherSetGiveTheirOwnPointsSorted) {
+    const std::vector<double> x{3, 1, -9999, 2, 0.5};
+    const std::vector<double> y{1, 2, 3, 4, 5};
+    const auto keys = [this] {
+        std::vector<double> k;
+        for (const QCPGraphData& p : *chart.Subset(0)->data())
+            k.push_back(p.key);
+        return k;
+    };
+    chart.SetSubsetPoints(0, std::span(x).first(2), std::span(y).first(2));
+    chart.SetSubsetPoints(0, x, y);
+    EXPECT_EQ(keys(), (std::vector<double>{0.5, 1, 2, 3}));
+    // A set that is no continuation of the last one replaces it.
+    const std::vector<double> other{4, 1, 2};
+    chart.SetSubsetPoints(0, other, y);
+    EXPECT_EQ(keys(), (std::vector<double>{1, 2, 4}));
+    chart.SetSubsetPoints(0, std::span(other).first(1), y);
+    EXPECT_EQ(keys(), (std::vector<double>{4}));
+    // Other null values filter the same points anew.
+    ChartSettings look = chart.Look();
+    look.NullDataValueX = 4;
+    chart.ApplyLook(look);
+    chart.SetSubsetPoints(0, other, y);
+    EXPECT_EQ(keys(), (std::vector<double>{1, 2}));
 }
 
 TEST_F(ChartLookTest, TicksFollowTheSpacingWhenItFitsTheAxis) {

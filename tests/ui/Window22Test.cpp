@@ -670,6 +670,17 @@ TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
     EXPECT_TRUE(F_22->Stopped);
 }
 
+TEST_F(Window22Test, ClosingTheProgramOffersToSaveAndThenDeletesTheSavedTempFile) {
+    StartWith();
+    MakeUnsavedData();
+    platform->yesNoAnswers = {true};
+    platform->fileAnswers = {folder.File("last.dat")};
+    main->close();
+    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    EXPECT_TRUE(QFile::exists(folder.File("last.dat")));
+    EXPECT_FALSE(TempExists());
+}
+
 TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {
     StartWith();
     SetSmallInputs();
