@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QRegularExpression>
 
 #include "app/VykApplication.h"
@@ -83,6 +84,15 @@ void QtPlatform::SetClipboardText(const QString& text) {
 
 QString QtPlatform::ClipboardText() {
     return QApplication::clipboard()->text();
+}
+
+void QtPlatform::SetClipboardImage(const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+}
+
+bool QtPlatform::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace vyk

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+class QImage;
+class QPrinter;
 class QWidget;
 
 namespace vyk {
@@ -23,6 +25,9 @@ class Platform {
     virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() = 0;
+    virtual void SetClipboardImage(const QImage& image) = 0;
+    // Lets the user choose and set up the printer; false when the user cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 Platform& ThePlatform();
@@ -40,6 +45,8 @@ class QtPlatform : public Platform {
     QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) override;
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() override;
+    void SetClipboardImage(const QImage& image) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace vyk

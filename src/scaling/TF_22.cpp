@@ -15,6 +15,7 @@
 #include "app/TF_Main.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
+#include "scaling/chart/ChartCustomization.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -117,6 +118,7 @@ void TF_22::CreateControls() {
     Btn_Save = NewButton(this, "Save");
     Btn_Load = NewButton(this, "Load");
     Re_Graph = new ScalingChart(this);
+    Re_GraphCustomization = new ChartCustomization(Re_Graph);
     TimerBusy = new QTimer(this);
     TimerBusy->setInterval(kBusyInterval);
 
@@ -130,6 +132,7 @@ void TF_22::CreateControls() {
     connect(Edit_n_averages, &QLineEdit::textChanged, this, &TF_22::Edit_n_averagesChange);
     connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
     connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
+    connect(Re_GraphCustomization, &ChartCustomization::Customized, this, &TF_22::Re_GraphCustomizeDlg);
 }
 
 void TF_22::PlaceControls() {

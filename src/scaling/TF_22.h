@@ -24,6 +24,7 @@
 
 namespace vyk {
 
+class ChartCustomization;
 class CopyButton;
 
 // Window 2.2: the Einstein-Smoluchowski relation and the scaling law. A run makes one data point
@@ -100,6 +101,8 @@ class TF_22 : public ExperimentWindow {
     QPushButton* Btn_Save;
     QPushButton* Btn_Load;
     ScalingChart* Re_Graph;
+    // The chart's menu, mouse handling and customisation dialog.
+    ChartCustomization* Re_GraphCustomization;
     // The user's chart settings, kept from a customisation until they are laid over the
     // standard look.
     ChartSettings Buff_Graph;

@@ -1,5 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
+#include <QPrinter>
+
 namespace vyk::test {
 
 bool ScriptedPlatform::AskYesNo(QWidget*, const QString& text) {
@@ -9,6 +11,15 @@ bool ScriptedPlatform::AskYesNo(QWidget*, const QString& text) {
     const bool answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();
     return answer;
+}
+
+bool ScriptedPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
+    if (printerAnswers.empty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printerAnswers.front());
+    printerAnswers.pop_front();
+    return true;
 }
 
 QString ScriptedPlatform::NextFile() {

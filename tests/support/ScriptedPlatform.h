@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -18,6 +19,9 @@ class ScriptedPlatform : public Platform {
     std::deque<bool> yesNoAnswers;    // an empty script answers No
     std::deque<QString> fileAnswers;  // an empty script cancels
     QString clipboard;
+    QImage clipboardImage;
+    // Each answer chooses a printer that writes a PDF file of that name; an empty script cancels.
+    std::deque<QString> printerAnswers;
     // What each file dialog was opened with, in order.
     struct FileDialog {
         QString directory;
@@ -41,6 +45,8 @@ class ScriptedPlatform : public Platform {
     }
     void SetClipboardText(const QString& text) override { clipboard = text; }
     QString ClipboardText() override { return clipboard; }
+    void SetClipboardImage(const QImage& image) override { clipboardImage = image; }
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override;
 
   private:
     QString NextFile();

@@ -1,0 +1,358 @@
+#include "scaling/chart/ChartCustomizeDialog.h"
+
+#include <QColorDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "app/Platform.h"
+
+namespace vyk {
+
+namespace {
+
+// The choices of a setting whose values count from 0 in the order of the captions.
+QComboBox* NewChoice(QWidget* parent, std::initializer_list<const char*> captions) {
+    auto* box = new QComboBox(parent);
+    for (const char* caption : captions)
+        box->addItem(caption);
+    return box;
+}
+
+template <typename Value>
+void Choose(QComboBox* box, Value value) {
+    box->setCurrentIndex(static_cast<int>(value));
+}
+
+template <typename Value>
+Value Chosen(const QComboBox* box) {
+    return static_cast<Value>(box->currentIndex());
+}
+
+QComboBox* NewMarkerChoice(QWidget* parent) {
+    return NewChoice(parent, {"Plus", "Cross", "Circle", "Filled circle", "Square", "Filled square",
+                              "Diamond", "Filled diamond", "Triangle", "Filled triangle"});
+}
+
+// Line codes: five dash patterns in each of three pen widths.
+QComboBox* NewLineChoice(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    for (const char* width : {"Thin", "Medium", "Thick"})
+        for (const char* pattern : {"solid", "dashed", "dotted", "dash-dot", "dash-dot-dot"})
+            box->addItem(QString("%1 %2").arg(width, pattern));
+    return box;
+}
+
+QColor ToQColor(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+Rgb ToRgb(QColor color) {
+    return Rgb{static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
+               static_cast<uint8_t>(color.blue())};
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+}  // namespace
+
+ColorButton::ColorButton(QWidget* parent) : QPushButton(parent) {
+    setMinimumWidth(80);
+    connect(this, &QPushButton::clicked, this, [this] {
+        const QColor chosen = QColorDialog::getColor(color_, this);
+        if (chosen.isValid())
+            SetColor(chosen);
+    });
+}
+
+void ColorButton::SetColor(QColor color) {
+    color_ = color;
+    QPixmap swatch(40, 14);
+    swatch.fill(color);
+    setIcon(swatch);
+    setIconSize(swatch.size());
+}
+
+NumberField::NumberField(QWidget* parent) : QDoubleSpinBox(parent) {
+    setDecimals(6);
+    setRange(-1e9, 1e9);
+}
+
+void NumberField::Load(double value) {
+    loaded_ = value;
+    setValue(value);
+    shown_ = this->value();
+}
+
+double NumberField::Value() const {
+    return value() == shown_ ? loaded_ : value();
+}
+
+FontField::FontField(QWidget* parent) : QFontComboBox(parent) {}
+
+void FontField::Load(const std::string& family) {
+    loaded_ = family;
+    setCurrentFont(QFont(Text(family)));
+    shown_ = currentFont().family();
+}
+
+std::string FontField::Family() const {
+    return currentFont().family() == shown_ ? loaded_ : currentFont().family().toStdString();
+}
+
+ChartCustomizeDialog::ChartCustomizeDialog(ScalingChart* chart) : QDialog(chart->window()), chart_(chart) {
+    setWindowTitle("Customize Chart");
+    auto* pages = new QTabWidget(this);
+    pages->addTab(TextsPage(), "Texts");
+    pages->addTab(AxesPage(), "Axes");
+    pages->addTab(SeriesPage(), "Series");
+    pages->addTab(FontsPage(), "Fonts");
+    pages->addTab(InteractionPage(), "Interaction");
+    Buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    connect(Buttons, &QDialogButtonBox::clicked, this, &ChartCustomizeDialog::ButtonClicked);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addWidget(Buttons);
+    Load();
+}
+
+QWidget* ChartCustomizeDialog::TextsPage() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    MainTitle = new QLineEdit(page);
+    SubTitle = new QLineEdit(page);
+    XAxisLabel = new QLineEdit(page);
+    YAxisLabel = new QLineEdit(page);
+    SubsetLabels = {new QLineEdit(page), new QLineEdit(page)};
+    form->addRow("Main title:", MainTitle);
+    form->addRow("Subtitle:", SubTitle);
+    form->addRow("X axis label:", XAxisLabel);
+    form->addRow("Y axis label:", YAxisLabel);
+    form->addRow("Data series label:", SubsetLabels[0]);
+    form->addRow("Fit series label:", SubsetLabels[1]);
+    return page;
+}
+
+QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& fields) {
+    auto* group = new QGroupBox(title);
+    auto* grid = new QGridLayout(group);
+    fields.Scale = NewChoice(group, {"Linear", "Logarithmic"});
+    fields.MinimumSet = new QCheckBox("Minimum:", group);
+    fields.Minimum = new NumberField(group);
+    fields.MaximumSet = new QCheckBox("Maximum:", group);
+    fields.Maximum = new NumberField(group);
+    fields.TickSpacingSet = new QCheckBox("Tick spacing:", group);
+    fields.TickSpacing = new NumberField(group);
+    fields.TickSpacing->setMinimum(0);
+    grid->addWidget(new QLabel("Scale:", group), 0, 0);
+    grid->addWidget(fields.Scale, 0, 1);
+    grid->addWidget(fields.MinimumSet, 1, 0);
+    grid->addWidget(fields.Minimum, 1, 1);
+    grid->addWidget(fields.MaximumSet, 2, 0);
+    grid->addWidget(fields.Maximum, 2, 1);
+    grid->addWidget(fields.TickSpacingSet, 3, 0);
+    grid->addWidget(fields.TickSpacing, 3, 1);
+    // A value the chart does not use cannot be edited; an end left open follows the data.
+    for (auto [box, field] :
+         {std::pair{fields.MinimumSet, fields.Minimum}, std::pair{fields.MaximumSet, fields.Maximum},
+          std::pair{fields.TickSpacingSet, fields.TickSpacing}})
+        connect(box, &QCheckBox::toggled, field, &QWidget::setEnabled);
+    return group;
+}
+
+QWidget* ChartCustomizeDialog::AxesPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(AxisGroup("X axis", XAxis));
+    layout->addWidget(AxisGroup("Y axis", YAxis));
+    auto* form = new QFormLayout;
+    Grid = NewChoice(page, {"None", "Vertical (x axis)", "Horizontal (y axis)", "Both"});
+    form->addRow("Grid lines:", Grid);
+    layout->addLayout(form);
+    layout->addStretch();
+    return page;
+}
+
+// The two series side by side; marker size stands for both, the line style only for the fit.
+QWidget* ChartCustomizeDialog::SeriesPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel("<b>Data</b>", page), 0, 1);
+    grid->addWidget(new QLabel("<b>Fit</b>", page), 0, 2);
+    const char* rows[] = {"Colour:", "Drawn as:", "Marker:", "Marker size:", "Line style:"};
+    for (int row = 0; row < 5; ++row)
+        grid->addWidget(new QLabel(rows[row], page), row + 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        SubsetColors[i] = new ColorButton(page);
+        SubsetStyles[i] = NewChoice(page, {"Points", "Line", "Points and line"});
+        SubsetMarkers[i] = NewMarkerChoice(page);
+        grid->addWidget(SubsetColors[i], 1, i + 1);
+        grid->addWidget(SubsetStyles[i], 2, i + 1);
+        grid->addWidget(SubsetMarkers[i], 3, i + 1);
+    }
+    MarkerSize = NewChoice(page, {"Tiny", "Small", "Medium", "Large"});
+    grid->addWidget(MarkerSize, 4, 1, 1, 2);
+    FitLine = NewLineChoice(page);
+    grid->addWidget(FitLine, 5, 2);
+    grid->setRowStretch(6, 1);
+    return page;
+}
+
+QWidget* ChartCustomizeDialog::FontsPage() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    TextSize = NewChoice(page, {"Small", "Medium", "Large"});
+    MainTitleFont = new FontField(page);
+    MainTitleBold = new QCheckBox("Bold main title", page);
+    SubTitleFont = new FontField(page);
+    form->addRow("Text size:", TextSize);
+    form->addRow("Main title font:", MainTitleFont);
+    form->addRow("", MainTitleBold);
+    form->addRow("Subtitle font:", SubTitleFont);
+    return page;
+}
+
+QWidget* ChartCustomizeDialog::InteractionPage() {
+    auto* page = new QWidget;
+    auto* form = new QFormLayout(page);
+    Zooming = NewChoice(page, {"None", "Horizontal", "Vertical", "Horizontal and vertical"});
+    AxisDoubleClick = new QCheckBox("Double-click on an axis opens this dialog", page);
+    form->addRow("Zoom and drag:", Zooming);
+    form->addRow("", AxisDoubleClick);
+    return page;
+}
+
+void ChartCustomizeDialog::LoadAxis(AxisFields& fields, AxisScale scale, ManualScale manual, double min,
+                                    double max, bool tickSet, double tick) {
+    Choose(fields.Scale, scale);
+    fields.MinimumSet->setChecked(manual == ManualScale::Min || manual == ManualScale::MinAndMax);
+    fields.MaximumSet->setChecked(manual == ManualScale::Max || manual == ManualScale::MinAndMax);
+    fields.Minimum->Load(min);
+    fields.Maximum->Load(max);
+    fields.TickSpacingSet->setChecked(tickSet);
+    fields.TickSpacing->Load(tick);
+    fields.Minimum->setEnabled(fields.MinimumSet->isChecked());
+    fields.Maximum->setEnabled(fields.MaximumSet->isChecked());
+    fields.TickSpacing->setEnabled(tickSet);
+}
+
+void ChartCustomizeDialog::Load() {
+    const ChartSettings& s = chart_->Look();
+    MainTitle->setText(Text(s.MainTitle));
+    SubTitle->setText(Text(s.SubTitle));
+    XAxisLabel->setText(Text(s.XAxisLabel));
+    YAxisLabel->setText(Text(s.YAxisLabel));
+    for (size_t i = 0; i < 2; ++i) {
+        SubsetLabels[i]->setText(Text(s.SubsetLabels[i]));
+        SubsetColors[i]->SetColor(ToQColor(s.SubsetColors[i]));
+        Choose(SubsetMarkers[i], s.SubsetPointTypes[i]);
+    }
+    Choose(SubsetStyles[0], s.PlottingMethod);
+    Choose(SubsetStyles[1], s.PlottingMethodII);
+    Choose(MarkerSize, s.PointSize);
+    Choose(FitLine, s.SubsetLinetypes[1]);
+
+    LoadAxis(XAxis, s.XAxisScaleControl, s.ManualScaleControlX, s.ManualMinX, s.ManualMaxX,
+             s.ManualXAxisTicknLine, s.ManualXAxisTick);
+    LoadAxis(YAxis, s.YAxisScaleControl, s.ManualScaleControlY, s.ManualMinY, s.ManualMaxY,
+             s.ManualYAxisTicknLine, s.ManualYAxisTick);
+    Choose(Grid, s.GridLineControl);
+
+    Choose(TextSize, s.FontSize);
+    MainTitleFont->Load(s.MainTitleFont);
+    MainTitleBold->setChecked(s.MainTitleBold);
+    SubTitleFont->Load(s.SubTitleFont);
+
+    Choose(Zooming, s.AllowZooming);
+    AxisDoubleClick->setChecked(s.AllowAxisHotSpots);
+}
+
+bool ChartCustomizeDialog::ReadAxis(const AxisFields& fields, AxisScale& scale, ManualScale& manual,
+                                    double& min, double& max, bool& tickSet, double& tick) const {
+    const bool minSet = fields.MinimumSet->isChecked(), maxSet = fields.MaximumSet->isChecked();
+    if (minSet && maxSet && fields.Minimum->Value() >= fields.Maximum->Value())
+        return false;
+    scale = Chosen<AxisScale>(fields.Scale);
+    manual = minSet ? (maxSet ? ManualScale::MinAndMax : ManualScale::Min)
+                    : (maxSet ? ManualScale::Max : ManualScale::Automatic);
+    min = fields.Minimum->Value();
+    max = fields.Maximum->Value();
+    tickSet = fields.TickSpacingSet->isChecked();
+    tick = fields.TickSpacing->Value();
+    return true;
+}
+
+bool ChartCustomizeDialog::Apply() {
+    // Settings the dialog does not show keep their values.
+    ChartSettings s = chart_->Look();
+    if (!ReadAxis(XAxis, s.XAxisScaleControl, s.ManualScaleControlX, s.ManualMinX, s.ManualMaxX,
+                  s.ManualXAxisTicknLine, s.ManualXAxisTick)) {
+        ThePlatform().Information(this, "The minimum of the x axis must be less than its maximum.");
+        return false;
+    }
+    if (!ReadAxis(YAxis, s.YAxisScaleControl, s.ManualScaleControlY, s.ManualMinY, s.ManualMaxY,
+                  s.ManualYAxisTicknLine, s.ManualYAxisTick)) {
+        ThePlatform().Information(this, "The minimum of the y axis must be less than its maximum.");
+        return false;
+    }
+    s.GridLineControl = Chosen<GridLines>(Grid);
+
+    s.MainTitle = Text(MainTitle);
+    s.SubTitle = Text(SubTitle);
+    s.XAxisLabel = Text(XAxisLabel);
+    s.YAxisLabel = Text(YAxisLabel);
+    for (size_t i = 0; i < 2; ++i) {
+        s.SubsetLabels[i] = Text(SubsetLabels[i]);
+        s.SubsetColors[i] = ToRgb(SubsetColors[i]->Color());
+        s.SubsetPointTypes[i] = SubsetMarkers[i]->currentIndex();
+    }
+    s.PlottingMethod = Chosen<PlotStyle>(SubsetStyles[0]);
+    s.PlottingMethodII = Chosen<PlotStyle>(SubsetStyles[1]);
+    s.PointSize = Chosen<vyk::MarkerSize>(MarkerSize);
+    s.SubsetLinetypes[1] = FitLine->currentIndex();
+
+    s.FontSize = Chosen<ChartTextSize>(TextSize);
+    s.MainTitleFont = MainTitleFont->Family();
+    s.MainTitleBold = MainTitleBold->isChecked();
+    s.SubTitleFont = SubTitleFont->Family();
+
+    s.AllowZooming = Chosen<ZoomDirections>(Zooming);
+    s.AllowAxisHotSpots = AxisDoubleClick->isChecked();
+
+    // Every update spaces the ticks as the chart's lines; the user's spacing is the lines' now.
+    chart_->ManualXAxisLine = s.ManualXAxisTick;
+    chart_->ManualYAxisLine = s.ManualYAxisTick;
+    chart_->ApplyLook(s);
+    chart_->Redraw();
+    emit Customized();
+    return true;
+}
+
+void ChartCustomizeDialog::ButtonClicked(QAbstractButton* button) {
+    switch (Buttons->standardButton(button)) {
+        case QDialogButtonBox::Ok:
+            if (Apply())
+                accept();
+            break;
+        case QDialogButtonBox::Apply:
+            Apply();
+            break;
+        default:
+            reject();
+            break;
+    }
+}
+
+}  // namespace vyk

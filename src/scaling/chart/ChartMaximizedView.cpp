@@ -1,0 +1,57 @@
+#include "scaling/chart/ChartMaximizedView.h"
+
+#include <qcustomplot.h>
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "scaling/chart/ChartRender.h"
+
+namespace vyk {
+
+ChartMaximizedView::ChartMaximizedView(QCustomPlot* chart)
+    : QWidget(chart->window(), Qt::Window), chart_(chart) {
+    setWindowTitle(chart->window()->windowTitle());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(200, 150);
+    connect(chart, &QCustomPlot::afterReplot, this, &ChartMaximizedView::ChartRedrawn);
+}
+
+void ChartMaximizedView::ChartRedrawn() {
+    if (drawing_ || !isVisible())
+        return;
+    // The chart's window may have changed its title with the language.
+    setWindowTitle(chart_->window()->windowTitle());
+    stale_ = true;
+    update();
+}
+
+QImage ChartMaximizedView::Picture() {
+    if ((stale_ || picture_.size() != size()) && chart_) {
+        drawing_ = true;
+        picture_ = ChartImage(*chart_, size());
+        drawing_ = false;
+        stale_ = false;
+    }
+    return picture_;
+}
+
+void ChartMaximizedView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, Picture());
+}
+
+void ChartMaximizedView::resizeEvent(QResizeEvent* event) {
+    stale_ = true;
+    QWidget::resizeEvent(event);
+}
+
+void ChartMaximizedView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace vyk

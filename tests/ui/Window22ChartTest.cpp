@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "scaling/TF_22.h"
+#include "scaling/chart/ChartCustomization.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+// Window 2.2 shown, with small inputs, and its chart's customisation dialog at hand.
+class Window22ChartTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        StartQuietly();
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+        F_22->Edit_n_averages->setText("3");
+        F_22->Edit_n_schritte_max->setText("100");
+    }
+
+    ChartCustomizeDialog& Dialog() {
+        ChartCustomization* customization = F_22->Re_GraphCustomization;
+        if (!customization->Dialog() || !customization->Dialog()->isVisible())
+            customization->Interaction()->CustomizeAction->trigger();
+        return *customization->Dialog();
+    }
+    void Click(QDialogButtonBox::StandardButton button) { Dialog().Buttons->button(button)->click(); }
+    // A run that stops once it has made one data point.
+    void MakeOnePoint() {
+        const int32_t before = F_22->Data->PointCount;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (F_22->Data->PointCount > before && !F_22->Stopped)
+                F_22->Btn_Go->click();
+        });
+        watch.start(0);
+        F_22->Btn_Go->click();
+        ASSERT_EQ(F_22->Data->PointCount, before + 1);
+    }
+    QString Title() const { return F_22->Re_Graph->MainTitleElement()->text(); }
+    QCPAxis::ScaleType YScale() const { return F_22->Re_Graph->yAxis->scaleType(); }
+};
+
+TEST_F(Window22ChartTest, ALogarithmicYAxisSurvivesTheNextUpdates) {
+    Dialog().YAxis.Scale->setCurrentIndex(1);
+    Click(QDialogButtonBox::Ok);
+    EXPECT_TRUE(F_22->GraphCustomized);
+    F_22->GraphUpdateValues();
+    EXPECT_FALSE(F_22->GraphCustomized);
+    EXPECT_EQ(YScale(), QCPAxis::stLogarithmic);
+    MakeOnePoint();
+    EXPECT_EQ(YScale(), QCPAxis::stLogarithmic);
+}
+
+TEST_F(Window22ChartTest, AChangedTitleSurvivesADataPointButNotReset) {
+    Dialog().MainTitle->setText("Unsere Messung");
+    Click(QDialogButtonBox::Ok);
+    MakeOnePoint();
+    EXPECT_EQ(Title(), "Unsere Messung");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 1);
+    F_22->Btn_Reset->click();
+    EXPECT_EQ(Title(), "Einstein-Smoluchowski-Fit");
+}
+
+TEST_F(Window22ChartTest, OfTwoCustomisationsBeforeAnUpdateTheSecondIsRestored) {
+    Dialog().MainTitle->setText("Erste");
+    Dialog().YAxis.Scale->setCurrentIndex(1);
+    Click(QDialogButtonBox::Apply);
+    Dialog().MainTitle->setText("Zweite");
+    Dialog().YAxis.Scale->setCurrentIndex(0);
+    Dialog().SubsetColors[0]->SetColor(QColor(0, 128, 0));
+    Click(QDialogButtonBox::Ok);
+    MakeOnePoint();
+    EXPECT_EQ(Title(), "Zweite");
+    EXPECT_EQ(YScale(), QCPAxis::stLinear);
+    EXPECT_EQ(F_22->Re_Graph->Look().SubsetColors[0], (Rgb{0, 128, 0}));
+}
+
+TEST_F(Window22ChartTest, ACustomisedTickSpacingStaysThroughUpdates) {
+    Dialog().XAxis.TickSpacing->setValue(0.5);
+    Click(QDialogButtonBox::Ok);
+    F_22->GraphUpdateValues();
+    F_22->GraphUpdateValues();
+    EXPECT_EQ(F_22->Re_Graph->Look().ManualXAxisTick, 0.5);
+}
+
+TEST_F(Window22ChartTest, CancelLeavesTheChartUncustomised) {
+    const ChartSettings before = F_22->Re_Graph->Look();
+    Dialog().MainTitle->setText("Verworfen");
+    Click(QDialogButtonBox::Cancel);
+    EXPECT_FALSE(F_22->GraphCustomized);
+    F_22->GraphUpdateValues();
+    EXPECT_EQ(F_22->Re_Graph->Look(), before);
+}
+
+TEST_F(Window22ChartTest, AxisDoubleClickOnTheWindowsChartOpensTheDialog) {
+    ScalingChart* chart = F_22->Re_Graph;
+    const QPoint onXAxis(chart->axisRect()->rect().center().x(), chart->axisRect()->rect().bottom() + 12);
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, onXAxis);
+    EXPECT_EQ(F_22->Re_GraphCustomization->Dialog(), nullptr);
+    QTest::mouseDClick(chart, Qt::LeftButton, Qt::NoModifier, onXAxis);
+    ASSERT_NE(F_22->Re_GraphCustomization->Dialog(), nullptr);
+    EXPECT_TRUE(F_22->Re_GraphCustomization->Dialog()->isVisible());
+}
+
+}  // namespace
+}  // namespace vyk::test
