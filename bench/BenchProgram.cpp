@@ -21,6 +21,8 @@ class SilentPlatform : public Platform {
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
     void SetClipboardText(const QString& text) override { clipboard_ = text; }
     QString ClipboardText() override { return clipboard_; }
+    void SetClipboardImage(const QImage&) override {}
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 
   private:
     QString clipboard_;

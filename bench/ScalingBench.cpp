@@ -8,10 +8,10 @@
 
 #include "core/Files.h"
 #include "fit/ExponentFit.h"
-#include "scaling/DataPoint.h"
-#include "scaling/DataSet.h"
-#include "scaling/DataSetReadBack.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/DataPoint.h"
+#include "scalingcore/DataSet.h"
+#include "scalingcore/DataSetReadBack.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk::bench {
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "scaling/LatticeWalks.h"
-#include "scaling/WalkPaths.h"
+#include "scalingcore/LatticeWalks.h"
+#include "scalingcore/WalkPaths.h"
 
 namespace vyk::bench {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/Files.h"
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk::bench {
 namespace {

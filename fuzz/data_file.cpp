@@ -5,9 +5,9 @@
 
 #include "FuzzSupport.h"
 #include "core/Errors.h"
-#include "scaling/ClipboardText.h"
-#include "scaling/DataLines.h"
-#include "scaling/DataSet.h"
+#include "scalingcore/ClipboardText.h"
+#include "scalingcore/DataLines.h"
+#include "scalingcore/DataSet.h"
 
 namespace {
 

@@ -27,6 +27,8 @@ cmake --build build -j"$(nproc)"
 case "${1:-run}" in
     run) exec build/bin/vyk ;;
     test)
+        # The benchmarks are built, never run here, so that none of them stops compiling unseen.
+        cmake --build build -j"$(nproc)" --target benchmarks
         (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
         # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included,
         # lightly optimised to keep the build short. The test programs run at build time too, to

@@ -134,7 +134,28 @@ constexpr LangText kF22[] = {
     {"DataSet2Label", "Fit"},
 };
 
-constexpr std::array<LangSection, 7> kSections = {{
+// The texts of features added after the windows above, in a section of their own so that a
+// user's own translation without it falls back to these German texts. Symbols that Windows-1252
+// lacks (the German file's encoding) are written as a backslash, "u" and four hex digits.
+constexpr LangText kExtras[] = {
+    // Charts: menus, dialogs, titles, axes, legends and captions.
+    {"ChartCopyData", "Daten kopieren"},
+
+    // Window 2.2: the fit's uncertainty and the theory line.
+    {"TheoryLegend", "Theorie: R = s·\\u221AN"},
+
+    // Window 2.2: its data files.
+    {"F22LoadLimit", "Nur die ersten 49 999 Datenpunkte wurden geladen."},
+
+    // Windows 1.1 to 1.3: bounds of their lists.
+    {"ListMemoryFull",
+     "Der Speicher für die Liste ist erschöpft; die Irrflüge bis hierher bleiben erhalten."},
+
+    // Help, file dialogs and the program's own messages.
+    {"HelpTitle", "Hilfe"},
+};
+
+constexpr std::array<LangSection, 8> kSections = {{
     {"F_Main", kMain},
     {"F10", kF10},
     {"F11", kF11},
@@ -142,6 +163,7 @@ constexpr std::array<LangSection, 7> kSections = {{
     {"F13", kF13},
     {"F21", kF21},
     {"F22", kF22},
+    {"Extras", kExtras},
 }};
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
+#include "chart/ChartCustomization.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
-#include "scaling/chart/ChartCustomization.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 

@@ -17,10 +17,10 @@
 #include "app/ExperimentWindow.h"
 #include "scaling/ChartLook.h"
 #include "scaling/ChartSettings.h"
-#include "scaling/DataPoint.h"
-#include "scaling/DataSet.h"
-#include "scaling/DataSetReadBack.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/DataPoint.h"
+#include "scalingcore/DataSet.h"
+#include "scalingcore/DataSetReadBack.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 

@@ -12,9 +12,9 @@
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "core/IniFile.h"
-#include "scaling/ClipboardText.h"
-#include "scaling/DataLines.h"
 #include "scaling/TF_22.h"
+#include "scalingcore/ClipboardText.h"
+#include "scalingcore/DataLines.h"
 #include "walk1d/CopyButton.h"
 
 namespace vyk {

@@ -6,8 +6,8 @@
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
 #include "core/IniFile.h"
-#include "scaling/FitLog.h"
 #include "scaling/TF_22.h"
+#include "scalingcore/FitLog.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {

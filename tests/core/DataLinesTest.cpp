@@ -1,4 +1,4 @@
-#include "scaling/DataLines.h"
+#include "scalingcore/DataLines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "GermanFileTexts.h"
-#include "scaling/ClipboardText.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/ClipboardText.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 namespace {
@@ -101,7 +101,8 @@ TEST(CheckDataFileTest, ADamagedLineAnywhereRefusesTheFile) {
     const std::string head = TempHeaderText(2, GermanFileTexts());
     for (const std::string& content :
          {head + "100\t 1.0E+0001\r\n100.5\t 1.0E+0001\r\n", head + "100\t 1.0E+0001\r\n\r\n",
-          std::string("Dimension:\t2\r\nSteps\trms\r\n"), TempHeaderText(2, {"Dimensión:", "Pasos", "rms"})}) {
+          std::string("Dimension:\t2\r\nSteps\trms\r\n"),
+          TempHeaderText(2, {"Dimensión:", "Pasos", "rms"})}) {
         const CheckedDataFile file = CheckDataFile(content, GermanFileTexts());
         EXPECT_EQ(file.status, DataFileStatus::Damaged) << content;
         EXPECT_TRUE(file.points.empty());

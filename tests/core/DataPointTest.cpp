@@ -1,4 +1,4 @@
-#include "scaling/DataPoint.h"
+#include "scalingcore/DataPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/Errors.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 namespace {

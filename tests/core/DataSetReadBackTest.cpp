@@ -1,4 +1,4 @@
-#include "scaling/DataSetReadBack.h"
+#include "scalingcore/DataSetReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "TempDir.h"
 #include "core/Errors.h"
 #include "core/RandomGenerator.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 namespace {

@@ -1,4 +1,4 @@
-#include "scaling/DataSet.h"
+#include "scalingcore/DataSet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "GermanFileTexts.h"
 #include "TempDir.h"
 #include "core/Errors.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 namespace {

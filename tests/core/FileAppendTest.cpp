@@ -9,7 +9,7 @@
 
 #include "TempDir.h"
 #include "core/Errors.h"
-#include "scaling/FitLog.h"
+#include "scalingcore/FitLog.h"
 
 namespace vyk {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk::test {
 

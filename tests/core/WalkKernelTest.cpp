@@ -5,8 +5,8 @@
 
 #include "core/Errors.h"
 #include "core/GeneratorJump.h"
-#include "scaling/LatticeWalks.h"
-#include "scaling/WalkPaths.h"
+#include "scalingcore/LatticeWalks.h"
+#include "scalingcore/WalkPaths.h"
 
 namespace vyk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
+#include "chart/ChartCustomization.h"
 #include "scaling/ChartLook.h"
-#include "scaling/chart/ChartCustomization.h"
 #include "support/ScriptedPlatform.h"
 
 namespace vyk::test {

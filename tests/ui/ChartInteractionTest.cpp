@@ -9,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "scaling/chart/ChartExport.h"
-#include "scaling/chart/ChartExportDialog.h"
-#include "scaling/chart/ChartInteraction.h"
+#include "chart/ChartExport.h"
+#include "chart/ChartExportDialog.h"
+#include "chart/ChartInteraction.h"
 #include "support/ModalDialogs.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFolder.h"

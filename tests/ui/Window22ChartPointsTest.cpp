@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "scaling/DataPoint.h"
 #include "scaling/TF_22.h"
-#include "scaling/TempFile.h"
+#include "scalingcore/DataPoint.h"
+#include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
 
 namespace vyk::test {

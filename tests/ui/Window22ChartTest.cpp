@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "chart/ChartCustomization.h"
 #include "scaling/TF_22.h"
-#include "scaling/chart/ChartCustomization.h"
 #include "support/ProgramFixture.h"
 
 namespace vyk::test {

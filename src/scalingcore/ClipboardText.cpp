@@ -1,4 +1,4 @@
-#include "scaling/ClipboardText.h"
+#include "scalingcore/ClipboardText.h"
 
 #include "fit/ExponentFit.h"
 

@@ -1,4 +1,4 @@
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 #include "core/FileAppend.h"
 #include "core/Files.h"

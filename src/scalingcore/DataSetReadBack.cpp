@@ -1,4 +1,4 @@
-#include "scaling/DataSetReadBack.h"
+#include "scalingcore/DataSetReadBack.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "scaling/DataLines.h"
+#include "scalingcore/DataLines.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scaling/chart/ChartRender.h"
+#include "chart/ChartRender.h"
 
 #include <qcustomplot.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaling/LatticeWalks.h"
+#include "scalingcore/LatticeWalks.h"
 
 namespace vyk {
 

@@ -1,11 +1,11 @@
-#include "scaling/chart/ChartMaximizedView.h"
+#include "chart/ChartMaximizedView.h"
 
 #include <qcustomplot.h>
 
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "scaling/chart/ChartRender.h"
+#include "chart/ChartRender.h"
 
 namespace vyk {
 

@@ -1,6 +1,6 @@
 #include "core/CheckedMath.h"
-#include "scaling/LatticeWalks.h"
-#include "scaling/WalkPaths.h"
+#include "scalingcore/LatticeWalks.h"
+#include "scalingcore/WalkPaths.h"
 
 namespace vyk {
 

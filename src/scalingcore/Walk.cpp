@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "core/GeneratorJump.h"
-#include "scaling/LatticeWalks.h"
-#include "scaling/WalkKernels.h"
-#include "scaling/WalkPaths.h"
+#include "scalingcore/LatticeWalks.h"
+#include "scalingcore/WalkKernels.h"
+#include "scalingcore/WalkPaths.h"
 
 namespace vyk {
 

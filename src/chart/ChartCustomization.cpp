@@ -1,4 +1,4 @@
-#include "scaling/chart/ChartCustomization.h"
+#include "chart/ChartCustomization.h"
 
 namespace vyk {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fit/ExponentFit.h"
-#include "scaling/DataSet.h"
+#include "scalingcore/DataSet.h"
 
 namespace vyk {
 

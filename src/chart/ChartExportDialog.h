@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QSpinBox>
 
-#include "scaling/chart/ChartExport.h"
+#include "chart/ChartExport.h"
 
 namespace vyk {
 

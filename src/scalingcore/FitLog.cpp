@@ -1,4 +1,4 @@
-#include "scaling/FitLog.h"
+#include "scalingcore/FitLog.h"
 
 #include "core/FileAppend.h"
 #include "fit/ExponentFit.h"

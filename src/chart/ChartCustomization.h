@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include "chart/ChartCustomizeDialog.h"
+#include "chart/ChartInteraction.h"
 #include "scaling/ChartLook.h"
-#include "scaling/chart/ChartCustomizeDialog.h"
-#include "scaling/chart/ChartInteraction.h"
 
 namespace vyk {
 

@@ -1,4 +1,4 @@
-#include "scaling/DataPoint.h"
+#include "scalingcore/DataPoint.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
-#include "scaling/LatticeWalks.h"
+#include "scalingcore/LatticeWalks.h"
 
 namespace vyk {
 

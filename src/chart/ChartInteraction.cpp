@@ -1,4 +1,4 @@
-#include "scaling/chart/ChartInteraction.h"
+#include "chart/ChartInteraction.h"
 
 #include <qcustomplot.h>
 
@@ -13,9 +13,9 @@
 
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
-#include "scaling/chart/ChartExportDialog.h"
-#include "scaling/chart/ChartMaximizedView.h"
-#include "scaling/chart/ChartRender.h"
+#include "chart/ChartExportDialog.h"
+#include "chart/ChartMaximizedView.h"
+#include "chart/ChartRender.h"
 
 namespace vyk {
 

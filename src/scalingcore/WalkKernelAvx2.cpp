@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "scaling/WalkKernels.h"
+#include "scalingcore/WalkKernels.h"
 
 #define VYK_AVX2 __attribute__((target("avx2")))
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "scaling/DataLines.h"
+#include "scalingcore/DataLines.h"
 
 namespace vyk {
 

@@ -1,4 +1,4 @@
-#include "scaling/DataSet.h"
+#include "scalingcore/DataSet.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/Files.h"
-#include "scaling/DataLines.h"
+#include "scalingcore/DataLines.h"
 
 namespace vyk {
 

@@ -1,4 +1,4 @@
-#include "scaling/chart/ChartExport.h"
+#include "chart/ChartExport.h"
 
 #include <qcustomplot.h>
 
@@ -10,9 +10,9 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "chart/ChartRender.h"
 #include "core/Errors.h"
 #include "core/Files.h"
-#include "scaling/chart/ChartRender.h"
 
 namespace vyk {
 

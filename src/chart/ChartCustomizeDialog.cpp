@@ -1,4 +1,4 @@
-#include "scaling/chart/ChartCustomizeDialog.h"
+#include "chart/ChartCustomizeDialog.h"
 
 #include <QColorDialog>
 #include <QFormLayout>

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "scaling/WalkKernels.h"
+#include "scalingcore/WalkKernels.h"
 
 #define VYK_AVX512 __attribute__((target("avx512f,avx512bw")))
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scaling/TempFile.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 

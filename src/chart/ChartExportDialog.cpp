@@ -1,4 +1,4 @@
-#include "scaling/chart/ChartExportDialog.h"
+#include "chart/ChartExportDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

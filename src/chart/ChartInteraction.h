@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "scaling/chart/ChartExport.h"
-#include "scaling/chart/ChartMaximizedView.h"
+#include "chart/ChartExport.h"
+#include "chart/ChartMaximizedView.h"
 
 class QAction;
 class QCPAxis;

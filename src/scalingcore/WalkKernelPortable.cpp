@@ -1,4 +1,4 @@
-#include "scaling/WalkKernels.h"
+#include "scalingcore/WalkKernels.h"
 
 namespace vyk::walk_kernels {
 
