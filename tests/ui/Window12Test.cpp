@@ -101,10 +101,10 @@ TEST_F(Window12Test, StopDuringAnEnsembleDropsIt) {
     EXPECT_EQ(F_12->Btn_Go->text(), "Start");
 }
 
-TEST_F(Window12Test, StopRightAfterAnEnsembleCountsItWithoutListingIt) {
+TEST_F(Window12Test, StopRightAfterAnEnsembleListsItAndCountsIt) {
     AtHandOver(2 * 31, [] { Click(F_12->Btn_Go); });
     Run("10", "3", "5");
-    const QStringList expected = ExpectedMeans(10, 3, 1);
+    const QStringList expected = ExpectedMeans(10, 3, 2);
     EXPECT_EQ(Lines(F_12->Memo1), expected);
     EXPECT_EQ(F_12->MeansDone, 2);
     Click(F_12->Btn_Copy);
