@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <cmath>
 
+#include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
 #include "support/HandOverProbe.h"
+#include "support/ListBounds.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "support/TextInk.h"
@@ -109,6 +111,21 @@ TEST_F(Window12Test, StopRightAfterAnEnsembleListsItAndCountsIt) {
     EXPECT_EQ(F_12->MeansDone, 2);
     Click(F_12->Btn_Copy);
     EXPECT_EQ(platform->clipboard, CopyText(10, 3, 2, expected));
+}
+
+// A budget of one chunk holds 64 Ki means; the next complete one stops the run with a message,
+// and the count in the copy matches the means listed.
+TEST_F(Window12Test, ListStopsAtItsMemoryBudgetKeepingTheMeans) {
+    PacedHandOvers paced;
+    ScopedListBounds bounds(ChunkedVector<double>::BytesFor(size_t{1} << 16), 0);
+    Run("1", "1", "100000");
+    EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
+    EXPECT_EQ(F_12->MeansDone, 1 << 16);
+    EXPECT_EQ(F_12->Memo1->LineCount(), 1 << 16);
+    EXPECT_TRUE(F_12->Stopped);
+    Click(F_12->Btn_Copy);
+    EXPECT_TRUE(platform->clipboard.startsWith(
+        QString("Schritte:\t1\nIrrfl\u00fcge/Mittelwert:\t1\nMittelwerte\t%1\n").arg(1 << 16)));
 }
 
 TEST_F(Window12Test, CopyDuringARunTakesTheMeansListedSoFar) {
