@@ -2,8 +2,28 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace vyk {
+
+// Marks a loop that hands control to the event loop (a run) as alive for the scope's life. What
+// such a loop uses must outlive it: the end of the program frees nothing while a loop is alive
+// or a hand-over is in progress, since the frames below it go on once it returns.
+class LiveLoop {
+  public:
+    LiveLoop();
+    ~LiveLoop();
+    LiveLoop(const LiveLoop&) = delete;
+    LiveLoop& operator=(const LiveLoop&) = delete;
+
+    // No loop is alive and no hand-over is in progress.
+    static bool NoneAlive();
+};
+
+// Runs action at once when no loop is alive, otherwise as soon as the last loop ends outside any
+// hand-over. One action waits at a time; DropWaitingAction forgets it (its owner goes first).
+void WhenNoLoopAlive(std::function<void()> action);
+void DropWaitingAction();
 
 // Hands control to the event loop once: clicks, closes and repaints that are waiting are handled.
 void ProcessPendingEvents();

@@ -20,9 +20,14 @@ class ExperimentWindow : public QWidget {
 
     // Puts every text of the window's language section in place; also while a run is active.
     virtual void ApplyLanguage() = 0;
-    // What closing the window does; a window may refuse by setting the action to None. The main
-    // window calls it directly at shut-down and ignores the action.
+    // What closing the window does; a window may refuse by setting the action to None.
     virtual void FormClose(CloseAction& action) = 0;
+    // At the end of the program, first: asks what must be asked before the window goes (unsaved
+    // data); false when the user chose to keep working, which keeps the whole program open.
+    virtual bool QueryClose() { return true; }
+    // At the end of the program, once every window agreed: an active run stops and ends at its
+    // next check. Nothing is asked any more.
+    virtual void StopRun() = 0;
     // Places the controls for the window's size; runs at every change of size. A window that
     // places some controls itself does that after the anchored layout.
     virtual void FormResize() { layout_.Apply(); }
@@ -33,6 +38,8 @@ class ExperimentWindow : public QWidget {
   protected:
     // The text of a key of the window's section, with its built-in German default.
     QString LangText(const char* key) const;
+    // The text of a key of the section of texts added to the program's design ("Extras").
+    QString ExtrasText(const char* key) const;
     // The program showed the window (not a restore from the task bar).
     virtual void FormShow() {}
 

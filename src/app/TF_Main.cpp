@@ -48,6 +48,11 @@ TF_Main::TF_Main(const QString& programDir)
 }
 
 TF_Main::~TF_Main() {
+    // A run still alive when the program ends (the close came in a hand-over that is no run's)
+    // is gone now: what was to be released at the end is released here.
+    DropWaitingAction();
+    if (closed_)
+        ReleaseAtEnd();
     if (F_Main == this)
         F_Main = nullptr;
 }
@@ -187,29 +192,61 @@ void TF_Main::FormResize() {
 }
 
 void TF_Main::closeEvent(QCloseEvent* event) {
-    FormClose();
-    event->accept();
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
-void TF_Main::FormClose() {
+bool TF_Main::FormClose() {
     if (closed_)
-        return;
+        return true;
+    // A second request while the first one asks its questions waits for their answer.
+    if (closing_)
+        return false;
+    closing_ = true;
+    const bool agreed = QueryCloseWindows();
+    closing_ = false;
+    if (!agreed)
+        return false;
     closed_ = true;
-    for (ExperimentWindow* window : experimentWindows_) {
-        if (!window || !window->isVisible())
-            continue;
-        // A window whose close fails does not keep the others from closing nor the program from ending.
-        CloseAction action = CloseAction::Hide;
-        GuardHandler(window, [&] { window->FormClose(action); });
-    }
-    DeleteTempIfFlagged();
-    IniFile.reset();
-    languages_.Close();
-    // A run still active ends at its next check; its window goes with the program.
+    // Every run stops, also one nested in another's hand-over, and no window is shown any more.
+    for (ExperimentWindow* window : experimentWindows_)
+        if (window)
+            GuardHandler(window, [&] { window->StopRun(); });
     for (ExperimentWindow* window : experimentWindows_)
         if (window)
             window->hide();
+    // The temp file goes when it was to go at this moment: a run that ends after it only drops
+    // its unfinished point, which marks the file as unsaved without adding to it.
+    deleteTempAtEnd_ = DeleteTempFile;
+    // What the runs use is freed only once the last of them has ended.
+    WhenNoLoopAlive([this] { ReleaseAtEnd(); });
     QCoreApplication::quit();
+    return true;
+}
+
+bool TF_Main::QueryCloseWindows() {
+    for (ExperimentWindow* window : experimentWindows_) {
+        if (!window || !window->isVisible())
+            continue;
+        // A question that fails does not keep the program from ending.
+        bool agreed = true;
+        GuardHandler(window, [&] { agreed = window->QueryClose(); });
+        if (!agreed)
+            return false;
+    }
+    return true;
+}
+
+void TF_Main::ReleaseAtEnd() noexcept {
+    if (released_)
+        return;
+    released_ = true;
+    DeleteTempFile = DeleteTempFile || deleteTempAtEnd_;
+    DeleteTempIfFlagged();
+    IniFile.reset();
+    languages_.Close();
 }
 
 void TF_Main::DeleteTempIfFlagged() {

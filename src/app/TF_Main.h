@@ -72,7 +72,12 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
   private:
     void FormCreate();
     void FormResize();
-    void FormClose();
+    // The program's end: asks the showing windows first (window 2.2 may offer to save); when one
+    // of them keeps working, nothing ends and false comes back. Otherwise every run stops, the
+    // windows are hidden, and the rest is released once the last run has ended.
+    bool FormClose();
+    bool QueryCloseWindows();
+    void ReleaseAtEnd() noexcept;
     void CreateMenu();
     // Keeps the window at least as wide as its menu bar needs for the captions of the active
     // language, so that no menu hides behind the bar's overflow button.
@@ -87,7 +92,10 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     LanguageFiles languages_;
     RandomGenerator generator_;
     std::vector<ExperimentWindow*> experimentWindows_;
+    bool closing_ = false;
     bool closed_ = false;
+    bool released_ = false;
+    bool deleteTempAtEnd_ = false;
     bool settingsFailureShown_ = false;
 
     QWidget* client_;

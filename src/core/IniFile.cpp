@@ -42,6 +42,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 struct FileLines {
     std::vector<std::string> lines;
     TextFileEncoding encoding = TextFileEncoding::Windows1252;  // that of a new file
@@ -52,7 +54,17 @@ FileLines ReadLines(const std::filesystem::path& path) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         return {};
-    DecodedText decoded = DecodeTextFile(*bytes);
+    // Every leading byte-order mark is dropped, not just one (an editor may add one to a file that
+    // has one): a mark left in front of the first line would hide its section, and a write would
+    // then add a second section of that name. The file is read, and written back, with one mark.
+    std::string_view text = *bytes;
+    bool marked = false;
+    while (text.starts_with(kUtf8Bom)) {
+        text.remove_prefix(kUtf8Bom.size());
+        marked = true;
+    }
+    const DecodedText decoded =
+        DecodeTextFile(marked ? std::string(kUtf8Bom).append(text) : std::string(text));
     return {SplitLines(decoded.text), decoded.encoding};
 }
 

@@ -149,7 +149,9 @@ constexpr LangText kExtras[] = {
 
     // Windows 1.1 to 1.3: bounds of their lists.
     {"ListMemoryFull",
-     "Der Speicher für die Liste ist erschöpft; die Irrflüge bis hierher bleiben erhalten."},
+     "Die Liste hat den Speicher erreicht, den sie belegen darf (ein Viertel des Arbeitsspeichers). "
+     "Der Lauf wurde angehalten; die Liste bis hierher bleibt erhalten."},
+    {"ListCopyTooLarge", "Die Liste ergibt mehr als 1 GB Text und wird nicht kopiert."},
 
     // Help, file dialogs and the program's own messages.
     {"HelpTitle", "Hilfe"},

@@ -400,6 +400,11 @@ void TF_22::FormClose(CloseAction& action) {
         action = CloseAction::None;
 }
 
+void TF_22::StopRun() {
+    if (!Stopped)
+        SetStopped(true);
+}
+
 void TF_22::Btn_GoClick() {
     GuardHandler(this, [&] { SetStopped(!Stopped); });
 }
@@ -428,7 +433,10 @@ void TF_22::SetStopped(bool value) {
             if (!window->Stopped)
                 window->SetStopped(true);
         }
-    } stopOnExit{this};
+    };
+    // Declared first, so that it ends last: the program ends only after the window is stopped.
+    const LiveLoop alive;
+    const StopOnExit stopOnExit{this};
     TimerBusy->start();
     busy_label->show();
     LabelNumOfSteps->show();

@@ -41,6 +41,8 @@ class TF_22 : public ExperimentWindow {
 
     void ApplyLanguage() override;
     void FormClose(CloseAction& action) override;
+    bool QueryClose() override { return QuerySaveData(); }
+    void StopRun() override;
     void FormResize() override;
 
     // Run control: SetStopped(false) runs RunSimulation and returns when the run has ended.

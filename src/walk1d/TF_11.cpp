@@ -1,8 +1,11 @@
 #include "walk1d/TF_11.h"
 
+#include <algorithm>
+
 #include "app/Controls.h"
 #include "app/TF_Main.h"
 #include "core/Numbers.h"
+#include "walk1d/ListLimits.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
 
@@ -27,7 +30,8 @@ constexpr int kListsGap = 20;
 
 TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace) {
     Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
-    Memo2 = NewList(this, [this](int row) { return QString::number(SquareOf(endPoints_[row])); });
+    Memo2 = NewList(
+        this, [this](int row) { return QString::number(SquareOf(static_cast<int32_t>(endPoints_[row]))); });
     LabelNumOfWalks = NewLabel(this, Qt::AlignRight);
     n_ketten_edit = NewEntry(this);
     LabelStepsPerWalk = NewLabel(this, Qt::AlignRight);
@@ -97,9 +101,12 @@ void TF_11::ClearLists() {
     endPoints_.clear();
 }
 
-void TF_11::ListWalk(int32_t r) {
+bool TF_11::ListWalk(int32_t r) {
+    if (StopIfListFull(endPoints_.BytesAfterPush()))
+        return false;
     ++WalksDone;
     endPoints_.push_back(r);
+    return true;
 }
 
 void TF_11::RunWalks() {
@@ -107,23 +114,28 @@ void TF_11::RunWalks() {
     ClearLists();
     if (!ReadEntry(n_ketten_edit, msg01_, NumWalks) || !ReadEntry(n_schritte_edit, msg02_, NumSteps))
         return;
+    // R = 2k − N for k steps of +1 out of N: the list keeps k, in the bits that N needs.
+    const int64_t n = std::max(NumSteps, 0);
+    endPoints_.reset(-n, n, 2);
     RandomGenerator& generator = F_Main->Generator();
     // 64-bit counters: a count of 2147483647 must end, not wrap around.
     for (int64_t w = 1; w <= NumWalks; ++w) {
         Sum = 0;
         for (int64_t s = 1; s <= NumSteps; ++s) {
+            // A walk cut short is no walk of N steps: it is not listed.
             if (Stopped)
-                break;
+                return;
             // |Sum| never exceeds the step count, a 32-bit number: no overflow is possible.
             Sum += UnitStep(generator);
             HandOverIfDue();
         }
-        ListWalk(Sum);
+        if (!ListWalk(Sum))
+            return;
         // Walks without steps hand over here instead, so that such a run can still be stopped.
         if (NumSteps <= 0)
             HandOverIfDue();
         if (Stopped)
-            break;
+            return;
     }
 }
 
@@ -135,8 +147,8 @@ void TF_11::FlushView() {
 
 void TF_11::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        return QString::fromStdString(EndPointSquaresTable(
-            {copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]}, WalksDone, NumSteps, endPoints_));
+        return CopyTextOrRefuse(EndPointSquaresTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]},
+                                                     WalksDone, NumSteps, endPoints_, CopyTextLimit()));
     });
 }
 

@@ -44,13 +44,15 @@ class TF_11 : public WalkWindow {
   private:
     void FormCreate();
     void ClearLists();
-    void ListWalk(int32_t r);
+    // Lists a whole walk; false when the list is full and the run has stopped.
+    bool ListWalk(int32_t r);
 
     QString msg01_;
     QString msg02_;
     std::string copyTxt_[4];
-    // The end points of the listed walks: the lines of both lists and the copy.
-    ChunkedVector<int32_t> endPoints_;
+    // The end points of the listed walks, in the bits the run's step count needs: the lines of
+    // both lists and the copy.
+    CompactIntegers endPoints_;
 };
 
 extern TF_11* F_11;

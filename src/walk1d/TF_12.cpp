@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
+#include "walk1d/ListLimits.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
 
@@ -163,6 +164,11 @@ void TF_12::RunWalks() {
                 return;
             Mean += static_cast<double>(Sum) / WalksPerMean;
         }
+        // A mean of whole walks is listed before the run hands over, so that a stop seen there
+        // keeps it: the count of means always matches the list.
+        if (StopIfListFull(means_.BytesAfterPush()))
+            return;
+        means_.push_back(Mean);
         MeansDone = static_cast<int32_t>(e);
         // The busy labels follow at the next hand-over: repainting after every one of many short
         // ensembles would cost more than the walks.
@@ -170,7 +176,6 @@ void TF_12::RunWalks() {
         HandOverIfDue();
         if (Stopped)
             return;
-        means_.push_back(Mean);
     }
     ResetBusyLabels();
 }
@@ -185,9 +190,9 @@ void TF_12::FlushView() {
 
 void TF_12::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        return QString::fromStdString(MeansTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]},
-                                                 NumSteps, WalksPerMean, MeansDone, means_,
-                                                 decimalSeparator_));
+        return CopyTextOrRefuse(MeansTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]}, NumSteps,
+                                           WalksPerMean, MeansDone, means_, decimalSeparator_,
+                                           CopyTextLimit()));
     });
 }
 

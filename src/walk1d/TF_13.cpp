@@ -1,8 +1,13 @@
 #include "walk1d/TF_13.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 #include "app/Controls.h"
 #include "app/TF_Main.h"
 #include "core/CheckedMath.h"
+#include "walk1d/ListLimits.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
 
@@ -137,6 +142,10 @@ void TF_13::RunWalks() {
         !ReadEntry(n_schritte_edit, msg03_, NumSteps))
         return;
     ShowBusy(busy_label);
+    // |R| is at most |λ|·N and fits 32 bits: the list keeps R in the bits of that range.
+    const int64_t reach = std::min<int64_t>(std::abs(int64_t{MaxStep}) * std::max(NumSteps, 0),
+                                            int64_t{std::numeric_limits<int32_t>::max()} + 1);
+    endPoints_.reset(-reach, std::min<int64_t>(reach, std::numeric_limits<int32_t>::max()));
     RandomGenerator& generator = F_Main->Generator();
     // 64-bit counters: a count of 2147483647 must end, not wrap around.
     for (int64_t w = 1; w <= NumWalks; ++w) {
@@ -148,6 +157,8 @@ void TF_13::RunWalks() {
             if (Stopped)
                 return;
         }
+        if (StopIfListFull(endPoints_.BytesAfterPush()))
+            return;
         endPoints_.push_back(Sum);
         WalksDone = static_cast<int32_t>(w);
         // The busy label follows at the next hand-over: repainting after every one of many short
@@ -171,8 +182,8 @@ void TF_13::FlushView() {
 
 void TF_13::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        return QString::fromStdString(EndPointsTable({copyTxt_[0], StepHeading, copyTxt_[2], copyTxt_[3]},
-                                                     WalksDone, MaxStep, NumSteps, endPoints_));
+        return CopyTextOrRefuse(EndPointsTable({copyTxt_[0], StepHeading, copyTxt_[2], copyTxt_[3]},
+                                               WalksDone, MaxStep, NumSteps, endPoints_, CopyTextLimit()));
     });
 }
 

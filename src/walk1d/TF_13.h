@@ -61,8 +61,9 @@ class TF_13 : public WalkWindow {
     QString msg02_;
     QString msg03_;
     std::string copyTxt_[5];
-    // The end points of the listed walks: the list's lines and the copy.
-    ChunkedVector<int32_t> endPoints_;
+    // The end points of the listed walks, in the bits that the run's reach |λ|·N needs: the
+    // list's lines and the copy.
+    CompactIntegers endPoints_;
     // Walks listed but not yet counted on the busy label; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
 };

@@ -1,5 +1,6 @@
 #include "walk1d/WalkTables.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "walk1d/WalkArithmetic.h"
@@ -8,9 +9,12 @@ namespace vyk {
 
 namespace {
 
-// Builds the text in one buffer; long lists (10⁵ lines) are copied in a few milliseconds.
+// Builds the text in one buffer; long lists (10⁵ lines) are copied in a few milliseconds. A text
+// that grows beyond its limit is given up at the line that passes it.
 class TableText {
   public:
+    explicit TableText(size_t maxBytes) : maxBytes_(maxBytes) {}
+
     TableText& Field(std::string_view text) {
         text_ += text;
         return *this;
@@ -32,45 +36,65 @@ class TableText {
     TableText& Heading(std::string_view text, int64_t value) {
         return Field(text).Tab().Field(value).EndLine();
     }
-    void Reserve(size_t lines, size_t perLine) { text_.reserve(text_.size() + lines * perLine); }
-    std::string Take() { return std::move(text_); }
+    // False when even the shortest lines would pass the limit: nothing more is built.
+    bool Reserve(size_t lines, size_t shortestLine, size_t perLine) {
+        const size_t room = maxBytes_ - std::min(maxBytes_, text_.size());
+        if (lines > room / shortestLine)
+            return false;
+        text_.reserve(text_.size() + std::min(lines, room / perLine + 1) * perLine);
+        return true;
+    }
+    bool Full() const { return text_.size() > maxBytes_; }
+    std::optional<std::string> Take() {
+        if (Full())
+            return std::nullopt;
+        return std::move(text_);
+    }
 
   private:
+    size_t maxBytes_;
     std::string text_;
 };
 
 }  // namespace
 
-std::string EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone, int32_t numSteps,
-                                 const ChunkedVector<int32_t>& endPoints) {
-    TableText table;
+std::optional<std::string> EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone,
+                                                int32_t numSteps, const CompactIntegers& endPoints,
+                                                size_t maxBytes) {
+    TableText table(maxBytes);
     table.Heading(headings.walks, walksDone).Heading(headings.steps, numSteps);
     table.Field(headings.r).Tab().Field(headings.r2).EndLine();
-    table.Reserve(endPoints.size(), 16);
-    for (size_t i = 0; i < endPoints.size(); ++i)
-        table.Field(endPoints[i]).Tab().Field(SquareOf(endPoints[i])).EndLine();
+    if (!table.Reserve(endPoints.size(), 4, 16))
+        return std::nullopt;
+    for (size_t i = 0; i < endPoints.size() && !table.Full(); ++i) {
+        const auto r = static_cast<int32_t>(endPoints[i]);
+        table.Field(r).Tab().Field(SquareOf(r)).EndLine();
+    }
     return table.Take();
 }
 
-std::string MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,
-                       int32_t meansDone, const ChunkedVector<double>& means,
-                       std::string_view decimalSeparator) {
-    TableText table;
+std::optional<std::string> MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,
+                                      int32_t meansDone, const ChunkedVector<double>& means,
+                                      std::string_view decimalSeparator, size_t maxBytes) {
+    TableText table(maxBytes);
     table.Heading(headings.steps, numSteps).Heading(headings.walksPerMean, walksPerMean);
     table.Heading(headings.means, meansDone).Field(headings.mean).EndLine();
-    table.Reserve(means.size(), 10);
-    for (size_t i = 0; i < means.size(); ++i)
+    if (!table.Reserve(means.size(), 7, 10))
+        return std::nullopt;
+    for (size_t i = 0; i < means.size() && !table.Full(); ++i)
         table.Field(MeanText(means[i], decimalSeparator)).EndLine();
     return table.Take();
 }
 
-std::string EndPointsTable(const EndPointsHeadings& headings, int32_t walksDone, int32_t maxStep,
-                           int32_t numSteps, const ChunkedVector<int32_t>& endPoints) {
-    TableText table;
+std::optional<std::string> EndPointsTable(const EndPointsHeadings& headings, int32_t walksDone,
+                                          int32_t maxStep, int32_t numSteps, const CompactIntegers& endPoints,
+                                          size_t maxBytes) {
+    TableText table(maxBytes);
     table.Heading(headings.walks, walksDone).Heading(headings.stepWidth, maxStep);
     table.Heading(headings.steps, numSteps).Field(headings.r).EndLine();
-    table.Reserve(endPoints.size(), 8);
-    for (size_t i = 0; i < endPoints.size(); ++i)
+    if (!table.Reserve(endPoints.size(), 2, 8))
+        return std::nullopt;
+    for (size_t i = 0; i < endPoints.size() && !table.Full(); ++i)
         table.Field(endPoints[i]).EndLine();
     return table.Take();
 }

@@ -6,6 +6,7 @@
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
+#include "walk1d/ListLimits.h"
 
 namespace vyk {
 
@@ -42,7 +43,10 @@ void WalkWindow::Run() {
             if (!window->Stopped)
                 window->SetStopped(true);
         }
-    } stopOnExit{this};
+    };
+    // Declared first, so that it ends last: the program ends only after the window is stopped.
+    const LiveLoop alive;
+    const StopOnExit stopOnExit{this};
     pacer_ = HandOverPacer();
     lastView_ = std::chrono::steady_clock::now();
     RunWalks();
@@ -52,12 +56,34 @@ void WalkWindow::FormClose(CloseAction&) {
     SetStopped(true);
 }
 
+void WalkWindow::StopRun() {
+    if (!Stopped)
+        SetStopped(true);
+}
+
 bool WalkWindow::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
     const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
     value = number.value;
     if (!number.valid)
         ThePlatform().Information(this, message);
     return number.valid;
+}
+
+bool WalkWindow::StopIfListFull(size_t bytesAfterPush) {
+    if (bytesAfterPush <= ListMemoryBudget())
+        return false;
+    FlushView();
+    SetStopped(true);
+    ThePlatform().Information(this, ExtrasText("ListMemoryFull"));
+    return true;
+}
+
+std::optional<QString> WalkWindow::CopyTextOrRefuse(std::optional<std::string> table) {
+    if (!table) {
+        ThePlatform().Information(this, ExtrasText("ListCopyTooLarge"));
+        return std::nullopt;
+    }
+    return QString::fromStdString(*table);
 }
 
 void WalkWindow::ReadCopyTexts(std::span<std::string> texts) const {

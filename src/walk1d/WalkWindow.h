@@ -7,6 +7,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,7 @@ class WalkWindow : public ExperimentWindow {
     virtual void SetStopped(bool value);
     void Btn_GoClick();
     void FormClose(CloseAction& action) override;
+    void StopRun() override;
 
     QPushButton* Btn_Go;
 
@@ -48,6 +50,13 @@ class WalkWindow : public ExperimentWindow {
     // Reads an entry by the whole-number rule into value, which keeps what the rule yields also
     // for an invalid entry; an invalid one is reported with the message.
     bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
+    // A run whose list would pass its memory budget with one more entry (bytesAfterPush) stops
+    // here and says so; the list keeps what it holds. True when the run is to end.
+    bool StopIfListFull(size_t bytesAfterPush);
+    // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
+    // refused with a message, and nothing is copied.
+    std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
+
     // Reads the headings of the copied table, "CopyTxt[0]", "CopyTxt[1]", ..., in that order.
     void ReadCopyTexts(std::span<std::string> texts) const;
 

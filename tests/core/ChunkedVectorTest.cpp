@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vyk {
 namespace {
 
@@ -36,6 +38,47 @@ TEST(StepBitsTest, KeepsEveryStepAcrossWords) {
     EXPECT_EQ(steps.size(), 0u);
     steps.push_back(-1);
     EXPECT_EQ(steps[0], -1);
+}
+
+// End points R = 2k − N take the bits of k = 0 … N; values wider than a word's rest span two
+// words; a range of one value takes no bits at all.
+TEST(CompactIntegersTest, KeepsEveryValueInTheBitsOfItsRange) {
+    const struct {
+        int64_t lo, hi, step;
+        unsigned bits;
+    } cases[] = {{-10, 10, 2, 4},
+                 {-1, 1, 2, 1},
+                 {0, 0, 1, 0},
+                 {-2147483648LL, 2147483647LL, 1, 32},
+                 {-3000000000LL, 3000000000LL, 1, 33},
+                 {-2147483647LL, 2147483647LL, 2, 31}};
+    for (const auto& c : cases) {
+        CompactIntegers list(c.lo, c.hi, c.step);
+        EXPECT_EQ(list.bits(), c.bits) << c.hi;
+        std::vector<int64_t> expected;
+        const int64_t count = (c.hi - c.lo) / c.step + 1;
+        for (int64_t i = 0; i < 200000; ++i)
+            expected.push_back(c.lo + ((i * 7919) % count) * c.step);
+        expected.back() = c.hi;
+        expected.front() = c.lo;
+        for (int64_t value : expected)
+            list.push_back(value);
+        ASSERT_EQ(list.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(list[i], expected[i]) << c.hi << " " << i;
+    }
+}
+
+TEST(CompactIntegersTest, MemoryGrowsByWholeChunksOfTheBitsNeeded) {
+    CompactIntegers ones(-1, 1, 2);
+    const size_t chunk = ChunkedVector<uint64_t>::BytesFor(1);
+    EXPECT_EQ(ones.BytesAfterPush(), chunk);
+    for (size_t i = 0; i < (size_t{64} << 16) - 1; ++i)
+        ones.push_back(1);
+    EXPECT_EQ(ones.BytesAfterPush(), chunk);
+    ones.push_back(-1);
+    EXPECT_EQ(ones.BytesAfterPush(), 2 * chunk);
+    EXPECT_EQ(CompactIntegers(0, 0).BytesAfterPush(), 0u);
 }
 
 }  // namespace

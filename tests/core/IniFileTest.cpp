@@ -125,6 +125,23 @@ TEST_F(IniFileTest, WritesAFileBackInTheEncodingItWasReadIn) {
     EXPECT_EQ(ini.ReadString("F_Main", "Language", ""), "Рус");
 }
 
+// Found by fuzzing: a second mark hid the first section, and a write added another "[S]" whose
+// value was never found again. Every leading mark goes; the file keeps one.
+TEST_F(IniFileTest, EveryLeadingByteOrderMarkIsDropped) {
+    for (const char* marks : {"\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+        dir.Write("t.ini", std::string(marks) + "[S]\r\na=0\r\n");
+        EXPECT_EQ(ini.ReadString("S", "a", "-"), "0");
+        ini.WriteString("S", "b", "1");
+        EXPECT_EQ(ini.ReadString("S", "b", "-"), "1");
+        EXPECT_EQ(dir.Read("t.ini"), "\xEF\xBB\xBF[S]\r\na=0\r\nb=1\r\n");
+    }
+    // A file that is no UTF-8 after its marks is read as Windows-1252, without them.
+    dir.Write("t.ini",
+              "\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\na=Gr\xF6\xDF"
+              "e\r\n");
+    EXPECT_EQ(ini.ReadString("S", "a", "-"), "Größe");
+}
+
 TEST_F(IniFileTest, RefusesNamesAndValuesThatCouldNotBeReadBack) {
     dir.Write("t.ini", "[s]\r\nk=old\r\n");
     const struct {

@@ -8,13 +8,13 @@ namespace vyk {
 namespace {
 
 TEST(WalkTablesTest, EndPointSquaresAsWindow11CopiesThem) {
-    const ChunkedVector<int32_t> endPoints = {2, -4, 0};
+    const CompactIntegers endPoints = {2, -4, 0};
     EXPECT_EQ(EndPointSquaresTable({"Irrflüge:", "Schritte:", "R", "R²"}, 3, 10, endPoints),
               "Irrflüge:\t3\nSchritte:\t10\nR\tR²\n2\t4\n-4\t16\n0\t0\n");
 }
 
 TEST(WalkTablesTest, SquaresBeyond32BitsAreExact) {
-    const ChunkedVector<int32_t> endPoints = {-46341};
+    const CompactIntegers endPoints = {-46341};
     EXPECT_EQ(EndPointSquaresTable({"W", "S", "R", "R2"}, 1, 50000, endPoints),
               "W\t1\nS\t50000\nR\tR2\n-46341\t2147488281\n");
 }
@@ -35,9 +35,25 @@ TEST(WalkTablesTest, MeansAsWindow12CopiesThem) {
 }
 
 TEST(WalkTablesTest, EndPointsAsWindow13CopiesThem) {
-    const ChunkedVector<int32_t> endPoints = {4, -7};
+    const CompactIntegers endPoints = {4, -7};
     EXPECT_EQ(EndPointsTable({"Irrflüge:", "lamda(max):", "Schritte:", "R"}, 2, 3, 5, endPoints),
               "Irrflüge:\t2\nlamda(max):\t3\nSchritte:\t5\nR\n4\n-7\n");
+}
+
+// A table longer than its limit is not built; one of exactly the limit is.
+TEST(WalkTablesTest, TablesBeyondTheirLimitAreRefused) {
+    const CompactIntegers endPoints = {2, -4, 0};
+    const std::string whole = "W\t3\nS\t10\nR\tR2\n2\t4\n-4\t16\n0\t0\n";
+    EXPECT_EQ(EndPointSquaresTable({"W", "S", "R", "R2"}, 3, 10, endPoints, whole.size()), whole);
+    EXPECT_EQ(EndPointSquaresTable({"W", "S", "R", "R2"}, 3, 10, endPoints, whole.size() - 1), std::nullopt);
+    const ChunkedVector<double> means = {1.0, 2.0};
+    EXPECT_EQ(MeansTable({"S", "W", "M", "R"}, 1, 1, 2, means, ".", 20), std::nullopt);
+    EXPECT_EQ(EndPointsTable({"W", "L", "S", "R"}, 3, 1, 1, endPoints, 16), std::nullopt);
+    // A list whose shortest lines already pass the limit is refused without building anything.
+    CompactIntegers zeros(0, 0);
+    for (int i = 0; i < 1000; ++i)
+        zeros.push_back(0);
+    EXPECT_EQ(EndPointSquaresTable({"W", "S", "R", "R2"}, 1000, 0, zeros, 3999), std::nullopt);
 }
 
 }  // namespace

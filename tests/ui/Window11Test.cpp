@@ -4,8 +4,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
 #include "support/HandOverProbe.h"
+#include "support/ListBounds.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "walk1d/TF_11.h"
@@ -79,22 +81,30 @@ TEST_F(Window11Test, CopyGivesTheTabSeparatedTable) {
     EXPECT_FALSE(F_11->Btn_Copy->font().bold());
 }
 
-TEST_F(Window11Test, StopInTheMiddleOfAWalkListsItsPartialSum) {
-    AtHandOver(15, [] { Click(F_11->Btn_Go); });
-    Run("3", "10");
-    const QList<int> expected = ExpectedEndPoints(2, 10, 5);
-    EXPECT_EQ(Lines(F_11->Memo1), Texts(expected, false));
-    EXPECT_EQ(Lines(F_11->Memo2), Texts(expected, true));
-    EXPECT_EQ(F_11->WalksDone, 2);
-    EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+// A walk cut short is no walk of N steps: only whole walks are listed, counted and copied. A stop
+// in the hand-over after a walk's last step keeps that walk.
+TEST_F(Window11Test, StopListsOnlyWholeWalks) {
+    const struct { int stopAt, listed; } cases[] = {{15, 1}, {20, 2}, {5, 0}, {1, 0}};
+    for (const auto& c : cases) {
+        F_Main->Generator().SetState(kState);
+        AtHandOver(c.stopAt, [] { Click(F_11->Btn_Go); });
+        Run("3", "10");
+        const QList<int> expected = ExpectedEndPoints(c.listed, 10);
+        EXPECT_EQ(Lines(F_11->Memo1), Texts(expected, false)) << c.stopAt;
+        EXPECT_EQ(Lines(F_11->Memo2), Texts(expected, true)) << c.stopAt;
+        EXPECT_EQ(F_11->WalksDone, c.listed) << c.stopAt;
+        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+        Click(F_11->Btn_Copy);
+        EXPECT_EQ(platform->clipboard, CopyText(c.listed, 10, expected)) << c.stopAt;
+    }
 }
 
 TEST_F(Window11Test, ClosingDuringARunEndsIt) {
-    AtHandOver(5, [] { F_11->close(); });
+    AtHandOver(15, [] { F_11->close(); });
     Run("3", "10");
     EXPECT_FALSE(F_11->isVisible());
     EXPECT_TRUE(F_11->Stopped);
-    EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(1, 10, 5), false));
+    EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(1, 10), false));
 }
 
 TEST_F(Window11Test, CopyDuringARunTakesTheWalksListedSoFar) {
@@ -236,6 +246,55 @@ TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
     EXPECT_TRUE(regularAtTheErrorBox);
     EXPECT_TRUE(boldWhileCopying);
     EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+}
+
+// A list of one step per walk keeps one bit per walk, of three steps two bits: a budget of one
+// chunk of words (64 Ki words) holds 4 Mi or 2 Mi walks; the next walk stops the run with a
+// message, and the walks made stay listed and copyable.
+TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
+    PacedHandOvers paced;
+    ScopedListBounds bounds(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
+    const struct {
+        const char* steps;
+        int walks;
+    } cases[] = {{"1", 1 << 22}, {"3", 1 << 21}};
+    for (const auto& c : cases) {
+        platform->informations.clear();
+        F_Main->Generator().SetState(kState);
+        Run("5000000", c.steps);
+        EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
+        EXPECT_EQ(F_11->WalksDone, c.walks);
+        ASSERT_EQ(F_11->Memo1->LineCount(), c.walks);
+        EXPECT_TRUE(F_11->Stopped);
+        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+        // The last walk listed reads back as it was drawn.
+        RandomGenerator reference;
+        reference.SetState(kState);
+        int last = 0;
+        for (int w = 0; w < c.walks; ++w) {
+            last = 0;
+            for (int k = 0; k < std::atoi(c.steps); ++k)
+                last += reference.RandomStep(-1, false);
+        }
+        EXPECT_EQ(F_11->Memo1->Model()->Line(c.walks - 1), QString::number(last));
+    }
+}
+
+TEST_F(Window11Test, CopyRefusesATextBeyondTheLimit) {
+    Run("3", "10");
+    const QString table = CopyText(3, 10, ExpectedEndPoints(3, 10));
+    const auto size = static_cast<size_t>(table.toUtf8().size());
+    for (const size_t limit : {size, size - 1, size_t{10}}) {
+        ScopedListBounds bounds(0, limit);
+        platform->clipboard = "before";
+        platform->informations.clear();
+        Click(F_11->Btn_Copy);
+        const bool fits = limit == size;
+        EXPECT_EQ(platform->clipboard, fits ? table : "before") << limit;
+        EXPECT_EQ(platform->informations,
+                  fits ? QStringList() : QStringList{GermanExtra("ListCopyTooLarge")});
+        EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+    }
 }
 
 TEST_F(Window11Test, TextsComeFromTheLanguageSection) {

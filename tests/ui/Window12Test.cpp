@@ -3,8 +3,10 @@
 #include <QLocale>
 #include <cmath>
 
+#include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
 #include "support/HandOverProbe.h"
+#include "support/ListBounds.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "support/TextInk.h"
@@ -101,14 +103,29 @@ TEST_F(Window12Test, StopDuringAnEnsembleDropsIt) {
     EXPECT_EQ(F_12->Btn_Go->text(), "Start");
 }
 
-TEST_F(Window12Test, StopRightAfterAnEnsembleCountsItWithoutListingIt) {
+TEST_F(Window12Test, StopRightAfterAnEnsembleListsItAndCountsIt) {
     AtHandOver(2 * 31, [] { Click(F_12->Btn_Go); });
     Run("10", "3", "5");
-    const QStringList expected = ExpectedMeans(10, 3, 1);
+    const QStringList expected = ExpectedMeans(10, 3, 2);
     EXPECT_EQ(Lines(F_12->Memo1), expected);
     EXPECT_EQ(F_12->MeansDone, 2);
     Click(F_12->Btn_Copy);
     EXPECT_EQ(platform->clipboard, CopyText(10, 3, 2, expected));
+}
+
+// A budget of one chunk holds 64 Ki means; the next complete one stops the run with a message,
+// and the count in the copy matches the means listed.
+TEST_F(Window12Test, ListStopsAtItsMemoryBudgetKeepingTheMeans) {
+    PacedHandOvers paced;
+    ScopedListBounds bounds(ChunkedVector<double>::BytesFor(size_t{1} << 16), 0);
+    Run("1", "1", "100000");
+    EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
+    EXPECT_EQ(F_12->MeansDone, 1 << 16);
+    EXPECT_EQ(F_12->Memo1->LineCount(), 1 << 16);
+    EXPECT_TRUE(F_12->Stopped);
+    Click(F_12->Btn_Copy);
+    EXPECT_TRUE(platform->clipboard.startsWith(
+        QString("Schritte:\t1\nIrrfl\u00fcge/Mittelwert:\t1\nMittelwerte\t%1\n").arg(1 << 16)));
 }
 
 TEST_F(Window12Test, CopyDuringARunTakesTheMeansListedSoFar) {

@@ -3,8 +3,10 @@
 #include <QTest>
 #include <climits>
 
+#include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
 #include "support/HandOverProbe.h"
+#include "support/ListBounds.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "support/TextInk.h"
@@ -144,6 +146,23 @@ TEST_F(Window13Test, StopDuringAWalkDropsItAndKeepsTheProgress) {
     Run("2", "4", "5");
     EXPECT_EQ(atStart, "1/3");
     EXPECT_EQ(afterFirstWalk, "1/4");
+}
+
+// End points of ±1 … ±3 over 5 steps lie in −15 … 15: 5 bits each, so one chunk of 64 Ki words
+// holds 838860 walks; the next one stops the run with a message and the walks stay listed.
+TEST_F(Window13Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
+    PacedHandOvers paced;
+    ScopedListBounds bounds(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
+    F_13->CBox_Max->setChecked(true);
+    Run("3", "1000000", "5");
+    EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
+    EXPECT_EQ(F_13->WalksDone, 838860);
+    EXPECT_EQ(F_13->Memo1->LineCount(), 838860);
+    EXPECT_TRUE(F_13->Stopped);
+    EXPECT_TRUE(BusyShown());
+    ScopedListBounds copyLimit(0, 100);
+    Click(F_13->Btn_Copy);
+    EXPECT_EQ(platform->informations.last(), GermanExtra("ListCopyTooLarge"));
 }
 
 TEST_F(Window13Test, CopyDuringARunTakesTheWalksListedSoFar) {

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+#include <functional>
+
+#include "scaling/TF_22.h"
+#include "support/HandOverProbe.h"
+#include "support/ProgramFixture.h"
+#include "walk1d/TF_10.h"
+#include "walk1d/TF_11.h"
+#include "walk1d/TF_12.h"
+#include "walk1d/TF_13.h"
+#include "walk2d/TF_21.h"
+
+namespace vyk::test {
+namespace {
+
+const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
+
+// What the user answers when the program asks whether to save window 2.2's unsaved data.
+enum class Answer { YesThenCancel, YesAndSave, No };
+
+// A window with a run: how to start a long one, and its run state.
+struct RunningWindow {
+    const char* name;
+    std::function<ExperimentWindow*()> window;
+    std::function<void()> start;  // returns when the run has ended
+    std::function<QPushButton*()> go;
+    std::function<bool()> stopped;
+};
+
+const RunningWindow kWindows[] = {
+    {"1.0", [] { return F_10; },
+     [] {
+         F_10->n_schritte_edit->setText("1000000");
+         F_10->Btn_Go->click();
+     },
+     [] { return F_10->Btn_Go; }, [] { return F_10->Stopped; }},
+    {"1.1", [] { return F_11; },
+     [] {
+         F_11->n_ketten_edit->setText("100000");
+         F_11->n_schritte_edit->setText("1000");
+         F_11->Btn_Go->click();
+     },
+     [] { return F_11->Btn_Go; }, [] { return F_11->Stopped; }},
+    {"1.2", [] { return F_12; },
+     [] {
+         F_12->n_schritte_edit->setText("1000");
+         F_12->n_ketten_edit->setText("10");
+         F_12->n_ensembles_edit->setText("100000");
+         F_12->Btn_Go->click();
+     },
+     [] { return F_12->Btn_Go; }, [] { return F_12->Stopped; }},
+    {"1.3", [] { return F_13; },
+     [] {
+         F_13->n_length_max_edit->setText("3");
+         F_13->n_ketten_edit->setText("100000");
+         F_13->n_schritte_edit->setText("1000");
+         F_13->Btn_Go->click();
+     },
+     [] { return F_13->Btn_Go; }, [] { return F_13->Stopped; }},
+    {"2.1", [] { return F_21; },
+     [] {
+         F_21->Edit_delay->setText("0");
+         F_21->n_schritte_edit->setText("1000000");
+         F_21->Btn_Go->click();
+     },
+     [] { return F_21->Btn_Go; }, [] { return F_21->Stopped; }},
+    {"2.2", [] { return F_22; }, [] { F_22->Btn_Go->click(); }, [] { return F_22->Btn_Go; },
+     [] { return F_22->Stopped; }},
+};
+
+class CloseDuringRunTest : public ProgramFixture {
+  protected:
+    // The program with window 2.2 showing unsaved points, so that closing asks "Msg06".
+    void StartWithUnsavedPoints() {
+        StartQuietly();
+        main->show();
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+        F_Main->Generator().SetState(4711);
+        F_22->Edit_n_averages->setText("5");
+        F_22->Edit_n_schritte_max->setText("100");
+        QTimer stopAfterAPoint;
+        QObject::connect(&stopAfterAPoint, &QTimer::timeout, [] {
+            if (F_22->Data->PointCount >= 2 && !F_22->Stopped)
+                F_22->Btn_Go->click();
+        });
+        stopAfterAPoint.start(0);
+        F_22->Btn_Go->click();
+        ASSERT_TRUE(F_22->DataUnsaved);
+    }
+    void Script(Answer answer) {
+        platform->yesNoAnswers = {answer != Answer::No};
+        if (answer == Answer::YesAndSave)
+            platform->fileAnswers = {folder.File("saved.dat")};
+    }
+    bool TempExists() const { return QFile::exists(folder.File("~VYKtmp.dat")); }
+};
+
+// Closing the program in the middle of any run, whatever the user answers to "Msg06": a cancelled
+// save keeps the whole program working (the run goes on, nothing is freed); otherwise every run
+// stops, and the settings are released only after the last loop has ended.
+TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
+    for (const RunningWindow& w : kWindows) {
+        for (const Answer answer : {Answer::YesThenCancel, Answer::YesAndSave, Answer::No}) {
+            const std::string row =
+                std::string(w.name) + " answer " + std::to_string(static_cast<int>(answer));
+            main.reset();
+            QFile::remove(folder.File("saved.dat"));
+            QFile::remove(folder.File("~VYKtmp.dat"));
+            StartWithUnsavedPoints();
+            w.window()->ShowAndRaise();
+            QCoreApplication::processEvents();
+            platform->questions.clear();
+            Script(answer);
+
+            bool accepted = false;
+            bool settingsDuringLoop = false;
+            bool runningAfterClose = false;
+            bool stopPosted = false;
+            AtHandOver(5, [&] {
+                accepted = main->close();
+                settingsDuringLoop = F_Main->IniFile != nullptr;
+                runningAfterClose = !w.stopped();
+                // The user who kept working stops the run a little later.
+                if (!accepted) {
+                    stopPosted = true;
+                    AtHandOver(5, [&] { w.go()->click(); });
+                }
+            });
+            w.start();
+
+            EXPECT_EQ(platform->questions, QStringList{kMsg06}) << row;
+            EXPECT_TRUE(settingsDuringLoop) << row;
+            EXPECT_TRUE(w.stopped()) << row;
+            EXPECT_TRUE(F_22->Stopped) << row;
+            const bool keepsWorking = answer == Answer::YesThenCancel;
+            EXPECT_EQ(accepted, !keepsWorking) << row;
+            EXPECT_EQ(runningAfterClose, keepsWorking) << row;
+            EXPECT_EQ(stopPosted, keepsWorking) << row;
+            EXPECT_EQ(main->isVisible(), keepsWorking) << row;
+            EXPECT_EQ(w.window()->isVisible(), keepsWorking) << row;
+            EXPECT_EQ(F_22->isVisible(), keepsWorking) << row;
+            EXPECT_EQ(F_Main->IniFile != nullptr, keepsWorking) << row;
+            EXPECT_EQ(QFile::exists(folder.File("saved.dat")), answer == Answer::YesAndSave) << row;
+            // Saved data leaves no temp file behind; unsaved data stays for the next start.
+            EXPECT_EQ(TempExists(), answer != Answer::YesAndSave) << row;
+            if (keepsWorking) {
+                // The program still closes later, once the data is saved.
+                platform->yesNoAnswers = {true};
+                platform->fileAnswers = {folder.File("saved.dat")};
+                EXPECT_TRUE(main->close()) << row;
+                EXPECT_EQ(F_Main->IniFile, nullptr) << row;
+                EXPECT_FALSE(TempExists()) << row;
+            }
+        }
+    }
+}
+
+// A run nested in another's hand-over: both stop, and the settings go only when the outer one
+// has ended too.
+TEST_F(CloseDuringRunTest, NestedRunsBothEndBeforeAnythingIsFreed) {
+    StartWithUnsavedPoints();
+    F_11->ShowAndRaise();
+    QCoreApplication::processEvents();
+    Script(Answer::No);
+    bool settingsAfterInnerRun = false;
+    bool innerStarted = false;
+    QTimer startInner;
+    QObject::connect(&startInner, &QTimer::timeout, [&] {
+        if (innerStarted)
+            return;
+        innerStarted = true;
+        AtHandOver(5, [this] { main->close(); });
+        F_11->n_ketten_edit->setText("100000");
+        F_11->n_schritte_edit->setText("1000");
+        F_11->Btn_Go->click();
+        settingsAfterInnerRun = F_Main->IniFile != nullptr;
+    });
+    startInner.start(0);
+    F_22->Btn_Go->click();
+    EXPECT_TRUE(innerStarted);
+    EXPECT_TRUE(settingsAfterInnerRun);
+    EXPECT_TRUE(F_11->Stopped);
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(F_Main->IniFile, nullptr);
+    EXPECT_TRUE(TempExists());
+}
+
+}  // namespace
+}  // namespace vyk::test
