@@ -16,6 +16,7 @@
 #include "chart/ChartCustomization.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
+#include "lang/GermanTexts.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -206,6 +207,7 @@ void TF_22::ApplyLanguage() {
     msg01_ = LangText("Msg01");
     msg02_ = LangText("Msg02");
     msg03_ = LangText("Msg03");
+    msg04_ = LangText("Msg04");
     msg05_ = LangText("Msg05");
     msg06_ = LangText("Msg06");
     msg07_ = LangText("Msg07");
@@ -373,11 +375,16 @@ void TF_22::Dim_ComboxChange(int index) {
     GuardHandler(this, [&] {
         const int32_t chosen = index + 1;
         if (chosen != dimension) {
+            if (!MayClearData()) {
+                // The selector shows the dimension of the data that stay.
+                Dim_Combox->setCurrentIndex(dimension - 1);
+                return;
+            }
             dimension = chosen;
             F_Main->IniFile->WriteInteger(kSection, "Dimension", dimension);
             if (DataUnsaved)
                 QuerySaveData();
-            Btn_ResetClick();
+            ResetData();
         }
         LoadTempData();
         GraphUpdateValues();
@@ -446,24 +453,37 @@ void TF_22::TimerBusyTimer() {
     SetBusyColour(navy ? kBusyRed : kNavy);
 }
 
+bool TF_22::MayClearData() {
+    return !(DataUnsaved && Data->PointCount > 0) || ThePlatform().AskYesNo(this, msg04_);
+}
+
 void TF_22::Btn_ResetClick() {
     GuardHandler(this, [&] {
-        Data->ClearData();
-        WriteTempHeader(TempPath(), dimension, OutfileTexts());
-        DataUnsaved = false;
-        F_Main->DeleteTempFile = true;
-        GraphSetup();
-        LoadTempData();
-        GraphUpdateValues();
-        for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_n_Schritte, n_label})
-            label->clear();
-        Label_n_Schritte->hide();
-        LabelNumOfSteps->hide();
+        if (MayClearData())
+            ResetData();
     });
+}
+
+void TF_22::ResetData() {
+    Data->ClearData();
+    WriteTempHeader(TempPath(), dimension, OutfileTexts());
+    DataUnsaved = false;
+    F_Main->DeleteTempFile = true;
+    GraphSetup();
+    LoadTempData();
+    GraphUpdateValues();
+    for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_n_Schritte, n_label})
+        label->clear();
+    Label_n_Schritte->hide();
+    LabelNumOfSteps->hide();
 }
 
 std::filesystem::path TF_22::TempPath() const {
     return std::filesystem::path(F_Main->TempFileName.toStdString());
+}
+
+QString TF_22::ExtrasText(const char* key) const {
+    return F_Main->ReadLangString("Extras", key, GermanDefault("Extras", key));
 }
 
 FileTexts TF_22::OutfileTexts() const {

@@ -17,6 +17,7 @@
 #include "app/ExperimentWindow.h"
 #include "scaling/ChartLook.h"
 #include "scaling/ChartSettings.h"
+#include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
@@ -136,6 +137,11 @@ class TF_22 : public ExperimentWindow {
     void Update_Components();
     // Writes whole numbers to the window's section in one rewrite of the settings file.
     void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
+    // Clears the data set and the displays, and leaves only the headings in the temp file.
+    void ResetData();
+    // Whether the data set may be cleared: at once without unsaved points, else the answer to
+    // "Msg04".
+    bool MayClearData();
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
@@ -150,20 +156,33 @@ class TF_22 : public ExperimentWindow {
     // The same for an input that the settings file keeps.
     void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
-    ChartSettings StandardLook() const;
+    // The standard look of the inputs of the moment, which it remembers.
+    ChartSettings StandardLook();
+    ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
+    // Before a point is drawn: the standard look again when the one in place was made for a
+    // maximum below 1 or for another step width than the run's.
+    void RenewStaleRange();
     void ShowGoCaption();
     void SetBusyColour(QColor colour);
     std::filesystem::path TempPath() const;
     FileTexts OutfileTexts() const;
+    // The headings of every language the program knows: the active one, the built-in German,
+    // the English that comes with the program and every language file in the program folder.
+    KnownHeadings KnownLanguages() const;
+    // A text of the section of later features.
+    QString ExtrasText(const char* key) const;
     FitRange Range() const { return {n_min_steps_fit, n_max_steps_fit}; }
 
     QString startCaption_;
     QString stopCaption_;
-    QString msg01_, msg02_, msg03_, msg05_, msg06_, msg07_;
+    QString msg01_, msg02_, msg03_, msg04_, msg05_, msg06_, msg07_;
     std::string copyTxt0_, copyTxt1_;
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
+    int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
+    int32_t lookWidth_ = 1;
     DataSetReadBack readBack_;
+    bool loading_ = false;  // a file is being read for loading
 };
 
 extern TF_22* F_22;
