@@ -16,6 +16,7 @@ class SilentPlatform : public Platform {
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
     bool AskYesNo(QWidget*, const QString&) override { return false; }
+    Answer AskYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }

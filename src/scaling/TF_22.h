@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,8 @@ class TF_22 : public ExperimentWindow {
     // The window's section of the language and settings files.
     static constexpr const char* Section = "F22";
 
+    ~TF_22() override;
+
     void ApplyLanguage() override;
     void FormClose(CloseAction& action) override;
     void FormResize() override;
@@ -51,6 +55,9 @@ class TF_22 : public ExperimentWindow {
     void TimerBusyTimer();
 
     void Btn_ResetClick();
+    // Whether this window holds the lock of the temp file. Without it (another copy of the
+    // program in the same folder uses the file) it neither runs, resets nor deletes the file.
+    bool OwnsTempFile() const { return tempLock_ != nullptr; }
     void Btn_SaveClick();
     void Btn_LoadClick();
     void Btn_CopyClick();
@@ -142,6 +149,9 @@ class TF_22 : public ExperimentWindow {
     // Whether the data set may be cleared: at once without unsaved points, else the answer to
     // "Msg04".
     bool MayClearData();
+    // Before loaded data replace unsaved points: save first, go on, or cancel ("Msg06" with
+    // Cancel). True when the load may go on.
+    bool MayReplaceData();
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
@@ -164,7 +174,13 @@ class TF_22 : public ExperimentWindow {
     void RenewStaleRange();
     void ShowGoCaption();
     void SetBusyColour(QColor colour);
+    // The file of the data set: the temp file while this window holds its lock, else a file of
+    // this copy's own.
     std::filesystem::path TempPath() const;
+    QString TempPathText() const;
+    // Takes the lock beside the temp file unless another copy of the program holds it; a lock
+    // left by a copy that is gone is taken over. True when this window holds it.
+    bool TakeTempFile();
     FileTexts OutfileTexts() const;
     // The headings of every language the program knows: the active one, the built-in German,
     // the English that comes with the program and every language file in the program folder.
@@ -183,6 +199,8 @@ class TF_22 : public ExperimentWindow {
     int32_t lookWidth_ = 1;
     DataSetReadBack readBack_;
     bool loading_ = false;  // a file is being read for loading
+    std::unique_ptr<QLockFile> tempLock_;
+    std::unique_ptr<QTemporaryDir> ownFolder_;  // without the lock: the folder of this copy's data set
 };
 
 extern TF_22* F_22;

@@ -87,7 +87,7 @@ void TF_22::Btn_SaveClick() {
 }
 
 void TF_22::SaveData() {
-    if (!QFile::exists(F_Main->TempFileName)) {
+    if (!QFile::exists(TempPathText())) {
         ThePlatform().Information(this, msg01_);
         return;
     }
@@ -99,7 +99,23 @@ void TF_22::SaveData() {
     WriteFileAtomically(ToPath(chosen),
                         WithHeadingsOf(ReadExisting(TempPath()), KnownLanguages(), OutfileTexts()));
     DataUnsaved = false;
-    F_Main->DeleteTempFile = true;
+    if (OwnsTempFile())
+        F_Main->DeleteTempFile = true;
+}
+
+bool TF_22::MayReplaceData() {
+    if (!DataUnsaved || Data->PointCount == 0 || !QFile::exists(TempPathText()))
+        return true;
+    switch (ThePlatform().AskYesNoCancel(this, msg06_)) {
+        case Platform::Answer::Yes:
+            SaveData();
+            return !DataUnsaved;
+        case Platform::Answer::No:
+            return true;
+        case Platform::Answer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 void TF_22::Btn_LoadClick() {
@@ -123,6 +139,8 @@ void TF_22::LoadData() {
             return ThePlatform().Information(this, msg02_);
         if (file.status == DataFileStatus::Damaged)
             return ThePlatform().Information(this, msg03_);
+        if (!MayReplaceData())
+            return;
         const int32_t loaded = ValidDimension(file.dimension.value_or(dimension));
         // The new temp file replaces the old one whole, or not at all.
         WriteFileAtomically(TempPath(), TempHeaderText(loaded, OutfileTexts()) + file.dataLines);
@@ -143,7 +161,7 @@ void TF_22::LoadData() {
 
 void TF_22::Btn_CopyClick() {
     GuardHandler(this, [&] {
-        if (!QFile::exists(F_Main->TempFileName))
+        if (!QFile::exists(TempPathText()))
             return ThePlatform().Information(this, msg01_);
         Btn_Copy->Copy([this]() -> std::optional<QString> {
             const ClipboardCopy copy =

@@ -109,7 +109,6 @@ int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int
         sums_.Add(data.LogSteps[pointCount], data.LogRms[pointCount]);
     }
     bytes_ += taken;
-    lineCount_ += reader.LineNumber();
     return pointCount;
 }
 
@@ -123,6 +122,7 @@ bool DataSetReadBack::ReadNewLines(const std::filesystem::path& path, DataSet& d
     if (!reader)
         return false;
     pointCount_ = ReadPoints(*reader, lineCount_, pointCount_, path, data, range);
+    lineCount_ += reader->LineNumber();
     return true;
 }
 
@@ -140,8 +140,7 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
             bytes_.append(line).append(reader->LineEnd());
         if (reader->TooLong())
             FailAtLine(path, reader->LineNumber() + 1, "the line is longer than 1 MB");
-        lineCount_ = reader->LineNumber();
-        count = ReadPoints(*reader, lineCount_, 0, path, data, range);
+        count = ReadPoints(*reader, 0, 0, path, data, range);
         lineCount_ = reader->LineNumber();
     }
     path_ = path;

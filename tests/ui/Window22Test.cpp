@@ -682,6 +682,8 @@ TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
             platform->fileAnswers = {folder.File("saved.dat")};
             F_22->Btn_Save->click();
         } else if (made == 2) {
+            // The point made since the save goes on a load without saving.
+            platform->yesNoCancelAnswers = {Platform::Answer::No};
             platform->fileAnswers = {folder.File("five.dat")};
             F_22->Btn_Load->click();
         }
