@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/Platform.h"
 #include "app/VykApplication.h"
@@ -15,20 +16,32 @@ class SilentPlatform : public Platform {
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
     bool AskYesNo(QWidget*, const QString&) override { return false; }
+    Answer AskYesNoCancel(QWidget*, const QString&) override { return Answer::No; }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString OpenFileName(QWidget*, const QString&, const QString&) override {
+        return std::exchange(nextOpen, {});
+    }
     void SetClipboardText(const QString& text) override { clipboard_ = text; }
     QString ClipboardText() override { return clipboard_; }
     void SetClipboardImage(const QImage&) override {}
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 
+    QString nextOpen;
+
   private:
     QString clipboard_;
 };
 
+SilentPlatform* silentPlatform = nullptr;
+
 }  // namespace
+
+void AnswerNextOpenDialog(const QString& path) {
+    TheProgram();
+    silentPlatform->nextOpen = path;
+}
 
 TF_Main& TheProgram() {
     static int argc = 1;
@@ -37,7 +50,12 @@ TF_Main& TheProgram() {
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     static VykApplication app(argc, argv);
     static QTemporaryDir folder;
-    static const bool silent = (SetPlatform(std::make_unique<SilentPlatform>()), true);
+    static const bool silent = [] {
+        auto platform = std::make_unique<SilentPlatform>();
+        silentPlatform = platform.get();
+        SetPlatform(std::move(platform));
+        return true;
+    }();
     static TF_Main main(folder.path());
     (void)offscreen;
     (void)silent;

@@ -13,6 +13,9 @@ namespace vyk::bench {
 // message silently, so benchmarks run without a person.
 TF_Main& TheProgram();
 
+// The path the next open-file dialog answers with; without one it is cancelled.
+void AnswerNextOpenDialog(const QString& path);
+
 // Measures how long the event loop waits at most for its turn while a run is active: the
 // longest gap between two ticks of a 1 ms timer, i.e. the worst delay of a click on Stop.
 // The resident memory of the program now, and its peak since the last reset (in MB, from the

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -124,6 +126,42 @@ void BM_Window22Memory(benchmark::State& state) {
     state.counters["chart_data_MB"] = chartData / 1e6;
 }
 BENCHMARK(BM_Window22Memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Loading a data file of `lines` valid data lines through window 2.2's Load button: the file read
+// and checked line by line up to a full data set, the new temp file written, read back and drawn.
+// added_MB: how far the resident memory rose above what it was before the load, at its peak.
+void BM_LoadDatafile(benchmark::State& state) {
+    TheProgram();
+    F_22->ShowAndRaise();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("large.dat");
+    {
+        std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+        const std::string text = TempFileOf(static_cast<int32_t>(state.range(0)));
+        if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size())
+            state.SkipWithError("cannot write the data file");
+        if (file)
+            std::fclose(file);
+    }
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteTempHeader(F_Main->TempFileName.toStdString(), 3,
+                        {"Dimension:", "Schritte", "rms-Verschiebung"});
+        F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+        const double before = ResidentMb();
+        ResetPeakResident();
+        AnswerNextOpenDialog(path);
+        state.ResumeTiming();
+        F_22->Btn_LoadClick();
+        state.PauseTiming();
+        added = std::max(added, PeakResidentMb() - before);
+        state.ResumeTiming();
+    }
+    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["added_MB"] = added;
+}
+BENCHMARK(BM_LoadDatafile)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vyk::bench

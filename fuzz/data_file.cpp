@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(set.Steps[1] == kEmptyValue);
     }
 
-    const CheckedDataFile checked = CheckDataFile(content, kTexts);
-    const ClipboardCopy copy = ClipboardText(content, kTexts, {"lamda", "nue"}, 0, 0.5, ".");
+    const CheckedDataFile checked = CheckDataFile(content, {kTexts});
+    const ClipboardCopy copy = ClipboardText(content, {kTexts}, {"lamda", "nue"}, 0, 0.5, ".");
     FUZZ_CHECK(copy.status == checked.status);
     if (checked.status != DataFileStatus::Ok)
         return 0;
 
     const std::string loaded = NormalisedDataFile(checked, kTexts);
-    const CheckedDataFile again = CheckDataFile(loaded, kTexts);
+    const CheckedDataFile again = CheckDataFile(loaded, {kTexts});
     FUZZ_CHECK(again.status == DataFileStatus::Ok);
     FUZZ_CHECK(again.points.size() == checked.points.size());
     FUZZ_CHECK(NormalisedDataFile(again, kTexts) == loaded);

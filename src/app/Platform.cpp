@@ -60,6 +60,18 @@ bool QtPlatform::AskYesNo(QWidget* parent, const QString& text) {
            QMessageBox::Yes;
 }
 
+Platform::Answer QtPlatform::AskYesNoCancel(QWidget* parent, const QString& text) {
+    switch (ShowMessage(parent, QMessageBox::Question, text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
 QString QtPlatform::SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
                                  const QString& filter, const QString& title) {
     QFileDialog dialog(parent, title, directory, filter);

@@ -17,6 +17,9 @@ class Platform {
     virtual void Information(QWidget* parent, const QString& text) = 0;
     virtual void Error(QWidget* parent, const QString& text) = 0;
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    enum class Answer { Yes, No, Cancel };
+    // A question with Yes, No and Cancel; closing the box is Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
     // The chosen path, or an empty text when the user cancelled. A name typed without extension
     // gets the filter's when the filter names one ("Data (*.dat)"); the dialog asks before an
     // existing file is replaced.
@@ -40,6 +43,7 @@ class QtPlatform : public Platform {
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
                          const QString& filter, const QString& title = QString()) override;
     QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) override;

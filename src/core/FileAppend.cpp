@@ -20,9 +20,9 @@ namespace {
 
 int OpenForAppend(const std::filesystem::path& path, bool& created) {
     created = false;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         created = fd >= 0;
     }
     if (fd < 0)
@@ -46,6 +46,42 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// The number of the file's last line: its line ends (LF, CR LF or a CR alone) plus one.
+int64_t LastLineNumber(int fd, off_t size) {
+    int64_t ends = 0;
+    char chunk[65536];
+    char previous = 0;
+    for (off_t at = 0; at < size;) {
+        const ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
+        if (n <= 0)
+            break;
+        for (ssize_t i = 0; i < n; ++i) {
+            ends += chunk[i] == '\n' ? previous != '\r' : chunk[i] == '\r';
+            previous = chunk[i];
+        }
+        at += n;
+    }
+    return ends + 1;
+}
+
+// A file that ends inside a line would glue the appended bytes to that line.
+void RefuseUnfinishedLine(const std::filesystem::path& path, int fd, off_t size) {
+    if (size == 0)
+        return;
+    char last = 0;
+    if (::pread(fd, &last, 1, size - 1) != 1) {
+        const int error = errno;
+        ::close(fd);
+        Fail(path, error == 0 ? EIO : error);
+    }
+    if (last == '\n' || last == '\r')
+        return;
+    const int64_t line = LastLineNumber(fd, size);
+    ::close(fd);
+    throw IoError("Cannot append to file \"" + path.string() + "\": its line " + std::to_string(line) +
+                  " is not ended");
+}
+
 }  // namespace
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string_view headerWhenNew) {
@@ -57,6 +93,7 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
         ::close(fd);
         Fail(path, error);
     }
+    RefuseUnfinishedLine(path, fd, before.st_size);
     std::string joined;
     if (created && !headerWhenNew.empty()) {
         joined.reserve(headerWhenNew.size() + bytes.size());

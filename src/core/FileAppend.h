@@ -9,7 +9,8 @@ namespace vyk {
 // missing file is created and given headerWhenNew before the bytes (in the same write). When the
 // write fails (full disk, no write access) the file is cut back to its length before the call,
 // so a later read never meets half a line, and IoError gives the system's description of the
-// error and names the file.
+// error and names the file. A file that ends inside a line is not appended to: IoError names the
+// file and that line, so that nothing is ever glued to it.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes,
                   std::string_view headerWhenNew = {});
 

@@ -146,6 +146,10 @@ constexpr LangText kExtras[] = {
 
     // Window 2.2: its data files.
     {"F22LoadLimit", "Nur die ersten 49 999 Datenpunkte wurden geladen."},
+    {"DataTempInUse",
+     "Ein anderes VYK in diesem Ordner verwendet die Datei der Datenpunkte (~VYKtmp.dat).\\n"
+     "Dieses Fenster lässt sie unberührt: Start und Reset sind gesperrt; Laden und Speichern anderer "
+     "Dateien gehen."},
 
     // Windows 1.1 to 1.3: bounds of their lists.
     {"ListMemoryFull",

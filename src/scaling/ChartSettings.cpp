@@ -57,7 +57,7 @@ void CopyChartProperties(const ChartSettings& source, ChartSettings& target) {
 }
 
 ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
-                                    double yAxisLine) {
+                                    double yAxisLine, int32_t stepWidth) {
     ChartSettings s;
     s.MainTitle = texts.MainTitle;
     s.SubTitle.clear();
@@ -68,7 +68,8 @@ ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, d
     s.SubsetLabels = {texts.DataLabel, texts.FitLabel};
     if (maxSteps >= 1) {
         s.ManualMaxX = std::log10(static_cast<double>(maxSteps));
-        s.ManualMaxY = s.ManualMaxX / 2;
+        // R_rms grows as the step width times the square root of N.
+        s.ManualMaxY = s.ManualMaxX / 2 + (stepWidth > 1 ? std::log10(static_cast<double>(stepWidth)) : 0.0);
     } else {
         s.ManualMaxX = 1.0;
         s.ManualMaxY = 1.0;

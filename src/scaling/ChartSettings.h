@@ -123,10 +123,10 @@ struct ChartTexts {
 };
 
 // The chart's standard look: a log-log chart of the walks of up to maxSteps steps, whose x axis
-// runs from -0.01 to log10 maxSteps and y axis to half of that (both to 1 below one step), with
-// ticks spaced as the chart's lines.
+// runs from -0.01 to log10 maxSteps and y axis to half of that plus log10 of a step width above 1
+// (both to 1 below one step), with ticks spaced as the chart's lines.
 ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
-                                    double yAxisLine);
+                                    double yAxisLine, int32_t stepWidth = 1);
 
 template <typename Source, typename Target, typename Visit>
 void ForEachChartSetting(Source& s, Target& t, Visit&& visit) {

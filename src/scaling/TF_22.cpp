@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@
 #include "chart/ChartCustomization.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
+#include "lang/GermanTexts.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -67,6 +70,8 @@ TF_22::TF_22(QWidget* owner) : ExperimentWindow(owner, kSection, kOuterSize - kF
     SetUpWindowFrame(this, kOuterSize, {100, 100});
     FormCreate();
 }
+
+TF_22::~TF_22() = default;
 
 void TF_22::CreateControls() {
     Panel1 = NewPanel(this);
@@ -206,6 +211,7 @@ void TF_22::ApplyLanguage() {
     msg01_ = LangText("Msg01");
     msg02_ = LangText("Msg02");
     msg03_ = LangText("Msg03");
+    msg04_ = LangText("Msg04");
     msg05_ = LangText("Msg05");
     msg06_ = LangText("Msg06");
     msg07_ = LangText("Msg07");
@@ -282,11 +288,16 @@ void TF_22::FormShow() {
         bool& flag;
         ~InitialisedOnExit() { flag = false; }
     } initialisedOnExit{Initialising};
+    if (!TakeTempFile())
+        ThePlatform().Information(this, ExtrasText("DataTempInUse"));
     Status_Read();
-    Status_Write();
+    // A settings file that cannot be written (a full disk) is reported; the data set is read and
+    // offered all the same.
+    GuardHandler(this, [&] { Status_Write(); });
     GraphSetup();
     LoadTempData();
-    if (Data->PointCount > 0 && !ThePlatform().AskYesNo(this, msg05_)) {
+    // The points of another copy's temp file are not this window's to offer or delete.
+    if (OwnsTempFile() && Data->PointCount > 0 && !ThePlatform().AskYesNo(this, msg05_)) {
         Data->ClearData();
         F_Main->DeleteTempFile = true;
         F_Main->DeleteTempIfFlagged();
@@ -373,11 +384,16 @@ void TF_22::Dim_ComboxChange(int index) {
     GuardHandler(this, [&] {
         const int32_t chosen = index + 1;
         if (chosen != dimension) {
+            if (!MayClearData()) {
+                // The selector shows the dimension of the data that stay.
+                Dim_Combox->setCurrentIndex(dimension - 1);
+                return;
+            }
             dimension = chosen;
             F_Main->IniFile->WriteInteger(kSection, "Dimension", dimension);
             if (DataUnsaved)
                 QuerySaveData();
-            Btn_ResetClick();
+            ResetData();
         }
         LoadTempData();
         GraphUpdateValues();
@@ -385,7 +401,7 @@ void TF_22::Dim_ComboxChange(int index) {
 }
 
 bool TF_22::QuerySaveData() {
-    if (!QFile::exists(F_Main->TempFileName) || !DataUnsaved)
+    if (!QFile::exists(TempPathText()) || !DataUnsaved)
         return true;
     if (!ThePlatform().AskYesNo(this, msg06_))
         return true;
@@ -406,7 +422,11 @@ void TF_22::StopRun() {
 }
 
 void TF_22::Btn_GoClick() {
-    GuardHandler(this, [&] { SetStopped(!Stopped); });
+    GuardHandler(this, [&] {
+        if (Stopped && !OwnsTempFile())
+            return ThePlatform().Information(this, ExtrasText("DataTempInUse"));
+        SetStopped(!Stopped);
+    });
 }
 
 void TF_22::SetBusyColour(QColor colour) {
@@ -454,24 +474,63 @@ void TF_22::TimerBusyTimer() {
     SetBusyColour(navy ? kBusyRed : kNavy);
 }
 
+bool TF_22::MayClearData() {
+    return !(DataUnsaved && Data->PointCount > 0) || ThePlatform().AskYesNo(this, msg04_);
+}
+
 void TF_22::Btn_ResetClick() {
     GuardHandler(this, [&] {
-        Data->ClearData();
-        WriteTempHeader(TempPath(), dimension, OutfileTexts());
-        DataUnsaved = false;
-        F_Main->DeleteTempFile = true;
-        GraphSetup();
-        LoadTempData();
-        GraphUpdateValues();
-        for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_n_Schritte, n_label})
-            label->clear();
-        Label_n_Schritte->hide();
-        LabelNumOfSteps->hide();
+        if (!OwnsTempFile())
+            return ThePlatform().Information(this, ExtrasText("DataTempInUse"));
+        if (MayClearData())
+            ResetData();
     });
 }
 
+void TF_22::ResetData() {
+    Data->ClearData();
+    WriteTempHeader(TempPath(), dimension, OutfileTexts());
+    DataUnsaved = false;
+    if (OwnsTempFile())
+        F_Main->DeleteTempFile = true;
+    GraphSetup();
+    LoadTempData();
+    GraphUpdateValues();
+    for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_n_Schritte, n_label})
+        label->clear();
+    Label_n_Schritte->hide();
+    LabelNumOfSteps->hide();
+}
+
 std::filesystem::path TF_22::TempPath() const {
-    return std::filesystem::path(F_Main->TempFileName.toStdString());
+    return std::filesystem::path(TempPathText().toStdString());
+}
+
+QString TF_22::TempPathText() const {
+    if (OwnsTempFile() || !ownFolder_)
+        return F_Main->TempFileName;
+    return ownFolder_->filePath(kTempFileName);
+}
+
+bool TF_22::TakeTempFile() {
+    if (OwnsTempFile())
+        return true;
+    auto lock = std::make_unique<QLockFile>(F_Main->TempFileName + ".lock");
+    // Only a lock whose copy is gone is taken over, however long a copy has held it.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        tempLock_ = std::move(lock);
+        ownFolder_.reset();
+        return true;
+    }
+    // Files loaded here are kept in a data set of this copy's own.
+    if (!ownFolder_)
+        ownFolder_ = std::make_unique<QTemporaryDir>();
+    return false;
+}
+
+QString TF_22::ExtrasText(const char* key) const {
+    return F_Main->ReadLangString("Extras", key, GermanDefault("Extras", key));
 }
 
 FileTexts TF_22::OutfileTexts() const {

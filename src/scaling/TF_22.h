@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "app/ExperimentWindow.h"
 #include "scaling/ChartLook.h"
 #include "scaling/ChartSettings.h"
+#include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
@@ -39,6 +42,8 @@ class TF_22 : public ExperimentWindow {
     // The window's section of the language and settings files.
     static constexpr const char* Section = "F22";
 
+    ~TF_22() override;
+
     void ApplyLanguage() override;
     void FormClose(CloseAction& action) override;
     bool QueryClose() override { return QuerySaveData(); }
@@ -52,6 +57,9 @@ class TF_22 : public ExperimentWindow {
     void TimerBusyTimer();
 
     void Btn_ResetClick();
+    // Whether this window holds the lock of the temp file. Without it (another copy of the
+    // program in the same folder uses the file) it neither runs, resets nor deletes the file.
+    bool OwnsTempFile() const { return tempLock_ != nullptr; }
     void Btn_SaveClick();
     void Btn_LoadClick();
     void Btn_CopyClick();
@@ -138,6 +146,14 @@ class TF_22 : public ExperimentWindow {
     void Update_Components();
     // Writes whole numbers to the window's section in one rewrite of the settings file.
     void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
+    // Clears the data set and the displays, and leaves only the headings in the temp file.
+    void ResetData();
+    // Whether the data set may be cleared: at once without unsaved points, else the answer to
+    // "Msg04".
+    bool MayClearData();
+    // Before loaded data replace unsaved points: save first, go on, or cancel ("Msg06" with
+    // Cancel). True when the load may go on.
+    bool MayReplaceData();
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
@@ -152,20 +168,41 @@ class TF_22 : public ExperimentWindow {
     // The same for an input that the settings file keeps.
     void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
-    ChartSettings StandardLook() const;
+    // The standard look of the inputs of the moment, which it remembers.
+    ChartSettings StandardLook();
+    ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
+    // Before a point is drawn: the standard look again when the one in place was made for a
+    // maximum below 1 or for another step width than the run's.
+    void RenewStaleRange();
     void ShowGoCaption();
     void SetBusyColour(QColor colour);
+    // The file of the data set: the temp file while this window holds its lock, else a file of
+    // this copy's own.
     std::filesystem::path TempPath() const;
+    QString TempPathText() const;
+    // Takes the lock beside the temp file unless another copy of the program holds it; a lock
+    // left by a copy that is gone is taken over. True when this window holds it.
+    bool TakeTempFile();
     FileTexts OutfileTexts() const;
+    // The headings of every language the program knows: the active one, the built-in German,
+    // the English that comes with the program and every language file in the program folder.
+    KnownHeadings KnownLanguages() const;
+    // A text of the section of later features.
+    QString ExtrasText(const char* key) const;
     FitRange Range() const { return {n_min_steps_fit, n_max_steps_fit}; }
 
     QString startCaption_;
     QString stopCaption_;
-    QString msg01_, msg02_, msg03_, msg05_, msg06_, msg07_;
+    QString msg01_, msg02_, msg03_, msg04_, msg05_, msg06_, msg07_;
     std::string copyTxt0_, copyTxt1_;
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
+    int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
+    int32_t lookWidth_ = 1;
     DataSetReadBack readBack_;
+    bool loading_ = false;  // a file is being read for loading
+    std::unique_ptr<QLockFile> tempLock_;
+    std::unique_ptr<QTemporaryDir> ownFolder_;  // without the lock: the folder of this copy's data set
 };
 
 extern TF_22* F_22;

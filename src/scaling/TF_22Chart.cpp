@@ -11,14 +11,33 @@
 
 namespace vyk {
 
-ChartSettings TF_22::StandardLook() const {
-    return StandardChartSettings(chartTexts_, n_schritte_max, Re_Graph->ManualXAxisLine,
-                                 Re_Graph->ManualYAxisLine);
+ChartSettings TF_22::StandardLook(int32_t maxSteps, int32_t width) const {
+    return StandardChartSettings(chartTexts_, maxSteps, Re_Graph->ManualXAxisLine, Re_Graph->ManualYAxisLine,
+                                 width);
+}
+
+ChartSettings TF_22::StandardLook() {
+    lookMaxSteps_ = n_schritte_max;
+    lookWidth_ = CheckStepWidth(Edit_Schrittweite->text().toStdString()).width;
+    return StandardLook(lookMaxSteps_, lookWidth_);
 }
 
 void TF_22::GraphSetup() {
     Re_Graph->ApplyLook(StandardLook());
-    Buff_Graph = StandardLook();
+    Buff_Graph = Re_Graph->Look();
+}
+
+void TF_22::RenewStaleRange() {
+    // The standard look of a maximum below 1 or of another step width would cut the points of
+    // this run off; a look the user changed stays as it is.
+    const bool staleMax = lookMaxSteps_ < 1 && n_schritte_max >= 1;
+    if ((!staleMax && lookWidth_ == schrittweite) || GraphCustomized ||
+        !(Re_Graph->Look() == StandardLook(lookMaxSteps_, lookWidth_)))
+        return;
+    if (staleMax)
+        lookMaxSteps_ = n_schritte_max;
+    lookWidth_ = schrittweite;
+    Re_Graph->ApplyLook(StandardLook(lookMaxSteps_, lookWidth_));
 }
 
 void TF_22::GraphUpdateValues() {

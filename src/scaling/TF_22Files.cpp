@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <limits>
 
+#include "app/EventPump.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
@@ -12,8 +13,11 @@
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "core/IniFile.h"
+#include "lang/GermanTexts.h"
+#include "lang/LangEscapes.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/ClipboardText.h"
+#include "scalingcore/DataFileLoad.h"
 #include "scalingcore/DataLines.h"
 #include "walk1d/CopyButton.h"
 
@@ -42,15 +46,18 @@ QString ProposedSaveName(const QString& folder) {
     return QFileInfo(base + extension).fileName();
 }
 
-// The file's lines as they stand, each ended by CR LF.
-std::string WithCrLf(std::string_view content) {
-    std::string text;
-    text.reserve(content.size() + content.size() / 16);
-    for (std::string_view line : FileLines(content)) {
-        text += line;
-        text += "\r\n";
+constexpr const char* kHeadingKeys[] = {"OutfileTxt[0]", "OutfileTxt[1]", "OutfileTxt[2]"};
+
+// The heading texts as the lookup gives them: from a language file, or the built-in German ones
+// without a file.
+FileTexts HeadingsOf(const IniFile* file) {
+    std::string texts[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string_view german = GermanDefault(TF_22::Section, kHeadingKeys[i]);
+        texts[i] = DecodeLangEscapes(file ? file->ReadString(TF_22::Section, kHeadingKeys[i], german)
+                                          : IniFile::TrimmedDefault(german));
     }
-    return text;
+    return {texts[0], texts[1], texts[2]};
 }
 
 std::string ReadExisting(const std::filesystem::path& path) {
@@ -62,12 +69,25 @@ std::string ReadExisting(const std::filesystem::path& path) {
 
 }  // namespace
 
+KnownHeadings TF_22::KnownLanguages() const {
+    KnownHeadings known{OutfileTexts(), HeadingsOf(nullptr), ShippedEnglishHeadings()};
+    for (const std::string& name : F_Main->LangFileNames()) {
+        try {
+            const IniFile file(ToPath(F_Main->ProgramDir) / name);
+            known.push_back(HeadingsOf(&file));
+        } catch (const IoError&) {
+            // A language file that cannot be read adds no language; the menu reported it.
+        }
+    }
+    return known;
+}
+
 void TF_22::Btn_SaveClick() {
     GuardHandler(this, [&] { SaveData(); });
 }
 
 void TF_22::SaveData() {
-    if (!QFile::exists(F_Main->TempFileName)) {
+    if (!QFile::exists(TempPathText())) {
         ThePlatform().Information(this, msg01_);
         return;
     }
@@ -75,9 +95,27 @@ void TF_22::SaveData() {
         this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir), kDataFilter, kSaveTitle);
     if (chosen.isEmpty())
         return;
-    WriteFileAtomically(ToPath(chosen), WithCrLf(ReadExisting(TempPath())));
+    // Headings of another language are written in the active one.
+    WriteFileAtomically(ToPath(chosen),
+                        WithHeadingsOf(ReadExisting(TempPath()), KnownLanguages(), OutfileTexts()));
     DataUnsaved = false;
-    F_Main->DeleteTempFile = true;
+    if (OwnsTempFile())
+        F_Main->DeleteTempFile = true;
+}
+
+bool TF_22::MayReplaceData() {
+    if (!DataUnsaved || Data->PointCount == 0 || !QFile::exists(TempPathText()))
+        return true;
+    switch (ThePlatform().AskYesNoCancel(this, msg06_)) {
+        case Platform::Answer::Yes:
+            SaveData();
+            return !DataUnsaved;
+        case Platform::Answer::No:
+            return true;
+        case Platform::Answer::Cancel:
+            return false;
+    }
+    return false;
 }
 
 void TF_22::Btn_LoadClick() {
@@ -85,20 +123,36 @@ void TF_22::Btn_LoadClick() {
 }
 
 void TF_22::LoadData() {
+    if (loading_)
+        return;
     const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, kDataFilter);
     if (!chosen.isEmpty()) {
-        const FileTexts texts = OutfileTexts();
-        CheckedDataFile file = CheckDataFile(ReadExisting(ToPath(chosen)), texts);
+        loading_ = true;
+        struct LoadingOnExit {
+            bool& flag;
+            ~LoadingOnExit() { flag = false; }
+        } loadingOnExit{loading_};
+        // Events are handed over while the file is read, so that the window stays responsive.
+        const LoadedDataFile file = LoadDataFile(ToPath(chosen), KnownLanguages(), DataSet::kMaxPoints,
+                                                 [] { ProcessPendingEvents(); });
         if (file.status == DataFileStatus::NoData)
             return ThePlatform().Information(this, msg02_);
         if (file.status == DataFileStatus::Damaged)
             return ThePlatform().Information(this, msg03_);
-        file.dimension = ValidDimension(file.dimension.value_or(dimension));
+        if (!MayReplaceData())
+            return;
+        const int32_t loaded = ValidDimension(file.dimension.value_or(dimension));
         // The new temp file replaces the old one whole, or not at all.
-        WriteFileAtomically(TempPath(), NormalisedDataFile(file, texts));
-        dimension = *file.dimension;
+        WriteFileAtomically(TempPath(), TempHeaderText(loaded, OutfileTexts()) + file.dataLines);
+        dimension = loaded;
         // Later points are made in the loaded dimension, which the next run reads from here.
         F_Main->IniFile->WriteInteger(Section, "dimension", dimension);
+        LoadTempData();
+        Update_Components();
+        GraphUpdateValues();
+        if (file.moreThanTaken)
+            ThePlatform().Information(this, ExtrasText("F22LoadLimit"));
+        return;
     }
     LoadTempData();
     Update_Components();
@@ -107,12 +161,12 @@ void TF_22::LoadData() {
 
 void TF_22::Btn_CopyClick() {
     GuardHandler(this, [&] {
-        if (!QFile::exists(F_Main->TempFileName))
+        if (!QFile::exists(TempPathText()))
             return ThePlatform().Information(this, msg01_);
         Btn_Copy->Copy([this]() -> std::optional<QString> {
             const ClipboardCopy copy =
-                ClipboardText(ReadExisting(TempPath()), OutfileTexts(), {copyTxt0_, copyTxt1_}, FitIntercept,
-                              FitSlope, UserDecimalSeparator());
+                ClipboardText(ReadExisting(TempPath()), KnownLanguages(), {copyTxt0_, copyTxt1_},
+                              FitIntercept, FitSlope, UserDecimalSeparator());
             if (copy.status == DataFileStatus::NoData) {
                 ThePlatform().Information(this, msg02_);
                 return std::nullopt;

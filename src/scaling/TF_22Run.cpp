@@ -57,11 +57,16 @@ DataPointResult TF_22::SimulateDataPoint() {
 }
 
 void TF_22::TakePoint(const DataPointResult& point) {
-    if (point.outcome == PointOutcome::Made)
+    if (point.outcome == PointOutcome::Made) {
+        // Nothing is appended to a file that does not read back whole: the read-back names the
+        // file and its line and stops the run.
+        LoadTempData();
         AppendDataLine(TempPath(), point.steps, point.rms, dimension, OutfileTexts());
+    }
     DataUnsaved = true;
     F_Main->DeleteTempFile = false;
     LoadTempData();
+    RenewStaleRange();
     GraphUpdateValues();
 }
 

@@ -4,10 +4,10 @@
 
 namespace vyk {
 
-ClipboardCopy ClipboardText(std::string_view tempFileContent, const FileTexts& fileTexts,
+ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeadings& known,
                             const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
                             std::string_view decimalSeparator) {
-    const CheckedDataFile file = CheckDataFile(tempFileContent, fileTexts);
+    const CheckedDataFile file = CheckDataFile(tempFileContent, known);
     ClipboardCopy copy{file.status, file.dimension, {}};
     if (file.status != DataFileStatus::Ok)
         return copy;

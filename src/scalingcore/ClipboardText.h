@@ -24,7 +24,7 @@ struct ClipboardCopy {
     std::optional<int32_t> dimension;
     std::string text;
 };
-ClipboardCopy ClipboardText(std::string_view tempFileContent, const FileTexts& fileTexts,
+ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeadings& known,
                             const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
                             std::string_view decimalSeparator);
 

@@ -97,28 +97,42 @@ std::vector<std::string_view> FileLines(std::string_view content) {
     std::vector<std::string_view> lines;
     size_t begin = 0;
     while (begin < content.size()) {
-        size_t end = content.find('\n', begin);
+        size_t end = content.find_first_of("\r\n", begin);
         if (end == std::string_view::npos)
             end = content.size();
-        std::string_view line = content.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
+        lines.push_back(content.substr(begin, end - begin));
         begin = end + 1;
+        if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')
+            ++begin;
     }
     return lines;
 }
 
-CheckedDataFile CheckDataFile(std::string_view content, const FileTexts& texts) {
+FileTexts ShippedEnglishHeadings() {
+    return {"Dimension:", "Steps", "rms-displacement"};
+}
+
+FirstHeading CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known) {
+    FirstHeading heading;
+    for (const FileTexts& texts : known) {
+        heading = CheckFirstHeading(first, texts.outfileTxt0);
+        if (heading.passed && CheckSecondHeading(second, texts.outfileTxt1))
+            return heading;
+    }
+    heading.passed = false;
+    return heading;
+}
+
+CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known) {
     const std::vector<std::string_view> lines = FileLines(content);
     CheckedDataFile file;
     if (lines.size() < 2) {
         file.status = DataFileStatus::NoData;
         return file;
     }
-    const FirstHeading first = CheckFirstHeading(lines[0], texts.outfileTxt0);
-    file.dimension = first.dimension;
-    if (!first.passed || !CheckSecondHeading(lines[1], texts.outfileTxt1))
+    const FirstHeading headings = CheckHeadings(lines[0], lines[1], known);
+    file.dimension = headings.dimension;
+    if (!headings.passed)
         return file;
     file.points.reserve(lines.size() - 2);
     for (size_t i = 2; i < lines.size(); ++i) {
@@ -138,6 +152,24 @@ std::string NormalisedDataFile(const CheckedDataFile& file, const FileTexts& tex
     for (const DataPointLine& point : file.points)
         content += DataLineText(point.steps, point.rms);
     return content;
+}
+
+std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known, const FileTexts& texts) {
+    const std::vector<std::string_view> lines = FileLines(content);
+    std::string text;
+    text.reserve(content.size() + content.size() / 16 + 64);
+    size_t first = 0;
+    if (lines.size() >= 2) {
+        if (const FirstHeading headings = CheckHeadings(lines[0], lines[1], known); headings.passed) {
+            text = TempHeaderText(*headings.dimension, texts);
+            first = 2;
+        }
+    }
+    for (size_t i = first; i < lines.size(); ++i) {
+        text += lines[i];
+        text += "\r\n";
+    }
+    return text;
 }
 
 }  // namespace vyk

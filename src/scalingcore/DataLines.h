@@ -38,11 +38,19 @@ struct DataPointLine {
 };
 std::optional<DataPointLine> CheckDataLine(std::string_view line);
 
+// The heading texts of every language the program knows. A file's headings pass when they are
+// those of one language: its first heading's first field equals that language's "OutfileTxt[0]"
+// and its second heading's first field the same language's "OutfileTxt[1]", exactly.
+using KnownHeadings = std::vector<FileTexts>;
+
+// The headings of the English file that comes with the program.
+FileTexts ShippedEnglishHeadings();
+
 // Whether a whole data file passes: NoData when it has nothing after its first line ("Msg02"),
 // Damaged when a line fails its check ("Msg03").
 enum class DataFileStatus { Ok, NoData, Damaged };
 
-// The lines of a file: split at LF, a CR before it dropped; a last line without an end counts.
+// The lines of a file: split at LF, CR LF or a CR alone; a last line without an end counts.
 std::vector<std::string_view> FileLines(std::string_view content);
 
 // Every line of a data file checked before anything is used.
@@ -54,7 +62,14 @@ struct CheckedDataFile {
     std::optional<int32_t> dimension;
     std::vector<DataPointLine> points;  // when Ok
 };
-CheckedDataFile CheckDataFile(std::string_view content, const FileTexts& texts);
+CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known);
+
+// Checks the two heading lines against the known languages; the dimension as in CheckedDataFile.
+FirstHeading CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known);
+
+// A data file's content with its two headings in the language of `texts` when they are those of
+// a known language (the dimension kept); any other content as it stands. Every line ends in CR LF.
+std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known, const FileTexts& texts);
 
 // A checked file in the writer's form: the headings with its dimension and the current texts,
 // then its points as data lines. The content of the temp file after loading it.

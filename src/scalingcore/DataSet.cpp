@@ -61,6 +61,8 @@ std::optional<double> NextNumber(std::string_view line, size_t& at) {
     return ParseDecimal(line.substr(start, at - start));
 }
 
+}  // namespace
+
 bool IsBlankLine(std::string_view line) {
     for (char c : line)
         if (!IsBlank(c))
@@ -68,7 +70,14 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
-}  // namespace
+std::optional<std::pair<double, double>> LeadingNumbers(std::string_view line) {
+    size_t at = 0;
+    const std::optional<double> steps = NextNumber(line, at);
+    const std::optional<double> rms = steps ? NextNumber(line, at) : std::nullopt;
+    if (!rms)
+        return std::nullopt;
+    return std::pair{*steps, *rms};
+}
 
 int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t pointCount,
                       const std::filesystem::path& path, DataSet& data, const FitRange& range) {
@@ -79,13 +88,11 @@ int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t p
         if (pointCount + static_cast<int32_t>(points.size()) >= DataSet::kMaxPoints)
             break;
         if (!IsBlankLine(line)) {
-            size_t at = 0;
-            const std::optional<double> steps = NextNumber(line, at);
-            const std::optional<double> rms = steps ? NextNumber(line, at) : std::nullopt;
-            if (!rms)
+            const std::optional<std::pair<double, double>> numbers = LeadingNumbers(line);
+            if (!numbers)
                 throw IoError("File \"" + path.string() + "\", line " + std::to_string(lineNumber) +
                               ": the line does not begin with two numbers");
-            points.emplace_back(*steps, *rms);
+            points.push_back(*numbers);
         }
         ++lineNumber;
     }
@@ -97,10 +104,12 @@ int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t p
 std::string_view AfterHeadings(std::string_view content) {
     size_t begin = 0;
     for (int heading = 0; heading < 2; ++heading) {
-        const size_t end = content.find('\n', begin);
+        const size_t end = content.find_first_of("\r\n", begin);
         if (end == std::string_view::npos)
             return {};
         begin = end + 1;
+        if (content[end] == '\r' && begin < content.size() && content[begin] == '\n')
+            ++begin;
     }
     return content.substr(begin);
 }

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace vyk {
 
@@ -65,6 +67,12 @@ int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const Fit
 // arrays are then unchanged.
 int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t pointCount,
                       const std::filesystem::path& path, DataSet& data, const FitRange& range);
+
+// The two numbers a data line begins with (blanks before each skipped, the characters up to the
+// next blank taken); nothing when it does not begin with two numbers.
+std::optional<std::pair<double, double>> LeadingNumbers(std::string_view line);
+// A line of blanks, tabs and CRs only; the read-back skips it.
+bool IsBlankLine(std::string_view line);
 
 // The data lines of a file's content: everything after its second line end.
 std::string_view AfterHeadings(std::string_view content);

@@ -5,8 +5,12 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "core/Files.h"
+#include "core/Errors.h"
+#include "scalingcore/LineReader.h"
 
 namespace vyk {
 
@@ -15,32 +19,33 @@ namespace {
 // A full data set's file: two headings and 49999 lines of up to 40 characters. The copy is made
 // this large at once, so that a run does not grow it point by point.
 constexpr size_t kUsualFileSize = 2 * 1024 * 1024;
+// The most bytes kept of a file before its last point read: far above a full data set's file,
+// far below the memory a file of any size could take.
+constexpr size_t kMaxKeptBytes = 32 * 1024 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Whether the file still begins with `known`; if so, `added` receives the rest of it. Each
-// chunk is compared while it is fresh in the cache, and nothing but the rest is kept.
-bool ReadBeyond(const std::filesystem::path& path, std::string_view known, std::string& added) {
+// Whether the file still begins with `known`. Each chunk is compared while it is fresh in the cache.
+bool BeginsWith(const std::filesystem::path& path, std::string_view known) {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return false;
-    added.clear();
     size_t compared = 0;
     char chunk[65536];
-    while (const size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) {
-        const size_t overlap = std::min(count, known.size() - compared);
-        if (std::memcmp(chunk, known.data() + compared, overlap) != 0)
+    while (compared < known.size()) {
+        const size_t count =
+            std::fread(chunk, 1, std::min(sizeof chunk, known.size() - compared), file.get());
+        if (count == 0 || std::memcmp(chunk, known.data() + compared, count) != 0)
             return false;
-        compared += overlap;
-        added.append(chunk + overlap, count - overlap);
+        compared += count;
     }
-    return !std::ferror(file.get()) && compared == known.size();
+    return true;
 }
 
-int32_t LineEnds(std::string_view text) {
-    return static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
+[[noreturn]] void FailAtLine(const std::filesystem::path& path, int64_t line, const std::string& what) {
+    throw IoError("File \"" + path.string() + "\", line " + std::to_string(line) + ": " + what);
 }
 
 }  // namespace
@@ -77,29 +82,67 @@ bool DataSetReadBack::HoldsWhatWasRead(const std::filesystem::path& path, const 
            range.maxSteps == range_.maxSteps && lineCount_ >= 2 && bytes_.back() == '\n';
 }
 
+int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int32_t pointCount,
+                                    const std::filesystem::path& path, DataSet& data, const FitRange& range) {
+    // Every line is read before the arrays change, so a damaged line leaves them as they were.
+    std::vector<std::pair<double, double>>& points = points_;
+    points.clear();
+    std::string& taken = added_;
+    taken.clear();
+    std::string_view line;
+    while (pointCount + static_cast<int32_t>(points.size()) < DataSet::kMaxPoints && reader.Next(line)) {
+        if (!IsBlankLine(line)) {
+            const std::optional<std::pair<double, double>> numbers = LeadingNumbers(line);
+            if (!numbers)
+                FailAtLine(path, linesBefore + reader.LineNumber(),
+                           "the line does not begin with two numbers");
+            points.push_back(*numbers);
+        }
+        taken.append(line).append(reader.LineEnd());
+        if (bytes_.size() + taken.size() > kMaxKeptBytes)
+            FailAtLine(path, linesBefore + reader.LineNumber(), "more than 32 MB before the last point read");
+    }
+    if (reader.TooLong())
+        FailAtLine(path, linesBefore + reader.LineNumber() + 1, "the line is longer than 1 MB");
+    for (const auto& [steps, rms] : points) {
+        data.SetPoint(++pointCount, steps, rms, range);
+        sums_.Add(data.LogSteps[pointCount], data.LogRms[pointCount]);
+    }
+    bytes_ += taken;
+    return pointCount;
+}
+
 bool DataSetReadBack::ReadNewLines(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
-    if (!ReadBeyond(path, bytes_, added_))
+    if (!BeginsWith(path, bytes_))
         return false;
-    const int32_t count = ReadDataLines(added_, lineCount_ + 1, pointCount_, path, data, range);
-    for (int32_t point = pointCount_ + 1; point <= count; ++point)
-        sums_.Add(data.LogSteps[point], data.LogRms[point]);
-    pointCount_ = count;
-    lineCount_ += LineEnds(added_);
-    bytes_ += added_;
+    // A full data set takes nothing of what follows.
+    if (pointCount_ >= DataSet::kMaxPoints)
+        return true;
+    std::optional<LineReader> reader = LineReader::Open(path, bytes_.size());
+    if (!reader)
+        return false;
+    pointCount_ = ReadPoints(*reader, lineCount_, pointCount_, path, data, range);
+    lineCount_ += reader->LineNumber();
     return true;
 }
 
 void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
     pointCount_ = -1;  // until the read has succeeded
-    // A missing file reads as no points and leaves the arrays as they were.
-    const std::optional<std::string> content = ReadFileBytes(path);
-    const std::string_view text = content ? std::string_view(*content) : std::string_view();
-    const int32_t count = ReadDataLines(AfterHeadings(text), 3, 0, path, data, range);
+    bytes_.clear();
+    lineCount_ = 0;
     sums_ = RegressionSums{};
-    for (int32_t point = 1; point <= count; ++point)
-        sums_.Add(data.LogSteps[point], data.LogRms[point]);
-    bytes_.assign(text);
-    lineCount_ = LineEnds(bytes_);
+    // A missing file reads as no points and leaves the arrays as they were.
+    std::optional<LineReader> reader = LineReader::Open(path);
+    int32_t count = 0;
+    if (reader) {
+        std::string_view line;
+        for (int heading = 0; heading < 2 && reader->Next(line); ++heading)
+            bytes_.append(line).append(reader->LineEnd());
+        if (reader->TooLong())
+            FailAtLine(path, reader->LineNumber() + 1, "the line is longer than 1 MB");
+        count = ReadPoints(*reader, 0, 0, path, data, range);
+        lineCount_ = reader->LineNumber();
+    }
     path_ = path;
     range_ = range;
     data_ = &data;

@@ -3,11 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fit/ExponentFit.h"
 #include "scalingcore/DataSet.h"
 
 namespace vyk {
+
+class LineReader;
 
 // LoadTempData and ComputeFit at a cost that does not grow with the data set where it need not.
 // A run appends one line per point and reads the file back: when the file still begins with
@@ -33,16 +37,23 @@ class DataSetReadBack {
     bool HoldsWhatWasRead(const std::filesystem::path& path, const DataSet& data,
                           const FitRange& range) const;
     bool ReadNewLines(const std::filesystem::path& path, DataSet& data, const FitRange& range);
+    // The data lines from the reader on, after linesBefore lines, as the points after pointCount
+    // until the set is full; their bytes are kept. Returns the new number of points; throws
+    // IoError naming the file and the line that does not begin with two numbers, with the
+    // arrays and what was kept unchanged.
+    int32_t ReadPoints(LineReader& reader, int64_t linesBefore, int32_t pointCount,
+                       const std::filesystem::path& path, DataSet& data, const FitRange& range);
     void ReadWhole(const std::filesystem::path& path, DataSet& data, const FitRange& range);
 
     std::filesystem::path path_;
     FitRange range_;
     const DataSet* data_ = nullptr;
     int32_t pointCount_ = -1;  // of data_ after the last read; -1 when nothing is known
-    int32_t lineCount_ = 0;    // line ends in bytes_
+    int64_t lineCount_ = 0;    // lines in bytes_
     std::string bytes_;        // the file as last read
-    std::string added_;        // what the file holds beyond bytes_; its buffer is reused
-    RegressionSums sums_;      // of the points 1 ... pointCount_
+    std::string added_;        // the bytes of the lines being read; its buffer is reused
+    std::vector<std::pair<double, double>> points_;  // the points being read; reused
+    RegressionSums sums_;                            // of the points 1 ... pointCount_
 };
 
 }  // namespace vyk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,22 @@ TEST(ChartSettingsTest, StandardLookSpansTheLogarithmsOfTheLongestWalk) {
         EXPECT_EQ(s.ManualMinX, -0.01);
         EXPECT_EQ(s.ManualMinY, -0.01);
     }
+}
+
+TEST(ChartSettingsTest, TheYAxisHoldsTheLogarithmOfAStepWidthAboveOne) {
+    struct Case {
+        int32_t width;
+        double maxY;
+    };
+    for (const Case c : {Case{1, 3}, Case{2, 3 + std::log10(2.0)}, Case{25, 3 + std::log10(25.0)}, Case{0, 3},
+                         Case{-4, 3}}) {
+        const ChartSettings s = StandardChartSettings(kTexts, 1000000, 25, 9, c.width);
+        EXPECT_DOUBLE_EQ(s.ManualMaxY, c.maxY) << c.width;
+        EXPECT_DOUBLE_EQ(s.ManualMaxX, 6) << c.width;
+        EXPECT_EQ(s.ManualMinY, -0.01);
+    }
+    // Below one step both axes end at 1, whatever the width.
+    EXPECT_DOUBLE_EQ(StandardChartSettings(kTexts, 0, 25, 9, 25).ManualMaxY, 1);
 }
 
 TEST(ChartSettingsTest, StandardLookTakesTextsAndLineSpacings) {

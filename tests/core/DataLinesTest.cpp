@@ -94,7 +94,7 @@ TEST(LineCheckTest, TheFirstHeadingGivesItsDimensionEvenWhenRefused) {
 
 TEST(CheckDataFileTest, NothingAfterTheFirstLineIsNoData) {
     for (const char* content : {"", "Dimension:\t3", "Dimension:\t3\r\n"})
-        EXPECT_EQ(CheckDataFile(content, GermanFileTexts()).status, DataFileStatus::NoData) << content;
+        EXPECT_EQ(CheckDataFile(content, {GermanFileTexts()}).status, DataFileStatus::NoData) << content;
 }
 
 TEST(CheckDataFileTest, ADamagedLineAnywhereRefusesTheFile) {
@@ -103,7 +103,7 @@ TEST(CheckDataFileTest, ADamagedLineAnywhereRefusesTheFile) {
          {head + "100\t 1.0E+0001\r\n100.5\t 1.0E+0001\r\n", head + "100\t 1.0E+0001\r\n\r\n",
           std::string("Dimension:\t2\r\nSteps\trms\r\n"),
           TempHeaderText(2, {"Dimensión:", "Pasos", "rms"})}) {
-        const CheckedDataFile file = CheckDataFile(content, GermanFileTexts());
+        const CheckedDataFile file = CheckDataFile(content, {GermanFileTexts()});
         EXPECT_EQ(file.status, DataFileStatus::Damaged) << content;
         EXPECT_TRUE(file.points.empty());
     }
@@ -111,7 +111,7 @@ TEST(CheckDataFileTest, ADamagedLineAnywhereRefusesTheFile) {
 
 TEST(CheckDataFileTest, AGoodFileIsNormalisedToTheWritersForm) {
     const std::string content = "Dimension:\t4\nSchritte\tother\n100\t1e1\tcomment\n$20\t+2.5\n7\t0";
-    const CheckedDataFile file = CheckDataFile(content, GermanFileTexts());
+    const CheckedDataFile file = CheckDataFile(content, {GermanFileTexts()});
     ASSERT_EQ(file.status, DataFileStatus::Ok);
     EXPECT_EQ(file.dimension, 4);
     EXPECT_EQ(NormalisedDataFile(file, GermanFileTexts()),
@@ -124,7 +124,7 @@ const CopyTexts kGermanCopyTexts{"lamda", "nü"};
 TEST(ClipboardTextTest, TheExampleByteForByte) {
     const std::string temp =
         TempHeaderText(2, GermanFileTexts()) + DataLineText(100, 10.0L) + DataLineText(10000, 100.0L);
-    const ClipboardCopy copy = ClipboardText(temp, GermanFileTexts(), kGermanCopyTexts, 0.0, 0.5, ".");
+    const ClipboardCopy copy = ClipboardText(temp, {GermanFileTexts()}, kGermanCopyTexts, 0.0, 0.5, ".");
     ASSERT_EQ(copy.status, DataFileStatus::Ok);
     EXPECT_EQ(copy.dimension, 2);
     EXPECT_EQ(copy.text,
@@ -138,26 +138,26 @@ TEST(ClipboardTextTest, TheExampleByteForByte) {
 
 TEST(ClipboardTextTest, LinesGoAsTheyStandAfterTheFitLines) {
     const std::string temp = "Dimension:\t3\r\nSchritte\trms-Verschiebung\r\n100\t1e1\t  note";
-    const ClipboardCopy copy = ClipboardText(temp, GermanFileTexts(), kGermanCopyTexts, 1.0, 0.25, ",");
+    const ClipboardCopy copy = ClipboardText(temp, {GermanFileTexts()}, kGermanCopyTexts, 1.0, 0.25, ",");
     EXPECT_EQ(
         copy.text,
         "lamda\t10,000000\nnü\t0,250000\nDimension:\t3\nSchritte\trms-Verschiebung\n100\t1e1\t  note\n");
 }
 
 TEST(ClipboardTextTest, AfterAResetTheHeadingsAlone) {
-    const ClipboardCopy copy =
-        ClipboardText(TempHeaderText(3, GermanFileTexts()), GermanFileTexts(), kGermanCopyTexts, 0, 0.5, ".");
+    const ClipboardCopy copy = ClipboardText(TempHeaderText(3, GermanFileTexts()), {GermanFileTexts()},
+                                             kGermanCopyTexts, 0, 0.5, ".");
     EXPECT_EQ(copy.text, "lamda\t1.000000\nnü\t0.500000\nDimension:\t3\nSchritte\trms-Verschiebung\n");
 }
 
 TEST(ClipboardTextTest, ARefusedFileGivesNoText) {
     const FileTexts english{"Dimension", "Steps", "rms"};
     const std::string temp = TempHeaderText(3, GermanFileTexts()) + DataLineText(100, 10.0L);
-    const ClipboardCopy otherLanguage = ClipboardText(temp, english, kGermanCopyTexts, 0, 0.5, ".");
+    const ClipboardCopy otherLanguage = ClipboardText(temp, {english}, kGermanCopyTexts, 0, 0.5, ".");
     EXPECT_EQ(otherLanguage.status, DataFileStatus::Damaged);
     EXPECT_EQ(otherLanguage.text, "");
     const ClipboardCopy single =
-        ClipboardText("Dimension:\t3\r\n", GermanFileTexts(), kGermanCopyTexts, 0, 0.5, ".");
+        ClipboardText("Dimension:\t3\r\n", {GermanFileTexts()}, kGermanCopyTexts, 0, 0.5, ".");
     EXPECT_EQ(single.status, DataFileStatus::NoData);
     EXPECT_EQ(single.text, "");
 }

@@ -21,6 +21,31 @@ TEST(FileAppendTest, CreatesWithTheHeaderThenAppendsWithout) {
     EXPECT_EQ(dir.Read("a.dat"), "head\r\nline 1\r\nline 2\r\n");
 }
 
+TEST(FileAppendTest, AnUnfinishedLastLineIsReportedWithItsNumberAndNothingIsGlued) {
+    test::TempDir dir;
+    struct Case {
+        std::string old;
+        const char* line;
+    };
+    for (const auto& [old, line] : {Case{"head\r\n20\t 2.0000", "line 2 "}, Case{"head\r\n\r\n2", "line 3 "},
+                                    Case{"head\r1\r2", "line 3 "}}) {
+        dir.Write("t.dat", old);
+        try {
+            AppendToFile(dir / "t.dat", "71\t 1.0E+0000\r\n");
+            FAIL() << old;
+        } catch (const IoError& error) {
+            const std::string text = error.what();
+            EXPECT_NE(text.find((dir / "t.dat").string()), std::string::npos) << text;
+            EXPECT_NE(text.find(line), std::string::npos) << text;
+        }
+        EXPECT_EQ(dir.Read("t.dat"), old);
+    }
+    // A line ended by a CR alone is ended.
+    dir.Write("t.dat", "head\r");
+    AppendToFile(dir / "t.dat", "1\r\n");
+    EXPECT_EQ(dir.Read("t.dat"), "head\r1\r\n");
+}
+
 TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesTheSystemsDescription) {
     try {
         AppendToFile("/dev/full", "x\r\n");

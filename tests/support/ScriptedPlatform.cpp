@@ -13,6 +13,15 @@ bool ScriptedPlatform::AskYesNo(QWidget*, const QString& text) {
     return answer;
 }
 
+Platform::Answer ScriptedPlatform::AskYesNoCancel(QWidget*, const QString& text) {
+    questions << text;
+    if (yesNoCancelAnswers.empty())
+        return Answer::Cancel;
+    const Answer answer = yesNoCancelAnswers.front();
+    yesNoCancelAnswers.pop_front();
+    return answer;
+}
+
 bool ScriptedPlatform::ChoosePrinter(QWidget*, QPrinter& printer) {
     if (printerAnswers.empty())
         return false;

@@ -16,8 +16,9 @@ class ScriptedPlatform : public Platform {
     QStringList informations;
     QStringList errors;
     QStringList questions;
-    std::deque<bool> yesNoAnswers;    // an empty script answers No
-    std::deque<QString> fileAnswers;  // an empty script cancels
+    std::deque<bool> yesNoAnswers;          // an empty script answers No
+    std::deque<Answer> yesNoCancelAnswers;  // an empty script answers Cancel; both kinds go to questions
+    std::deque<QString> fileAnswers;        // an empty script cancels
     QString clipboard;
     QImage clipboardImage;
     // Each answer chooses a printer that writes a PDF file of that name; an empty script cancels.
@@ -34,6 +35,7 @@ class ScriptedPlatform : public Platform {
     void Information(QWidget*, const QString& text) override { informations << text; }
     void Error(QWidget*, const QString& text) override { errors << text; }
     bool AskYesNo(QWidget*, const QString& text) override;
+    Answer AskYesNoCancel(QWidget*, const QString& text) override;
     QString SaveFileName(QWidget*, const QString& directory, const QString& fileName, const QString& filter,
                          const QString& title = QString()) override {
         fileDialogs.push_back({directory, fileName, filter, title});

@@ -59,6 +59,7 @@ TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
     EXPECT_EQ(F_22->Data->PointCount, 3);
     EXPECT_EQ(ChartMarkers(), DataSetMarkers());
 
+    platform->yesNoAnswers = {true};
     F_22->Btn_Reset->click();
     EXPECT_TRUE(ChartMarkers().empty());
     Take(8, 2);

@@ -29,6 +29,7 @@ const FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
 const QString kMsg01 = "Keine Daten vorhanden. Erzeugen Sie zuerst\n\rmit \"Start\" neue Daten.";
 const QString kMsg02 = "Das File enthält keine Daten.";
 const QString kMsg03 = "Das Datenfile ist beschädigt.";
+const QString kMsg04 = "Daten löschen?";
 const QString kMsg05 =
     "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
 const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
@@ -218,12 +219,13 @@ TEST_F(Window22Test, AnotherDimensionAsksAboutUnsavedDataAndClearsInEveryAnswer)
             QFile::remove(folder.File(name));
         StartWith();
         MakeUnsavedData();
-        platform->yesNoAnswers = {c.yes};
+        // Yes to deleting the data, then the answer to saving them first.
+        platform->yesNoAnswers = {true, c.yes};
         if (!c.file.isEmpty())
             platform->fileAnswers = {folder.File(c.file)};
         F_22->Dim_Combox->setCurrentIndex(0);
         emit F_22->Dim_Combox->activated(0);
-        EXPECT_EQ(platform->questions, QStringList{kMsg06});
+        EXPECT_EQ(platform->questions, (QStringList{kMsg04, kMsg06}));
         EXPECT_EQ(F_22->n_label->text(), "0");
         EXPECT_EQ(F_22->dimension, 1);
         EXPECT_EQ(Setting("dimension"), "1");
@@ -233,6 +235,44 @@ TEST_F(Window22Test, AnotherDimensionAsksAboutUnsavedDataAndClearsInEveryAnswer)
         platform->questions.clear();
         main.reset();
     }
+}
+
+TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
+    StartWith();
+    MakeUnsavedData();
+    const QByteArray before = TempFile();
+    F_22->Btn_Reset->click();
+    F_22->Dim_Combox->setCurrentIndex(0);
+    emit F_22->Dim_Combox->activated(0);
+    EXPECT_EQ(platform->questions, (QStringList{kMsg04, kMsg04}));
+    EXPECT_EQ(TempFile(), before);
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_TRUE(F_22->DataUnsaved);
+    // The selector goes back to the dimension of the data.
+    EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
+    EXPECT_EQ(F_22->dimension, 3);
+    EXPECT_EQ(Setting("dimension"), "3");
+
+    platform->yesNoAnswers = {true};
+    F_22->Btn_Reset->click();
+    EXPECT_EQ(TempFile(), DataFile(3, {}));
+    EXPECT_FALSE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22Test, WithoutUnsavedPointsResetAndAnotherDimensionAskNothing) {
+    folder.Write("~VYKtmp.dat", DataFile(3, {{10, 3.5}, {100, 11}}));
+    platform->yesNoAnswers = {true};
+    StartWith();
+    platform->questions.clear();
+    F_22->Btn_Reset->click();
+    EXPECT_EQ(TempFile(), DataFile(3, {}));
+    MakeUnsavedData();
+    platform->fileAnswers = {folder.File("saved.dat")};
+    F_22->Btn_Save->click();
+    F_22->Dim_Combox->setCurrentIndex(1);
+    emit F_22->Dim_Combox->activated(1);
+    EXPECT_TRUE(platform->questions.isEmpty());
+    EXPECT_EQ(TempFile(), DataFile(2, {}));
 }
 
 TEST_F(Window22Test, ClosingWithUnsavedDataAsksAndACancelledSaveKeepsTheWindowOpen) {
@@ -329,6 +369,7 @@ TEST_F(Window22Test, StopDuringAPointLeavesNoLine) {
 TEST_F(Window22Test, ResetDuringARunEmptiesTheDataSetAndTheRunGoesOn) {
     StartWith();
     SetSmallInputs();
+    platform->yesNoAnswers = {true};
     RunPoints(4, [](int made) {
         if (made == 2)
             F_22->Btn_Reset->click();
@@ -342,13 +383,14 @@ TEST_F(Window22Test, ResetDuringARunEmptiesTheDataSetAndTheRunGoesOn) {
 TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
     StartWith();
     SetSmallInputs();
+    platform->yesNoAnswers = {true};
     RunPoints(3, [](int made) {
         if (made == 1) {
             F_22->Dim_Combox->setCurrentIndex(0);
             emit F_22->Dim_Combox->activated(0);
         }
     });
-    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    EXPECT_EQ(platform->questions, (QStringList{kMsg04, kMsg06}));
     // The first point was cleared; the next two were made in dimension 1.
     RandomGenerator afterFirst;
     afterFirst.SetState(kState);
@@ -537,7 +579,7 @@ TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {
     const Case cases[] = {
         {"Dimension:\t2\r\n", kMsg02},
         {"Dimension:\t2\r\nSchritte\trms\r\n10\t3.5\r\n1.5\t2\r\n", kMsg03},
-        {"Dimension:\t2\r\nSteps\trms\r\n10\t3.5\r\n", kMsg03},
+        {"Dimension:\t2\r\nPasos\trms\r\n10\t3.5\r\n", kMsg03},
         {"Dimension\t2\r\nSchritte\trms\r\n10\t3.5\r\n", kMsg03},
     };
     StartWith();
@@ -623,6 +665,7 @@ TEST_F(Window22Test, ACustomisationSurvivesPointsUntilReset) {
     EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Mine");
     EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLogarithmic);
     EXPECT_FALSE(F_22->GraphCustomized);
+    platform->yesNoAnswers = {true};
     F_22->Btn_Reset->click();
     EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Einstein-Smoluchowski-Fit");
     EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLinear);
@@ -639,6 +682,8 @@ TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
             platform->fileAnswers = {folder.File("saved.dat")};
             F_22->Btn_Save->click();
         } else if (made == 2) {
+            // The point made since the save goes on a load without saving.
+            platform->yesNoCancelAnswers = {Platform::Answer::No};
             platform->fileAnswers = {folder.File("five.dat")};
             F_22->Btn_Load->click();
         }

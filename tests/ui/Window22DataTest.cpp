@@ -1,0 +1,328 @@
+// Window 2.2 keeps a student's data whatever the language, the click or the other copy of the
+// program: data files of every known language, questions before unsaved points go, bounded
+// loading, one owner of the temp file, and nothing appended to a file that does not read back.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QFile>
+#include <QLockFile>
+#include <cmath>
+#include <csignal>
+#include <string>
+
+#include "app/TF_Main.h"
+#include "scaling/TF_22.h"
+#include "scalingcore/TempFile.h"
+#include "support/ProgramFixture.h"
+#include "walk1d/CopyButton.h"
+
+namespace vyk::test {
+namespace {
+
+const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
+const FileTexts kEnglish{"Dimension:", "Steps", "rms-displacement"};
+const QString kMsg03 = "Das Datenfile ist beschädigt.";
+const QString kMsg05 =
+    "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
+const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
+const QString kInUse =
+    "Ein anderes VYK in diesem Ordner verwendet die Datei der Datenpunkte (~VYKtmp.dat).\n"
+    "Dieses Fenster lässt sie unberührt: Start und Reset sind gesperrt; Laden und Speichern "
+    "anderer Dateien gehen.";
+
+QByteArray DataFile(const FileTexts& texts, int32_t dimension, int points, const char* lineEnd = "\r\n") {
+    std::string text = texts.outfileTxt0 + "\t" + std::to_string(dimension) + lineEnd + texts.outfileTxt1 +
+                       "\t" + texts.outfileTxt2 + lineEnd;
+    for (int i = 1; i <= points; ++i) {
+        std::string line = DataLineText(10 * i, 3.0L * i);
+        line.resize(line.size() - 2);
+        text += line + lineEnd;
+    }
+    return QByteArray::fromStdString(text);
+}
+
+class Window22DataTest : public ProgramFixture {
+  protected:
+    void StartAndShow() {
+        StartQuietly();
+        Show();
+    }
+    void Show() {
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+        F_Main->Generator().SetState(314159);
+        F_22->Edit_n_averages->setText("5");
+        F_22->Edit_n_schritte_max->setText("100");
+    }
+    // Runs until `points` more points were made.
+    void RunPoints(int points) {
+        const int32_t until = F_22->Data->PointCount + points;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!F_22->Stopped && F_22->Data->PointCount >= until)
+                F_22->Btn_Go->click();
+        });
+        watch.start(0);
+        F_22->Btn_Go->click();
+    }
+    void Load(const QString& name) {
+        platform->fileAnswers = {folder.File(name)};
+        F_22->Btn_Load->click();
+    }
+    QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
+};
+
+TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
+    AddShippedEnglishFile();
+    // A translation beside the program, with headings of its own.
+    const FileTexts french{"Dimension:", "Pas", "deplacement-rms"};
+    folder.Write("2_Fr-fr.lng", "[F_Main]\r\nLanguage=Francais\r\n[F22]\r\nOutfileTxt[1]=Pas\r\n");
+    struct Case {
+        const char* language;  // of the interface
+        FileTexts file;        // of the file's headings
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Deutsch", kEnglish, true},
+        {"English", kGerman, true},
+        {"English", french, true},
+        {"Deutsch", {"Dimension:", "Pasos", "rms"}, false},
+        {"English", {"Dimensión:", "Steps", "rms"}, false},
+    };
+    StartAndShow();
+    for (const Case& c : cases) {
+        ChooseLanguage(c.language);
+        folder.Write("in.dat", DataFile(c.file, 2, 3));
+        WriteTempHeader(folder.File("~VYKtmp.dat").toStdString(), 3, kGerman);
+        platform->informations.clear();
+        Load("in.dat");
+        if (c.loads) {
+            EXPECT_TRUE(platform->informations.isEmpty()) << c.language << " " << c.file.outfileTxt1;
+            EXPECT_EQ(F_22->n_label->text(), "3");
+            // New headings are written in the active language.
+            const FileTexts active = c.language == std::string("English") ? kEnglish : kGerman;
+            EXPECT_EQ(TempFile(), DataFile(active, 2, 3));
+        } else {
+            EXPECT_EQ(platform->informations.size(), 1) << c.file.outfileTxt1;
+            EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 0));
+        }
+    }
+}
+
+TEST_F(Window22DataTest, CopyAndSaveAfterAChangeOfLanguage) {
+    AddShippedEnglishFile();
+    StartAndShow();
+    RunPoints(2);
+    const QByteArray german = TempFile();
+    ASSERT_TRUE(german.startsWith("Dimension:\t3\r\nSchritte\t"));
+    ChooseLanguage("English");
+    F_22->Btn_Copy->click();
+    EXPECT_TRUE(platform->informations.isEmpty());
+    EXPECT_TRUE(platform->clipboard.startsWith("lambda\t")) << platform->clipboard.toStdString();
+    EXPECT_TRUE(platform->clipboard.contains("Schritte\trms-Verschiebung\n"));
+    EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2);
+    // Saved, the data take the headings of the active language; loaded again, the same points.
+    platform->fileAnswers = {folder.File("saved.dat")};
+    F_22->Btn_Save->click();
+    QByteArray english = german;
+    english.replace("Schritte\trms-Verschiebung", "Steps\trms-displacement");
+    EXPECT_EQ(folder.Read("saved.dat"), english);
+    ChooseLanguage("Deutsch");
+    Load("saved.dat");
+    EXPECT_EQ(TempFile(), german);
+}
+
+TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
+    struct Case {
+        Platform::Answer answer;
+        QString saveAs;  // the save dialog's answer; empty cancels it
+        bool loaded;
+    };
+    const Case cases[] = {{Platform::Answer::Yes, "first.dat", true},
+                          {Platform::Answer::Yes, "", false},
+                          {Platform::Answer::No, "", true},
+                          {Platform::Answer::Cancel, "", false}};
+    StartAndShow();
+    folder.Write("in.dat", DataFile(kGerman, 2, 4));
+    for (const Case& c : cases) {
+        F_22->DataUnsaved = false;
+        F_22->Btn_Reset->click();
+        RunPoints(2);
+        const QByteArray unsaved = TempFile();
+        platform->questions.clear();
+        platform->yesNoCancelAnswers = {c.answer};
+        platform->fileAnswers = {folder.File("in.dat")};
+        if (!c.saveAs.isEmpty())
+            platform->fileAnswers.push_back(folder.File(c.saveAs));
+        F_22->Btn_Load->click();
+        EXPECT_EQ(platform->questions, QStringList{kMsg06});
+        EXPECT_EQ(TempFile(), c.loaded ? DataFile(kGerman, 2, 4) : unsaved);
+        EXPECT_EQ(F_22->n_label->text(), c.loaded ? "4" : "2");
+        if (!c.saveAs.isEmpty())
+            EXPECT_EQ(folder.Read(c.saveAs), unsaved);
+    }
+    // A damaged file costs no question.
+    RunPoints(1);
+    platform->questions.clear();
+    folder.Write("bad.dat", "Dimension:\t2\r\nSchritte\trms\r\nx\t1\r\n");
+    Load("bad.dat");
+    EXPECT_TRUE(platform->questions.isEmpty());
+    EXPECT_EQ(platform->informations.back(), kMsg03);
+}
+
+TEST_F(Window22DataTest, AMillionLinesLoadTheFirstFullDataSetAndSaySo) {
+    StartAndShow();
+    folder.Write("large.dat", DataFile(kGerman, 2, 1000000));
+    Load("large.dat");
+    EXPECT_EQ(F_22->n_label->text(), "49999");
+    EXPECT_EQ(platform->informations, QStringList{"Nur die ersten 49 999 Datenpunkte wurden geladen."});
+    // The temp file holds exactly the points of the data set.
+    EXPECT_EQ(TempFile(), DataFile(kGerman, 2, 49999));
+    // A full data set says nothing.
+    folder.Write("full.dat", DataFile(kGerman, 2, 49999));
+    platform->informations.clear();
+    Load("full.dat");
+    EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+TEST_F(Window22DataTest, LineEndsOfCarriageReturnsAloneAreLineEnds) {
+    StartAndShow();
+    folder.Write("mac.dat", DataFile(kGerman, 4, 3, "\r"));
+    Load("mac.dat");
+    EXPECT_TRUE(platform->informations.isEmpty());
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_EQ(TempFile(), DataFile(kGerman, 4, 3));
+    folder.Write("~VYKtmp.dat", DataFile(kGerman, 4, 5, "\r"));
+    F_22->hide();
+    platform->yesNoAnswers = {true};
+    Show();
+    EXPECT_EQ(F_22->n_label->text(), "5");
+}
+
+TEST_F(Window22DataTest, NothingIsAppendedToATempFileThatDoesNotReadBackWhole) {
+    struct Case {
+        QByteArray tail;
+        const char* line;
+    };
+    // A half last line, a trailing digit, a line that is no data line.
+    const Case cases[] = {{"20\t 2.0000", "line 4"}, {"2", "line 4"}, {"x\r\n", "line 4"}};
+    for (const Case& c : cases) {
+        folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 1) + c.tail);
+        platform->yesNoAnswers = {true};
+        platform->errors.clear();
+        StartAndShow();
+        platform->errors.clear();
+        F_22->Btn_Go->click();
+        EXPECT_TRUE(F_22->Stopped);
+        ASSERT_EQ(platform->errors.size(), 1) << c.tail.toStdString();
+        EXPECT_TRUE(platform->errors[0].contains(folder.File("~VYKtmp.dat")))
+            << platform->errors[0].toStdString();
+        EXPECT_TRUE(platform->errors[0].contains(c.line)) << platform->errors[0].toStdString();
+        EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + c.tail);
+        main.reset();
+    }
+}
+
+TEST_F(Window22DataTest, ASecondCopyInTheFolderLeavesTheTempFileAlone) {
+    const QByteArray others = DataFile(kGerman, 3, 7);
+    folder.Write("~VYKtmp.dat", others);
+    // The other copy holds the lock beside the temp file.
+    QLockFile otherCopy(folder.File("~VYKtmp.dat.lock"));
+    ASSERT_TRUE(otherCopy.tryLock(0));
+    StartAndShow();
+    EXPECT_EQ(platform->informations, QStringList{kInUse});
+    EXPECT_TRUE(platform->questions.isEmpty());
+    EXPECT_EQ(F_22->n_label->text(), "0");
+    EXPECT_FALSE(F_22->OwnsTempFile());
+    F_22->Btn_Go->click();
+    F_22->Btn_Reset->click();
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(platform->informations.size(), 3);
+    // Loading and saving other files work, in a data set of this copy's own.
+    folder.Write("in.dat", DataFile(kGerman, 2, 4));
+    Load("in.dat");
+    EXPECT_EQ(F_22->n_label->text(), "4");
+    platform->fileAnswers = {folder.File("out.dat")};
+    F_22->Btn_Save->click();
+    EXPECT_EQ(folder.Read("out.dat"), DataFile(kGerman, 2, 4));
+    // Not even a declined offer at the next showing or the end of the program deletes it.
+    F_22->hide();
+    Show();
+    EXPECT_TRUE(platform->questions.isEmpty());
+    main.reset();
+    EXPECT_EQ(TempFile(), others);
+}
+
+TEST_F(Window22DataTest, TheLockOfACopyThatIsGoneIsTakenOver) {
+    // A lock file naming a process that no longer runs.
+    folder.Write("~VYKtmp.dat.lock", "2147483000\nvyk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    StartAndShow();
+    EXPECT_TRUE(F_22->OwnsTempFile());
+    EXPECT_TRUE(platform->informations.isEmpty());
+    QLockFile other(folder.File("~VYKtmp.dat.lock"));
+    EXPECT_FALSE(other.tryLock(0));
+    RunPoints(1);
+    EXPECT_EQ(F_22->n_label->text(), "1");
+}
+
+TEST_F(Window22DataTest, TheYAxisHoldsEveryPointOfTheStepWidth) {
+    StartAndShow();
+    for (const int width : {1, 2, 25}) {
+        F_22->Edit_Schrittweite->setText(QString::number(width));
+        RunPoints(1);
+        EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, 3 + std::log10(width)) << width;
+        for (int32_t i = 1; i <= F_22->Data->PointCount; ++i)
+            EXPECT_LE(F_22->Data->LogRms[i], F_22->Re_Graph->yAxis->range().upper);
+    }
+}
+
+TEST_F(Window22DataTest, AfterAMaximumBelowOneTheNextRunTakesItsOwnRange) {
+    StartQuietly();
+    F_Main->IniFile->WriteInteger("F22", "n_schritte_max", 0);
+    F_22->ShowAndRaise();
+    EXPECT_EQ(F_22->Re_Graph->yAxis->range().upper, 1);
+    F_22->Edit_n_schritte_max->setText("100");
+    F_22->Edit_n_averages->setText("5");
+    RunPoints(1);
+    EXPECT_DOUBLE_EQ(F_22->Re_Graph->xAxis->range().upper, 2);
+    EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, 1);
+}
+
+// Lets writes reach only `limit` bytes of any file, as a nearly full disk does.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+  private:
+    rlimit old_{};
+};
+
+TEST_F(Window22DataTest, ASettingsWriteThatFailsOnShowingIsReportedAndTheDataAreOffered) {
+    StartQuietly();
+    // Shown once before, the window holds the temp file's lock.
+    F_22->ShowAndRaise();
+    F_22->hide();
+    folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 6));
+    platform->yesNoAnswers = {true};
+    {
+        const FileSizeLimit fullDisk(16);
+        F_22->ShowAndRaise();
+    }
+    ASSERT_FALSE(platform->errors.isEmpty());
+    EXPECT_TRUE(platform->errors[0].contains("VYK.ini")) << platform->errors[0].toStdString();
+    EXPECT_EQ(platform->questions, QStringList{kMsg05});
+    EXPECT_EQ(F_22->n_label->text(), "6");
+}
+
+}  // namespace
+}  // namespace vyk::test
