@@ -18,7 +18,7 @@ class SilentPlatform : public Platform {
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     void SetClipboardText(const QString& text) override { clipboard_ = text; }
     QString ClipboardText() override { return clipboard_; }
     void SetClipboardImage(const QImage&) override {}

@@ -22,7 +22,8 @@ class Platform {
     // existing file is replaced.
     virtual QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
                                  const QString& filter, const QString& title = QString()) = 0;
-    virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) = 0;
+    virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter,
+                                 const QString& title = QString()) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardImage(const QImage& image) = 0;
@@ -42,7 +43,8 @@ class QtPlatform : public Platform {
     bool AskYesNo(QWidget* parent, const QString& text) override;
     QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
                          const QString& filter, const QString& title = QString()) override;
-    QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter,
+                         const QString& title = QString()) override;
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() override;
     void SetClipboardImage(const QImage& image) override;

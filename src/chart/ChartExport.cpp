@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "chart/ChartRender.h"
 #include "core/Errors.h"
 #include "core/Files.h"
@@ -20,14 +21,14 @@ namespace {
 
 struct FormatNames {
     const char* extension;
-    const char* filter;
+    const char* filterKey;  // of the file dialog's filter in the language files
 };
 
 // In the order of ChartFileFormat.
 constexpr FormatNames kFormatNames[] = {
-    {".png", "PNG image (*.png)"},
-    {".svg", "SVG image (*.svg)"},
-    {".pdf", "PDF document (*.pdf)"},
+    {".png", "DialogPngFilter"},
+    {".svg", "DialogSvgFilter"},
+    {".pdf", "DialogPdfFilter"},
 };
 
 }  // namespace
@@ -37,7 +38,7 @@ QString ChartFileExtension(ChartFileFormat format) {
 }
 
 QString ChartFileFilter(ChartFileFormat format) {
-    return kFormatNames[static_cast<int>(format)].filter;
+    return ExtraText(kFormatNames[static_cast<int>(format)].filterKey);
 }
 
 namespace {

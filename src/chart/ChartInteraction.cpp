@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "chart/ChartExportDialog.h"
@@ -177,7 +178,7 @@ void ChartInteraction::Export() {
     // it replaces a file.
     const QString path =
         ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + ChartFileExtension(options.format),
-                                   ChartFileFilter(options.format), "Export");
+                                   ChartFileFilter(options.format), ExtraText("DialogExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;

@@ -5,17 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "core/Errors.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-    throw IoError("Cannot write file \"" + path.string() + "\": " + std::strerror(error));
+    throw IoError(MessageText("ErrorCannotWrite", {path.string(), SystemErrorText(error)}));
 }
 
 int OpenForAppend(const std::filesystem::path& path, bool& created) {

@@ -153,6 +153,30 @@ constexpr LangText kExtras[] = {
 
     // Help, file dialogs and the program's own messages.
     {"HelpTitle", "Hilfe"},
+    {"HelpNotFound", "Die Hilfeseite \"%1\" wurde nicht gefunden."},
+    {"DialogFirstStart", "Sprache: Deutsch (die Sprache des Desktops)\\n-> erzeuge deutsches Sprachfile"},
+    {"DialogSaveDataTitle", "Daten speichern"},
+    {"DialogLoadDataTitle", "Daten laden"},
+    {"DialogDataFilter", "Daten (*.dat)"},
+    {"DialogExportTitle", "Diagramm exportieren"},
+    {"DialogPngFilter", "PNG-Bild (*.png)"},
+    {"DialogSvgFilter", "SVG-Grafik (*.svg)"},
+    {"DialogPdfFilter", "PDF-Dokument (*.pdf)"},
+    {"ErrorCannotRead", "Die Datei \"%1\" kann nicht gelesen werden: %2"},
+    {"ErrorCannotWrite", "Die Datei \"%1\" kann nicht geschrieben werden: %2"},
+    {"ErrorFileNotFound", "Die Datei wurde nicht gefunden: %1"},
+    {"ErrorCannotCopyLanguageFile", "Die Sprachdatei \"%1\" kann nicht nach \"%2\" kopiert werden."},
+    {"ErrorNoSuchFile", "Datei oder Ordner nicht vorhanden"},
+    {"ErrorNoPermission", "Keine Berechtigung"},
+    {"ErrorDiskFull", "Kein Platz mehr auf dem Datenträger"},
+    {"ErrorReadOnly", "Der Datenträger ist schreibgeschützt"},
+    {"ErrorIsFolder", "Das ist ein Ordner"},
+    {"ErrorNotFolder", "Ein Teil des Pfades ist kein Ordner"},
+    {"ErrorNameTooLong", "Der Dateiname ist zu lang"},
+    {"ErrorTooManyLinks", "Zu viele Ebenen symbolischer Verknüpfungen"},
+    {"ErrorInputOutput", "Ein-/Ausgabefehler"},
+    {"ErrorUnknown", "Unbekannter Fehler"},
+    {"ErrorProgramFault", "Programmfehler: ein Fehler wurde nicht dort behandelt, wo er entstand."},
 };
 
 constexpr std::array<LangSection, 8> kSections = {{

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <limits>
 
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
@@ -12,6 +13,7 @@
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "core/IniFile.h"
+#include "lang/MessageTexts.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/DataLines.h"
@@ -20,9 +22,6 @@
 namespace vyk {
 
 namespace {
-
-const QString kDataFilter = QStringLiteral("Data (*.dat)");
-const QString kSaveTitle = QStringLiteral("Save Data");
 
 std::filesystem::path ToPath(const QString& name) {
     return std::filesystem::path(name.toStdString());
@@ -56,7 +55,7 @@ std::string WithCrLf(std::string_view content) {
 std::string ReadExisting(const std::filesystem::path& path) {
     std::optional<std::string> content = ReadFileBytes(path);
     if (!content)
-        throw IoError("File not found: " + path.string());
+        throw IoError(MessageText("ErrorFileNotFound", {path.string()}));
     return std::move(*content);
 }
 
@@ -71,8 +70,9 @@ void TF_22::SaveData() {
         ThePlatform().Information(this, msg01_);
         return;
     }
-    const QString chosen = ThePlatform().SaveFileName(
-        this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir), kDataFilter, kSaveTitle);
+    const QString chosen =
+        ThePlatform().SaveFileName(this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir),
+                                   ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
         return;
     WriteFileAtomically(ToPath(chosen), WithCrLf(ReadExisting(TempPath())));
@@ -85,7 +85,8 @@ void TF_22::Btn_LoadClick() {
 }
 
 void TF_22::LoadData() {
-    const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, kDataFilter);
+    const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, ExtraText("DialogDataFilter"),
+                                                      ExtraText("DialogLoadDataTitle"));
     if (!chosen.isEmpty()) {
         const FileTexts texts = OutfileTexts();
         CheckedDataFile file = CheckDataFile(ReadExisting(ToPath(chosen)), texts);

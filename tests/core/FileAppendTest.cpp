@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstring>
 #include <string>
 
 #include "TempDir.h"
@@ -21,14 +20,16 @@ TEST(FileAppendTest, CreatesWithTheHeaderThenAppendsWithout) {
     EXPECT_EQ(dir.Read("a.dat"), "head\r\nline 1\r\nline 2\r\n");
 }
 
-TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesTheSystemsDescription) {
+TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesItsCause) {
     try {
         AppendToFile("/dev/full", "x\r\n");
         FAIL();
     } catch (const IoError& error) {
         const std::string text = error.what();
         EXPECT_NE(text.find("/dev/full"), std::string::npos) << text;
-        EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+        EXPECT_EQ(
+            text,
+            "Die Datei \"/dev/full\" kann nicht geschrieben werden: Kein Platz mehr auf dem Datenträger");
     }
 }
 
