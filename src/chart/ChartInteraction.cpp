@@ -17,6 +17,7 @@
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartMaximizedView.h"
 #include "chart/ChartRender.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -202,7 +203,7 @@ void ChartInteraction::Print() {
     const QSizeF size = QSizeF(chart_->size()).scaled(page.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
     if (!PaintChart(*chart_, printer, chart_->size(), target))
-        ThePlatform().Error(Window(), "The chart could not be printed.");
+        ThePlatform().Error(Window(), QString::fromStdString(MessageText("ErrorChartNotPrinted")));
 }
 
 void ChartInteraction::Maximize() {

@@ -177,6 +177,8 @@ constexpr LangText kExtras[] = {
     {"ErrorInputOutput", "Ein-/Ausgabefehler"},
     {"ErrorUnknown", "Unbekannter Fehler"},
     {"ErrorProgramFault", "Programmfehler: ein Fehler wurde nicht dort behandelt, wo er entstand."},
+    {"ErrorChartNotDrawn", "Das Diagramm kann nicht als %1 gezeichnet werden."},
+    {"ErrorChartNotPrinted", "Das Diagramm kann nicht gedruckt werden."},
 };
 
 constexpr std::array<LangSection, 8> kSections = {{
