@@ -20,7 +20,7 @@ class SilentPlatform : public Platform {
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&, const QString&) override {
         return {};
     }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override {
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
         return std::exchange(nextOpen, {});
     }
     void SetClipboardText(const QString& text) override { clipboard_ = text; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Platform.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -12,14 +13,17 @@ QString ErrorDescription(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QString::fromStdString(MessageText("ErrorUnknown"));
     }
 }
 
 namespace {
 
-void ShowError(QWidget* window, const QString& prefix, const std::exception_ptr& error) noexcept {
+// prefixKey: the message text shown on a line before the description, if any.
+void ShowError(QWidget* window, std::string_view prefixKey, const std::exception_ptr& error) noexcept {
     try {
+        const QString prefix =
+            prefixKey.empty() ? QString() : QString::fromStdString(MessageText(prefixKey)) + '\n';
         ThePlatform().Error(window, prefix + ErrorDescription(error));
     } catch (...) {
         // Showing the box failed too (out of memory, most likely); the error must still not pass
@@ -31,11 +35,11 @@ void ShowError(QWidget* window, const QString& prefix, const std::exception_ptr&
 }  // namespace
 
 void ReportError(QWidget* window, const std::exception_ptr& error) noexcept {
-    ShowError(window, QString(), error);
+    ShowError(window, {}, error);
 }
 
 void ReportProgramFault(const std::exception_ptr& error) noexcept {
-    ShowError(nullptr, QStringLiteral("Program fault: an error was not handled where it arose.\n"), error);
+    ShowError(nullptr, "ErrorProgramFault", error);
 }
 
 }  // namespace vyk

@@ -86,8 +86,9 @@ QString QtPlatform::SaveFileName(QWidget* parent, const QString& directory, cons
     return dialog.selectedFiles().first();
 }
 
-QString QtPlatform::OpenFileName(QWidget* parent, const QString& directory, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), directory, filter);
+QString QtPlatform::OpenFileName(QWidget* parent, const QString& directory, const QString& filter,
+                                 const QString& title) {
+    return QFileDialog::getOpenFileName(parent, title, directory, filter);
 }
 
 void QtPlatform::SetClipboardText(const QString& text) {

@@ -25,7 +25,8 @@ class Platform {
     // existing file is replaced.
     virtual QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
                                  const QString& filter, const QString& title = QString()) = 0;
-    virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) = 0;
+    virtual QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter,
+                                 const QString& title = QString()) = 0;
     virtual void SetClipboardText(const QString& text) = 0;
     virtual QString ClipboardText() = 0;
     virtual void SetClipboardImage(const QImage& image) = 0;
@@ -46,7 +47,8 @@ class QtPlatform : public Platform {
     Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     QString SaveFileName(QWidget* parent, const QString& directory, const QString& fileName,
                          const QString& filter, const QString& title = QString()) override;
-    QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& directory, const QString& filter,
+                         const QString& title = QString()) override;
     void SetClipboardText(const QString& text) override;
     QString ClipboardText() override;
     void SetClipboardImage(const QImage& image) override;

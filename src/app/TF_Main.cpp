@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyle>
 
 #include "app/Controls.h"
@@ -14,10 +15,12 @@
 #include "app/ExperimentWindows.h"
 #include "app/FormLayout.h"
 #include "app/HandlerGuard.h"
+#include "app/HelpWindow.h"
 #include "app/MenuBarStyle.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
 #include "lang/GermanTexts.h"
+#include "lang/MessageTexts.h"
 #include "scaling/TF_22.h"
 
 namespace vyk {
@@ -39,12 +42,12 @@ std::filesystem::path ToPath(const QString& dir) {
 
 }  // namespace
 
-TF_Main::TF_Main(const QString& programDir)
+TF_Main::TF_Main(const QString& programDir, const QLocale& desktopLocale)
     : ProgramDir(programDir.endsWith('/') ? programDir : programDir + '/'),
       TempFileName(ProgramDir + "~VYKtmp.dat"),
       languages_(ToPath(ProgramDir), *this) {
     F_Main = this;
-    FormCreate();
+    FormCreate(desktopLocale);
 }
 
 TF_Main::~TF_Main() {
@@ -57,20 +60,51 @@ TF_Main::~TF_Main() {
         F_Main = nullptr;
 }
 
-void TF_Main::FormCreate() {
+void TF_Main::FormCreate(const QLocale& desktopLocale) {
     CreateMenu();
     IniFile = std::make_unique<vyk::IniFile>(ToPath(ProgramDir + "VYK.ini"));
-    int32_t id = 0;
-    ReadSettingsAtStart([&] { id = IniFile->ReadInteger(kSection, "Language", 0); });
-    SelectLanguage(id);
+    SelectStartLanguage(desktopLocale);
     ScanLanguageFiles();
     if (!languages_.IsOpen())
         languages_.Open();
     ApplyMainLanguage();
     for (ExperimentWindowFactory create : ExperimentWindowFactories())
         experimentWindows_.push_back(create ? create(this) : nullptr);
+    InstallHelpKey(this, "index");
+    const char* const pages[] = {"window10", "window11", "window12", "window13", "window21", "window22"};
+    for (size_t i = 0; i < experimentWindows_.size(); ++i)
+        if (experimentWindows_[i])
+            InstallHelpKey(experimentWindows_[i], pages[i]);
     DeleteTempFile = false;
     generator_.SeedFromClock();
+}
+
+void TF_Main::SelectStartLanguage(const QLocale& desktopLocale) {
+    int32_t id = 0;
+    bool idSet = false;
+    ReadSettingsAtStart([&] {
+        idSet = !IniFile->ReadString(kSection, "Language", "").empty();
+        id = IniFile->ReadInteger(kSection, "Language", 0);
+    });
+    // A language set in the settings file wins; otherwise the first start follows the desktop,
+    // and the settings file keeps that choice for the next starts, as if the user had set it.
+    const std::string desktopLanguage = QLocale::languageToCode(desktopLocale.language()).toStdString();
+    if (!idSet && languages_.SelectDesktopLanguage(desktopLanguage, id)) {
+        GuardHandler(nullptr, [&] { IniFile->WriteInteger(kSection, "Language", id); });
+        return;
+    }
+    SelectLanguage(id);
+}
+
+void TF_Main::InstallHelpKey(QWidget* window, const QString& page) {
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    connect(key, &QShortcut::activated, this, [this, page] { ShowHelp(page); });
+}
+
+void TF_Main::ShowHelp(const QString& page) {
+    if (!help_)
+        help_ = new HelpWindow(this, HelpFolder());
+    help_->ShowPage(page, ActiveLanguage());
 }
 
 void TF_Main::CreateMenu() {
@@ -129,6 +163,11 @@ void TF_Main::ApplyMainLanguage() {
     aboutMsg01_ = text("Msg01");
     aboutMsg02_ = text("Msg02");
     FitMenuBar();
+    // Qt's own dialogs and buttons, and the messages the program composes, follow the language.
+    qtTranslations_.Use(ActiveLanguage());
+    UseMessageTexts([this](std::string_view key, std::string_view germanDefault) {
+        return languages_.ReadLangString("Extras", key, germanDefault);
+    });
 }
 
 void TF_Main::FitMenuBar() {
@@ -146,6 +185,8 @@ void TF_Main::ApplyAllLanguages() {
     // The chart takes its new texts once every window has them.
     if (F_22)
         F_22->GraphUpdateLang();
+    if (help_)
+        help_->ApplyLanguage(ActiveLanguage());
     ProcessPendingEvents();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "app/QtTranslations.h"
 #include "core/Errors.h"
 #include "core/IniFile.h"
 #include "core/RandomGenerator.h"
@@ -18,13 +20,15 @@ class QMenu;
 namespace vyk {
 
 class ExperimentWindow;
+class HelpWindow;
 
 // The hub of the program: program folder, settings file, language files, the random generator,
 // the temp file's path and the experiment windows, which it creates and offers in its menu.
 class TF_Main : public QMainWindow, private LanguageFiles::Messages {
   public:
-    // programDir: the folder of every file of the program, with a trailing separator.
-    explicit TF_Main(const QString& programDir);
+    // programDir: the folder of every file of the program, with a trailing separator. The
+    // desktop's language decides the language of the first start.
+    explicit TF_Main(const QString& programDir, const QLocale& desktopLocale = QLocale::system());
     ~TF_Main() override;
 
     QString ReadLangString(const char* section, const char* key, std::string_view defaultValue) const;
@@ -61,6 +65,13 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     const std::vector<ExperimentWindow*>& ExperimentWindows() const { return experimentWindows_; }
     QMenu* LanguageMenu() const { return miLanguage; }
     QString AboutText() const;
+    // The language code of the active language file ("de", "en").
+    QString ActiveLanguage() const { return QString::fromStdString(languages_.ActiveLanguage()); }
+
+    // Shows a help page ("index", "window10", ...) in the active language; F1 in every window
+    // shows that window's page.
+    void ShowHelp(const QString& page);
+    HelpWindow* Help() const { return help_; }
 
     void miChangeLanguageClick(QAction* sender);
     void miAboutClick();
@@ -70,7 +81,10 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void FormCreate();
+    void FormCreate(const QLocale& desktopLocale);
+    // The start-up language: the ID of the settings file, or at the first start the desktop's.
+    void SelectStartLanguage(const QLocale& desktopLocale);
+    void InstallHelpKey(QWidget* window, const QString& page);
     void FormResize();
     // The program's end: asks the showing windows first (window 2.2 may offer to save); when one
     // of them keeps working, nothing ends and false comes back. Otherwise every run stops, the
@@ -91,6 +105,8 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     QString aboutMsg02_;
     LanguageFiles languages_;
     RandomGenerator generator_;
+    QtTranslations qtTranslations_;
+    HelpWindow* help_ = nullptr;
     std::vector<ExperimentWindow*> experimentWindows_;
     bool closing_ = false;
     bool closed_ = false;

@@ -10,9 +10,11 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "chart/ChartRender.h"
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -20,14 +22,14 @@ namespace {
 
 struct FormatNames {
     const char* extension;
-    const char* filter;
+    const char* filterKey;  // of the file dialog's filter in the language files
 };
 
 // In the order of ChartFileFormat.
 constexpr FormatNames kFormatNames[] = {
-    {".png", "PNG image (*.png)"},
-    {".svg", "SVG image (*.svg)"},
-    {".pdf", "PDF document (*.pdf)"},
+    {".png", "DialogPngFilter"},
+    {".svg", "DialogSvgFilter"},
+    {".pdf", "DialogPdfFilter"},
 };
 
 }  // namespace
@@ -37,7 +39,7 @@ QString ChartFileExtension(ChartFileFormat format) {
 }
 
 QString ChartFileFilter(ChartFileFormat format) {
-    return kFormatNames[static_cast<int>(format)].filter;
+    return ExtraText(kFormatNames[static_cast<int>(format)].filterKey);
 }
 
 namespace {
@@ -51,7 +53,7 @@ QByteArray PngBytes(QCustomPlot& plot, const ChartExportOptions& options) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        throw IoError("The chart could not be encoded as PNG");
+        throw IoError(MessageText("ErrorChartNotDrawn", {"PNG"}));
     return bytes;
 }
 
@@ -64,7 +66,7 @@ QByteArray SvgBytes(QCustomPlot& plot, const ChartExportOptions& options) {
     svg.setViewBox(QRect(QPoint(0, 0), options.size));
     svg.setResolution(options.dotsPerInch);
     if (!PaintChart(plot, svg, options.size, QRectF(QPointF(0, 0), options.size)))
-        throw IoError("The chart could not be drawn as SVG");
+        throw IoError(MessageText("ErrorChartNotDrawn", {"SVG"}));
     return bytes;
 }
 
@@ -81,7 +83,7 @@ QByteArray PdfBytes(QCustomPlot& plot, const ChartExportOptions& options) {
                                       QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(options.dotsPerInch);
         if (!PaintChart(plot, pdf, options.size, QRectF(0, 0, pdf.width(), pdf.height())))
-            throw IoError("The chart could not be drawn as PDF");
+            throw IoError(MessageText("ErrorChartNotDrawn", {"PDF"}));
     }
     return bytes;
 }

@@ -11,11 +11,13 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartMaximizedView.h"
 #include "chart/ChartRender.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -177,7 +179,7 @@ void ChartInteraction::Export() {
     // it replaces a file.
     const QString path =
         ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + ChartFileExtension(options.format),
-                                   ChartFileFilter(options.format), "Export");
+                                   ChartFileFilter(options.format), ExtraText("DialogExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;
@@ -201,7 +203,7 @@ void ChartInteraction::Print() {
     const QSizeF size = QSizeF(chart_->size()).scaled(page.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
     if (!PaintChart(*chart_, printer, chart_->size(), target))
-        ThePlatform().Error(Window(), "The chart could not be printed.");
+        ThePlatform().Error(Window(), QString::fromStdString(MessageText("ErrorChartNotPrinted")));
 }
 
 void ChartInteraction::Maximize() {

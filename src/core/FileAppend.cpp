@@ -5,17 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "core/Errors.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
 namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-    throw IoError("Cannot write file \"" + path.string() + "\": " + std::strerror(error));
+    throw IoError(MessageText("ErrorCannotWrite", {path.string(), SystemErrorText(error)}));
 }
 
 int OpenForAppend(const std::filesystem::path& path, bool& created) {
@@ -78,8 +78,7 @@ void RefuseUnfinishedLine(const std::filesystem::path& path, int fd, off_t size)
         return;
     const int64_t line = LastLineNumber(fd, size);
     ::close(fd);
-    throw IoError("Cannot append to file \"" + path.string() + "\": its line " + std::to_string(line) +
-                  " is not ended");
+    throw IoError(MessageText("ErrorUnendedLine", {path.string(), std::to_string(line)}));
 }
 
 }  // namespace

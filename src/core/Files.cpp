@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "core/Errors.h"
+// The file layer tells its errors in the active language.
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -19,11 +20,11 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void FailRead(const fs::path& path, int error) {
-    throw IoError("Cannot read file \"" + path.string() + "\": " + std::strerror(error));
+    throw IoError(MessageText("ErrorCannotRead", {path.string(), SystemErrorText(error)}));
 }
 
 [[noreturn]] void FailWrite(const fs::path& path, int error) {
-    throw IoError("Cannot write file \"" + path.string() + "\": " + std::strerror(error));
+    throw IoError(MessageText("ErrorCannotWrite", {path.string(), SystemErrorText(error)}));
 }
 
 // Closes a descriptor on every path out of a scope.

@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -38,8 +39,8 @@ std::vector<std::string> CopyMissingLanguageFiles(const fs::path& from, const fs
             continue;
         try {
             if (!CopyFileAtomically(from / name, to / name))
-                failures.push_back("Cannot copy the language file \"" + (from / name).string() + "\" to \"" +
-                                   to.string() + "\".");
+                failures.push_back(
+                    MessageText("ErrorCannotCopyLanguageFile", {(from / name).string(), to.string()}));
         } catch (const IoError& copyError) {
             failures.push_back(copyError.what());
         }

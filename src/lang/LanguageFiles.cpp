@@ -1,5 +1,7 @@
 #include "lang/LanguageFiles.h"
 
+#include <cctype>
+
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "core/Numbers.h"
@@ -57,7 +59,8 @@ void LanguageFiles::SelectLanguage(int32_t& id) {
             return;  // the folder cannot be written; the built-in texts serve
     }
     try {
-        CopyFileAtomically(programDir_ / matches.front(), programDir_ / kActiveFileName);
+        if (CopyFileAtomically(programDir_ / matches.front(), programDir_ / kActiveFileName))
+            activeFileName_ = matches.front();
     } catch (const IoError& error) {
         // The previous active file stays, and with it the language.
         messages_.Error(error.what());
@@ -113,14 +116,62 @@ std::vector<std::string> LanguageFiles::ScanLanguageFiles() {
 std::optional<int32_t> LanguageFiles::IdOfMenuItem(size_t index) const {
     if (index >= langFileNames_.size())
         return std::nullopt;
-    const std::string& fileName = langFileNames_[index];
+    return IdOfFileName(langFileNames_[index]);
+}
+
+std::optional<int32_t> LanguageFiles::IdOfFileName(std::string_view fileName) {
     const size_t underscore = fileName.find('_');
-    const WholeNumber id =
-        ParseWholeNumber(underscore == std::string::npos ? std::string_view{}
-                                                         : std::string_view(fileName).substr(0, underscore));
+    const WholeNumber id = ParseWholeNumber(
+        underscore == std::string_view::npos ? std::string_view{} : fileName.substr(0, underscore));
     if (!id.valid)
         return std::nullopt;
     return id.value;
+}
+
+std::string LanguageFiles::LanguageOfFileName(std::string_view fileName) {
+    const size_t underscore = fileName.find('_');
+    if (underscore == std::string_view::npos)
+        return {};
+    std::string language;
+    for (const char c : fileName.substr(underscore + 1)) {
+        if (c == '-' || c == '_' || c == '.')
+            break;
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return {};
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return language.size() == 2 || language.size() == 3 ? language : std::string{};
+}
+
+std::string LanguageFiles::ActiveLanguage() const {
+    return activeFileName_.empty() ? std::string("de") : LanguageOfFileName(activeFileName_);
+}
+
+bool LanguageFiles::SelectDesktopLanguage(std::string_view desktopLanguage, int32_t& id) {
+    std::error_code error;
+    if (desktopLanguage.empty() || std::filesystem::exists(programDir_ / kActiveFileName, error) || error)
+        return false;
+    for (const std::string& name : ListFolder(programDir_, "*_*.lng", true)) {
+        const std::optional<int32_t> fileId = IdOfFileName(name);
+        if (!fileId || *fileId == 0 || !EqualsIgnoringCase(LanguageOfFileName(name), desktopLanguage))
+            continue;
+        std::string message;
+        try {
+            message =
+                IniFile(programDir_ / name)
+                    .ReadString("Extras", "DialogFirstStart", GermanDefault("Extras", "DialogFirstStart"));
+        } catch (const IoError& readError) {
+            messages_.Error(readError.what());
+            continue;
+        }
+        messages_.Information(DecodeLangEscapes(message));
+        if (ListFolder(programDir_, "0_*.lng", true).empty())
+            WriteDefaultLanguageFile();
+        id = *fileId;
+        SelectLanguage(id);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace vyk

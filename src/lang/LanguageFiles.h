@@ -43,6 +43,14 @@ class LanguageFiles {
     // there is none. On return id holds the ID selected.
     void SelectLanguage(int32_t& id);
     void WriteDefaultLanguageFile();
+    // The first start (no active file yet) in the desktop's language ("en", "fr"), when a
+    // language file of that language other than German lies in the folder: the German file is
+    // written as at every first start, that file's first-start message is shown in its own
+    // language, and the file becomes the active one. False, with nothing done, otherwise.
+    bool SelectDesktopLanguage(std::string_view desktopLanguage, int32_t& id);
+    // The language of the active file, by its name ("0_De-de.lng" gives "de"); German while no
+    // file was made active.
+    std::string ActiveLanguage() const;
 
     // Lists the language files (every "*.lng" but the active copy) into LangFileNames and
     // returns the language names to append to the menu after the fixed German item.
@@ -51,11 +59,18 @@ class LanguageFiles {
     // The ID of the menu item with this index, when its file name begins with a whole number.
     std::optional<int32_t> IdOfMenuItem(size_t index) const;
 
+    // The ID a language file's name begins with, when it is a whole number.
+    static std::optional<int32_t> IdOfFileName(std::string_view fileName);
+    // The language code a language file's name gives: the two or three letters after the ID
+    // ("1_En-gb.lng" gives "en"); empty for a name that gives none.
+    static std::string LanguageOfFileName(std::string_view fileName);
+
   private:
     std::filesystem::path programDir_;
     Messages& messages_;
     std::unique_ptr<IniFile> langFile_;
     std::vector<std::string> langFileNames_;
+    std::string activeFileName_;
     mutable bool readFailureShown_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/EventPump.h"
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
@@ -15,6 +16,7 @@
 #include "core/IniFile.h"
 #include "lang/GermanTexts.h"
 #include "lang/LangEscapes.h"
+#include "lang/MessageTexts.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/DataFileLoad.h"
@@ -24,9 +26,6 @@
 namespace vyk {
 
 namespace {
-
-const QString kDataFilter = QStringLiteral("Data (*.dat)");
-const QString kSaveTitle = QStringLiteral("Save Data");
 
 std::filesystem::path ToPath(const QString& name) {
     return std::filesystem::path(name.toStdString());
@@ -63,7 +62,7 @@ FileTexts HeadingsOf(const IniFile* file) {
 std::string ReadExisting(const std::filesystem::path& path) {
     std::optional<std::string> content = ReadFileBytes(path);
     if (!content)
-        throw IoError("File not found: " + path.string());
+        throw IoError(MessageText("ErrorFileNotFound", {path.string()}));
     return std::move(*content);
 }
 
@@ -91,8 +90,9 @@ void TF_22::SaveData() {
         ThePlatform().Information(this, msg01_);
         return;
     }
-    const QString chosen = ThePlatform().SaveFileName(
-        this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir), kDataFilter, kSaveTitle);
+    const QString chosen =
+        ThePlatform().SaveFileName(this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir),
+                                   ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
         return;
     // Headings of another language are written in the active one.
@@ -125,7 +125,8 @@ void TF_22::Btn_LoadClick() {
 void TF_22::LoadData() {
     if (loading_)
         return;
-    const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, kDataFilter);
+    const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, ExtraText("DialogDataFilter"),
+                                                      ExtraText("DialogLoadDataTitle"));
     if (!chosen.isEmpty()) {
         loading_ = true;
         struct LoadingOnExit {

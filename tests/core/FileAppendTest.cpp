@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstring>
 #include <string>
 
 #include "TempDir.h"
@@ -27,8 +26,8 @@ TEST(FileAppendTest, AnUnfinishedLastLineIsReportedWithItsNumberAndNothingIsGlue
         std::string old;
         const char* line;
     };
-    for (const auto& [old, line] : {Case{"head\r\n20\t 2.0000", "line 2 "}, Case{"head\r\n\r\n2", "line 3 "},
-                                    Case{"head\r1\r2", "line 3 "}}) {
+    for (const auto& [old, line] : {Case{"head\r\n20\t 2.0000", "Zeile 2 "},
+                                    Case{"head\r\n\r\n2", "Zeile 3 "}, Case{"head\r1\r2", "Zeile 3 "}}) {
         dir.Write("t.dat", old);
         try {
             AppendToFile(dir / "t.dat", "71\t 1.0E+0000\r\n");
@@ -46,14 +45,16 @@ TEST(FileAppendTest, AnUnfinishedLastLineIsReportedWithItsNumberAndNothingIsGlue
     EXPECT_EQ(dir.Read("t.dat"), "head\r1\r\n");
 }
 
-TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesTheSystemsDescription) {
+TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesItsCause) {
     try {
         AppendToFile("/dev/full", "x\r\n");
         FAIL();
     } catch (const IoError& error) {
         const std::string text = error.what();
         EXPECT_NE(text.find("/dev/full"), std::string::npos) << text;
-        EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+        EXPECT_EQ(
+            text,
+            "Die Datei \"/dev/full\" kann nicht geschrieben werden: Kein Platz mehr auf dem Datenträger");
     }
 }
 

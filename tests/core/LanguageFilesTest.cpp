@@ -121,6 +121,61 @@ TEST_F(LanguageFilesTest, ScanListsLanguagesButNotTheActiveCopy) {
     EXPECT_EQ(languages.IdOfMenuItem(4), std::nullopt);  // no file for the item
 }
 
+TEST(LanguageFilesNamesTest, LanguageOfAFileComesFromItsName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0_De-de.lng", "de"},  {"1_En-gb.lng", "en"}, {"2_fr.lng", "fr"},   {"3_Ast-es.lng", "ast"},
+        {"4_Francais.lng", ""}, {"5_e1.lng", ""},      {"language.lng", ""}, {"6_.lng", ""},
+    };
+    for (const auto& [name, language] : cases)
+        EXPECT_EQ(LanguageFiles::LanguageOfFileName(name), language) << name;
+}
+
+// The first start on a desktop of another language than German.
+class DesktopLanguageTest : public LanguageFilesTest {
+  protected:
+    void SetUp() override {
+        dir.Write("1_En-gb.lng", kEnglish);
+        dir.Write("2_Fr-fr.lng",
+                  "[F_Main]\nLanguage=Fran\xE7"
+                  "ais\n");
+    }
+    static constexpr const char* kEnglish =
+        "[F_Main]\nLanguage=English\n[Extras]\nDialogFirstStart=Language: English\\n-> German file too\n";
+    int32_t id = 0;
+};
+
+TEST_F(DesktopLanguageTest, ShippedLanguageOfTheDesktopIsTakenWithItsOwnMessage) {
+    ASSERT_TRUE(languages.SelectDesktopLanguage("en", id));
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(messages.informations, std::vector<std::string>{"Language: English\n-> German file too"});
+    EXPECT_EQ(dir.Read("language.lng"), kEnglish);
+    EXPECT_NE(dir.Read("0_De-de.lng").find("Language=Deutsch"), std::string::npos);
+    EXPECT_EQ(languages.ActiveLanguage(), "en");
+    // A file without its own message shows the built-in one.
+    test::TempDir other;
+    other.Write("2_Fr-fr.lng",
+                "[F_Main]\nLanguage=Fran\xE7"
+                "ais\n");
+    RecordedMessages french;
+    LanguageFiles frenchFiles(other.Path(), french);
+    ASSERT_TRUE(frenchFiles.SelectDesktopLanguage("fr", id));
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(french.informations.size(), 1u);
+    EXPECT_EQ(frenchFiles.ActiveLanguage(), "fr");
+}
+
+TEST_F(DesktopLanguageTest, OtherwiseNothingIsDoneAndGermanFollowsAsDesigned) {
+    for (const char* language : {"it", "de", "", "C"}) {
+        EXPECT_FALSE(languages.SelectDesktopLanguage(language, id)) << language;
+        EXPECT_EQ(dir.Read("language.lng"), "<missing>");
+    }
+    // A program that has started before keeps its language.
+    dir.Write("language.lng", "[F_Main]\nLanguage=Deutsch\n");
+    EXPECT_FALSE(languages.SelectDesktopLanguage("en", id));
+    EXPECT_TRUE(messages.informations.empty());
+    EXPECT_EQ(languages.ActiveLanguage(), "de");
+}
+
 TEST(LanguageFilesUnwritableTest, FolderWithoutWriteAccessGivesOneErrorNamingIt) {
     RecordedMessages messages;
     LanguageFiles languages("/proc/", messages);  // not writable, not even for root

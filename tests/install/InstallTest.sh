@@ -28,6 +28,28 @@ done
 [[ ";$(value Categories)" == *";Education;"* && ";$(value Categories)" == *";Science;"* ]] ||
     fail "categories: $(value Categories)"
 cmp "$english" "$prefix/share/vyk/1_En-gb.lng" || fail "English file not installed"
+for language in de en; do
+    for page in index window10 window11 window12 window13 window21 window22; do
+        [ -s "$prefix/share/vyk/help/$language/$page.html" ] || fail "no help page $language/$page.html"
+    done
+done
+
+# What software centres read: valid, and naming the installed desktop entry and program.
+metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net "$metainfo" > "$work/validation" || { cat "$work/validation"; fail "metainfo not valid"; }
+grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "$metainfo" || fail "metainfo names another desktop entry"
+grep -q "<binary>$program</binary>" "$metainfo" || fail "metainfo names another program"
+
+# The manual page: where man finds it, without a formatting warning, naming every option.
+manual=$prefix/share/man/man1/vyk.1
+[ -s "$manual" ] || fail "no manual page at $manual"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 > "$work/manual")
+[ -z "$warnings" ] || fail "manual page: $warnings"
+[ "$(MANPATH="$prefix/share/man" man -w vyk)" = "$manual" ] || fail "man does not find the manual page"
+for option in --scale --batch scaling endpoints --seed --threads --output --force --help --version \
+              VYK.ini language.lng ~VYKtmp.dat; do
+    grep -q -- "$option" "$work/manual" || fail "the manual page does not mention $option"
+done
 
 # The first start copies the English file into the user's folder before anything else; the German
 # message that follows would wait for a click, so the program is ended there.

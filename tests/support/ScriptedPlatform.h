@@ -41,8 +41,9 @@ class ScriptedPlatform : public Platform {
         fileDialogs.push_back({directory, fileName, filter, title});
         return NextFile();
     }
-    QString OpenFileName(QWidget*, const QString& directory, const QString& filter) override {
-        fileDialogs.push_back({directory, {}, filter, {}});
+    QString OpenFileName(QWidget*, const QString& directory, const QString& filter,
+                         const QString& title = QString()) override {
+        fileDialogs.push_back({directory, {}, filter, title});
         return NextFile();
     }
     void SetClipboardText(const QString& text) override { clipboard = text; }

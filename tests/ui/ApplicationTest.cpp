@@ -54,8 +54,9 @@ TEST(ApplicationTest, GuardedHandlerShowsTheErrorAfterItsCleanUpAndTheProgramGoe
         QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(platform->errors.size(), 3);
     EXPECT_EQ(platform->errors[0], "Integer overflow");
-    EXPECT_TRUE(platform->errors[1].startsWith("Cannot write file \"/proc/vyk.ini\": "));
-    EXPECT_EQ(platform->errors[2], "Unknown error");
+    EXPECT_TRUE(
+        platform->errors[1].startsWith("Die Datei \"/proc/vyk.ini\" kann nicht geschrieben werden: "));
+    EXPECT_EQ(platform->errors[2], "Unbekannter Fehler");
     // Each clean-up ran before its error box.
     EXPECT_EQ(errorsSeenByCleanUp, (std::vector<qsizetype>{0, 1, 2}));
     EXPECT_EQ(clicks, 1);
@@ -66,7 +67,7 @@ TEST(ApplicationTest, LastResortReportsAFaultOfTheProgram) {
     ScopedScriptedPlatform platform;
     ReportProgramFault(std::make_exception_ptr(IntegerOverflow()));
     ASSERT_EQ(platform->errors.size(), 1);
-    EXPECT_TRUE(platform->errors[0].startsWith("Program fault")) << platform->errors[0].toStdString();
+    EXPECT_TRUE(platform->errors[0].startsWith("Programmfehler")) << platform->errors[0].toStdString();
     EXPECT_TRUE(platform->errors[0].endsWith("Integer overflow"));
 }
 

@@ -186,7 +186,7 @@ TEST_F(ChartInteractionTest, ExportProposesANameOfTheFormatAndReplacesAnOldFile)
     ExportThroughMenu({ChartFileFormat::Svg, QSize(100, 80), 96}, folder.File("chart.svg"));
     ASSERT_EQ(platform->fileDialogs.size(), 1u);
     EXPECT_EQ(platform->fileDialogs[0].fileName, "VYK.svg");
-    EXPECT_EQ(platform->fileDialogs[0].filter, "SVG image (*.svg)");
+    EXPECT_EQ(platform->fileDialogs[0].filter, "SVG-Grafik (*.svg)");
     EXPECT_EQ(FileHead(folder.Read("chart.svg"), 5), QByteArray("<?xml"));
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"chart.svg"}));
 }
@@ -198,7 +198,8 @@ TEST_F(ChartInteractionTest, FailingExportShowsItsCauseAndLeavesNoFile) {
     ExportThroughMenu({ChartFileFormat::Pdf, QSize(200, 100), 96}, path);
     ASSERT_EQ(platform->errors.size(), 1);
     EXPECT_TRUE(platform->errors[0].contains(path)) << platform->errors[0].toStdString();
-    EXPECT_TRUE(platform->errors[0].contains("Not a directory")) << platform->errors[0].toStdString();
+    EXPECT_TRUE(platform->errors[0].contains("Ein Teil des Pfades ist kein Ordner"))
+        << platform->errors[0].toStdString();
     EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList({"plain"}));
     EXPECT_EQ(folder.Read("plain"), QByteArray("a file"));

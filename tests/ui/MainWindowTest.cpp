@@ -188,7 +188,8 @@ TEST_F(MainWindowTest, ActiveLanguageFileThatCannotBeReadIsReportedOnceAndGerman
     // The copy cannot replace the folder, and the lookups cannot read it: one message each.
     ASSERT_EQ(platform->errors.size(), 2);
     EXPECT_TRUE(platform->errors[0].contains("language.lng"));
-    EXPECT_TRUE(platform->errors[1].startsWith("Cannot read file"));
+    EXPECT_TRUE(platform->errors[1].startsWith("Die Datei")) << platform->errors[1].toStdString();
+    EXPECT_TRUE(platform->errors[1].endsWith("kann nicht gelesen werden: Das ist ein Ordner"));
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
     EXPECT_TRUE(QFileInfo(folder.File("language.lng")).isDir());
 }

@@ -518,8 +518,8 @@ TEST_F(Window22Test, SaveProposesTheFirstFreeNameAndMarksTheDataSaved) {
     ASSERT_EQ(platform->fileDialogs.size(), 1);
     EXPECT_EQ(platform->fileDialogs[0].fileName, "VYK_2.dat");
     EXPECT_EQ(QDir(platform->fileDialogs[0].directory), QDir(folder.Path()));
-    EXPECT_EQ(platform->fileDialogs[0].filter, "Data (*.dat)");
-    EXPECT_EQ(platform->fileDialogs[0].title, "Save Data");
+    EXPECT_EQ(platform->fileDialogs[0].filter, "Daten (*.dat)");
+    EXPECT_EQ(platform->fileDialogs[0].title, "Daten speichern");
     EXPECT_EQ(folder.Read("mine.dat"), TempFile());
     EXPECT_FALSE(F_22->DataUnsaved);
     EXPECT_TRUE(F_Main->DeleteTempFile);
@@ -568,7 +568,7 @@ TEST_F(Window22Test, SaveThenLoadGivesTheSameFileAndTheLoadedDimension) {
     EXPECT_EQ(F_22->Dim_Combox->currentText(), "2");
     EXPECT_EQ(Setting("dimension"), "2");
     EXPECT_FALSE(F_22->DataUnsaved);
-    EXPECT_EQ(platform->fileDialogs.back().filter, "Data (*.dat)");
+    EXPECT_EQ(platform->fileDialogs.back().filter, "Daten (*.dat)");
 }
 
 TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "app/ExperimentWindow.h"
+#include "app/HelpWindow.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+// The pages in the order of the windows: the main window, then 1.0 ... 2.2.
+const QStringList kPages{"index", "window10", "window11", "window12", "window13", "window21", "window22"};
+
+class HelpTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        AddShippedEnglishFile();
+        StartQuietly();
+    }
+    // The main window and each experiment window with the page F1 shows for it.
+    std::vector<std::pair<QWidget*, QString>> WindowsAndPages() const {
+        std::vector<std::pair<QWidget*, QString>> windows{{main.get(), kPages[0]}};
+        for (size_t i = 0; i < main->ExperimentWindows().size(); ++i)
+            windows.emplace_back(main->ExperimentWindows()[i], kPages[static_cast<qsizetype>(i) + 1]);
+        return windows;
+    }
+    // Presses F1 in the window and returns the file the help window shows.
+    QString PressF1(QWidget* window) const {
+        window->show();
+        // The offscreen platform activates windows late; the key goes to the window in front.
+        QApplication::setActiveWindow(window);
+        EXPECT_EQ(QApplication::activeWindow(), window);
+        QTest::keyClick(window, Qt::Key_F1);
+        HelpWindow* help = main->Help();
+        if (!help || !help->isVisible())
+            return {};
+        return help->Browser->source().toLocalFile();
+    }
+};
+
+TEST_F(HelpTest, F1ShowsThePageOfEachWindowInTheActiveLanguage) {
+    for (const auto& [language, folderName, title] :
+         {std::tuple{"Deutsch", "de", "Hilfe"}, {"English", "en", "Help"}}) {
+        ChooseLanguage(language);
+        for (const auto& [window, page] : WindowsAndPages()) {
+            const QString file = PressF1(window);
+            EXPECT_TRUE(file.endsWith(QString("/help/%1/%2.html").arg(folderName, page)))
+                << page.toStdString() << ": " << file.toStdString();
+            EXPECT_TRUE(main->Help()->windowTitle().startsWith(title))
+                << main->Help()->windowTitle().toStdString();
+            EXPECT_GT(main->Help()->Browser->toPlainText().size(), 1000) << page.toStdString();
+        }
+    }
+}
+
+TEST_F(HelpTest, AChangeOfLanguageShowsThePageAnewAndLinksLeadToTheOtherPages) {
+    PressF1(main->ExperimentWindows()[1]);
+    QTextBrowser* browser = main->Help()->Browser;
+    browser->setSource(browser->source().resolved(QUrl("window12.html")));  // as a click on its link does
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("/de/window12.html"))
+        << browser->source().toString().toStdString();
+    ChooseLanguage("English");
+    EXPECT_TRUE(browser->source().toLocalFile().endsWith("/en/window12.html"))
+        << browser->source().toString().toStdString();
+    // Every page links to every other page.
+    for (const QString& page : kPages) {
+        browser->setSource(browser->source().resolved(QUrl(page + ".html")));
+        const QString html = browser->document()->toHtml();
+        for (const QString& other : kPages)
+            if (other != page)
+                EXPECT_TRUE(html.contains(other + ".html"))
+                    << page.toStdString() << " lacks " << other.toStdString();
+    }
+}
+
+TEST_F(HelpTest, ALanguageWithoutPagesShowsTheEnglishOnes) {
+    const QString folder = HelpFolder();
+    EXPECT_EQ(HelpPageFile(folder, "window22", "fr"), folder + "/en/window22.html");
+    EXPECT_EQ(HelpPageFile(folder, "window22", "de"), folder + "/de/window22.html");
+    EXPECT_EQ(HelpPageFile(folder, "nothing", "de"), QString());
+}
+
+}  // namespace
+}  // namespace vyk::test
