@@ -1,10 +1,14 @@
 #include <QIcon>
 
 #include "app/ProgramDir.h"
+#include "app/ProjectorScale.h"
 #include "app/TF_Main.h"
 #include "app/VykApplication.h"
 
 int main(int argc, char** argv) {
+    // Qt takes its scale factor when the application object is made.
+    if (const std::optional<int> exitStatus = vyk::SetProjectorScale(argc, argv))
+        return *exitStatus;
     vyk::VykApplication app(argc, argv);
     // The windows' icon, and the installed desktop entry they belong to.
     QApplication::setWindowIcon(QIcon(":/assets/vyk.png"));

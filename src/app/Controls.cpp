@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/FormLayout.h"
+#include "app/WindowPlacement.h"
 
 namespace vyk {
 
@@ -54,9 +55,7 @@ QPoint OnScreen(QPoint place, QSize size) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return place;
-    const QRect area = screen->availableGeometry();
-    return {std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())),
-            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height()))};
+    return PlaceInSight(QRect(place, size), size, screen->availableGeometry()).topLeft();
 }
 
 void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace) {

@@ -1,10 +1,14 @@
 #include "app/ExperimentWindow.h"
 
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
+#include "app/WindowPlacement.h"
 #include "lang/GermanTexts.h"
 
 namespace vyk {
@@ -13,9 +17,30 @@ ExperimentWindow::ExperimentWindow(QWidget* owner, const char* langSection, QSiz
     : QWidget(owner, Qt::Window), layout_(this, designClientSize), langSection_(langSection) {}
 
 void ExperimentWindow::ShowAndRaise() {
+    if (!isVisible())
+        MoveIntoSight();
     show();
     raise();
     activateWindow();
+}
+
+void ExperimentWindow::MoveIntoSight() {
+    auto* owner = qobject_cast<QMainWindow*>(parentWidget());
+    const QScreen* screen = owner ? owner->screen() : this->screen();
+    if (!screen)
+        return;
+    // Before its first showing a window has no frame yet; the owner's is the same kind.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull() && owner)
+        frame = owner->frameGeometry().size() - owner->size();
+    QRect menuBar;
+    if (owner && owner->isVisible())
+        menuBar = QRect(owner->menuBar()->mapToGlobal(QPoint(0, 0)), owner->menuBar()->size());
+    const QRect placed = PlaceInSight(QRect(pos(), size() + frame), minimumSize() + frame,
+                                      screen->availableGeometry(), menuBar);
+    if (placed.size() != size() + frame)
+        resize(placed.size() - frame);
+    move(placed.topLeft());
 }
 
 QString ExperimentWindow::LangText(const char* key) const {

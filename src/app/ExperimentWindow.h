@@ -32,7 +32,9 @@ class ExperimentWindow : public QWidget {
     // places some controls itself does that after the anchored layout.
     virtual void FormResize() { layout_.Apply(); }
 
-    // Shows the window, or only brings it to the front when it is already showing.
+    // Shows the window, or only brings it to the front when it is already showing. A window
+    // opens where it was last (at first its designed place), moved as far as needed to be seen
+    // whole and to leave the main window's menu bar in reach.
     void ShowAndRaise();
 
   protected:
@@ -50,6 +52,8 @@ class ExperimentWindow : public QWidget {
     FormLayout layout_;
 
   private:
+    void MoveIntoSight();
+
     const char* langSection_;
 };
 

@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 
 #include "app/Platform.h"
-#include "core/ProgramFolder.h"
 
 namespace vyk {
 
@@ -16,12 +15,15 @@ std::filesystem::path ToPath(const QString& dir) {
 
 }  // namespace
 
-QString ProgramDirForThisStart() {
-    const QString executableDir = QCoreApplication::applicationDirPath();
+ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir) {
     // VYK_INSTALLED_DATA_DIR: the installed data folder relative to the installed executable.
+    return {executableDir, executableDir / VYK_INSTALLED_DATA_DIR,
+            ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+}
+
+QString ProgramDirForThisStart() {
     const ProgramFolder folder =
-        PrepareProgramFolder({ToPath(executableDir), ToPath(executableDir) / VYK_INSTALLED_DATA_DIR,
-                              ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))});
+        PrepareProgramFolder(ProgramPlacesOf(ToPath(QCoreApplication::applicationDirPath())));
     for (const std::string& failure : folder.failures)
         ThePlatform().Error(nullptr, QString::fromStdString(failure));
     return QString::fromStdString(folder.dir.string()) + '/';

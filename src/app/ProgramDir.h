@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
+
+#include "core/ProgramFolder.h"
 
 namespace vyk {
 
@@ -9,5 +12,9 @@ namespace vyk {
 // (prepared as PrepareProgramFolder says). A language file that could not be copied there is
 // named in an error box. Needs the application object.
 QString ProgramDirForThisStart();
+
+// The places the program's files can live in, for the executable in this folder. The user's
+// folder is named after the application's name, which must be set.
+ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir);
 
 }  // namespace vyk

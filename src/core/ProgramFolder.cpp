@@ -65,4 +65,15 @@ ProgramFolder PrepareProgramFolder(const ProgramPlaces& places, const FolderProb
                                 installed ? places.installedDataDir : places.executableDir, places.userDir)};
 }
 
+fs::path FindProgramFolder(const ProgramPlaces& places, const FolderProbe& canWrite) {
+    const bool installed = IsInstalled(places);
+    if (!installed && canWrite(places.executableDir))
+        return places.executableDir;
+    if (places.userDir.empty())
+        return places.executableDir;
+    // A user's folder that is missing or read-only holds no files of an earlier start, except
+    // for an installed program, whose files can live nowhere else.
+    return installed || canWrite(places.userDir) ? places.userDir : places.executableDir;
+}
+
 }  // namespace vyk

@@ -38,4 +38,9 @@ struct ProgramFolder {
 ProgramFolder PrepareProgramFolder(const ProgramPlaces& places,
                                    const FolderProbe& canWrite = CanWriteInFolder);
 
+// The folder that PrepareProgramFolder chose at an earlier start, found without creating or
+// copying anything: for a setting that must be read before the program can prepare its folder.
+std::filesystem::path FindProgramFolder(const ProgramPlaces& places,
+                                        const FolderProbe& canWrite = CanWriteInFolder);
+
 }  // namespace vyk

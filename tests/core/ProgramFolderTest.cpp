@@ -82,6 +82,43 @@ TEST_F(ProgramFolderTest, InstalledProgramUsesTheUsersFolderAlthoughItCouldWrite
     EXPECT_EQ(root.Read("home/.local/share/VYK/2_Fr-fr.lng"), "installed French");
 }
 
+// The folder found before a start is the one that the start before it prepared, for every kind
+// of place; and finding it creates nothing.
+TEST_F(ProgramFolderTest, FoundFolderIsTheOneTheStartPrepares) {
+    struct Case {
+        bool installed;
+        bool executableWritable;
+        bool userWritable;
+    };
+    for (const Case& c : std::initializer_list<Case>{{false, true, true},
+                                                     {false, false, true},
+                                                     {false, false, false},
+                                                     {true, true, true},
+                                                     {true, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.installed << c.executableWritable << c.userWritable);
+        if (c.installed)
+            Install();
+        std::vector<fs::path> writable;
+        if (c.executableWritable)
+            writable.push_back(places.executableDir);
+        if (c.userWritable)
+            writable.push_back(places.userDir);
+        const FolderProbe probe = [&](const fs::path& folder) {
+            return fs::exists(folder) &&
+                   std::find(writable.begin(), writable.end(), folder) != writable.end();
+        };
+        const auto before = Content(places.executableDir);
+        FindProgramFolder(places, probe);
+        EXPECT_EQ(Content(places.executableDir), before);
+        EXPECT_FALSE(fs::exists(root / "home"));
+        // At the next start the folder that this one prepares is found.
+        const fs::path prepared = PrepareProgramFolder(places, probe).dir;
+        EXPECT_EQ(FindProgramFolder(places, probe), prepared);
+        fs::remove_all(root / "home");
+        fs::remove_all(root / "share");
+    }
+}
+
 // Nothing can be written: the first start then reports the folder it tried.
 TEST_F(ProgramFolderTest, NoWritableFolderGivesTheFirstCandidate) {
     EXPECT_EQ(PrepareProgramFolder(places, Writable({})).dir, places.executableDir);

@@ -1,0 +1,70 @@
+#include "app/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/ExperimentWindow.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+// A 1920 x 1080 screen with a task bar of 40 below; the main window's menu bar at 977, 195.
+const QRect kArea(0, 0, 1920, 1040);
+const QRect kMenuBar(977, 195, 300, 22);
+
+TEST(WindowPlacementTest, WindowMovesOnlyAsFarAsNeeded) {
+    struct Case {
+        const char* what;
+        QRect designed;
+        QSize minimum;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"fits unchanged", {100, 100, 480, 340}, {480, 340}, {100, 100, 480, 340}},
+        {"beside the menu bar unchanged", {600, 150, 370, 200}, {370, 200}, {600, 150, 370, 200}},
+        // Window 1.0 over the items 1.0 to 1.2: below the bar is the shortest way.
+        {"covers the menu bar", {843, 159, 234, 124}, {234, 124}, {843, 217, 234, 124}},
+        {"leaves the screen right and below", {1800, 1000, 234, 124}, {234, 124}, {1686, 916, 234, 124}},
+        {"leaves the screen left and above", {-50, -20, 234, 124}, {234, 124}, {0, 0, 234, 124}},
+        // Moved into the screen, it would cover the bar; it goes on to the nearest free place.
+        {"leaves the screen onto the menu bar", {1000, -100, 300, 200}, {300, 200}, {1000, 217, 300, 200}},
+        {"taller than the screen", {250, 120, 554, 1500}, {290, 200}, {250, 0, 554, 1040}},
+        // At 300 % the screen is 640 x 346 for the program: window 2.1 is made smaller, below the bar.
+        {"at a large scale", {250, 120, 554, 471}, {290, 200}, {86, 82, 554, 264}},
+    };
+    const QRect area300(0, 0, 640, 346);
+    const QRect menu300(340, 60, 300, 22);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool large = std::string_view(c.what) == "at a large scale";
+        const QRect placed =
+            PlaceInSight(c.designed, c.minimum, large ? area300 : kArea, large ? menu300 : kMenuBar);
+        EXPECT_EQ(placed, c.placed);
+    }
+}
+
+// Too little room to do both: the menu bar stays in reach, and the window's title bar on the screen.
+TEST(WindowPlacementTest, NoRoomForBothKeepsTheMenuBarInReach) {
+    const QRect placed = PlaceInSight({0, 0, 640, 300}, {640, 300}, {0, 0, 640, 346}, {0, 30, 640, 22});
+    EXPECT_EQ(placed, QRect(0, 52, 640, 300));
+}
+
+class WindowPlacementProgramTest : public ProgramFixture {};
+
+TEST_F(WindowPlacementProgramTest, ExperimentWindowsOpenClearOfTheMenuBarAndOnTheScreen) {
+    StartQuietly();
+    main->show();
+    const QRect area = main->screen()->availableGeometry();
+    const QRect menuBar(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
+    for (ExperimentWindow* window : main->ExperimentWindows()) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->ShowAndRaise();
+        EXPECT_TRUE(area.contains(window->frameGeometry()));
+        EXPECT_FALSE(window->frameGeometry().intersects(menuBar));
+    }
+}
+
+}  // namespace
+}  // namespace vyk::test
