@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "app/ExperimentWindow.h"
+#include "fit/FitLineWeighted.h"
 #include "scaling/ChartLook.h"
 #include "scaling/ChartSettings.h"
 #include "scalingcore/DataPoint.h"
@@ -85,6 +87,9 @@ class TF_22 : public ExperimentWindow {
     QLabel* Label_Vorfaktor;
     QLabel* LabelExp;
     QLabel* Label_Exponent;
+    // How sure the fit is, below the fit box: the exponent with its standard error and its
+    // distance from 1/2, and the prefactor with its error.
+    QLabel* Label_FitUncertainty;
     QRadioButton* RBtn_Fit;
     QRadioButton* RBtn_LR;
     QLabel* LabelNumOfMeans;
@@ -106,6 +111,8 @@ class TF_22 : public ExperimentWindow {
     // The user's chart settings, kept from a customisation until they are laid over the
     // standard look.
     ChartSettings Buff_Graph;
+    // In the chart's menu: the theory line R = s·√N on or off, kept in the settings file.
+    QAction* TheoryLineAction;
     QTimer* TimerBusy;
 
     int32_t dimension = 3;
@@ -152,6 +159,14 @@ class TF_22 : public ExperimentWindow {
     void GraphSetup();
     ChartSettings StandardLook() const;
     void ShowGoCaption();
+    // The texts of the uncertainty line and the theory line, from the section of later features.
+    void ApplyFitExtrasLanguage();
+    void ShowFitUncertainty(const FitLine& fit);
+    void CreateTheoryLineSwitch();
+    void ReadTheoryLineSetting();
+    void TheoryLineActionToggled(bool shown);
+    // R_rms = s·N^(1/2) in the chart's plane, from end to end of its x axis.
+    void ShowTheoryLine(const ChartSettings& look);
     void SetBusyColour(QColor colour);
     std::filesystem::path TempPath() const;
     FileTexts OutfileTexts() const;
@@ -163,6 +178,7 @@ class TF_22 : public ExperimentWindow {
     std::string copyTxt0_, copyTxt1_;
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
+    QString fitExponent_, fitFromHalf_, fitPrefactor_, fitNoUncertainty_, theoryLegend_;
     DataSetReadBack readBack_;
 };
 

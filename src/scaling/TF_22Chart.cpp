@@ -45,12 +45,14 @@ void TF_22::GraphUpdateValues() {
     std::array<double, 2> lineY{FitSlope * lineX[0] + FitIntercept, FitSlope * lineX[1] + FitIntercept};
     const size_t linePoints = count > 2 ? 2 : 0;
     Re_Graph->SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
+    ShowTheoryLine(look);
     Re_Graph->Redraw();
     ProcessPendingEvents();
 
     SetLabelText(Label_Vorfaktor,
                  QString::fromStdString(PrefactorText(FitIntercept, UserDecimalSeparator())));
     SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(FitSlope, UserDecimalSeparator())));
+    ShowFitUncertainty(fit);
 }
 
 void TF_22::GraphUpdateLang() {

@@ -7,6 +7,7 @@
 #include "core/RandomGenerator.h"
 #include "fit/ExponentFit.h"
 #include "fit/FitLineWeighted.h"
+#include "fit/FitUncertainty.h"
 
 namespace vyk {
 namespace {
@@ -301,6 +302,49 @@ TEST(FitErrorsTest, NoLineHasNoErrors) {
     const Points p{{2, 2, 2, 2, 2}, {1, 2, 3, 4, 5}, {1, 1, 1, 1, 1}};
     EXPECT_FALSE(LinRegression(p.x, p.y, p.Count()).line.errors);
     EXPECT_FALSE(WeightedFit(p.x, p.y, p.sigma, p.Count(), 3).errors);
+}
+
+struct RoundingCase {
+    double value, error;
+    const char* valueText;
+    const char* errorText;
+};
+
+class RoundToErrorTest : public testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RoundToErrorTest, KeepsTheDigitsTheErrorJustifies) {
+    const RoundingCase& c = GetParam();
+    const RoundedToError r = RoundToError(c.value, c.error, ".");
+    EXPECT_EQ(r.value, c.valueText);
+    EXPECT_EQ(r.error, c.errorText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToErrorTest,
+                         testing::Values(RoundingCase{0.49987, 0.00123, "0.4999", "0.0012"},
+                                         RoundingCase{0.5, 0.0996, "0.50", "0.10"},
+                                         RoundingCase{12.3456, 1.234, "12.3", "1.2"},
+                                         RoundingCase{1234.5, 56.7, "1235", "57"},
+                                         RoundingCase{-0.12345, 0.0123, "\u22120.123", "0.012"},
+                                         RoundingCase{0.5, 0, "0.500000", "0"}));
+
+TEST(FitUncertaintyTest, ExponentFromHalfAndPrefactorWithItsError) {
+    const FitLine line{0, 0.49987, LineErrors{0.001, 0.00123}};
+    const FitUncertainty u = FitUncertaintyNumbers(line, ",");
+    EXPECT_EQ(u.exponent.value, "0,4999");
+    EXPECT_EQ(u.exponent.error, "0,0012");
+    EXPECT_EQ(u.sigmasFromHalf, "\u22120,1");
+    // lambda = 10^0 = 1; its error ln(10) * 0.001.
+    EXPECT_EQ(u.prefactor.value, "1,0000");
+    EXPECT_EQ(u.prefactor.error, "0,0023");
+    const FitUncertainty above = FitUncertaintyNumbers(FitLine{0, 0.53, LineErrors{0.1, 0.01}}, ".");
+    EXPECT_EQ(above.sigmasFromHalf, "3.0");
+}
+
+TEST(FitUncertaintyTest, AnExactLineHasNoDistanceInErrors) {
+    const FitUncertainty u = FitUncertaintyNumbers(FitLine{0, 0.5, LineErrors{0, 0}}, ".");
+    EXPECT_EQ(u.exponent.value, "0.500000");
+    EXPECT_EQ(u.exponent.error, "0");
+    EXPECT_EQ(u.sigmasFromHalf, "");
 }
 
 TEST(FitDisplayTest, UsesTheGivenDecimalSeparator) {
