@@ -3,8 +3,12 @@
 #include "app/ProgramDir.h"
 #include "app/TF_Main.h"
 #include "app/VykApplication.h"
+#include "batch/BatchCommand.h"
 
 int main(int argc, char** argv) {
+    // A run without a window, the help or the version: no widget, no display.
+    if (vyk::IsCommandLineRun(argc, argv))
+        return vyk::RunCommandLine(argc, argv);
     vyk::VykApplication app(argc, argv);
     // The windows' icon, and the installed desktop entry they belong to.
     QApplication::setWindowIcon(QIcon(":/assets/vyk.png"));
