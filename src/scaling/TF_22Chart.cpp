@@ -46,13 +46,14 @@ void TF_22::GraphUpdateValues() {
     const size_t linePoints = count > 2 ? 2 : 0;
     Re_Graph->SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
     ShowTheoryLine(look);
+    // Before the redraw: the fit's legend entry carries the exponent with its error.
+    ShowFitUncertainty(fit);
     Re_Graph->Redraw();
     ProcessPendingEvents();
 
     SetLabelText(Label_Vorfaktor,
                  QString::fromStdString(PrefactorText(FitIntercept, UserDecimalSeparator())));
     SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(FitSlope, UserDecimalSeparator())));
-    ShowFitUncertainty(fit);
 }
 
 void TF_22::GraphUpdateLang() {

@@ -69,6 +69,10 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
               exponent + QString::fromStdString(" (" + u.sigmasFromHalf + " \u03C3 von \u00BD)\n\u03BB = " +
                                                 u.prefactor.value + " \u00B1 " + u.prefactor.error));
     EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Fit (" + exponent + ")");
+    // The chart on the screen was drawn with that legend entry, not one update behind it.
+    const QImage shown = F_22->Re_Graph->grab().toImage();
+    F_22->Re_Graph->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_EQ(F_22->Re_Graph->grab().toImage(), shown);
     // The design's labels and the clipboard's fit lines keep their forms, byte for byte.
     EXPECT_EQ(F_22->Label_Exponent->text().toStdString(), ExponentText(fit.slope, separator));
     EXPECT_EQ(F_22->Label_Vorfaktor->text().toStdString(), PrefactorText(fit.intercept, separator));
