@@ -145,8 +145,6 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     legendRow->addElement(0, 1, legend);
     legendRow->setColumnStretchFactors({1, 0.001, 1});
     legend->setFillOrder(QCPLegend::foColumnsFirst);
-    // Data and fit side by side; the theory line, when shown, on a row of its own below them.
-    legend->setWrap(2);
     legend->setBorderPen(Qt::NoPen);
     legend->setVisible(true);
     plotLayout()->setRowStretchFactors({0.001, 0.001, 1});
@@ -324,7 +322,19 @@ void ScalingChart::SetLegendNote(int subset, const QString& note) {
     graph(subset)->setName(QString::fromStdString(look_.SubsetLabels[i]) + note);
 }
 
+void ScalingChart::ArrangeLegend() {
+    // As many entries side by side as the chart's width takes, then a row for each.
+    constexpr int kMargin = 10;
+    for (int wrap = legend->itemCount(); wrap >= 1; --wrap) {
+        legend->setWrap(wrap);
+        legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+        if (legend->minimumOuterSizeHint().width() <= width() - kMargin)
+            break;
+    }
+}
+
 void ScalingChart::Redraw() {
+    ArrangeLegend();
     // Ends set by hand stay as the look or the user's zoom left them.
     if (look_.ManualScaleControlX != ManualScale::MinAndMax)
         ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);

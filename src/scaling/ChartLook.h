@@ -47,6 +47,7 @@ class ScalingChart : public QCustomPlot {
 
   private:
     void ApplyFonts();
+    void ArrangeLegend();
     void ApplySubsetStyle(int subset);
     void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
