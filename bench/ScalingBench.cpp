@@ -6,8 +6,10 @@
 #include <random>
 #include <string>
 
+#include "batch/PointWalks.h"
 #include "core/Files.h"
 #include "fit/ExponentFit.h"
+#include "fit/FitUncertainty.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
@@ -31,6 +33,37 @@ void BM_DataPoint(benchmark::State& state) {
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DataPoint)->Unit(benchmark::kMillisecond);
+
+// The walks of points of 10^8 steps in the batch mode, spread over the threads of the argument:
+// dimension 3, width 1, 4 walks a point. Counter: points per second (wall clock, as the threads
+// share the work).
+void BM_BatchScaling(benchmark::State& state) {
+    RandomGenerator generator;
+    generator.SetState(4711);
+    const ScalingInputs inputs{3, 1, 4, 100000000};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PointWalks(generator, 100000000, inputs, static_cast<int>(state.range(0))));
+    state.counters["points"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BatchScaling)->ArgName("threads")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What the uncertainty adds to a point of window 2.2 beyond the fit: the errors from the kept sums
+// and the numbers of the uncertainty line.
+void BM_FitUncertainty(benchmark::State& state) {
+    RegressionSums sums;
+    RandomGenerator generator;
+    generator.SetState(4711);
+    for (int i = 0; i < 49999; ++i) {
+        const double x = generator.Random(1001) / 1000.0 * 6;
+        sums.Add(x, x / 2 + generator.Random(200) / 10000.0);
+    }
+    for (auto _ : state) {
+        const FitLine fit = sums.Result().line;
+        benchmark::DoNotOptimize(FitUncertaintyNumbers(fit, "."));
+    }
+}
+BENCHMARK(BM_FitUncertainty)->Unit(benchmark::kMicrosecond);
 
 // A temp file of `points` points as a run makes them.
 class TempFile {

@@ -23,6 +23,7 @@ void RegressionSums::Add(double x, double y) {
     sy_ = static_cast<double>(static_cast<long double>(sy_) + y);
     sxx_ = static_cast<double>(sxx_ + static_cast<long double>(x) * x);
     sxy_ = static_cast<double>(sxy_ + static_cast<long double>(x) * y);
+    syy_ = static_cast<double>(syy_ + static_cast<long double>(y) * y);
     ++n_;
 }
 
@@ -34,12 +35,21 @@ Regression RegressionSums::Result() const {
     const long double denominator = n_ * lsxx - lsx * lsx;
     const long double intercept = (lsxx * lsy - lsx * lsxy) / denominator;
     const long double slope = (n_ * lsxy - lsx * lsy) / denominator;
-    return Regression{FitLine{static_cast<double>(intercept), static_cast<double>(slope)}, true};
+    Regression result{FitLine{static_cast<double>(intercept), static_cast<double>(slope), std::nullopt},
+                      true};
+    if (n_ > 2) {
+        // The residual sum of squares from the sums; rounding may leave it a hair below 0.
+        const long double chi2 = std::max(0.0L, syy_ - intercept * lsy - slope * lsxy);
+        const long double variance = chi2 / (n_ - 2);
+        result.line.errors = LineErrors{static_cast<double>(std::sqrt(variance * lsxx / denominator)),
+                                        static_cast<double>(std::sqrt(variance * n_ / denominator))};
+    }
+    return result;
 }
 
 FitLine WeightedFit(std::span<const double> x, std::span<const double> y, std::span<const double> sigma,
                     int32_t pointCount, int32_t dimension) {
-    const FitLine start{1.0, 0.0};
+    const FitLine start{1.0, 0.0, std::nullopt};
     if (dimension == 0 || pointCount <= 4)
         return start;
     FitLine line = FitLineWeighted(x, y, sigma, pointCount);

@@ -17,6 +17,7 @@ inline constexpr double kNoValue = -9999;
 
 // Unweighted least squares over the points 1 ... pointCount whose x and y are both present.
 // found is false (slope and intercept 0) when there is no line: no point, one point, all x equal.
+// The standard errors are known from three points on.
 struct Regression {
     FitLine line;
     bool found = false;
@@ -33,12 +34,13 @@ class RegressionSums {
     Regression Result() const;
 
   private:
-    double sx_ = 0, sy_ = 0, sxx_ = 0, sxy_ = 0;
+    double sx_ = 0, sy_ = 0, sxx_ = 0, sxy_ = 0, syy_ = 0;
     int32_t n_ = 0;
 };
 
 // FitLineWeighted over points 1 ... pointCount when dimension is not 0 and there are more than
-// four points; otherwise, and whenever the fit gives no finite line, intercept 1 and slope 0.
+// four points; otherwise, and whenever the fit gives no finite line, intercept 1 and slope 0
+// without errors.
 // The intercept is capped at log10(1.1e4932).
 FitLine WeightedFit(std::span<const double> x, std::span<const double> y, std::span<const double> sigma,
                     int32_t pointCount, int32_t dimension);

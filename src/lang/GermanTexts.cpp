@@ -143,6 +143,11 @@ constexpr LangText kExtras[] = {
 
     // Window 2.2: the fit's uncertainty and the theory line.
     {"TheoryLegend", "Theorie: R = s·\\u221AN"},
+    {"FitExponent", "\\u03BD = %1 ± %2"},
+    {"FitFromHalf", "(%1 \\u03C3 von ½)"},
+    {"FitPrefactor", "\\u03BB = %1 ± %2"},
+    {"FitNoUncertainty", "Unsicherheit: zu wenige Punkte"},
+    {"FitTheoryLine", "Theorielinie"},
 
     // Window 2.2: its data files.
     {"F22LoadLimit", "Nur die ersten 49 999 Datenpunkte wurden geladen."},

@@ -8,6 +8,8 @@ namespace {
 
 // The chart's rows from the top: the titles, the legend, the plot.
 constexpr int kLegendRow = 1;
+// Neither the data's red nor the fit's blue.
+constexpr QColor kTheoryColour{0, 150, 0};
 
 QColor ToColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
@@ -131,7 +133,7 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     mainTitle_ = new QCPTextElement(this);
     subTitle_ = new QCPTextElement(this);
     titles_->addElement(0, 0, mainTitle_);
-    // The legend stands centred above the plot, its two entries side by side.
+    // The legend stands centred above the plot.
     auto* legendRow = new QCPLayoutGrid;
     plotLayout()->addElement(kLegendRow, 0, legendRow);
     axisRect()->insetLayout()->take(legend);
@@ -149,6 +151,10 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     // The data: up to 49 999 markers, drawn again after every point.
     markers_ = new MarkerSeries(xAxis, yAxis);
     addGraph();
+    theory_ = new QCPGraph(xAxis, yAxis);
+    theory_->setPen(QPen(kTheoryColour, 2, Qt::DashLine));
+    theory_->setVisible(false);
+    theory_->removeFromLegend();
     ApplyLook(look_);
 }
 
@@ -183,7 +189,7 @@ void ScalingChart::ApplyLook(const ChartSettings& settings) {
     ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);
     ApplyRange(yAxis, look_.ManualScaleControlY, look_.ManualMinY, look_.ManualMaxY);
 
-    for (int i = 0; i < graphCount(); ++i)
+    for (int i = 0; i < static_cast<int>(given_.size()); ++i)
         ApplySubsetStyle(i);
 }
 
@@ -206,7 +212,7 @@ void ScalingChart::ApplySubsetStyle(int subset) {
         series->addToLegend();
     else
         series->removeFromLegend();
-    series->setName(QString::fromStdString(look_.SubsetLabels[i]));
+    series->setName(QString::fromStdString(look_.SubsetLabels[i]) + legendNotes_[i]);
     const QColor color = ToColor(look_.SubsetColors[i]);
     const bool comparison = subset >= look_.Subsets - look_.Comparisonsubsets;
     const PlotStyle style = comparison ? look_.PlottingMethodII : look_.PlottingMethod;
@@ -296,7 +302,39 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
     given.nullY = look_.NullDataValueY;
 }
 
+void ScalingChart::SetTheoryLine(const QString& label, std::span<const double> x, std::span<const double> y) {
+    const size_t count = std::min(x.size(), y.size());
+    QVector<QCPGraphData> points;
+    for (size_t i = 0; i < count; ++i)
+        points.push_back({x[i], y[i]});
+    theory_->data()->set(points, false);
+    theory_->setName(label);
+    theory_->setVisible(count > 0);
+    if (count > 0)
+        theory_->addToLegend();
+    else
+        theory_->removeFromLegend();
+}
+
+void ScalingChart::SetLegendNote(int subset, const QString& note) {
+    const size_t i = static_cast<size_t>(subset);
+    legendNotes_.at(i) = note;
+    graph(subset)->setName(QString::fromStdString(look_.SubsetLabels[i]) + note);
+}
+
+void ScalingChart::ArrangeLegend() {
+    // As many entries side by side as the chart's width takes, then a row for each.
+    constexpr int kMargin = 10;
+    for (int wrap = legend->itemCount(); wrap >= 1; --wrap) {
+        legend->setWrap(wrap);
+        legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+        if (legend->minimumOuterSizeHint().width() <= width() - kMargin)
+            break;
+    }
+}
+
 void ScalingChart::Redraw() {
+    ArrangeLegend();
     // Ends set by hand stay as the look or the user's zoom left them.
     if (look_.ManualScaleControlX != ManualScale::MinAndMax)
         ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);

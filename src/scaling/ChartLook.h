@@ -32,6 +32,12 @@ class ScalingChart : public QCustomPlot {
     // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
     // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
     void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
+    // The law's line beside the data: dashed, in a colour of its own, with its legend entry after
+    // the series. It is no series of the settings a user customises; no points hide it.
+    void SetTheoryLine(const QString& label, std::span<const double> x, std::span<const double> y);
+    QCPGraph* TheoryLine() const { return theory_; }
+    // A text after a series' label in the legend (the fit's exponent), kept through later looks.
+    void SetLegendNote(int subset, const QString& note);
     // Draws the chart anew: the axis ends that are not set by hand follow the data.
     void Redraw();
 
@@ -41,6 +47,7 @@ class ScalingChart : public QCustomPlot {
 
   private:
     void ApplyFonts();
+    void ArrangeLegend();
     void ApplySubsetStyle(int subset);
     void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
@@ -55,6 +62,8 @@ class ScalingChart : public QCustomPlot {
     ChartSettings look_;
     MarkerSeries* markers_;
     std::array<GivenPoints, 2> given_;
+    std::array<QString, 2> legendNotes_;
+    QCPGraph* theory_;
     QCPLayoutGrid* titles_;
     QCPTextElement* mainTitle_;
     QCPTextElement* subTitle_;

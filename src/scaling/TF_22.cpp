@@ -101,6 +101,10 @@ void TF_22::CreateControls() {
     LabelExp = NewLabel(Panel2, Qt::AlignRight);
     Label_Exponent = NewValueLabel(Panel2);
     Label_Exponent->setText("Exp");
+    Label_FitUncertainty = NewValueLabel(this);
+    QFont uncertaintyFont = ControlFont();
+    uncertaintyFont.setPixelSize(10);
+    Label_FitUncertainty->setFont(uncertaintyFont);
     RBtn_Fit = new QRadioButton("Fit", Panel2);
     RBtn_LR = new QRadioButton("Lin. Regression", Panel2);
     for (QRadioButton* button : {RBtn_Fit, RBtn_LR})
@@ -124,6 +128,7 @@ void TF_22::CreateControls() {
     Btn_Load = NewButton(this, "Load");
     Re_Graph = new ScalingChart(this);
     Re_GraphCustomization = new ChartCustomization(Re_Graph);
+    CreateTheoryLineSwitch();
     TimerBusy = new QTimer(this);
     TimerBusy->setInterval(kBusyInterval);
 
@@ -159,19 +164,22 @@ void TF_22::PlaceControls() {
     layout_.Place(Label_Exponent, {120, 21, 50, 16});
     layout_.Place(RBtn_Fit, {8, 26, 45, 17});
     layout_.Place(RBtn_LR, {8, 42, 110, 17});
-    caption(LabelNumOfMeans, 114, 120);
-    layout_.Place(n_label, {118, 118, 50, 16});
-    caption(LabelNumOfSteps, 114, 137);
-    layout_.Place(Label_n_Schritte, {118, 135, 50, 16});
-    layout_.Place(LabelMeanOf, {11, 155, 86, 26});
-    layout_.Place(Edit_n_averages, {11, 183, 76, 21});
-    layout_.Place(LabelMaxSteps, {11, 207, 86, 26});
-    layout_.Place(Edit_n_schritte_max, {11, 235, 76, 21});
-    layout_.Place(Btn_Go, {103, 156, 65, 32});
-    layout_.Place(Btn_Reset, {103, 191, 65, 32});
-    layout_.Place(Btn_Copy, {103, 226, 65, 32});
-    layout_.Place(Btn_Save, {103, 261, 65, 32});
-    layout_.Place(Btn_Load, {11, 261, 65, 32});
+    // The uncertainty takes two lines below the fit box; the column below moves down for them.
+    layout_.Place(Label_FitUncertainty, {4, 115, 176, 24});
+    constexpr int kBelow = 18;
+    caption(LabelNumOfMeans, 114, 120 + kBelow);
+    layout_.Place(n_label, {118, 118 + kBelow, 50, 16});
+    caption(LabelNumOfSteps, 114, 137 + kBelow);
+    layout_.Place(Label_n_Schritte, {118, 135 + kBelow, 50, 16});
+    layout_.Place(LabelMeanOf, {11, 155 + kBelow, 86, 26});
+    layout_.Place(Edit_n_averages, {11, 183 + kBelow, 76, 21});
+    layout_.Place(LabelMaxSteps, {11, 207 + kBelow, 86, 26});
+    layout_.Place(Edit_n_schritte_max, {11, 235 + kBelow, 76, 21});
+    layout_.Place(Btn_Go, {103, 156 + kBelow, 65, 32});
+    layout_.Place(Btn_Reset, {103, 191 + kBelow, 65, 32});
+    layout_.Place(Btn_Copy, {103, 226 + kBelow, 65, 32});
+    layout_.Place(Btn_Save, {103, 261 + kBelow, 65, 32});
+    layout_.Place(Btn_Load, {11, 261 + kBelow, 65, 32});
     // The chart fills the client area right of the column of inputs.
     const QSize client = kOuterSize - kFrameAllowance;
     layout_.Place(Re_Graph, {182, 0, client.width() - 180 - 2, client.height() - 2}, kAnchorAll);
@@ -188,6 +196,7 @@ void TF_22::FormCreate() {
     F_Main->ReadSettingsAtStart([&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
     RBtn_Fit->setVisible(showFitMethod);
     RBtn_LR->setVisible(showFitMethod);
+    ReadTheoryLineSetting();
     ApplyLanguage();
     Read_Panel_Format();
     Data->ClearData();
@@ -225,6 +234,7 @@ void TF_22::ApplyLanguage() {
     chartTexts_.YAxisLabel = LangText("YLabel").toStdString();
     chartTexts_.DataLabel = LangText("DataSet1Label").toStdString();
     chartTexts_.FitLabel = LangText("DataSet2Label").toStdString();
+    ApplyFitExtrasLanguage();
     ShowGoCaption();
     Btn_Copy->setText(copyCaption);
     layout_.Apply();
@@ -496,7 +506,7 @@ void TF_22::ResetData() {
     GraphSetup();
     LoadTempData();
     GraphUpdateValues();
-    for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_n_Schritte, n_label})
+    for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_FitUncertainty, Label_n_Schritte, n_label})
         label->clear();
     Label_n_Schritte->hide();
     LabelNumOfSteps->hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <utility>
 
 #include "app/ExperimentWindow.h"
+#include "fit/FitLineWeighted.h"
 #include "scaling/ChartLook.h"
 #include "scaling/ChartSettings.h"
 #include "scalingcore/DataLines.h"
@@ -95,6 +97,9 @@ class TF_22 : public ExperimentWindow {
     QLabel* Label_Vorfaktor;
     QLabel* LabelExp;
     QLabel* Label_Exponent;
+    // How sure the fit is, below the fit box: the exponent with its standard error and its
+    // distance from 1/2, and the prefactor with its error.
+    QLabel* Label_FitUncertainty;
     QRadioButton* RBtn_Fit;
     QRadioButton* RBtn_LR;
     QLabel* LabelNumOfMeans;
@@ -116,6 +121,8 @@ class TF_22 : public ExperimentWindow {
     // The user's chart settings, kept from a customisation until they are laid over the
     // standard look.
     ChartSettings Buff_Graph;
+    // In the chart's menu: the theory line R = s·√N on or off, kept in the settings file.
+    QAction* TheoryLineAction;
     QTimer* TimerBusy;
 
     int32_t dimension = 3;
@@ -175,6 +182,14 @@ class TF_22 : public ExperimentWindow {
     // maximum below 1 or for another step width than the run's.
     void RenewStaleRange();
     void ShowGoCaption();
+    // The texts of the uncertainty line and the theory line, from the section of later features.
+    void ApplyFitExtrasLanguage();
+    void ShowFitUncertainty(const FitLine& fit);
+    void CreateTheoryLineSwitch();
+    void ReadTheoryLineSetting();
+    void TheoryLineActionToggled(bool shown);
+    // R_rms = s·N^(1/2) in the chart's plane, from end to end of its x axis.
+    void ShowTheoryLine(const ChartSettings& look);
     void SetBusyColour(QColor colour);
     // The file of the data set: the temp file while this window holds its lock, else a file of
     // this copy's own.
@@ -199,6 +214,7 @@ class TF_22 : public ExperimentWindow {
     ChartTexts chartTexts_;
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
+    QString fitExponent_, fitFromHalf_, fitPrefactor_, fitNoUncertainty_, theoryLegend_;
     DataSetReadBack readBack_;
     bool loading_ = false;  // a file is being read for loading
     std::unique_ptr<QLockFile> tempLock_;

@@ -64,6 +64,9 @@ void TF_22::GraphUpdateValues() {
     std::array<double, 2> lineY{FitSlope * lineX[0] + FitIntercept, FitSlope * lineX[1] + FitIntercept};
     const size_t linePoints = count > 2 ? 2 : 0;
     Re_Graph->SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
+    ShowTheoryLine(look);
+    // Before the redraw: the fit's legend entry carries the exponent with its error.
+    ShowFitUncertainty(fit);
     Re_Graph->Redraw();
     ProcessPendingEvents();
 

@@ -17,8 +17,9 @@ constexpr uint64_t kDistanceLimit = 4294967295u;
 // √kDistanceLimit: a coordinate this far out alone reaches the limit.
 constexpr int64_t kCoordinateLimit = 65536;
 
-// Squared distance of the end point over the first `dimension` axes; nothing for a discarded walk.
-std::optional<uint32_t> SquaredDistance(const LatticePoint& end, int32_t dimension) {
+}  // namespace
+
+std::optional<uint32_t> KeptSquaredDistance(const std::array<int32_t, 4>& end, int32_t dimension) {
     uint64_t s = 0;
     for (int32_t k = 0; k < dimension; ++k) {
         const int64_t x = end[static_cast<size_t>(k)];
@@ -29,14 +30,15 @@ std::optional<uint32_t> SquaredDistance(const LatticePoint& end, int32_t dimensi
     return static_cast<uint32_t>(s);
 }
 
-// N := Round(10^(r / 1000 * log10 maxSteps)), in extended precision.
 int32_t WalkLength(uint32_t r, int32_t maxSteps) {
     const long double exponent =
         static_cast<long double>(r) / 1000.0L * std::log10(static_cast<long double>(maxSteps));
     return static_cast<int32_t>(std::nearbyint(std::pow(10.0L, exponent)));
 }
 
-}  // namespace
+double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks) {
+    return static_cast<double>(mean + static_cast<long double>(squaredDistance) / walks);
+}
 
 int32_t ValidDimension(int32_t dimension) {
     return dimension >= 1 && dimension <= 4 ? dimension : 3;
@@ -64,8 +66,8 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
         }
         const int32_t dimension = ValidDimension(inputs.dimension);
         const LatticePoint end = Walk(generator, dimension, result.steps, inputs.stepWidth);
-        if (const std::optional<uint32_t> s = SquaredDistance(end, dimension)) {
-            mean = static_cast<double>(mean + static_cast<long double>(*s) / inputs.walks);
+        if (const std::optional<uint32_t> s = KeptSquaredDistance(end, dimension)) {
+            mean = AddWalkToMean(mean, *s, inputs.walks);
             walk = CheckedAdd(walk, 1);
         }
         handler(PointEvent::WalkDone, result.steps, inputs);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,17 @@ struct DataPointResult {
 
 // Dimension as read from the settings: values outside 1 ... 4 are taken as 3, the default.
 int32_t ValidDimension(int32_t dimension);
+
+// The pieces of a data point, for any way of making its walks that must give the same point.
+// N := Round(10^(r / 1000 * log10 maxSteps)) for the draw r = Random(1001); maxSteps >= 1.
+int32_t WalkLength(uint32_t r, int32_t maxSteps);
+// A walk's squared distance over the first `dimension` axes; nothing for a discarded walk (a
+// coordinate of 65536 or more in absolute value, or a squared distance of 4294967295 or more).
+// (A lattice point of LatticeWalks.h, spelled out: window 2.1 has a point of its own by that name.)
+std::optional<uint32_t> KeptSquaredDistance(const std::array<int32_t, 4>& end, int32_t dimension);
+// The running mean after one more kept walk: mean + s / walks in extended precision, kept as a
+// double.
+double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks);
 
 // One data point: N := Round(10^(Random(1001) / 1000 * log10 maxSteps)), then inputs.walks
 // walks of N steps by Walk, discarding and repeating every walk whose end point has a coordinate

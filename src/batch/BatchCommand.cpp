@@ -1,0 +1,291 @@
+#include "batch/BatchCommand.h"
+
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "batch/ScalingBatch.h"
+#include "core/Errors.h"
+#include "core/Files.h"
+#include "lang/GermanTexts.h"
+#include "lang/LanguageFiles.h"
+
+namespace vyk {
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignal{0};
+
+extern "C" void RequestStop(int signal) {
+    stopSignal = signal;
+    stopRequested = true;
+}
+
+// A refused command line: one line on standard error, exit status 2.
+struct BadArguments : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void PrintError(const std::string& text) {
+    std::fprintf(stderr, "vyk: %s\n", text.c_str());
+}
+
+struct Options {
+    QCommandLineOption batch{
+        "batch", "Runs without a window: scaling (window 2.2) or endpoints (window 1.1).", "mode"};
+    QCommandLineOption dimension{"dimension", "scaling: dimension of the walks, 1 to 4.", "D"};
+    QCommandLineOption width{"width", "scaling: step width, 0 to 50.", "S"};
+    QCommandLineOption walks{"walks", "Walks per data point (scaling) or in all (endpoints).", "W"};
+    QCommandLineOption max{"max", "scaling: longest walk length N.", "N"};
+    QCommandLineOption points{"points", "scaling: data points to make, 1 to 49999.", "P"};
+    QCommandLineOption steps{"steps", "endpoints: steps of every walk.", "N"};
+    QCommandLineOption seed{"seed", "State of the generator at the start (default: from the clock).", "X"};
+    QCommandLineOption threads{"threads", "scaling: threads (default: every core).", "T"};
+    QCommandLineOption output{
+        "output", "File to write (scaling: default VYK.dat; endpoints: default standard output).", "FILE"};
+    QCommandLineOption force{"force", "Replaces an existing output file."};
+    QCommandLineOption scale{"scale", "Scale of the windows in percent, 100 to 300.", "PERCENT"};
+};
+
+// A whole number in decimal (or hexadecimal after 0x) within [low, high].
+int64_t NumberOption(const QCommandLineParser& parser, const QCommandLineOption& option, int64_t low,
+                     int64_t high) {
+    const QString name = option.names().first();
+    bool ok = false;
+    const qlonglong value = parser.value(option).toLongLong(&ok, 0);
+    if (!ok || value < low || value > high)
+        throw BadArguments("--" + name.toStdString() + " takes a whole number from " + std::to_string(low) +
+                           " to " + std::to_string(high) + ", not \"" + parser.value(option).toStdString() +
+                           "\"");
+    return value;
+}
+
+int64_t RequiredNumber(const QCommandLineParser& parser, const QCommandLineOption& option, const char* mode,
+                       int64_t low, int64_t high) {
+    if (!parser.isSet(option))
+        throw BadArguments(std::string("--batch ") + mode + " needs --" +
+                           option.names().first().toStdString());
+    return NumberOption(parser, option, low, high);
+}
+
+void RefuseOptions(const QCommandLineParser& parser, std::initializer_list<const QCommandLineOption*> options,
+                   const char* mode) {
+    for (const QCommandLineOption* option : options)
+        if (parser.isSet(*option))
+            throw BadArguments("--" + option->names().first().toStdString() +
+                               " is not an option of --batch " + mode);
+}
+
+// The texts of the language the program is set to, when its active language file can be found
+// beside the executable or in the user's folder of the program; the German ones otherwise.
+class ProgramTexts : private LanguageFiles::Messages {
+  public:
+    ProgramTexts() {
+        for (const QString& dir : {QCoreApplication::applicationDirPath(),
+                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)}) {
+            const std::filesystem::path folder(QDir(dir).absolutePath().toStdString());
+            if (!dir.isEmpty() && std::filesystem::exists(folder / LanguageFiles::kActiveFileName)) {
+                files_.emplace(folder, static_cast<LanguageFiles::Messages&>(*this));
+                files_->Open();
+                break;
+            }
+        }
+    }
+
+    std::string Text(const char* section, const char* key) const {
+        const std::string_view german = GermanDefault(section, key);
+        return files_ ? files_->ReadLangString(section, key, german) : std::string(german);
+    }
+
+  private:
+    void Information(const std::string& text) override { PrintError(text); }
+    void Error(const std::string& text) override { PrintError(text); }
+
+    std::optional<LanguageFiles> files_;
+};
+
+std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options& o,
+                                 const QString& fallback) {
+    const std::filesystem::path path(parser.isSet(o.output) ? parser.value(o.output).toStdString()
+                                                            : fallback.toStdString());
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !parser.isSet(o.force))
+        throw IoError(path.string() + " exists; --force replaces it");
+    return path;
+}
+
+uint32_t Seed(const QCommandLineParser& parser, const Options& o, RandomGenerator& generator) {
+    if (parser.isSet(o.seed)) {
+        generator.SetState(static_cast<uint32_t>(NumberOption(parser, o.seed, 0, 4294967295)));
+    } else {
+        generator.SeedFromClock();
+        std::fprintf(stderr, "vyk: seed %u\n", generator.State());
+    }
+    return generator.State();
+}
+
+// Points made and time left, on one line of the terminal; nothing when standard error is not
+// a terminal.
+class Progress {
+  public:
+    explicit Progress(int32_t total) : total_(total), shown_(isatty(STDERR_FILENO) != 0) {}
+    ~Progress() {
+        if (shown_)
+            std::fputc('\n', stderr);
+    }
+    void operator()(int32_t made) const {
+        if (!shown_)
+            return;
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
+        const auto left = static_cast<long>(elapsed / made * (total_ - made) + 0.5);
+        std::fprintf(stderr, "\rvyk: %d of %d points, %ld:%02ld:%02ld left ", made, total_, left / 3600,
+                     left / 60 % 60, left % 60);
+        std::fflush(stderr);
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    int32_t total_;
+    bool shown_;
+    Clock::time_point start_ = Clock::now();
+};
+
+int RunScaling(const QCommandLineParser& parser, const Options& o) {
+    RefuseOptions(parser, {&o.steps}, "scaling");
+    ScalingInputs inputs;
+    inputs.dimension = static_cast<int32_t>(RequiredNumber(parser, o.dimension, "scaling", 1, 4));
+    inputs.stepWidth = static_cast<int32_t>(RequiredNumber(parser, o.width, "scaling", 0, 50));
+    inputs.walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "scaling", 1, 2147483647));
+    inputs.maxSteps = static_cast<int32_t>(RequiredNumber(parser, o.max, "scaling", 1, 2147483647));
+    const auto points = static_cast<int32_t>(RequiredNumber(parser, o.points, "scaling", 1, 49999));
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads =
+        parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
+    const std::filesystem::path path = OutputPath(parser, o, "VYK.dat");
+    RandomGenerator generator;
+    const uint32_t seed = Seed(parser, o, generator);
+
+    const ProgramTexts texts;
+    const FileTexts headings{texts.Text("F22", "OutfileTxt[0]"), texts.Text("F22", "OutfileTxt[1]"),
+                             texts.Text("F22", "OutfileTxt[2]")};
+    int32_t made = 0;
+    {
+        const Progress progress(points);
+        made = RunScalingBatch(inputs, points, generator, threads, path, headings, stopRequested, progress);
+    }
+    std::fputs(ScalingFitReport(path, seed).c_str(), stdout);
+    std::fflush(stdout);
+    if (made < points) {
+        PrintError("stopped after " + std::to_string(made) + " points; " + path.string() + " holds them");
+        return 128 + stopSignal;
+    }
+    return 0;
+}
+
+int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
+    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.points, &o.threads}, "endpoints");
+    const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 0, 2147483647));
+    const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
+    std::optional<std::filesystem::path> path;
+    if (parser.isSet(o.output))
+        path = OutputPath(parser, o, {});
+    RandomGenerator generator;
+    Seed(parser, o, generator);
+    const ProgramTexts texts;
+    const std::string table =
+        EndPointsBatch(steps, walks, generator,
+                       {texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
+                        texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")});
+    if (path)
+        WriteFileAtomically(*path, table);
+    else
+        std::fwrite(table.data(), 1, table.size(), stdout);
+    return 0;
+}
+
+int Run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "VYK: computer simulation of random walks. Without --batch, --help or "
+        "--version the windows open.");
+    const Options o;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({o.batch, o.dimension, o.width, o.walks, o.max, o.points, o.steps, o.seed, o.threads,
+                       o.output, o.force, o.scale});
+    if (!parser.parse(arguments))
+        throw BadArguments(parser.errorText().toStdString());
+    if (parser.isSet("help") || parser.isSet("help-all")) {
+        std::fputs(parser.helpText().toStdString().c_str(), stdout);
+        return 0;
+    }
+    if (parser.isSet("version")) {
+        std::printf("vyk %s\n", VYK_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw BadArguments("unexpected argument \"" + parser.positionalArguments().first().toStdString() +
+                           "\"");
+    if (!parser.isSet(o.batch))
+        throw BadArguments("these options need --batch scaling or --batch endpoints");
+    const QString mode = parser.value(o.batch);
+    if (mode == "scaling")
+        return RunScaling(parser, o);
+    if (mode == "endpoints")
+        return RunEndPoints(parser, o);
+    throw BadArguments("--batch takes scaling or endpoints, not \"" + mode.toStdString() + "\"");
+}
+
+}  // namespace
+
+bool IsCommandLineRun(int argc, char** argv) {
+    // Every option but --scale, which the windows take; Qt's own options stay theirs.
+    static constexpr std::string_view kOptions[] = {
+        "--batch", "--help", "-h",       "--help-all", "--version", "-v",        "--dimension", "--width",
+        "--walks", "--max",  "--points", "--steps",    "--seed",    "--threads", "--output",    "--force"};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        for (std::string_view option : kOptions)
+            if (argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
+                                       argument[option.size()] == '='))
+                return true;
+    }
+    return false;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("VYK");
+    QCoreApplication::setApplicationVersion(VYK_VERSION);
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    try {
+        return Run(QCoreApplication::arguments());
+    } catch (const BadArguments& error) {
+        PrintError(error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        // A file that cannot be written (named in the message), or a run that failed.
+        PrintError(error.what());
+        return 1;
+    }
+}
+
+}  // namespace vyk

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vyk {
+
+// Whether the command line asks for a run without a window, the help or the version: the
+// program then creates no widget and needs no display.
+bool IsCommandLineRun(int argc, char** argv);
+
+// vyk --batch scaling|endpoints ..., vyk --help, vyk --version. Returns the exit status: 0 done,
+// 1 a file that cannot be written (named), 2 bad arguments (one line), 128 + the signal's number
+// when SIGINT or SIGTERM stopped a run after a whole point.
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace vyk

@@ -1,0 +1,92 @@
+// Window 2.2's additions to the fit: how sure it is (the line below the fit box and the fit's
+// legend entry), and the theory line beside it. Their texts come from the section of later
+// features.
+
+#include <QMenu>
+#include <array>
+#include <cmath>
+
+#include "app/HandlerGuard.h"
+#include "app/TF_Main.h"
+#include "app/UserNumbers.h"
+#include "chart/ChartCustomization.h"
+#include "core/IniFile.h"
+#include "fit/FitUncertainty.h"
+#include "lang/GermanTexts.h"
+#include "scaling/TF_22.h"
+#include "walk1d/WalkWindow.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr const char* kExtras = "Extras";
+constexpr const char* kTheoryLineKey = "TheoryLine";
+
+QString ExtrasText(const char* key) {
+    return F_Main->ReadLangString(kExtras, key, GermanDefault(kExtras, key));
+}
+
+}  // namespace
+
+void TF_22::ApplyFitExtrasLanguage() {
+    fitExponent_ = ExtrasText("FitExponent");
+    fitFromHalf_ = ExtrasText("FitFromHalf");
+    fitPrefactor_ = ExtrasText("FitPrefactor");
+    fitNoUncertainty_ = ExtrasText("FitNoUncertainty");
+    theoryLegend_ = ExtrasText("TheoryLegend");
+    TheoryLineAction->setText(ExtrasText("FitTheoryLine"));
+}
+
+void TF_22::ShowFitUncertainty(const FitLine& fit) {
+    if (!fit.errors) {
+        SetLabelText(Label_FitUncertainty, fitNoUncertainty_);
+        Re_Graph->SetLegendNote(1, {});
+        return;
+    }
+    const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator());
+    const QString exponent = fitExponent_.arg(QString::fromStdString(numbers.exponent.value),
+                                              QString::fromStdString(numbers.exponent.error));
+    QString text = exponent;
+    if (!numbers.sigmasFromHalf.empty())
+        text += ' ' + fitFromHalf_.arg(QString::fromStdString(numbers.sigmasFromHalf));
+    text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
+                                     QString::fromStdString(numbers.prefactor.error));
+    SetLabelText(Label_FitUncertainty, text);
+    Re_Graph->SetLegendNote(1, " (" + exponent + ")");
+}
+
+void TF_22::CreateTheoryLineSwitch() {
+    TheoryLineAction = Re_GraphCustomization->Interaction()->Menu()->addAction(QString());
+    TheoryLineAction->setCheckable(true);
+    TheoryLineAction->setChecked(true);
+    connect(TheoryLineAction, &QAction::toggled, this, &TF_22::TheoryLineActionToggled);
+}
+
+void TF_22::ReadTheoryLineSetting() {
+    bool shown = true;
+    F_Main->ReadSettingsAtStart([&] { shown = F_Main->IniFile->ReadBool(Section, kTheoryLineKey, true); });
+    const QSignalBlocker quiet(TheoryLineAction);
+    TheoryLineAction->setChecked(shown);
+}
+
+void TF_22::TheoryLineActionToggled(bool shown) {
+    GuardHandler(this, [&] {
+        ShowTheoryLine(Re_Graph->Look());
+        Re_Graph->Redraw();
+        F_Main->IniFile->WriteBool(Section, kTheoryLineKey, shown);
+    });
+}
+
+void TF_22::ShowTheoryLine(const ChartSettings& look) {
+    // log10 R = log10 s + log10 N / 2; a step width of 0 or less has no logarithm and no line.
+    std::array<double, 2> x{look.ManualMinX, look.ManualMaxX};
+    std::array<double, 2> y{};
+    const bool drawn = TheoryLineAction->isChecked() && schrittweite > 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        y[i] = std::log10(static_cast<double>(schrittweite)) + x[i] / 2;
+    const size_t points = drawn ? x.size() : 0;
+    Re_Graph->SetTheoryLine(theoryLegend_, std::span(x).first(points), std::span(y).first(points));
+}
+
+}  // namespace vyk

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "app/UserNumbers.h"
+#include "chart/ChartExport.h"
+#include "core/IniFile.h"
+#include "fit/ExponentFit.h"
+#include "fit/FitUncertainty.h"
+#include "scaling/TF_22.h"
+#include "scalingcore/TempFile.h"
+#include "support/ProgramFixture.h"
+#include "walk1d/CopyButton.h"
+
+namespace vyk::test {
+namespace {
+
+using Points = std::vector<std::pair<int32_t, long double>>;
+
+// Points about R = √N, a little off it.
+Points NoisyPoints() {
+    Points points;
+    for (int i = 0; i < 12; ++i) {
+        const auto steps = static_cast<int32_t>(std::pow(10.0, 0.5 * i));
+        points.push_back(
+            {steps, std::sqrt(static_cast<long double>(steps)) * (1 + 0.03L * ((i * 7) % 5 - 2))});
+    }
+    return points;
+}
+
+class FitExtrasTest : public ProgramFixture {
+  protected:
+    // Starts with these points in the temp file and these settings of section "F22", and shows
+    // the points.
+    void StartWithPoints(const Points& points, const QByteArray& settings = {}) {
+        StartQuietly();
+        if (!settings.isEmpty())
+            folder.Write("VYK.ini", folder.Read("VYK.ini") + "\r\n[F22]\r\n" + settings);
+        std::string text = TempHeaderText(3, {"Dimension:", "Schritte", "rms-Verschiebung"});
+        for (const auto& [steps, rms] : points)
+            text += DataLineText(steps, rms);
+        folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
+        main.reset();
+        Start();
+        platform->yesNoAnswers = {true};
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+    }
+    FitLine Regression() const {
+        return LinRegression(F_22->Data->LogSteps.Values(), F_22->Data->LogRms.Values(),
+                             F_22->Data->PointCount)
+            .line;
+    }
+    QCPGraph* Theory() const { return F_22->Re_Graph->TheoryLine(); }
+};
+
+TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirErrors) {
+    StartWithPoints(NoisyPoints());
+    const FitLine fit = Regression();
+    ASSERT_TRUE(fit.errors);
+    const std::string separator = UserDecimalSeparator();
+    const FitUncertainty u = FitUncertaintyNumbers(fit, separator);
+    const QString exponent =
+        QString::fromStdString("\u03BD = " + u.exponent.value + " \u00B1 " + u.exponent.error);
+    EXPECT_EQ(F_22->Label_FitUncertainty->text(),
+              exponent + QString::fromStdString(" (" + u.sigmasFromHalf + " \u03C3 von \u00BD)\n\u03BB = " +
+                                                u.prefactor.value + " \u00B1 " + u.prefactor.error));
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Fit (" + exponent + ")");
+    // The chart on the screen was drawn with that legend entry, not one update behind it.
+    const QImage shown = F_22->Re_Graph->grab().toImage();
+    F_22->Re_Graph->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_EQ(F_22->Re_Graph->grab().toImage(), shown);
+    // The design's labels and the clipboard's fit lines keep their forms, byte for byte.
+    EXPECT_EQ(F_22->Label_Exponent->text().toStdString(), ExponentText(fit.slope, separator));
+    EXPECT_EQ(F_22->Label_Vorfaktor->text().toStdString(), PrefactorText(fit.intercept, separator));
+    F_22->Btn_Copy->click();
+    EXPECT_TRUE(platform->clipboard.startsWith("lamda\t" + F_22->Label_Vorfaktor->text() + "\nn\u00FC\t" +
+                                               F_22->Label_Exponent->text() + "\nDimension:\t3\n"));
+}
+
+TEST_F(FitExtrasTest, TwoPointsShowThatThereIsNoUncertainty) {
+    StartWithPoints({{1, 1}, {100, 10}});
+    EXPECT_EQ(F_22->Label_FitUncertainty->text(), "Unsicherheit: zu wenige Punkte");
+    EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Fit");
+}
+
+TEST_F(FitExtrasTest, TheTheoryLineRunsFromEndToEndOfTheXAxis) {
+    StartWithPoints(NoisyPoints(), "schrittweite=2\r\n");
+    ASSERT_TRUE(Theory()->visible());
+    ASSERT_EQ(Theory()->data()->size(), 2);
+    // n_schritte_max 10^6: the x axis runs from -0.01 to 6; R = 2·√N.
+    const auto first = Theory()->data()->at(0);
+    const auto last = Theory()->data()->at(1);
+    EXPECT_DOUBLE_EQ(first->key, -0.01);
+    EXPECT_DOUBLE_EQ(first->value, std::log10(2.0) - 0.005);
+    EXPECT_DOUBLE_EQ(last->key, 6);
+    EXPECT_DOUBLE_EQ(last->value, std::log10(2.0) + 3);
+    EXPECT_EQ(Theory()->name(), "Theorie: R = s\u00B7\u221AN");
+    EXPECT_TRUE(F_22->Re_Graph->legend->hasItemWithPlottable(Theory()));
+    EXPECT_NE(Theory()->pen().color(), F_22->Re_Graph->Subset(1)->pen().color());
+    EXPECT_EQ(Theory()->pen().style(), Qt::DashLine);
+}
+
+TEST_F(FitExtrasTest, TheChartsMenuSwitchesTheTheoryLineAndTheSettingsKeepTheChoice) {
+    StartWithPoints(NoisyPoints());
+    const ChartExportOptions svg{ChartFileFormat::Svg, {400, 300}, 96};
+    ASSERT_TRUE(F_22->TheoryLineAction->isChecked());
+    EXPECT_TRUE(ChartFileBytes(*F_22->Re_Graph, svg).contains("#009600"));
+    EXPECT_EQ(F_22->TheoryLineAction->text(), "Theorielinie");
+
+    F_22->TheoryLineAction->trigger();
+    EXPECT_FALSE(Theory()->visible());
+    EXPECT_FALSE(F_22->Re_Graph->legend->hasItemWithPlottable(Theory()));
+    EXPECT_FALSE(ChartFileBytes(*F_22->Re_Graph, svg).contains("#009600"));
+    EXPECT_EQ(F_Main->IniFile->ReadString("F22", "TheoryLine", "-"), "0");
+
+    main.reset();
+    Start();
+    platform->yesNoAnswers = {true};
+    F_22->ShowAndRaise();
+    EXPECT_FALSE(F_22->TheoryLineAction->isChecked());
+    EXPECT_FALSE(Theory()->visible());
+}
+
+}  // namespace
+}  // namespace vyk::test
