@@ -140,6 +140,21 @@ constexpr LangText kF22[] = {
 constexpr LangText kExtras[] = {
     // Charts: menus, dialogs, titles, axes, legends and captions.
     {"ChartCopyData", "Daten kopieren"},
+    {"ChartCustomize", "Anpassen…"},
+    {"ChartExport", "Exportieren…"},
+    {"ChartCopyImage", "Bild kopieren"},
+    {"ChartPrint", "Drucken…"},
+    {"ChartMaximize", "Maximieren"},
+    {"ChartResetZoom", "Zoom zurücksetzen"},
+    {"ChartPrintFailed", "Das Diagramm konnte nicht gedruckt werden."},
+    {"ChartExportTitle", "Exportieren"},
+    {"ChartPngImage", "PNG-Bild"},
+    {"ChartSvgImage", "SVG-Grafik"},
+    {"ChartPdfDocument", "PDF-Dokument"},
+    {"ChartFormat", "Format:"},
+    {"ChartWidth", "Breite:"},
+    {"ChartHeight", "Höhe:"},
+    {"ChartResolution", "Auflösung:"},
 
     // Window 2.2: the fit's uncertainty and the theory line.
     {"TheoryLegend", "Theorie: R = s·\\u221AN"},
