@@ -3,6 +3,8 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 
+#include "chart/ChartTexts.h"
+
 namespace vyk {
 
 namespace {
@@ -21,11 +23,12 @@ QSpinBox* NewSpinBox(QWidget* parent, int minimum, int maximum, int value, const
 }  // namespace
 
 ChartExportDialog::ChartExportDialog(QWidget* parent, const ChartExportOptions& initial) : QDialog(parent) {
-    setWindowTitle("Export");
+    setWindowTitle(ChartText("ChartExportTitle"));
     Format = new QComboBox(this);
-    Format->addItem("PNG image", QVariant::fromValue(static_cast<int>(ChartFileFormat::Png)));
-    Format->addItem("SVG image", QVariant::fromValue(static_cast<int>(ChartFileFormat::Svg)));
-    Format->addItem("PDF document", QVariant::fromValue(static_cast<int>(ChartFileFormat::Pdf)));
+    Format->addItem(ChartText("ChartPngImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Png)));
+    Format->addItem(ChartText("ChartSvgImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Svg)));
+    Format->addItem(ChartText("ChartPdfDocument"),
+                    QVariant::fromValue(static_cast<int>(ChartFileFormat::Pdf)));
     Format->setCurrentIndex(Format->findData(static_cast<int>(initial.format)));
     Width = NewSpinBox(this, 16, kMaxPixels, initial.size.width(), " px");
     Height = NewSpinBox(this, 16, kMaxPixels, initial.size.height(), " px");
@@ -36,10 +39,10 @@ ChartExportDialog::ChartExportDialog(QWidget* parent, const ChartExportOptions& 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow("Format:", Format);
-    form->addRow("Width:", Width);
-    form->addRow("Height:", Height);
-    form->addRow("Resolution:", Resolution);
+    form->addRow(ChartText("ChartFormat"), Format);
+    form->addRow(ChartText("ChartWidth"), Width);
+    form->addRow(ChartText("ChartHeight"), Height);
+    form->addRow(ChartText("ChartResolution"), Resolution);
     form->addRow(buttons);
 }
 

@@ -7,17 +7,17 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartMaximizedView.h"
 #include "chart/ChartRender.h"
-#include "lang/MessageTexts.h"
+#include "chart/ChartTexts.h"
 
 namespace vyk {
 
@@ -25,19 +25,28 @@ namespace {
 
 // The view shrinks to this share per notch of the wheel, as chart libraries usually zoom.
 constexpr double kZoomPerNotch = 0.85;
+const QKeySequence kCopyDataKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 }  // namespace
 
 ChartInteraction::ChartInteraction(QCustomPlot* chart) : QObject(chart), chart_(chart) {
     menu_ = new QMenu(chart);
-    CustomizeAction = menu_->addAction("Customize…", this, &ChartInteraction::CustomizeRequested);
-    ExportAction = menu_->addAction("Export…", this, &ChartInteraction::Export);
-    CopyImageAction = menu_->addAction("Copy image", this, &ChartInteraction::CopyImage);
-    PrintAction = menu_->addAction("Print…", this, &ChartInteraction::Print);
+    CustomizeAction = menu_->addAction(QString(), this, &ChartInteraction::CustomizeRequested);
+    ExportAction = menu_->addAction(QString(), this, &ChartInteraction::Export);
+    CopyImageAction = menu_->addAction(QString(), this, &ChartInteraction::CopyImage);
+    CopyDataAction = menu_->addAction(QString(), this, &ChartInteraction::CopyData);
+    CopyDataAction->setShortcut(kCopyDataKeys);
+    PrintAction = menu_->addAction(QString(), this, &ChartInteraction::Print);
     menu_->addSeparator();
-    MaximizeAction = menu_->addAction("Maximize", this, &ChartInteraction::Maximize);
-    ResetZoomAction = menu_->addAction("Reset zoom", this, &ChartInteraction::ResetZoom);
-    connect(menu_, &QMenu::aboutToShow, this, [this] { ResetZoomAction->setEnabled(Zoomed()); });
+    MaximizeAction = menu_->addAction(QString(), this, &ChartInteraction::Maximize);
+    ResetZoomAction = menu_->addAction(QString(), this, &ChartInteraction::ResetZoom);
+    ApplyLanguage();
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        ApplyLanguage();
+        ResetZoomAction->setEnabled(Zoomed());
+    });
+    CopyDataAction->setEnabled(false);
+    AddCopyDataShortcut(chart->window());
 
     chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart, &QWidget::customContextMenuRequested, this,
@@ -50,12 +59,43 @@ ChartInteraction::ChartInteraction(QCustomPlot* chart) : QObject(chart), chart_(
 
 ChartInteraction::~ChartInteraction() = default;
 
+void ChartInteraction::ApplyLanguage() {
+    CustomizeAction->setText(ChartText("ChartCustomize"));
+    ExportAction->setText(ChartText("ChartExport"));
+    CopyImageAction->setText(ChartText("ChartCopyImage"));
+    CopyDataAction->setText(ChartText("ChartCopyData"));
+    PrintAction->setText(ChartText("ChartPrint"));
+    MaximizeAction->setText(ChartText("ChartMaximize"));
+    ResetZoomAction->setText(ChartText("ChartResetZoom"));
+}
+
+void ChartInteraction::SetCustomizable(bool customizable) {
+    customizable_ = customizable;
+    CustomizeAction->setVisible(customizable);
+}
+
+void ChartInteraction::SetDataText(std::function<QString()> text) {
+    dataText_ = std::move(text);
+    CopyDataAction->setEnabled(static_cast<bool>(dataText_));
+}
+
+void ChartInteraction::AddCopyDataShortcut(QWidget* window) {
+    // The window's own shortcut: Ctrl+C stays with the list that has the focus.
+    auto* shortcut = new QShortcut(kCopyDataKeys, window, nullptr, nullptr, Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &ChartInteraction::CopyData);
+}
+
+void ChartInteraction::CopyData() {
+    if (dataText_)
+        ThePlatform().SetClipboardText(dataText_());
+}
+
 QWidget* ChartInteraction::Window() const {
     return chart_->window();
 }
 
 void ChartInteraction::AxisDoubleClicked() {
-    if (!axisDoubleClickAllowed_ || axisDoubleClickAllowed_())
+    if (customizable_ && (!axisDoubleClickAllowed_ || axisDoubleClickAllowed_()))
         emit CustomizeRequested();
 }
 
@@ -179,7 +219,7 @@ void ChartInteraction::Export() {
     // it replaces a file.
     const QString path =
         ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + ChartFileExtension(options.format),
-                                   ChartFileFilter(options.format), ExtraText("DialogExportTitle"));
+                                   ChartFileFilter(options.format), ChartText("ChartExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;
@@ -203,7 +243,7 @@ void ChartInteraction::Print() {
     const QSizeF size = QSizeF(chart_->size()).scaled(page.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
     if (!PaintChart(*chart_, printer, chart_->size(), target))
-        ThePlatform().Error(Window(), QString::fromStdString(MessageText("ErrorChartNotPrinted")));
+        ThePlatform().Error(Window(), ChartText("ChartPrintFailed"));
 }
 
 void ChartInteraction::Maximize() {

@@ -18,10 +18,11 @@ class QMenu;
 
 namespace vyk {
 
-// The chart's own menu and mouse handling, attached to a chart: the right button opens the menu
-// (Customize…, Export…, Copy image, Print…, Maximize, Reset zoom), the wheel zooms and a drag with
+// The menu and mouse handling of every chart: the right button opens the menu (Customize…,
+// Export…, Copy image, Copy data, Print…, Maximize, Reset zoom), the wheel zooms and a drag with
 // the left button moves the view in the directions the chart allows, and a double click on an axis
-// asks for the customisation when the chart allows that (a single click does nothing).
+// asks for the customisation when the chart allows that (a single click does nothing). Ctrl+Shift+C
+// copies the chart's data while its window is active.
 class ChartInteraction : public QObject {
     Q_OBJECT
 
@@ -34,10 +35,19 @@ class ChartInteraction : public QObject {
     void SetAxisDoubleClickAllowed(std::function<bool()> allowed) {
         axisDoubleClickAllowed_ = std::move(allowed);
     }
+    // Only a chart whose owner answers CustomizeRequested offers Customize… and the double click.
+    void SetCustomizable(bool customizable);
+    // The chart's table as Copy data puts it on the clipboard; without it, Copy data is greyed.
+    void SetDataText(std::function<QString()> text);
+    // Ctrl+Shift+C copies the data also while this window (another than the chart's) is active.
+    void AddCopyDataShortcut(QWidget* window);
+    // Puts the menu's captions in the active language.
+    void ApplyLanguage();
 
     // The menu's commands; Customize… only asks, whoever owns the chart's settings answers.
     void Export();
     void CopyImage();
+    void CopyData();
     void Print();
     void Maximize();
     void ResetZoom();
@@ -46,6 +56,7 @@ class ChartInteraction : public QObject {
     QAction* CustomizeAction;
     QAction* ExportAction;
     QAction* CopyImageAction;
+    QAction* CopyDataAction;
     QAction* PrintAction;
     QAction* MaximizeAction;
     QAction* ResetZoomAction;
@@ -76,6 +87,8 @@ class ChartInteraction : public QObject {
     QMenu* menu_;
     QPointer<ChartMaximizedView> maximized_;
     std::function<bool()> axisDoubleClickAllowed_;
+    bool customizable_ = true;
+    std::function<QString()> dataText_;
 
     std::vector<QCPRange> chartRanges_;  // the view before the user's zoom and drag
     std::vector<QCPRange> userRanges_;   // the view after the user's last change

@@ -140,6 +140,21 @@ constexpr LangText kF22[] = {
 constexpr LangText kExtras[] = {
     // Charts: menus, dialogs, titles, axes, legends and captions.
     {"ChartCopyData", "Daten kopieren"},
+    {"ChartCustomize", "Anpassen…"},
+    {"ChartExport", "Exportieren…"},
+    {"ChartCopyImage", "Bild kopieren"},
+    {"ChartPrint", "Drucken…"},
+    {"ChartMaximize", "Maximieren"},
+    {"ChartResetZoom", "Zoom zurücksetzen"},
+    {"ChartPrintFailed", "Das Diagramm konnte nicht gedruckt werden."},
+    {"ChartExportTitle", "Exportieren"},
+    {"ChartPngImage", "PNG-Bild"},
+    {"ChartSvgImage", "SVG-Grafik"},
+    {"ChartPdfDocument", "PDF-Dokument"},
+    {"ChartFormat", "Format:"},
+    {"ChartWidth", "Breite:"},
+    {"ChartHeight", "Höhe:"},
+    {"ChartResolution", "Auflösung:"},
 
     // Window 2.2: the fit's uncertainty and the theory line.
     {"TheoryLegend", "Theorie: R = s·\\u221AN"},
@@ -169,7 +184,6 @@ constexpr LangText kExtras[] = {
     {"DialogSaveDataTitle", "Daten speichern"},
     {"DialogLoadDataTitle", "Daten laden"},
     {"DialogDataFilter", "Daten (*.dat)"},
-    {"DialogExportTitle", "Diagramm exportieren"},
     {"DialogPngFilter", "PNG-Bild (*.png)"},
     {"DialogSvgFilter", "SVG-Grafik (*.svg)"},
     {"DialogPdfFilter", "PDF-Dokument (*.pdf)"},
@@ -191,7 +205,6 @@ constexpr LangText kExtras[] = {
     {"ErrorUnknown", "Unbekannter Fehler"},
     {"ErrorProgramFault", "Programmfehler: ein Fehler wurde nicht dort behandelt, wo er entstand."},
     {"ErrorChartNotDrawn", "Das Diagramm kann nicht als %1 gezeichnet werden."},
-    {"ErrorChartNotPrinted", "Das Diagramm kann nicht gedruckt werden."},
 };
 
 constexpr std::array<LangSection, 8> kSections = {{

@@ -175,6 +175,8 @@ class TF_22 : public ExperimentWindow {
     // The same for an input that the settings file keeps.
     void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
+    // The chart's table for Copy data: log N, log R_rms and the fitted line there.
+    QString ChartDataText() const;
     // The standard look of the inputs of the moment, which it remembers.
     ChartSettings StandardLook();
     ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;

@@ -5,6 +5,8 @@
 
 #include "app/EventPump.h"
 #include "app/UserNumbers.h"
+#include "chart/ChartCustomization.h"
+#include "chart/ChartTable.h"
 #include "fit/ExponentFit.h"
 #include "scaling/TF_22.h"
 #include "walk1d/WalkWindow.h"
@@ -25,6 +27,7 @@ ChartSettings TF_22::StandardLook() {
 void TF_22::GraphSetup() {
     Re_Graph->ApplyLook(StandardLook());
     Buff_Graph = Re_Graph->Look();
+    Re_GraphCustomization->Interaction()->SetDataText([this] { return ChartDataText(); });
 }
 
 void TF_22::RenewStaleRange() {
@@ -38,6 +41,22 @@ void TF_22::RenewStaleRange() {
         lookMaxSteps_ = n_schritte_max;
     lookWidth_ = schrittweite;
     Re_Graph->ApplyLook(StandardLook(lookMaxSteps_, lookWidth_));
+}
+
+QString TF_22::ChartDataText() const {
+    // The points the chart draws, each with the fitted line's value at its log N; the fit's
+    // column stays empty while the chart draws no line.
+    ChartTable table({chartTexts_.XAxisLabel, chartTexts_.YAxisLabel, chartTexts_.FitLabel});
+    const std::string separator = UserDecimalSeparator();
+    const bool fitted = Data->PointCount > 2;
+    for (int32_t i = 1; i <= Data->PointCount; ++i) {
+        const double x = Data->LogSteps[i], y = Data->LogRms[i];
+        if (x == kEmptyValue || y == kEmptyValue)
+            continue;
+        table.AddRow({ChartNumber(x, separator), ChartNumber(y, separator),
+                      fitted ? ChartNumber(FitSlope * x + FitIntercept, separator) : std::string()});
+    }
+    return QString::fromStdString(table.Text());
 }
 
 void TF_22::GraphUpdateValues() {

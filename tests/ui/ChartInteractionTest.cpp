@@ -71,10 +71,41 @@ TEST_F(ChartInteractionTest, MenuOffersTheChartsCommands) {
     for (QAction* action : interaction->Menu()->actions())
         if (!action->isSeparator())
             captions << action->text();
-    EXPECT_EQ(captions,
-              QStringList({"Customize…", "Export…", "Copy image", "Print…", "Maximize", "Reset zoom"}));
+    // Without a language file, the built-in German texts.
+    EXPECT_EQ(captions, QStringList({"Anpassen…", "Exportieren…", "Bild kopieren", "Daten kopieren",
+                                     "Drucken…", "Maximieren", "Zoom zurücksetzen"}));
     interaction->CustomizeAction->trigger();
     EXPECT_EQ(customizeRequests, 1);
+}
+
+TEST_F(ChartInteractionTest, ACustomisationNobodyAnswersIsNotOffered) {
+    interaction->SetCustomizable(false);
+    EXPECT_FALSE(interaction->CustomizeAction->isVisible());
+    QTest::mouseDClick(chart.get(), Qt::LeftButton, Qt::NoModifier, OnXAxisNumbers());
+    EXPECT_EQ(customizeRequests, 0);
+}
+
+TEST_F(ChartInteractionTest, CopyDataPutsTheChartsTableOnTheClipboardFromTheMenuAndByItsKeys) {
+    EXPECT_FALSE(interaction->CopyDataAction->isEnabled());
+    int copies = 0;
+    interaction->SetDataText([&] { return QString("x\ty\n%1\t2\n").arg(++copies); });
+    interaction->CopyDataAction->trigger();
+    EXPECT_EQ(platform->clipboard, "x\ty\n1\t2\n");
+    // Ctrl+Shift+C in the chart's window, and in another window the chart serves.
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart.get()));
+    QTest::keyClick(chart.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(platform->clipboard, "x\ty\n2\t2\n");
+    QWidget other;
+    interaction->AddCopyDataShortcut(&other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(platform->clipboard, "x\ty\n3\t2\n");
+    // Ctrl+C alone is not this command.
+    QTest::keyClick(&other, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies, 3);
 }
 
 TEST_F(ChartInteractionTest, AxisDoubleClickAsksForCustomisationSingleClickDoesNot) {

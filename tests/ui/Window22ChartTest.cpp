@@ -106,5 +106,27 @@ TEST_F(Window22ChartTest, AxisDoubleClickOnTheWindowsChartOpensTheDialog) {
     EXPECT_TRUE(F_22->Re_GraphCustomization->Dialog()->isVisible());
 }
 
+TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheFittedLine) {
+    const auto copy = [this] {
+        F_22->Re_GraphCustomization->Interaction()->CopyDataAction->trigger();
+        return platform->clipboard.split('\n');
+    };
+    MakeOnePoint();
+    QStringList lines = copy();
+    ASSERT_EQ(lines.size(), 3);  // heading, the point, and the empty rest after the last LF
+    EXPECT_EQ(lines[0], "log(N)\tlog(R_rms)\tFit");
+    EXPECT_TRUE(lines[1].endsWith('\t'));  // no line through fewer than three points
+    MakeOnePoint();
+    MakeOnePoint();
+    lines = copy();
+    ASSERT_EQ(lines.size(), 5);
+    for (int i = 1; i <= 3; ++i) {
+        const QStringList fields = lines[i].split('\t');
+        ASSERT_EQ(fields.size(), 3);
+        EXPECT_NEAR(fields[0].toDouble(), F_22->Data->LogSteps[i], 1e-7) << i;
+        EXPECT_NEAR(fields[2].toDouble(), F_22->FitSlope * fields[0].toDouble() + F_22->FitIntercept, 1e-6);
+    }
+}
+
 }  // namespace
 }  // namespace vyk::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vyk {
+
+// The table behind a chart, as "Copy data" puts it on the clipboard: a heading line, then one
+// line per row, fields separated by TAB, every line ended by LF.
+class ChartTable {
+  public:
+    explicit ChartTable(std::vector<std::string> headings);
+
+    void AddRow(std::vector<std::string> fields);
+    std::string Text() const;
+
+  private:
+    std::string text_;
+};
+
+// A value of a chart's table: 8 significant digits (whole numbers in full up to 2^53) with the
+// given decimal separator, no thousands separator.
+std::string ChartNumber(double value, const std::string& decimalSeparator);
+
+}  // namespace vyk
