@@ -216,7 +216,10 @@ void TF_21::ClearBuffer() {
 
 void TF_21::ResizeBuffer(bool clear) {
     QImage old = std::move(DrawBuffer);
-    DrawBuffer = QImage(W() - 3, H() - 3, QImage::Format_RGB32);
+    // As many pixels as the screen shows there, so that the picture is sharp at every scale.
+    const qreal scale = PaintBox1->devicePixelRatioF();
+    DrawBuffer = QImage(QSize(W() - 3, H() - 3) * scale, QImage::Format_RGB32);
+    DrawBuffer.setDevicePixelRatio(scale);
     ClearBuffer();
     // Without a walk to redraw, the old picture stays where it fits.
     if (!clear)

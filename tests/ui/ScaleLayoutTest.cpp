@@ -24,6 +24,7 @@
 #include "walk1d/TF_13.h"
 #include "walk1d/WalkWindow.h"
 #include "walk2d/TF_21.h"
+#include "walk2d/WalkPicture.h"
 
 namespace vyk::test {
 namespace {
@@ -231,6 +232,37 @@ TEST_P(ScaleLayoutTest, Window22WithItsFitAndARun) {
     SetLabelText(F_22->n_label, "50000");
     SetLabelText(F_22->Label_n_Schritte, kLongest);
     Expect(F_22);
+}
+
+// The walk's lines, rings and disc are as much larger as the whole window, and sharp: drawn
+// with the screen's pixels, not a small picture blown up.
+TEST_P(ScaleLayoutTest, Window21DrawsItsWalkAtTheScale) {
+    F_21->ShowAndRaise();
+    const qreal scale = F_21->devicePixelRatioF();
+    EXPECT_EQ(F_21->DrawBuffer.devicePixelRatio(), scale);
+    EXPECT_EQ(F_21->DrawBuffer.size(), (F_21->PaintBox1->size() - QSize(3, 3)) * scale);
+
+    LatticeWalk walk;
+    walk.BeginRun();
+    // A square spiral: three steps right, three down, two left, one up, along axes 1 and 2.
+    const int directions[] = {2, 2, 2, 4, 4, 4, 1, 1, 3};
+    for (int i = 0; i < 9; ++i)
+        walk.Step(i + 2, directions[i]);
+    const WalkView view{20, 20, 4};
+    const auto red = [&](qreal ratio) {
+        QImage image(QSize(60, 60) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        WalkPicture().Draw(image, walk, view, 2, true);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(255, 0, 0);
+        return count;
+    };
+    const int atOne = red(1);
+    // Lines as long and as thick as the scale: some of the trail lies under the marks.
+    EXPECT_GE(red(scale), atOne * scale * std::max<qreal>(1, std::round(scale)) * 0.8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScaleLayoutTest, testing::Values("German", "English"),
