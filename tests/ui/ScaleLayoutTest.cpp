@@ -4,6 +4,7 @@
 // lists' frames drawn.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -15,6 +16,8 @@
 
 #include "app/ExperimentWindow.h"
 #include "app/LineList.h"
+#include "chart/ChartCustomizeDialog.h"
+#include "chart/ChartExportDialog.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
 #include "walk1d/CopyButton.h"
@@ -149,6 +152,28 @@ QStringList ProblemsOf(QWidget* window) {
     return problems;
 }
 
+// A dialog laid out by Qt's layouts: every text control in it, however deep.
+QStringList DialogProblems(QDialog* dialog) {
+    QStringList problems;
+    dialog->show();
+    dialog->adjustSize();
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        QWidget* parent = control->parentWidget();
+        const bool textControl = qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                                 qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control);
+        // The parts of composite fields are theirs to place.
+        if (!textControl || !control->isVisibleTo(dialog) || qobject_cast<QComboBox*>(parent) ||
+            qobject_cast<QAbstractSpinBox*>(parent))
+            continue;
+        if (!parent->rect().contains(control->geometry()))
+            problems << NameOf(control) + " reaches beyond its dialog or group";
+        if (const QString problem = TextProblem(control); !problem.isEmpty())
+            problems << NameOf(control) + ": " + problem;
+    }
+    dialog->hide();
+    return problems;
+}
+
 class ScaleLayoutTest : public ProgramFixture, public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
@@ -232,6 +257,15 @@ TEST_P(ScaleLayoutTest, Window22WithItsFitAndARun) {
     SetLabelText(F_22->n_label, "50000");
     SetLabelText(F_22->Label_n_Schritte, kLongest);
     Expect(F_22);
+}
+
+TEST_P(ScaleLayoutTest, ChartDialogs) {
+    F_22->ShowAndRaise();
+    ChartCustomizeDialog customize(F_22->Re_Graph);
+    customize.Load();
+    EXPECT_EQ(DialogProblems(&customize), QStringList());
+    ChartExportDialog exportDialog(F_22, ChartExportOptions{});
+    EXPECT_EQ(DialogProblems(&exportDialog), QStringList());
 }
 
 // The walk's lines, rings and disc are as much larger as the whole window, and sharp: drawn
