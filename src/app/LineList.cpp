@@ -130,6 +130,18 @@ void LineList::CopySelection() const {
     ThePlatform().SetClipboardText(text);
 }
 
+bool LineList::event(QEvent* event) {
+    if (event->type() != QEvent::Paint)
+        return QAbstractScrollArea::event(event);
+    // The style draws the frame on the list's edge, where a scale such as 150 % loses it in the
+    // rounding to whole pixels; drawn half a pixel inside, smoothed, it shows at every scale.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Window).darker(140).lighter(108), 1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    return true;
+}
+
 void LineList::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
     const int height = LineHeight();

@@ -48,6 +48,7 @@ class LineList : public QAbstractScrollArea {
     void CopySelection() const;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

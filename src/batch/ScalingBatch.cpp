@@ -57,15 +57,16 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed) {
 
 std::string EndPointsBatch(int32_t steps, int32_t walks, RandomGenerator& generator,
                            const EndPointHeadings& headings) {
-    ChunkedVector<int32_t> endPoints;
+    CompactIntegers endPoints(-int64_t{steps}, steps, 2);
     for (int32_t w = 0; w < walks; ++w) {
         int32_t sum = 0;
         for (int32_t s = 0; s < steps; ++s)
             sum += UnitStep(generator);
         endPoints.push_back(sum);
     }
-    return EndPointSquaresTable({headings.walks, headings.steps, headings.r, headings.r2}, walks, steps,
-                                endPoints);
+    // Without a limit the table is always made.
+    return *EndPointSquaresTable({headings.walks, headings.steps, headings.r, headings.r2}, walks, steps,
+                                 endPoints);
 }
 
 }  // namespace vyk

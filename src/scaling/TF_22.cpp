@@ -34,8 +34,11 @@ ExperimentWindow* CreateF_22(QWidget* owner) {
 namespace {
 
 constexpr const char* kSection = TF_22::Section;
-// The form's outer size, also the smallest the window can be made.
-constexpr QSize kOuterSize{480, 340};
+// The form's outer size, also the smallest the window can be made; wider than the form by the
+// room that the entries and results need for their longest values.
+constexpr QSize kOuterSize{510, 340};
+// The column of inputs and results left of the chart.
+constexpr int kColumnWidth = 210;
 constexpr QColor kNavy{0, 0, 128};
 constexpr QColor kBusyRed{255, 0, 0};
 constexpr int kBusyInterval = 1000;
@@ -150,13 +153,14 @@ void TF_22::PlaceControls() {
     const auto caption = [this](QLabel* label, int right, int top) {
         layout_.Place(label, {right - 60, top, 60, 16});
     };
-    layout_.Place(Panel1, {0, 0, 180, 52});
-    caption(LabelStepLength1, 117, 5);
-    layout_.Place(Edit_Schrittweite, {121, 3, 56, 21});
-    caption(LabelDimension, 117, 28);
-    layout_.Place(Dim_Combox, {121, 25, 56, 22});
+    layout_.Place(Panel1, {0, 0, kColumnWidth, 52});
+    // The captions begin after "BUSY".
+    caption(LabelStepLength1, 122, 5);
+    layout_.Place(Edit_Schrittweite, {126, 2, 80, 22});
+    caption(LabelDimension, 122, 28);
+    layout_.Place(Dim_Combox, {126, 24, 80, 26});
     layout_.Place(busy_label, {5, 17, 50, 20});
-    layout_.Place(Panel2, {0, 53, 180, 62});
+    layout_.Place(Panel2, {0, 53, kColumnWidth, 62});
     layout_.Place(LabelFit, {10, 2, 30, 23});
     caption(LabelStepLength2, 116, 2);
     layout_.Place(Label_Vorfaktor, {120, 2, 50, 16});
@@ -165,24 +169,26 @@ void TF_22::PlaceControls() {
     layout_.Place(RBtn_Fit, {8, 26, 45, 17});
     layout_.Place(RBtn_LR, {8, 42, 110, 17});
     // The uncertainty takes two lines below the fit box; the column below moves down for them.
-    layout_.Place(Label_FitUncertainty, {4, 115, 176, 24});
+    layout_.Place(Label_FitUncertainty, {4, 115, kColumnWidth - 4, 24});
     constexpr int kBelow = 18;
     caption(LabelNumOfMeans, 114, 120 + kBelow);
     layout_.Place(n_label, {118, 118 + kBelow, 50, 16});
-    caption(LabelNumOfSteps, 114, 137 + kBelow);
-    layout_.Place(Label_n_Schritte, {118, 135 + kBelow, 50, 16});
-    layout_.Place(LabelMeanOf, {11, 155 + kBelow, 86, 26});
-    layout_.Place(Edit_n_averages, {11, 183 + kBelow, 76, 21});
-    layout_.Place(LabelMaxSteps, {11, 207 + kBelow, 86, 26});
-    layout_.Place(Edit_n_schritte_max, {11, 235 + kBelow, 76, 21});
-    layout_.Place(Btn_Go, {103, 156 + kBelow, 65, 32});
-    layout_.Place(Btn_Reset, {103, 191 + kBelow, 65, 32});
-    layout_.Place(Btn_Copy, {103, 226 + kBelow, 65, 32});
-    layout_.Place(Btn_Save, {103, 261 + kBelow, 65, 32});
-    layout_.Place(Btn_Load, {11, 261 + kBelow, 65, 32});
+    // A line of text is 18 high, two lines of the small font 32: each row begins below the last.
+    caption(LabelNumOfSteps, 114, 139 + kBelow);
+    layout_.Place(Label_n_Schritte, {118, 137 + kBelow, 50, 16});
+    layout_.Place(LabelMeanOf, {11, 157 + kBelow, 86, 26});
+    layout_.Place(Edit_n_averages, {11, 190 + kBelow, 90, 22});
+    layout_.Place(LabelMaxSteps, {11, 213 + kBelow, 86, 26});
+    layout_.Place(Edit_n_schritte_max, {11, 246 + kBelow, 90, 22});
+    layout_.Place(Btn_Go, {133, 156 + kBelow, 65, 32});
+    layout_.Place(Btn_Reset, {133, 191 + kBelow, 65, 32});
+    layout_.Place(Btn_Copy, {133, 226 + kBelow, 65, 32});
+    layout_.Place(Btn_Save, {133, 270 + kBelow, 65, 32});
+    layout_.Place(Btn_Load, {11, 270 + kBelow, 65, 32});
     // The chart fills the client area right of the column of inputs.
     const QSize client = kOuterSize - kFrameAllowance;
-    layout_.Place(Re_Graph, {182, 0, client.width() - 180 - 2, client.height() - 2}, kAnchorAll);
+    layout_.Place(Re_Graph, {kColumnWidth + 2, 0, client.width() - kColumnWidth - 2, client.height() - 2},
+                  kAnchorAll);
 }
 
 void TF_22::FormCreate() {

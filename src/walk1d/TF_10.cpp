@@ -15,7 +15,8 @@ ExperimentWindow* CreateF_10(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kOuterSize{234, 124};
+// Wider than the form by the room that the entries need for every 32-bit value.
+constexpr QSize kOuterSize{273, 124};
 constexpr QPoint kScreenPlace{843, 159};
 
 }  // namespace
@@ -30,12 +31,12 @@ TF_10::TF_10(QWidget* owner) : WalkWindow(owner, "F10", kOuterSize, kScreenPlace
     Summe_edit = NewReadOnlyEntry(this);
 
     layout_.Place(LabelNumOfSteps, {1, 7, 87, 16});
-    layout_.Place(n_schritte_edit, {91, 3, 45, 24});
-    layout_.Place(LabelSteps, {171, 7, 44, 16}, AnchorTop | AnchorRight);
+    layout_.Place(n_schritte_edit, {91, 3, 84, 24});
+    layout_.Place(LabelSteps, {210, 7, 44, 16}, AnchorTop | AnchorRight);
     layout_.Place(LabelSum, {4, 33, 85, 16});
-    layout_.Place(Summe_edit, {91, 28, 45, 24});
+    layout_.Place(Summe_edit, {91, 28, 84, 24});
     layout_.Place(Btn_Go, {84, 57, 53, 25});
-    layout_.Place(Memo1, {141, 32, 78, 52}, kAnchorAll);
+    layout_.Place(Memo1, {180, 32, 78, 52}, kAnchorAll);
     setTabOrder(n_schritte_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
     FormCreate();

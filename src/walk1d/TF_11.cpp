@@ -20,7 +20,8 @@ ExperimentWindow* CreateF_11(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kOuterSize{256, 154};
+// Wider than the form by the room that the entries need for every 32-bit value.
+constexpr QSize kOuterSize{275, 154};
 constexpr QPoint kScreenPlace{864, 269};
 // The lists share the client width less their margins and the gap of 20 between them.
 constexpr int kListsMargin = 46;
@@ -43,11 +44,11 @@ TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace
 
     // The right-aligned captions end 3 pixels before their entries.
     layout_.Place(LabelNumOfWalks, {21, 5, 84, 16});
-    layout_.Place(n_ketten_edit, {108, 0, 61, 24});
+    layout_.Place(n_ketten_edit, {108, 0, 80, 24});
     layout_.Place(LabelStepsPerWalk, {2, 30, 103, 16});
-    layout_.Place(n_schritte_edit, {108, 26, 61, 24});
-    layout_.Place(Btn_Go, {172, 0, 66, 25});
-    layout_.Place(Btn_Copy, {173, 26, 65, 30});
+    layout_.Place(n_schritte_edit, {108, 26, 80, 24});
+    layout_.Place(Btn_Go, {191, 0, 66, 25});
+    layout_.Place(Btn_Copy, {192, 26, 65, 30});
     layout_.Place(LabelRe, {15, 59, 0, 16});
     layout_.Place(LabelRe2, {135, 59, 0, 16});
     layout_.Place(Memo1, {13, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);

@@ -18,7 +18,8 @@ ExperimentWindow* CreateF_12(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kOuterSize{240, 204};
+// Wider than the form by the room that the entries need for every 32-bit value.
+constexpr QSize kOuterSize{265, 204};
 constexpr QPoint kScreenPlace{1020, 197};
 constexpr int kEntryRightMargin = 10;
 constexpr int kCaptionGap = 3;
@@ -44,15 +45,15 @@ TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace
     layout_.Place(Btn_Go, {6, 1, 65, 29});
     layout_.Place(Btn_Copy, {6, 48, 65, 30});
     layout_.Place(LabelSteps, {121, 7, 43, 16});
-    layout_.Place(n_schritte_edit, {167, 2, 55, 24});
+    layout_.Place(n_schritte_edit, {167, 2, 80, 24});
     layout_.Place(LabelWalksPerMean, {60, 30, 104, 16});
-    layout_.Place(n_ketten_edit, {167, 26, 55, 24});
+    layout_.Place(n_ketten_edit, {167, 26, 80, 24});
     layout_.Place(LabelMeanOf, {102, 53, 62, 16});
-    layout_.Place(n_ensembles_edit, {167, 50, 55, 24});
+    layout_.Place(n_ensembles_edit, {167, 50, 80, 24});
     layout_.Place(busy_label_2, {101, 76, 0, 16});
     layout_.Place(busy_label_1, {164, 76, 0, 16});
     layout_.Place(LabelMeanRe, {8, 84, 0, 16});
-    layout_.Place(Memo1, {6, 102, 217, 60}, kAnchorAll);
+    layout_.Place(Memo1, {6, 102, 242, 60}, kAnchorAll);
     setTabOrder(n_schritte_edit, n_ketten_edit);
     setTabOrder(n_ketten_edit, n_ensembles_edit);
     setTabOrder(n_ensembles_edit, Btn_Go);

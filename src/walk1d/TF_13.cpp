@@ -22,7 +22,8 @@ ExperimentWindow* CreateF_13(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kOuterSize{210, 202};
+// Wider than the form by the room that the entries need for every 32-bit value.
+constexpr QSize kOuterSize{235, 202};
 constexpr QPoint kScreenPlace{878, 193};
 constexpr int kCaptionGap = 3;
 
@@ -53,16 +54,17 @@ TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace
     layout_.Place(Btn_Go, {5, 0, 64, 25});
     layout_.Place(Btn_Copy, {5, 50, 64, 30});
     layout_.Place(LabelWalks, {100, 4, 39, 16});
-    layout_.Place(n_ketten_edit, {142, 0, 55, 24}, AnchorTop | AnchorRight);
+    layout_.Place(n_ketten_edit, {142, 0, 80, 24}, AnchorTop | AnchorRight);
     layout_.Place(CBox_Max, {26, 29, 16, 17});
     layout_.Place(LabelMax, {42, 29, 0, 16});
     layout_.Place(LabelMaxStep, {73, 29, 66, 16});
-    layout_.Place(n_length_max_edit, {142, 25, 55, 24}, AnchorTop | AnchorRight);
+    layout_.Place(n_length_max_edit, {142, 25, 80, 24}, AnchorTop | AnchorRight);
     layout_.Place(LabelSteps, {96, 54, 43, 16});
-    layout_.Place(n_schritte_edit, {142, 50, 55, 24}, AnchorTop | AnchorRight);
-    layout_.Place(LabelRe, {9, 84, 0, 16});
-    layout_.Place(busy_label, {143, 82, 54, 16}, AnchorTop | AnchorRight);
-    layout_.Place(Memo1, {6, 100, 191, 63}, kAnchorAll);
+    layout_.Place(n_schritte_edit, {142, 50, 80, 24}, AnchorTop | AnchorRight);
+    // A line of text is 18 high: the caption ends where the list begins.
+    layout_.Place(LabelRe, {9, 82, 0, 16});
+    layout_.Place(busy_label, {168, 82, 54, 16}, AnchorTop | AnchorRight);
+    layout_.Place(Memo1, {6, 100, 216, 63}, kAnchorAll);
     setTabOrder(n_ketten_edit, n_length_max_edit);
     setTabOrder(n_length_max_edit, n_schritte_edit);
     setTabOrder(n_schritte_edit, Btn_Go);

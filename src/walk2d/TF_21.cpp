@@ -27,8 +27,9 @@ ExperimentWindow* CreateF_21(QWidget* owner) {
 
 namespace {
 
-constexpr QSize kOuterSize{554, 471};
-constexpr QSize kMinimumOuterSize{290, 200};
+// Wider than the form by the room that the entries need for every 32-bit value.
+constexpr QSize kOuterSize{584, 471};
+constexpr QSize kMinimumOuterSize{320, 200};
 constexpr QPoint kScreenPlace{250, 120};
 
 // The cursor shown over the whole program; the arrow stands for "none set".
@@ -59,7 +60,7 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
     n_schritte_label = NewLabel(this, Qt::AlignLeft);
     n_schritte_label->setText("0");
     n_schritte_label->hide();
-    LabelZoom = NewLabel(this, Qt::AlignLeft);
+    LabelZoom = NewLabel(this, Qt::AlignRight);
     LabelMagnif = NewLabel(this, Qt::AlignLeft);
     LabelDelay = NewLabel(this, Qt::AlignLeft);
     Edit_delay = NewEntry(this);
@@ -73,24 +74,19 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
     PaintBox1 = new QWidget(Panel1);
     PaintBox1->move(1, 1);
     PaintBox1->installEventFilter(this);
-    // The point number, R and the zoom begin 13 pixels before the panel; longer ones go on over its
-    // edge, and let the mouse through to the drawing there.
-    for (QLabel* label : {LabelValue, n_schritte_label, LabelMagnif}) {
-        label->raise();
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    layout_.Place(Btn_Go, {39, 4, 63, 27});
+    layout_.Place(Btn_Go, {52, 4, 80, 27});
     layout_.Place(LabelSteps, {5, 36, 43, 16});
-    layout_.Place(n_schritte_edit, {52, 32, 50, 24});
-    layout_.Place(LabelRe, {31, 61, 57, 16});
-    layout_.Place(LabelValue, {91, 61, 12, 16});
-    layout_.Place(n_schritte_label, {92, 61, 8, 16});
-    layout_.Place(LabelZoom, {46, 82, 34, 16});
-    layout_.Place(LabelMagnif, {92, 82, 6, 16});
-    layout_.Place(LabelDelay, {20, 99, 80, 16});
-    layout_.Place(Edit_delay, {52, 119, 50, 24});
-    layout_.Place(Panel1, {105, 2, 431, 431}, kAnchorAll);
+    layout_.Place(n_schritte_edit, {52, 32, 80, 24});
+    // The point number, R and the zoom stand in the column of the entries, their captions before
+    // it, so that the longest number ends before the drawing.
+    layout_.Place(LabelRe, {0, 61, 49, 16});
+    layout_.Place(LabelValue, {52, 61, 12, 16});
+    layout_.Place(n_schritte_label, {52, 61, 8, 16});
+    layout_.Place(LabelZoom, {0, 82, 49, 16});
+    layout_.Place(LabelMagnif, {52, 82, 6, 16});
+    layout_.Place(LabelDelay, {20, 100, 80, 16});
+    layout_.Place(Edit_delay, {52, 119, 80, 24});
+    layout_.Place(Panel1, {135, 2, 431, 431}, kAnchorAll);
     setTabOrder(Btn_Go, n_schritte_edit);
     setTabOrder(n_schritte_edit, Edit_delay);
 
@@ -220,7 +216,10 @@ void TF_21::ClearBuffer() {
 
 void TF_21::ResizeBuffer(bool clear) {
     QImage old = std::move(DrawBuffer);
-    DrawBuffer = QImage(W() - 3, H() - 3, QImage::Format_RGB32);
+    // As many pixels as the screen shows there, so that the picture is sharp at every scale.
+    const qreal scale = PaintBox1->devicePixelRatioF();
+    DrawBuffer = QImage(QSize(W() - 3, H() - 3) * scale, QImage::Format_RGB32);
+    DrawBuffer.setDevicePixelRatio(scale);
     ClearBuffer();
     // Without a walk to redraw, the old picture stays where it fits.
     if (!clear)

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace vyk {
 
@@ -12,21 +13,25 @@ const QColor kRed(255, 0, 0);
 
 // A thin trail drawn pixel by pixel: every segment runs along an axis, so it is a row or a
 // column of pixels, written straight into the picture. This is many times faster than the
-// painter's general lines, and it sets the same pixels, both ends included. Returns false when
-// the picture or a segment does not allow it.
+// painter's general lines, and it sets the same pixels, both ends included. A picture for a
+// scaled screen has as many device pixels per point of the view as the scale: the trail is as
+// thick. Returns false when the picture or a segment does not allow it.
 bool DrawThinAxisTrail(QImage& buffer, const std::vector<QPointF>& points, QRgb colour) {
     if (buffer.format() != QImage::Format_RGB32 && buffer.format() != QImage::Format_ARGB32)
         return false;
     for (size_t i = 1; i < points.size(); ++i)
         if (points[i].x() != points[i - 1].x() && points[i].y() != points[i - 1].y())
             return false;
+    const double scale = buffer.devicePixelRatio();
+    const int thickness = std::max(1, static_cast<int>(std::lround(scale)));
     const double right = buffer.width() - 1, bottom = buffer.height() - 1;
     for (size_t i = 1; i < points.size(); ++i) {
-        const QPointF& a = points[i - 1];
-        const QPointF& b = points[i];
-        const double x0 = std::max(std::min(a.x(), b.x()), 0.0), x1 = std::min(std::max(a.x(), b.x()), right);
+        const QPointF a(std::floor(points[i - 1].x() * scale), std::floor(points[i - 1].y() * scale));
+        const QPointF b(std::floor(points[i].x() * scale), std::floor(points[i].y() * scale));
+        const double x0 = std::max(std::min(a.x(), b.x()), 0.0),
+                     x1 = std::min(std::max(a.x(), b.x()) + thickness - 1, right);
         const double y0 = std::max(std::min(a.y(), b.y()), 0.0),
-                     y1 = std::min(std::max(a.y(), b.y()), bottom);
+                     y1 = std::min(std::max(a.y(), b.y()) + thickness - 1, bottom);
         if (x0 > x1 || y0 > y1)
             continue;
         for (int y = static_cast<int>(y0); y <= static_cast<int>(y1); ++y) {
@@ -48,7 +53,9 @@ void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& 
     QPainter painter(&buffer);
     // Wide lines get round ends and corners; a line of one pixel shows none, and the plain pen
     // draws it fastest.
-    const int width = PenWidth(view.Magnification);
+    // The thinnest line is one device pixel; on a scaled screen it is as thick as the scale.
+    const int width = buffer.devicePixelRatio() > 1 ? std::max(1, PenWidth(view.Magnification))
+                                                    : PenWidth(view.Magnification);
     QPen pen(kBlue, width);
     if (width > 1) {
         pen.setCapStyle(Qt::RoundCap);

@@ -182,13 +182,13 @@ TEST_F(Window11Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
 TEST_F(Window11Test, ListsShareTheWidthRoundedToEven) {
     const struct {
         int clientWidth, listWidth;
-    } cases[] = {{248, 101}, {249, 102}, {251, 102}, {252, 103}, {300, 127}};
+    } cases[] = {{267, 110}, {268, 111}, {269, 112}, {271, 112}, {300, 127}};
     for (const auto& c : cases) {
         F_11->resize(c.clientWidth, F_11->height() + 10);
         EXPECT_EQ(F_11->Memo1->geometry(), QRect(13, 77, c.listWidth, 45)) << c.clientWidth;
         EXPECT_EQ(F_11->Memo2->geometry(), QRect(13 + c.listWidth + 20, 77, c.listWidth, 45));
         EXPECT_EQ(F_11->LabelRe2->x(), 13 + c.listWidth + 22);
-        EXPECT_EQ(F_11->Btn_Go->geometry(), QRect(172, 0, 66, 25));
+        EXPECT_EQ(F_11->Btn_Go->geometry(), QRect(191, 0, 66, 25));
         F_11->resize(c.clientWidth, F_11->height() - 10);
     }
 }

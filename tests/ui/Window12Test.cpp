@@ -192,18 +192,18 @@ TEST_F(Window12Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
 TEST_F(Window12Test, EntriesFollowTheRightEdgeWithTheirCaptionsBefore) {
     AtHandOver(1, [] { Click(F_12->Btn_Go); });
     Run("10", "1", "1000");
-    for (int clientWidth : {232, 300}) {
+    for (int clientWidth : {257, 300}) {
         F_12->resize(clientWidth, F_12->height());
-        const int entryLeft = clientWidth - 55 - 10;
-        EXPECT_EQ(F_12->n_schritte_edit->geometry(), QRect(entryLeft, 2, 55, 24));
-        EXPECT_EQ(F_12->n_ketten_edit->geometry(), QRect(entryLeft, 26, 55, 24));
-        EXPECT_EQ(F_12->n_ensembles_edit->geometry(), QRect(entryLeft, 50, 55, 24));
+        const int entryLeft = clientWidth - 80 - 10;
+        EXPECT_EQ(F_12->n_schritte_edit->geometry(), QRect(entryLeft, 2, 80, 24));
+        EXPECT_EQ(F_12->n_ketten_edit->geometry(), QRect(entryLeft, 26, 80, 24));
+        EXPECT_EQ(F_12->n_ensembles_edit->geometry(), QRect(entryLeft, 50, 80, 24));
         for (QLabel* caption : {F_12->LabelSteps, F_12->LabelWalksPerMean, F_12->LabelMeanOf})
             EXPECT_EQ(caption->x(), entryLeft - caption->width() - 3);
-        EXPECT_EQ(F_12->busy_label_1->x(), entryLeft + 55 - F_12->busy_label_1->width() - 2);
+        EXPECT_EQ(F_12->busy_label_1->x(), entryLeft + 80 - F_12->busy_label_1->width() - 2);
         ExpectProgress("0", "/ 1000");
         EXPECT_EQ(F_12->Btn_Go->geometry(), QRect(6, 1, 65, 29));
-        EXPECT_EQ(F_12->Memo1->geometry(), QRect(6, 102, 217 + clientWidth - 232, 60));
+        EXPECT_EQ(F_12->Memo1->geometry(), QRect(6, 102, 242 + clientWidth - 257, 60));
     }
 }
 

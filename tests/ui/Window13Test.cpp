@@ -286,18 +286,18 @@ TEST_F(Window13Test, LanguageChangeRebuildsTheStepHeadingAndTheLayout) {
 TEST_F(Window13Test, CaptionsStandBeforeTheEntryColumn) {
     EXPECT_FALSE(F_13->LabelMax->isEnabled());
     EXPECT_EQ(F_13->LabelMax->text(), "Max.");
-    for (int clientWidth : {202, 260}) {
+    for (int clientWidth : {227, 260}) {
         F_13->resize(clientWidth, F_13->height());
-        const int entryLeft = 142 + clientWidth - 202;
-        EXPECT_EQ(F_13->n_ketten_edit->geometry(), QRect(entryLeft, 0, 55, 24));
-        EXPECT_EQ(F_13->n_length_max_edit->geometry(), QRect(entryLeft, 25, 55, 24));
-        EXPECT_EQ(F_13->n_schritte_edit->geometry(), QRect(entryLeft, 50, 55, 24));
+        const int entryLeft = 142 + clientWidth - 227;
+        EXPECT_EQ(F_13->n_ketten_edit->geometry(), QRect(entryLeft, 0, 80, 24));
+        EXPECT_EQ(F_13->n_length_max_edit->geometry(), QRect(entryLeft, 25, 80, 24));
+        EXPECT_EQ(F_13->n_schritte_edit->geometry(), QRect(entryLeft, 50, 80, 24));
         for (QLabel* caption : {F_13->LabelWalks, F_13->LabelSteps, F_13->LabelMaxStep})
             EXPECT_EQ(caption->x(), entryLeft - caption->width() - 3);
         EXPECT_EQ(F_13->LabelMax->x(), F_13->LabelMaxStep->x() - F_13->LabelMax->width() - 3);
         EXPECT_EQ(F_13->CBox_Max->geometry(), QRect(F_13->LabelMax->x() - 16, 29, 16, 17));
-        EXPECT_EQ(F_13->Memo1->geometry(), QRect(6, 100, 191 + clientWidth - 202, 63));
-        EXPECT_EQ(F_13->busy_label->geometry().right(), 196 + clientWidth - 202);
+        EXPECT_EQ(F_13->Memo1->geometry(), QRect(6, 100, 216 + clientWidth - 227, 63));
+        EXPECT_EQ(F_13->busy_label->geometry().right(), 221 + clientWidth - 227);
     }
 }
 

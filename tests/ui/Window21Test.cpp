@@ -245,32 +245,30 @@ bool InkInColumns(QLabel* label, int from, int to) {
     return false;
 }
 
-TEST_F(Window21Test, LongPointNumbersDistancesAndZoomsShowWholeOverThePanelsEdgeAndLetTheMouseThrough) {
+TEST_F(Window21Test, LongPointNumbersDistancesAndZoomsShowWholeBeforeTheDrawing) {
     StartWith("Magnification=65535\r\n");
+    F_21->ShowAndRaise();
     F_21->n_schritte_label->show();
     for (QLabel* label : {F_21->n_schritte_label, F_21->LabelValue, F_21->LabelMagnif}) {
         if (label != F_21->LabelMagnif) {
             // One of the point number and R shows at a time, in the same place.
             F_21->n_schritte_label->setVisible(label == F_21->n_schritte_label);
             F_21->LabelValue->setVisible(label == F_21->LabelValue);
-            label->setText("12345.678");
+            label->setText(label == F_21->LabelValue ? "46340.950" : "2147483647");
             FitLabelToText(label);
         }
         const QString text = label->text();
         const QFontMetrics metrics(label->font());
-        const QPoint overPanel(F_21->Panel1->x() + 5, label->geometry().center().y());
-        ASSERT_TRUE(label->geometry().contains(overPanel)) << text.toStdString();
-        // The last character is drawn, over the drawing.
+        EXPECT_LT(label->geometry().right(), F_21->Panel1->x()) << text.toStdString();
+        // The last character is drawn.
         EXPECT_TRUE(
             InkInColumns(label, metrics.horizontalAdvance(text.chopped(1)), metrics.horizontalAdvance(text)))
             << text.toStdString();
-        // Clicks there reach the drawing.
-        EXPECT_EQ(F_21->childAt(overPanel), F_21->PaintBox1) << text.toStdString();
     }
     EXPECT_EQ(F_21->LabelMagnif->text(), "65535");
 }
 
-TEST_F(Window21Test, ADragThatBeginsUnderARaisedLabelMovesThePicture) {
+TEST_F(Window21Test, ADragThatBeginsAtThePanelsEdgeMovesThePicture) {
     StartWith();
     Run("50", 4711);
     const QPoint at(F_21->Panel1->x() + 4, F_21->LabelMagnif->geometry().center().y());

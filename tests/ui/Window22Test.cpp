@@ -122,8 +122,8 @@ class Window22Test : public ProgramFixture {
 TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(480, 340));
-    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(480, 340));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 340));
+    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(510, 340));
     EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
     EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
     EXPECT_EQ(F_22->Edit_n_averages->text(), "10");
@@ -139,7 +139,7 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     // Showing writes the inputs; the chart fills the client area right of the column.
     EXPECT_EQ(Setting("n_schritte_max"), "1000000");
     EXPECT_EQ(Setting("Do_Log"), "0");
-    EXPECT_EQ(F_22->Re_Graph->geometry(), QRect(182, 0, F_22->width() - 182, F_22->height() - 2));
+    EXPECT_EQ(F_22->Re_Graph->geometry(), QRect(212, 0, F_22->width() - 212, F_22->height() - 2));
     EXPECT_EQ(F_22->Re_Graph->xAxis->range(), QCPRange(-0.01, 6));
     EXPECT_EQ(F_22->Re_Graph->yAxis->range(), QCPRange(-0.01, 3));
     EXPECT_EQ(F_22->Label_Vorfaktor->text(), Decimal("1.000000"));
@@ -151,7 +151,7 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
         "Top=-20\r\nLeft=30\r\nHeight=400\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
     EXPECT_EQ(F_22->pos(), QPoint(30, 0));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(480, 400));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 400));
     EXPECT_TRUE(F_22->RBtn_Fit->isVisible());
     EXPECT_TRUE(F_22->RBtn_LR->isVisible());
     EXPECT_TRUE(F_22->Do_Log);

@@ -1,0 +1,306 @@
+// Every window whole at the scale that the test program runs at (CTest runs it at 100, 150, 200
+// and 300 %), in German and English, with the longest values its controls show: no text wider
+// or taller than its control, no control over another or beyond its window or panel, and the
+// lists' frames drawn.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "app/ExperimentWindow.h"
+#include "app/LineList.h"
+#include "chart/ChartCustomizeDialog.h"
+#include "chart/ChartExportDialog.h"
+#include "scaling/TF_22.h"
+#include "support/ProgramFixture.h"
+#include "walk1d/CopyButton.h"
+#include "walk1d/TF_10.h"
+#include "walk1d/TF_11.h"
+#include "walk1d/TF_12.h"
+#include "walk1d/TF_13.h"
+#include "walk1d/WalkWindow.h"
+#include "walk2d/TF_21.h"
+#include "walk2d/WalkPicture.h"
+
+namespace vyk::test {
+namespace {
+
+constexpr char kLongest[] = "2147483647";
+
+// The controls of a window: its children and those of its plain panels.
+QList<QWidget*> ControlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || !child->isVisibleTo(window))
+            continue;
+        controls << child;
+        if (QString(child->metaObject()->className()) == "QFrame")
+            for (QWidget* inner : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (inner->isVisibleTo(window))
+                    controls << inner;
+    }
+    return controls;
+}
+
+QString NameOf(const QWidget* control) {
+    QString text;
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        text = label->text();
+    else if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        text = button->text();
+    else if (auto* entry = qobject_cast<const QLineEdit*>(control))
+        text = entry->text();
+    return QString("%1 \"%2\"").arg(control->metaObject()->className(), text);
+}
+
+// The room for text inside an entry, as the entry itself leaves it.
+struct EntryAccess : QLineEdit {
+    using QLineEdit::initStyleOption;
+};
+int EntryTextRoom(const QLineEdit* entry) {
+    QStyleOptionFrame option;
+    static_cast<const EntryAccess*>(entry)->initStyleOption(&option);
+    const QRect contents = entry->style()->subElementRect(QStyle::SE_LineEditContents, &option, entry);
+    const QMargins margins = entry->textMargins();
+    // Two pixels on either side, and the cursor after the last character.
+    return contents.width() - margins.left() - margins.right() - 4 - 1;
+}
+
+// What keeps a control's text from being seen whole; empty when it is.
+QString TextProblem(const QWidget* control) {
+    const QFontMetrics metrics(control->font());
+    const auto tooWide = [&](const QString& text, int room) {
+        return metrics.horizontalAdvance(text) > room;
+    };
+    if (auto* label = qobject_cast<const QLabel*>(control)) {
+        const QStringList lines = label->text().split('\n');
+        for (const QString& line : lines)
+            if (tooWide(line, label->contentsRect().width()))
+                return "text wider than the label";
+        if (metrics.height() * lines.size() > label->contentsRect().height())
+            return "text taller than the label";
+    } else if (auto* entry = qobject_cast<const QLineEdit*>(control)) {
+        if (tooWide(entry->text(), EntryTextRoom(entry)))
+            return "value wider than the entry";
+        // As the entry's own size hint: a margin of 1 and the frame of 1 above and below.
+        if (metrics.height() + 4 > entry->height())
+            return "text taller than the entry";
+    } else if (auto* copy = dynamic_cast<const CopyButton*>(control)) {
+        // The caption's ink, wrapped: from the top of the first line's capitals to the bottom of
+        // the last line's descenders.
+        const QRect room = copy->rect().adjusted(3, 1, -3, -1);
+        const QRect box = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, copy->text());
+        const int lines = box.height() / metrics.lineSpacing();
+        const int ink = metrics.lineSpacing() * (lines - 1) + metrics.capHeight() + metrics.descent();
+        if (box.width() > room.width() || ink > room.height())
+            return "caption larger than the button";
+    } else if (auto* button = qobject_cast<const QPushButton*>(control)) {
+        if (tooWide(button->text(), button->width() - 8) || metrics.height() > button->height() - 4)
+            return "caption larger than the button";
+    } else if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control) ||
+               qobject_cast<const QComboBox*>(control)) {
+        const QSize needed = control->minimumSizeHint();
+        const bool boxOnly = qobject_cast<const QAbstractButton*>(control) &&
+                             static_cast<const QAbstractButton*>(control)->text().isEmpty();
+        if (!boxOnly && (needed.width() > control->width() || needed.height() > control->height()))
+            return "text larger than the control";
+    }
+    return {};
+}
+
+// A frame line is darker than the face colour around it.
+bool FrameDrawnAlong(const QImage& image, bool vertical, int at) {
+    const int length = vertical ? image.height() : image.width();
+    int drawn = 0;
+    for (int i = 0; i < length; ++i) {
+        const QColor c = image.pixelColor(vertical ? at : i, vertical ? i : at);
+        drawn += c.lightness() < 215;
+    }
+    return drawn > length * 3 / 4;
+}
+
+QStringList ProblemsOf(QWidget* window) {
+    QStringList problems;
+    const QList<QWidget*> controls = ControlsOf(window);
+    for (QWidget* control : controls) {
+        const QWidget* parent = control->parentWidget();
+        const QRect room = parent == window ? window->rect() : parent->contentsRect();
+        // A drawing may reach under its panel's frame; what holds text or a frame may not.
+        const bool drawing = QString(control->metaObject()->className()) == "QWidget";
+        if (!drawing && !room.contains(control->geometry()))
+            problems << NameOf(control) + " reaches beyond its window or panel";
+        if (const QString problem = TextProblem(control); !problem.isEmpty())
+            problems << NameOf(control) + ": " + problem;
+        for (QWidget* other : controls)
+            if (other < control && other->parentWidget() == parent &&
+                other->geometry().intersects(control->geometry()))
+                problems << NameOf(control) + " overlaps " + NameOf(other);
+        if (auto* list = dynamic_cast<LineList*>(control)) {
+            const QImage image = list->grab().toImage();
+            if (!FrameDrawnAlong(image, true, 0) || !FrameDrawnAlong(image, false, image.height() - 1) ||
+                !FrameDrawnAlong(image, false, 0))
+                problems << NameOf(control) + ": frame not drawn";
+        }
+    }
+    return problems;
+}
+
+// A dialog laid out by Qt's layouts: every text control in it, however deep.
+QStringList DialogProblems(QDialog* dialog) {
+    QStringList problems;
+    dialog->show();
+    dialog->adjustSize();
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        QWidget* parent = control->parentWidget();
+        const bool textControl = qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control) ||
+                                 qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control);
+        // The parts of composite fields are theirs to place.
+        if (!textControl || !control->isVisibleTo(dialog) || qobject_cast<QComboBox*>(parent) ||
+            qobject_cast<QAbstractSpinBox*>(parent))
+            continue;
+        if (!parent->rect().contains(control->geometry()))
+            problems << NameOf(control) + " reaches beyond its dialog or group";
+        if (const QString problem = TextProblem(control); !problem.isEmpty())
+            problems << NameOf(control) + ": " + problem;
+    }
+    dialog->hide();
+    return problems;
+}
+
+class ScaleLayoutTest : public ProgramFixture, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        AddShippedEnglishFile();
+        StartQuietly();
+        if (std::string_view(GetParam()) == "English")
+            ChooseLanguage("English");
+        main->show();
+    }
+    // Shows the window with its longest values, as its run would leave them.
+    void ShowWhole(ExperimentWindow* window) {
+        window->ShowAndRaise();
+        for (QLineEdit* entry : window->findChildren<QLineEdit*>())
+            if (!qobject_cast<QComboBox*>(entry->parentWidget()))
+                entry->setText(kLongest);
+    }
+    void Expect(QWidget* window) {
+        window->activateWindow();
+        const QStringList problems = ProblemsOf(window);
+        EXPECT_TRUE(problems.isEmpty()) << window->windowTitle().toStdString() << ":\n"
+                                        << problems.join('\n').toStdString();
+    }
+};
+
+TEST_P(ScaleLayoutTest, MainWindowShowsItsWholeMenu) {
+    Expect(main.get());
+    EXPECT_LE(main->menuBar()->sizeHint().width(), main->menuBar()->width());
+}
+
+TEST_P(ScaleLayoutTest, Window10) {
+    ShowWhole(F_10);
+    F_10->Summe_edit->setText("-2147483647");
+    SetLabelText(F_10->LabelSteps, kLongest);
+    Expect(F_10);
+}
+
+TEST_P(ScaleLayoutTest, Window11) {
+    ShowWhole(F_11);
+    Expect(F_11);
+}
+
+TEST_P(ScaleLayoutTest, Window12) {
+    ShowWhole(F_12);
+    SetLabelText(F_12->busy_label_2, kLongest);
+    SetLabelText(F_12->busy_label_1, QString("/ ") + kLongest);
+    F_12->busy_label_1->show();
+    F_12->busy_label_2->show();
+    F_12->FormResize();
+    Expect(F_12);
+}
+
+TEST_P(ScaleLayoutTest, Window13) {
+    ShowWhole(F_13);
+    SetLabelText(F_13->busy_label, QString(kLongest) + "/" + kLongest);
+    F_13->busy_label->show();
+    Expect(F_13);
+}
+
+TEST_P(ScaleLayoutTest, Window21DuringAndAfterAWalk) {
+    ShowWhole(F_21);
+    F_21->LabelRe->hide();
+    F_21->LabelValue->hide();
+    F_21->n_schritte_label->show();
+    SetLabelText(F_21->n_schritte_label, kLongest);
+    SetLabelText(F_21->LabelMagnif, "20");
+    Expect(F_21);
+    F_21->n_schritte_label->hide();
+    F_21->LabelRe->show();
+    F_21->LabelValue->show();
+    SetLabelText(F_21->LabelValue, "46340.950");
+    Expect(F_21);
+}
+
+TEST_P(ScaleLayoutTest, Window22WithItsFitAndARun) {
+    ShowWhole(F_22);
+    F_22->LabelNumOfSteps->show();
+    F_22->Label_n_Schritte->show();
+    F_22->busy_label->show();
+    SetLabelText(F_22->Label_Vorfaktor, "125.011326");
+    SetLabelText(F_22->Label_Exponent, "-0.500123");
+    SetLabelText(F_22->n_label, "50000");
+    SetLabelText(F_22->Label_n_Schritte, kLongest);
+    Expect(F_22);
+}
+
+TEST_P(ScaleLayoutTest, ChartDialogs) {
+    F_22->ShowAndRaise();
+    ChartCustomizeDialog customize(F_22->Re_Graph);
+    customize.Load();
+    EXPECT_EQ(DialogProblems(&customize), QStringList());
+    ChartExportDialog exportDialog(F_22, ChartExportOptions{});
+    EXPECT_EQ(DialogProblems(&exportDialog), QStringList());
+}
+
+// The walk's lines, rings and disc are as much larger as the whole window, and sharp: drawn
+// with the screen's pixels, not a small picture blown up.
+TEST_P(ScaleLayoutTest, Window21DrawsItsWalkAtTheScale) {
+    F_21->ShowAndRaise();
+    const qreal scale = F_21->devicePixelRatioF();
+    EXPECT_EQ(F_21->DrawBuffer.devicePixelRatio(), scale);
+    EXPECT_EQ(F_21->DrawBuffer.size(), (F_21->PaintBox1->size() - QSize(3, 3)) * scale);
+
+    LatticeWalk walk;
+    walk.BeginRun();
+    // A square spiral: three steps right, three down, two left, one up, along axes 1 and 2.
+    const int directions[] = {2, 2, 2, 4, 4, 4, 1, 1, 3};
+    for (int i = 0; i < 9; ++i)
+        walk.Step(i + 2, directions[i]);
+    const WalkView view{20, 20, 4};
+    const auto red = [&](qreal ratio) {
+        QImage image(QSize(60, 60) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        WalkPicture().Draw(image, walk, view, 2, true);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(255, 0, 0);
+        return count;
+    };
+    const int atOne = red(1);
+    // Lines as long and as thick as the scale: some of the trail lies under the marks.
+    EXPECT_GE(red(scale), atOne * scale * std::max<qreal>(1, std::round(scale)) * 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScaleLayoutTest, testing::Values("German", "English"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace vyk::test
