@@ -66,7 +66,7 @@ class EnglishFileTest : public testing::Test {
 TEST_F(EnglishFileTest, HoldsExactlyTheSectionsAndKeysOfTheGermanFile) {
     const SectionKeys keys = SectionsAndKeys(englishBytes);
     EXPECT_EQ(keys, SectionsAndKeys(dir.Read("0_De-de.lng")));
-    EXPECT_EQ(keys.size(), 7u);
+    EXPECT_EQ(keys.size(), 8u);  // the design's seven sections and the one of later features
     EXPECT_EQ(english.ReadString("F_Main", "Language", ""), "English");
     EXPECT_TRUE(IsValidUtf8(englishBytes));
     EXPECT_EQ(english.ReadString("F11", "LabelRe2", ""), "R\xC2\xB2");
