@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -34,19 +37,33 @@ void BM_DataPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_DataPoint)->Unit(benchmark::kMillisecond);
 
+// Seconds of the process's CPU time, all threads together.
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The walks of points of 10^8 steps in the batch mode, spread over the threads of the argument:
-// dimension 3, width 1, 4 walks a point. Counter: points per second (wall clock, as the threads
-// share the work).
+// dimension 3, width 1, 4 walks a point. Counters: points per second of the wall clock, and the
+// process's CPU seconds per point (all threads): on a busy machine, where the wall clock shows
+// how much of the processors the run was given, equal CPU time for 1 and 2 threads shows that
+// the threads share the work without overhead. The names carry no time suffix, so the wall clock
+// is measured here.
 void BM_BatchScaling(benchmark::State& state) {
     RandomGenerator generator;
     generator.SetState(4711);
     const ScalingInputs inputs{3, 1, 4, 100000000};
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(PointWalks(generator, 100000000, inputs, static_cast<int>(state.range(0))));
-    state.counters["points"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const auto points = static_cast<double>(state.iterations());
+    state.counters["points_per_s"] = points / wall;
+    state.counters["cpu_s_per_point"] = (ProcessCpuSeconds() - cpuStart) / points;
 }
-BENCHMARK(BM_BatchScaling)->ArgName("threads")->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchScaling)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // What the uncertainty adds to a point of window 2.2 beyond the fit: the errors from the kept sums
 // and the numbers of the uncertainty line.
