@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -166,8 +165,8 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
 
 void ChartInteraction::Export() {
     if (!exportedBefore_) {
-        exportOptions_.size = chart_->size();
-        exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        exportOptions_ = DefaultExportOptions(chart_->size());
+        exportFolder_ = DefaultExportFolder();
     }
     ChartExportDialog dialog(Window(), exportOptions_);
     if (dialog.exec() != QDialog::Accepted)
@@ -175,14 +174,15 @@ void ChartInteraction::Export() {
     const ChartExportOptions options = dialog.Options();
     // The file dialog adds the format's extension to a name typed without one and asks before
     // it replaces a file.
-    const QString path =
-        ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + ChartFileExtension(options.format),
-                                   ChartFileFilter(options.format), "Export");
+    const QString path = ThePlatform().SaveFileName(Window(), ExportFolder(*chart_, exportFolder_),
+                                                    "VYK" + ChartFileExtension(options.format),
+                                                    ChartFileFilter(options.format), "Export");
     if (path.isEmpty())
         return;
     exportOptions_ = options;
     exportedBefore_ = true;
     exportFolder_ = QFileInfo(path).absolutePath();
+    RememberExportFolder(*chart_, exportFolder_);
     GuardHandler(Window(), [&] { ExportChart(*chart_, path, options); });
 }
 

@@ -1,6 +1,7 @@
 // Window 2.2's data files and clipboard: the temp file saved to a data file of the user's choice,
 // a checked data file made the new data set, and the data set copied as text.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -25,6 +26,8 @@ namespace vyk {
 
 namespace {
 
+// The folder of the last data file or export, in the window's section of the settings file.
+constexpr const char* kLastFolderKey = "LastFolder";
 const QString kDataFilter = QStringLiteral("Data (*.dat)");
 const QString kSaveTitle = QStringLiteral("Save Data");
 
@@ -82,6 +85,15 @@ KnownHeadings TF_22::KnownLanguages() const {
     return known;
 }
 
+QString TF_22::LastFolder(const QString& fallback) const {
+    const QString kept = QString::fromStdString(F_Main->IniFile->ReadString(Section, kLastFolderKey, ""));
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? QDir(kept).absolutePath() + '/' : fallback;
+}
+
+void TF_22::RememberFolder(const QString& folder) {
+    F_Main->IniFile->WriteString(Section, kLastFolderKey, folder.toStdString());
+}
+
 void TF_22::Btn_SaveClick() {
     GuardHandler(this, [&] { SaveData(); });
 }
@@ -91,10 +103,12 @@ void TF_22::SaveData() {
         ThePlatform().Information(this, msg01_);
         return;
     }
-    const QString chosen = ThePlatform().SaveFileName(
-        this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir), kDataFilter, kSaveTitle);
+    const QString folder = LastFolder(F_Main->ProgramDir);
+    const QString chosen =
+        ThePlatform().SaveFileName(this, folder, ProposedSaveName(folder), kDataFilter, kSaveTitle);
     if (chosen.isEmpty())
         return;
+    RememberFolder(QFileInfo(chosen).absolutePath());
     // Headings of another language are written in the active one.
     WriteFileAtomically(ToPath(chosen),
                         WithHeadingsOf(ReadExisting(TempPath()), KnownLanguages(), OutfileTexts()));
@@ -125,8 +139,9 @@ void TF_22::Btn_LoadClick() {
 void TF_22::LoadData() {
     if (loading_)
         return;
-    const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, kDataFilter);
+    const QString chosen = ThePlatform().OpenFileName(this, LastFolder(F_Main->ProgramDir), kDataFilter);
     if (!chosen.isEmpty()) {
+        RememberFolder(QFileInfo(chosen).absolutePath());
         loading_ = true;
         struct LoadingOnExit {
             bool& flag;
