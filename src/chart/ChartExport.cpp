@@ -3,12 +3,18 @@
 #include <qcustomplot.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QStandardPaths>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "app/ExtraTexts.h"
 #include "chart/ChartRender.h"
@@ -44,8 +50,73 @@ QString ChartFileFilter(ChartFileFormat format) {
 
 namespace {
 
+constexpr int kPrintWidth = 1600;
+constexpr int kPrintDotsPerInch = 150;
+
+struct FolderKeeper {
+    std::function<QString()> read;
+    std::function<void(const QString&)> write;
+};
+
+std::map<const QCustomPlot*, FolderKeeper>& FolderKeepers() {
+    static std::map<const QCustomPlot*, FolderKeeper> keepers;
+    return keepers;
+}
+
+}  // namespace
+
+ChartExportOptions DefaultExportOptions(QSize chartSize) {
+    ChartExportOptions options;
+    options.format = ChartFileFormat::Png;
+    options.dotsPerInch = kPrintDotsPerInch;
+    if (chartSize.isEmpty())
+        chartSize = options.size;
+    const int width = std::max(kPrintWidth, chartSize.width());
+    options.size = QSize(width, static_cast<int>(std::lround(static_cast<double>(width) * chartSize.height() /
+                                                             chartSize.width())));
+    return options;
+}
+
+QString DefaultExportFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void SetExportFolderKeeper(QCustomPlot& plot, std::function<QString()> read,
+                           std::function<void(const QString&)> write) {
+    FolderKeepers()[&plot] = {std::move(read), std::move(write)};
+    QObject::connect(&plot, &QObject::destroyed, [key = &plot] { FolderKeepers().erase(key); });
+}
+
+QString ExportFolder(QCustomPlot& plot, const QString& fallback) {
+    const auto keeper = FolderKeepers().find(&plot);
+    if (keeper == FolderKeepers().end())
+        return fallback;
+    const QString kept = keeper->second.read();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : fallback;
+}
+
+void RememberExportFolder(QCustomPlot& plot, const QString& folder) {
+    if (const auto keeper = FolderKeepers().find(&plot); keeper != FolderKeepers().end())
+        keeper->second.write(folder);
+}
+
+namespace {
+
 QByteArray PngBytes(QCustomPlot& plot, const ChartExportOptions& options) {
-    QImage image = ChartImage(plot, options.size);
+    // Laid out at the chart's own size and drawn larger, the picture keeps the chart's look: its
+    // texts and markers grow with it.
+    QImage image;
+    if (plot.width() > 0 && plot.height() > 0) {
+        const double scale = static_cast<double>(options.size.width()) / plot.width();
+        const int height = std::max(1, static_cast<int>(std::lround(options.size.height() / scale)));
+        image = plot.toPixmap(plot.width(), height, scale).toImage();
+        plot.replot(QCustomPlot::rpQueuedRefresh);
+    } else {
+        image = ChartImage(plot, options.size);
+    }
     const int dotsPerMeter = static_cast<int>(std::lround(options.dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);

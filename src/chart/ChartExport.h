@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QCustomPlot;
 
@@ -18,6 +19,22 @@ struct ChartExportOptions {
     QSize size{800, 600};
     int dotsPerInch = 96;
 };
+
+// What the export proposes first: a PNG at 150 dpi at least 1600 pixels wide (wide enough to
+// print), in the proportions of the chart on the screen.
+ChartExportOptions DefaultExportOptions(QSize chartSize);
+
+// The folder the export proposes first: the user's documents when that folder exists, else the
+// home folder.
+QString DefaultExportFolder();
+
+// A chart's owner may keep the last export folder (in its settings): read gives it (empty when
+// none is kept), write keeps a new one. Without a keeper, or when the kept folder no longer
+// exists, ExportFolder gives `fallback`.
+void SetExportFolderKeeper(QCustomPlot& plot, std::function<QString()> read,
+                           std::function<void(const QString&)> write);
+QString ExportFolder(QCustomPlot& plot, const QString& fallback);
+void RememberExportFolder(QCustomPlot& plot, const QString& folder);
 
 // The file's extension with its dot, and the file-dialog filter of the format.
 QString ChartFileExtension(ChartFileFormat format);

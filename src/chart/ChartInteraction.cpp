@@ -208,8 +208,8 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
 
 void ChartInteraction::Export() {
     if (!exportedBefore_) {
-        exportOptions_.size = chart_->size();
-        exportFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        exportOptions_ = DefaultExportOptions(chart_->size());
+        exportFolder_ = DefaultExportFolder();
     }
     ChartExportDialog dialog(Window(), exportOptions_);
     if (dialog.exec() != QDialog::Accepted)
@@ -217,14 +217,15 @@ void ChartInteraction::Export() {
     const ChartExportOptions options = dialog.Options();
     // The file dialog adds the format's extension to a name typed without one and asks before
     // it replaces a file.
-    const QString path =
-        ThePlatform().SaveFileName(Window(), exportFolder_, "VYK" + ChartFileExtension(options.format),
-                                   ChartFileFilter(options.format), ChartText("ChartExportTitle"));
+    const QString path = ThePlatform().SaveFileName(
+        Window(), ExportFolder(*chart_, exportFolder_), "VYK" + ChartFileExtension(options.format),
+        ChartFileFilter(options.format), ChartText("ChartExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;
     exportedBefore_ = true;
     exportFolder_ = QFileInfo(path).absolutePath();
+    RememberExportFolder(*chart_, exportFolder_);
     GuardHandler(Window(), [&] { ExportChart(*chart_, path, options); });
 }
 

@@ -16,6 +16,7 @@
 #include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "chart/ChartCustomization.h"
+#include "chart/ChartExport.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
 #include "lang/GermanTexts.h"
@@ -146,6 +147,16 @@ void TF_22::CreateControls() {
     connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
     connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
     connect(Re_GraphCustomization, &ChartCustomization::Customized, this, &TF_22::Re_GraphCustomizeDlg);
+    // Exports of the chart start in the folder last used for the window's files.
+    // The chart's export calls them outside any handler of the window: errors are reported here.
+    SetExportFolderKeeper(
+        *Re_Graph,
+        [this] {
+            QString folder;
+            GuardHandler(this, [&] { folder = LastFolder({}); });
+            return folder;
+        },
+        [this](const QString& folder) { GuardHandler(this, [&] { RememberFolder(folder); }); });
 }
 
 void TF_22::PlaceControls() {

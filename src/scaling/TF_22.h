@@ -192,6 +192,8 @@ class TF_22 : public ExperimentWindow {
     void TheoryLineActionToggled(bool shown);
     // R_rms = s·N^(1/2) in the chart's plane, from end to end of its x axis.
     void ShowTheoryLine(const ChartSettings& look);
+    // Keeps a result label within its panel.
+    void KeepInsidePanel(QLabel* value);
     void SetBusyColour(QColor colour);
     // The file of the data set: the temp file while this window holds its lock, else a file of
     // this copy's own.
@@ -204,6 +206,10 @@ class TF_22 : public ExperimentWindow {
     // The headings of every language the program knows: the active one, the built-in German,
     // the English that comes with the program and every language file in the program folder.
     KnownHeadings KnownLanguages() const;
+    // The folder of the last data file loaded or saved or chart exported, when it still exists
+    // (with a trailing separator); else fallback. RememberFolder keeps a folder as the last one.
+    QString LastFolder(const QString& fallback) const;
+    void RememberFolder(const QString& folder);
     // A text of the section of later features.
     QString ExtrasText(const char* key) const;
     FitRange Range() const { return {n_min_steps_fit, n_max_steps_fit}; }

@@ -1,6 +1,7 @@
 // Window 2.2's chart: its standard look, the update after every change of the data set, and the
 // user's customisation laid over the standard look.
 
+#include <algorithm>
 #include <array>
 
 #include "app/EventPump.h"
@@ -92,6 +93,19 @@ void TF_22::GraphUpdateValues() {
     SetLabelText(Label_Vorfaktor,
                  QString::fromStdString(PrefactorText(FitIntercept, UserDecimalSeparator())));
     SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(FitSlope, UserDecimalSeparator())));
+    for (QLabel* value : {Label_Vorfaktor, Label_Exponent})
+        KeepInsidePanel(value);
+}
+
+void TF_22::KeepInsidePanel(QLabel* value) {
+    // A long number moves left towards its caption rather than being cut by the panel's edge.
+    const int inner = Panel2->contentsRect().right();
+    if (value->geometry().right() <= inner)
+        return;
+    QRect place = value->geometry();
+    place.moveRight(inner);
+    place.moveLeft(std::max(place.left(), LabelExp->geometry().right() + 2));
+    value->setGeometry(place);
 }
 
 void TF_22::GraphUpdateLang() {

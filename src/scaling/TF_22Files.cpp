@@ -1,6 +1,7 @@
 // Window 2.2's data files and clipboard: the temp file saved to a data file of the user's choice,
 // a checked data file made the new data set, and the data set copied as text.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>
@@ -26,6 +27,9 @@
 namespace vyk {
 
 namespace {
+
+// The folder of the last data file or export, in the window's section of the settings file.
+constexpr const char* kLastFolderKey = "LastFolder";
 
 std::filesystem::path ToPath(const QString& name) {
     return std::filesystem::path(name.toStdString());
@@ -81,6 +85,15 @@ KnownHeadings TF_22::KnownLanguages() const {
     return known;
 }
 
+QString TF_22::LastFolder(const QString& fallback) const {
+    const QString kept = QString::fromStdString(F_Main->IniFile->ReadString(Section, kLastFolderKey, ""));
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? QDir(kept).absolutePath() + '/' : fallback;
+}
+
+void TF_22::RememberFolder(const QString& folder) {
+    F_Main->IniFile->WriteString(Section, kLastFolderKey, folder.toStdString());
+}
+
 void TF_22::Btn_SaveClick() {
     GuardHandler(this, [&] { SaveData(); });
 }
@@ -90,11 +103,13 @@ void TF_22::SaveData() {
         ThePlatform().Information(this, msg01_);
         return;
     }
+    const QString folder = LastFolder(F_Main->ProgramDir);
     const QString chosen =
-        ThePlatform().SaveFileName(this, F_Main->ProgramDir, ProposedSaveName(F_Main->ProgramDir),
-                                   ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
+        ThePlatform().SaveFileName(this, folder, ProposedSaveName(folder), ExtraText("DialogDataFilter"),
+                                   ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
         return;
+    RememberFolder(QFileInfo(chosen).absolutePath());
     // Headings of another language are written in the active one.
     WriteFileAtomically(ToPath(chosen),
                         WithHeadingsOf(ReadExisting(TempPath()), KnownLanguages(), OutfileTexts()));
@@ -125,9 +140,11 @@ void TF_22::Btn_LoadClick() {
 void TF_22::LoadData() {
     if (loading_)
         return;
-    const QString chosen = ThePlatform().OpenFileName(this, F_Main->ProgramDir, ExtraText("DialogDataFilter"),
-                                                      ExtraText("DialogLoadDataTitle"));
+    const QString chosen =
+        ThePlatform().OpenFileName(this, LastFolder(F_Main->ProgramDir), ExtraText("DialogDataFilter"),
+                                   ExtraText("DialogLoadDataTitle"));
     if (!chosen.isEmpty()) {
+        RememberFolder(QFileInfo(chosen).absolutePath());
         loading_ = true;
         struct LoadingOnExit {
             bool& flag;

@@ -61,6 +61,7 @@ TEST_F(Window22ChartTest, AChangedTitleSurvivesADataPointButNotReset) {
     MakeOnePoint();
     EXPECT_EQ(Title(), "Unsere Messung");
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 1);
+    platform->yesNoAnswers = {true};  // the unsaved point may go
     F_22->Btn_Reset->click();
     EXPECT_EQ(Title(), "Einstein-Smoluchowski-Fit");
 }

@@ -5,14 +5,20 @@
 #include <sys/resource.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QLockFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
 #include <string>
 
 #include "app/TF_Main.h"
+#include "chart/ChartCustomization.h"
+#include "chart/ChartExportDialog.h"
+#include "chart/ChartInteraction.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/TempFile.h"
+#include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
 #include "walk1d/CopyButton.h"
 
@@ -286,6 +292,82 @@ TEST_F(Window22DataTest, AfterAMaximumBelowOneTheNextRunTakesItsOwnRange) {
     RunPoints(1);
     EXPECT_DOUBLE_EQ(F_22->Re_Graph->xAxis->range().upper, 2);
     EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, 1);
+}
+
+TEST_F(Window22DataTest, TheResultLabelsShowTheirWholeNumbers) {
+    std::string text =
+        TempHeaderText(3, kGerman) + DataLineText(100, 250.11326L) + DataLineText(10000, 2501.1326L);
+    folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
+    platform->yesNoAnswers = {true};
+    StartAndShow();
+    const QString prefactor = QString("25.011326").replace('.', QLocale::system().decimalPoint());
+    ASSERT_EQ(F_22->Label_Vorfaktor->text(), prefactor);
+    for (QLabel* label : {F_22->Label_Vorfaktor, F_22->Label_Exponent}) {
+        EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        EXPECT_LE(label->geometry().right(), F_22->Panel2->contentsRect().right())
+            << label->text().toStdString();
+        EXPECT_GT(label->geometry().left(), F_22->LabelStepLength2->geometry().right());
+    }
+}
+
+TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFoldersAreKept) {
+    // A home folder without "Documents".
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    StartAndShow();
+    ChartInteraction& chart = *F_22->Re_GraphCustomization->Interaction();
+    ChartExportOptions proposed;
+    AnswerNextDialog<ChartExportDialog>([&](ChartExportDialog& dialog) {
+        proposed = dialog.Options();
+        dialog.accept();
+    });
+    platform->fileAnswers = {folder.File("chart.png")};
+    chart.Export();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    ASSERT_EQ(platform->fileDialogs.size(), 1u);
+    EXPECT_EQ(QDir(platform->fileDialogs[0].directory), QDir(home.path()));
+    EXPECT_EQ(proposed.format, ChartFileFormat::Png);
+    EXPECT_EQ(proposed.dotsPerInch, 150);
+    EXPECT_GE(proposed.size.width(), 1600);
+    const QSize own = F_22->Re_Graph->size();
+    EXPECT_NEAR(proposed.size.height(), 1.0 * proposed.size.width() * own.height() / own.width(), 1);
+    const QImage image(folder.File("chart.png"));
+    EXPECT_EQ(image.size(), proposed.size);
+    EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 150, 0.5);
+    // The chart's look is kept: its title grows with the picture instead of staying small.
+    const double scale = 1.0 * image.width() / own.width();
+    const QImage screen = F_22->Re_Graph->toPixmap(own.width(), own.height()).toImage();
+    const auto inkRows = [](const QImage& picture, int rows) {
+        int ink = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink += qGray(picture.pixel(x, y)) < 128;
+        return ink;
+    };
+    EXPECT_GT(inkRows(image, static_cast<int>(40 * scale)), inkRows(screen, 40) * scale * scale / 2);
+
+    // Load, Save and the next export open in the folder last used.
+    F_22->Btn_Load->click();
+    EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.Path()));
+    QDir(folder.Path()).mkdir("sets");
+    folder.Write("sets/in.dat", DataFile(kGerman, 2, 3));
+    Load("sets/in.dat");
+    platform->fileAnswers = {};
+    F_22->Btn_Save->click();
+    EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.File("sets")));
+    AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) { dialog.reject(); });
+    chart.Export();
+    platform->fileAnswers = {};
+    AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) { dialog.accept(); });
+    chart.Export();
+    EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.File("sets")));
+    // A kept folder that is gone gives way to the program folder.
+    QDir(folder.File("sets")).removeRecursively();
+    F_22->Btn_Load->click();
+    EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.Path()));
 }
 
 // Lets writes reach only `limit` bytes of any file, as a nearly full disk does.
