@@ -150,7 +150,9 @@ void TF_22::LoadData() {
             bool& flag;
             ~LoadingOnExit() { flag = false; }
         } loadingOnExit{loading_};
-        // Events are handed over while the file is read, so that the window stays responsive.
+        // Events are handed over while the file is read, so that the window stays responsive; a
+        // close meanwhile keeps the settings until the read is over.
+        const LiveLoop alive;
         const LoadedDataFile file = LoadDataFile(ToPath(chosen), KnownLanguages(), DataSet::kMaxPoints,
                                                  [] { ProcessPendingEvents(); });
         if (file.status == DataFileStatus::NoData)
