@@ -43,6 +43,7 @@ void WalkWindow::Run() {
                 window->SetStopped(true);
         }
     } stopOnExit{this};
+    ++runs_;
     pacer_ = HandOverPacer();
     lastView_ = std::chrono::steady_clock::now();
     RunWalks();
