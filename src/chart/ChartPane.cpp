@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/FormLayout.h"
+#include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartTexts.h"
@@ -38,6 +39,7 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     caption_ = new QLabel(this);
     caption_->setFont(ControlFont());
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    caption_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(plot_, 1);
@@ -47,6 +49,8 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     interaction_->AddCopyDataShortcut(owner);
     plot_->setInteraction(QCP::iRangeZoom);
     plot_->setInteraction(QCP::iRangeDrag);
+    // The legend stands over the data; the data shows through.
+    plot_->legend->setBrush(QColor(255, 255, 255, 200));
     setMinimumSize(kSmallestSize);
 
     ToggleButton = new QPushButton(owner);
@@ -65,11 +69,12 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
 
     QSize size = kStandardSize;
     if (IniFile* settings = Settings()) {
-        open_ = settings->ReadInteger(section_, kOpenKey, 0) != 0;
-        size = QSize(settings->ReadInteger(section_, kWidthKey, size.width()),
-                     settings->ReadInteger(section_, kHeightKey, size.height()))
-                   .expandedTo(kSmallestSize)
-                   .boundedTo(QSize(8000, 8000));
+        F_Main->ReadSettingsAtStart([&] {
+            open_ = settings->ReadInteger(section_, kOpenKey, 0) != 0;
+            size = QSize(settings->ReadInteger(section_, kWidthKey, size.width()),
+                         settings->ReadInteger(section_, kHeightKey, size.height()));
+        });
+        size = size.expandedTo(kSmallestSize).boundedTo(QSize(8000, 8000));
     }
     resize(size);
     ToggleButton->setChecked(open_);
@@ -81,13 +86,16 @@ void ChartPane::ApplyLanguage() {
     ToggleButton->setText(ChartText("ChartButton"));
     setWindowTitle(ChartText("ChartButton") + " \u2013 " + owner_->windowTitle());
     interaction_->ApplyLanguage();
+    // The chart's own texts come with its next drawing.
+    if (isVisible())
+        Redraw();
 }
 
 void ChartPane::SetOpen(bool open) {
     if (open != open_) {
         open_ = open;
         if (IniFile* settings = Settings())
-            settings->WriteInteger(section_, kOpenKey, open ? 1 : 0);
+            GuardHandler(owner_, [&] { settings->WriteInteger(section_, kOpenKey, open ? 1 : 0); });
     }
     ToggleButton->setChecked(open);
     if (open && owner_->isVisible())
@@ -168,8 +176,10 @@ void ChartPane::resizeEvent(QResizeEvent* event) {
 
 void ChartPane::SaveSize() {
     if (IniFile* settings = Settings()) {
-        settings->WriteInteger(section_, kWidthKey, width());
-        settings->WriteInteger(section_, kHeightKey, height());
+        GuardHandler(owner_, [&] {
+            settings->WriteInteger(section_, kWidthKey, width());
+            settings->WriteInteger(section_, kHeightKey, height());
+        });
     }
 }
 
