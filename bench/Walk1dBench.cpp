@@ -4,6 +4,8 @@
 #include <QTimer>
 
 #include "BenchProgram.h"
+#include "chart/ChartPane.h"
+#include "walk1d/ExactLaws.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -54,19 +56,22 @@ void MeasureStops(benchmark::State& state, WalkWindow* window) {
     state.counters["stop_to_end_ms"] = worstEndMs;
 }
 
-void Enter10(int64_t steps) {
+void Enter10(int64_t steps, bool chart = false) {
     TheProgram();
+    F_10->Chart->Pane()->SetOpen(chart);
     F_10->n_schritte_edit->setText(QString::number(steps));
 }
 
-void Enter11(int64_t walks, int64_t steps) {
+void Enter11(int64_t walks, int64_t steps, bool chart = false) {
     TheProgram();
+    F_11->Chart->Pane()->SetOpen(chart);
     F_11->n_ketten_edit->setText(QString::number(walks));
     F_11->n_schritte_edit->setText(QString::number(steps));
 }
 
 void Enter12(int64_t steps, int64_t walksPerMean, int64_t means) {
     TheProgram();
+    F_12->Chart->Pane()->SetOpen(false);
     F_12->n_schritte_edit->setText(QString::number(steps));
     F_12->n_ketten_edit->setText(QString::number(walksPerMean));
     F_12->n_ensembles_edit->setText(QString::number(means));
@@ -74,6 +79,7 @@ void Enter12(int64_t steps, int64_t walksPerMean, int64_t means) {
 
 void Enter13(int64_t width, bool randomLength, int64_t walks, int64_t steps) {
     TheProgram();
+    F_13->Chart->Pane()->SetOpen(false);
     F_13->CBox_Max->setChecked(randomLength);
     F_13->n_length_max_edit->setText(QString::number(width));
     F_13->n_ketten_edit->setText(QString::number(walks));
@@ -104,6 +110,66 @@ BENCHMARK(BM_Window11Run)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Argument: steps, with the chart beside the list following the run.
+void BM_Window10RunWithChart(benchmark::State& state) {
+    Enter10(state.range(0), true);
+    MeasureRuns(state, F_10, F_10->Memo1);
+}
+BENCHMARK(BM_Window10RunWithChart)
+    ->Arg(100000000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// One drawing of the chart of a walk of 10⁸ steps.
+void BM_Window10ChartFrame(benchmark::State& state) {
+    Enter10(100000000, true);
+    F_10->ShowAndRaise();
+    F_10->Btn_Go->click();
+    for (auto _ : state)
+        F_10->Chart->Pane()->Redraw();
+}
+BENCHMARK(BM_Window10ChartFrame)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Arguments: walks, steps per walk, with the histogram beside the list following the run.
+void BM_Window11RunWithChart(benchmark::State& state) {
+    Enter11(state.range(0), state.range(1), true);
+    MeasureRuns(state, F_11, F_11->Memo1);
+}
+BENCHMARK(BM_Window11RunWithChart)
+    ->Args({10000000, 10})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The expected counts of window 1.1's histogram for walks of 10⁷ steps: 200 bins across ±6σ.
+void BM_Window11ExpectedCounts(benchmark::State& state) {
+    const int64_t steps = 10000000, reach = 6 * 3163, width = 2 * reach / 200;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int64_t lo = -reach; lo < reach; lo += width)
+            sum += 1000 * WalkEndMass(steps, lo, lo + width - 1);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Window11ExpectedCounts)->Unit(benchmark::kMillisecond);
+
+// Window 1.3's exact law of random widths at the most work it may take (argument: width λ; the
+// steps are the most for which the convolution is still chosen).
+void BM_Window13ExactLaw(benchmark::State& state) {
+    const int64_t width = state.range(0);
+    int64_t steps = 1;
+    while (StepSumLaw::ExactOperations(steps + 1, width) <= StepSumLaw::kExactOperations)
+        ++steps;
+    for (auto _ : state) {
+        StepSumLaw law(steps, width);
+        benchmark::DoNotOptimize(law.Mass(0, 0));
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["exact"] = StepSumLaw(steps, width).Exact();
+}
+BENCHMARK(BM_Window13ExactLaw)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Arguments: steps, walks per mean, means.
 void BM_Window12Run(benchmark::State& state) {

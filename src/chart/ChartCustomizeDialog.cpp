@@ -11,15 +11,16 @@
 #include <initializer_list>
 
 #include "app/Platform.h"
+#include "chart/ChartTexts.h"
 
 namespace vyk {
 
 namespace {
 
 // The choices of a setting whose values count from 0 in the order of the captions.
-QComboBox* NewChoice(QWidget* parent, std::initializer_list<const char*> captions) {
+QComboBox* NewChoice(QWidget* parent, std::initializer_list<QString> captions) {
     auto* box = new QComboBox(parent);
-    for (const char* caption : captions)
+    for (const QString& caption : captions)
         box->addItem(caption);
     return box;
 }
@@ -35,15 +36,21 @@ Value Chosen(const QComboBox* box) {
 }
 
 QComboBox* NewMarkerChoice(QWidget* parent) {
-    return NewChoice(parent, {"Plus", "Cross", "Circle", "Filled circle", "Square", "Filled square",
-                              "Diamond", "Filled diamond", "Triangle", "Filled triangle"});
+    return NewChoice(parent, {ChartText("ChartMarkerPlus"), ChartText("ChartMarkerCross"),
+                              ChartText("ChartMarkerCircle"), ChartText("ChartMarkerFilledCircle"),
+                              ChartText("ChartMarkerSquare"), ChartText("ChartMarkerFilledSquare"),
+                              ChartText("ChartMarkerDiamond"), ChartText("ChartMarkerFilledDiamond"),
+                              ChartText("ChartMarkerTriangle"), ChartText("ChartMarkerFilledTriangle")});
 }
 
 // Line codes: five dash patterns in each of three pen widths.
 QComboBox* NewLineChoice(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    for (const char* width : {"Thin", "Medium", "Thick"})
-        for (const char* pattern : {"solid", "dashed", "dotted", "dash-dot", "dash-dot-dot"})
+    for (const QString& width :
+         {ChartText("ChartLineThin"), ChartText("ChartMedium"), ChartText("ChartLineThick")})
+        for (const QString& pattern :
+             {ChartText("ChartLineSolid"), ChartText("ChartLineDashed"), ChartText("ChartLineDotted"),
+              ChartText("ChartLineDashDot"), ChartText("ChartLineDashDotDot")})
             box->addItem(QString("%1 %2").arg(width, pattern));
     return box;
 }
@@ -112,13 +119,13 @@ std::string FontField::Family() const {
 }
 
 ChartCustomizeDialog::ChartCustomizeDialog(ScalingChart* chart) : QDialog(chart->window()), chart_(chart) {
-    setWindowTitle("Customize Chart");
+    setWindowTitle(ChartText("ChartCustomizeTitle"));
     auto* pages = new QTabWidget(this);
-    pages->addTab(TextsPage(), "Texts");
-    pages->addTab(AxesPage(), "Axes");
-    pages->addTab(SeriesPage(), "Series");
-    pages->addTab(FontsPage(), "Fonts");
-    pages->addTab(InteractionPage(), "Interaction");
+    pages->addTab(TextsPage(), ChartText("ChartTabTexts"));
+    pages->addTab(AxesPage(), ChartText("ChartTabAxes"));
+    pages->addTab(SeriesPage(), ChartText("ChartTabSeries"));
+    pages->addTab(FontsPage(), ChartText("ChartTabFonts"));
+    pages->addTab(InteractionPage(), ChartText("ChartTabInteraction"));
     Buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     connect(Buttons, &QDialogButtonBox::clicked, this, &ChartCustomizeDialog::ButtonClicked);
@@ -136,27 +143,27 @@ QWidget* ChartCustomizeDialog::TextsPage() {
     XAxisLabel = new QLineEdit(page);
     YAxisLabel = new QLineEdit(page);
     SubsetLabels = {new QLineEdit(page), new QLineEdit(page)};
-    form->addRow("Main title:", MainTitle);
-    form->addRow("Subtitle:", SubTitle);
-    form->addRow("X axis label:", XAxisLabel);
-    form->addRow("Y axis label:", YAxisLabel);
-    form->addRow("Data series label:", SubsetLabels[0]);
-    form->addRow("Fit series label:", SubsetLabels[1]);
+    form->addRow(ChartText("ChartMainTitle"), MainTitle);
+    form->addRow(ChartText("ChartSubTitle"), SubTitle);
+    form->addRow(ChartText("ChartXAxisLabel"), XAxisLabel);
+    form->addRow(ChartText("ChartYAxisLabel"), YAxisLabel);
+    form->addRow(ChartText("ChartDataSeriesLabel"), SubsetLabels[0]);
+    form->addRow(ChartText("ChartFitSeriesLabel"), SubsetLabels[1]);
     return page;
 }
 
 QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& fields) {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
-    fields.Scale = NewChoice(group, {"Linear", "Logarithmic"});
-    fields.MinimumSet = new QCheckBox("Minimum:", group);
+    fields.Scale = NewChoice(group, {ChartText("ChartLinear"), ChartText("ChartLogarithmic")});
+    fields.MinimumSet = new QCheckBox(ChartText("ChartMinimum"), group);
     fields.Minimum = new NumberField(group);
-    fields.MaximumSet = new QCheckBox("Maximum:", group);
+    fields.MaximumSet = new QCheckBox(ChartText("ChartMaximum"), group);
     fields.Maximum = new NumberField(group);
-    fields.TickSpacingSet = new QCheckBox("Tick spacing:", group);
+    fields.TickSpacingSet = new QCheckBox(ChartText("ChartTickSpacing"), group);
     fields.TickSpacing = new NumberField(group);
     fields.TickSpacing->setMinimum(0);
-    grid->addWidget(new QLabel("Scale:", group), 0, 0);
+    grid->addWidget(new QLabel(ChartText("ChartScale"), group), 0, 0);
     grid->addWidget(fields.Scale, 0, 1);
     grid->addWidget(fields.MinimumSet, 1, 0);
     grid->addWidget(fields.Minimum, 1, 1);
@@ -175,11 +182,12 @@ QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& field
 QWidget* ChartCustomizeDialog::AxesPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(AxisGroup("X axis", XAxis));
-    layout->addWidget(AxisGroup("Y axis", YAxis));
+    layout->addWidget(AxisGroup(ChartText("ChartXAxis"), XAxis));
+    layout->addWidget(AxisGroup(ChartText("ChartYAxis"), YAxis));
     auto* form = new QFormLayout;
-    Grid = NewChoice(page, {"None", "Vertical (x axis)", "Horizontal (y axis)", "Both"});
-    form->addRow("Grid lines:", Grid);
+    Grid = NewChoice(page, {ChartText("ChartNone"), ChartText("ChartGridVertical"),
+                            ChartText("ChartGridHorizontal"), ChartText("ChartGridBoth")});
+    form->addRow(ChartText("ChartGridLines"), Grid);
     layout->addLayout(form);
     layout->addStretch();
     return page;
@@ -189,20 +197,23 @@ QWidget* ChartCustomizeDialog::AxesPage() {
 QWidget* ChartCustomizeDialog::SeriesPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel("<b>Data</b>", page), 0, 1);
-    grid->addWidget(new QLabel("<b>Fit</b>", page), 0, 2);
-    const char* rows[] = {"Colour:", "Drawn as:", "Marker:", "Marker size:", "Line style:"};
+    grid->addWidget(new QLabel(ChartText("ChartDataHeading"), page), 0, 1);
+    grid->addWidget(new QLabel(ChartText("ChartFitHeading"), page), 0, 2);
+    const QString rows[] = {ChartText("ChartColour"), ChartText("ChartDrawnAs"), ChartText("ChartMarker"),
+                            ChartText("ChartMarkerSize"), ChartText("ChartLineStyle")};
     for (int row = 0; row < 5; ++row)
         grid->addWidget(new QLabel(rows[row], page), row + 1, 0);
     for (int i = 0; i < 2; ++i) {
         SubsetColors[i] = new ColorButton(page);
-        SubsetStyles[i] = NewChoice(page, {"Points", "Line", "Points and line"});
+        SubsetStyles[i] = NewChoice(
+            page, {ChartText("ChartPoints"), ChartText("ChartLine"), ChartText("ChartPointsAndLine")});
         SubsetMarkers[i] = NewMarkerChoice(page);
         grid->addWidget(SubsetColors[i], 1, i + 1);
         grid->addWidget(SubsetStyles[i], 2, i + 1);
         grid->addWidget(SubsetMarkers[i], 3, i + 1);
     }
-    MarkerSize = NewChoice(page, {"Tiny", "Small", "Medium", "Large"});
+    MarkerSize = NewChoice(page, {ChartText("ChartTiny"), ChartText("ChartSmall"), ChartText("ChartMedium"),
+                                  ChartText("ChartLarge")});
     grid->addWidget(MarkerSize, 4, 1, 1, 2);
     FitLine = NewLineChoice(page);
     grid->addWidget(FitLine, 5, 2);
@@ -213,23 +224,24 @@ QWidget* ChartCustomizeDialog::SeriesPage() {
 QWidget* ChartCustomizeDialog::FontsPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    TextSize = NewChoice(page, {"Small", "Medium", "Large"});
+    TextSize = NewChoice(page, {ChartText("ChartSmall"), ChartText("ChartMedium"), ChartText("ChartLarge")});
     MainTitleFont = new FontField(page);
-    MainTitleBold = new QCheckBox("Bold main title", page);
+    MainTitleBold = new QCheckBox(ChartText("ChartBoldMainTitle"), page);
     SubTitleFont = new FontField(page);
-    form->addRow("Text size:", TextSize);
-    form->addRow("Main title font:", MainTitleFont);
+    form->addRow(ChartText("ChartTextSize"), TextSize);
+    form->addRow(ChartText("ChartMainTitleFont"), MainTitleFont);
     form->addRow("", MainTitleBold);
-    form->addRow("Subtitle font:", SubTitleFont);
+    form->addRow(ChartText("ChartSubTitleFont"), SubTitleFont);
     return page;
 }
 
 QWidget* ChartCustomizeDialog::InteractionPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    Zooming = NewChoice(page, {"None", "Horizontal", "Vertical", "Horizontal and vertical"});
-    AxisDoubleClick = new QCheckBox("Double-click on an axis opens this dialog", page);
-    form->addRow("Zoom and drag:", Zooming);
+    Zooming = NewChoice(page, {ChartText("ChartNone"), ChartText("ChartHorizontal"),
+                               ChartText("ChartVertical"), ChartText("ChartHorizontalAndVertical")});
+    AxisDoubleClick = new QCheckBox(ChartText("ChartAxisDoubleClick"), page);
+    form->addRow(ChartText("ChartZoomAndDrag"), Zooming);
     form->addRow("", AxisDoubleClick);
     return page;
 }
@@ -299,12 +311,12 @@ bool ChartCustomizeDialog::Apply() {
     ChartSettings s = chart_->Look();
     if (!ReadAxis(XAxis, s.XAxisScaleControl, s.ManualScaleControlX, s.ManualMinX, s.ManualMaxX,
                   s.ManualXAxisTicknLine, s.ManualXAxisTick)) {
-        ThePlatform().Information(this, "The minimum of the x axis must be less than its maximum.");
+        ThePlatform().Information(this, ChartText("ChartXRangeInvalid"));
         return false;
     }
     if (!ReadAxis(YAxis, s.YAxisScaleControl, s.ManualScaleControlY, s.ManualMinY, s.ManualMaxY,
                   s.ManualYAxisTicknLine, s.ManualYAxisTick)) {
-        ThePlatform().Information(this, "The minimum of the y axis must be less than its maximum.");
+        ThePlatform().Information(this, ChartText("ChartYRangeInvalid"));
         return false;
     }
     s.GridLineControl = Chosen<GridLines>(Grid);

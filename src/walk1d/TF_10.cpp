@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 #include "app/TF_Main.h"
+#include "chart/ChartPane.h"
 #include "walk1d/WalkArithmetic.h"
 
 namespace vyk {
@@ -39,6 +40,8 @@ TF_10::TF_10(QWidget* owner) : WalkWindow(owner, "F10", kOuterSize, kScreenPlace
     layout_.Place(Memo1, {180, 32, 78, 52}, kAnchorAll);
     setTabOrder(n_schritte_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
+    Chart = new PathChart(this);
+    layout_.Place(Chart->Pane()->ToggleButton, {4, 57, 76, 25});
     FormCreate();
 }
 
@@ -74,6 +77,7 @@ void TF_10::RunWalks() {
     if (!ReadEntry(n_schritte_edit, msg01_, NumSteps))
         return;
     Sum = 0;
+    Chart->StartRun(NumSteps);
     RandomGenerator& generator = F_Main->Generator();
     for (int64_t i = 1; i <= NumSteps; ++i) {
         if (Stopped)
@@ -82,6 +86,7 @@ void TF_10::RunWalks() {
         const int32_t step = UnitStep(generator);
         Sum += step;
         steps_.push_back(step);
+        Chart->Add(Sum);
         HandOverIfDue();
     }
     FlushView();
@@ -94,6 +99,7 @@ void TF_10::FlushView() {
         pendingStep_ = 0;
     }
     Memo1->ShowLines(static_cast<int>(steps_.size()));
+    Chart->Follow();
 }
 
 }  // namespace vyk

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/ChunkedVector.h"
+#include "walk1d/PathChart.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -23,6 +24,8 @@ class TF_10 : public WalkWindow {
     QLabel* LabelSum;
     QLineEdit* Summe_edit;
     LineList* Memo1;
+    // The walk drawn in a pane beside the window.
+    PathChart* Chart;
 
     int32_t NumSteps = 0;
     int32_t Sum = 0;

@@ -4,6 +4,7 @@
 
 #include "app/Controls.h"
 #include "app/TF_Main.h"
+#include "chart/ChartPane.h"
 #include "core/Numbers.h"
 #include "walk1d/ListLimits.h"
 #include "walk1d/WalkArithmetic.h"
@@ -58,6 +59,10 @@ TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, Memo2);
+    Chart = new EndPointChart11(
+        this, {[this] { return static_cast<int64_t>(endPoints_.size()); },
+               [this](int64_t i) { return static_cast<double>(endPoints_[static_cast<size_t>(i)]); }});
+    layout_.Place(Chart->Pane()->ToggleButton, {173, 57, 65, 18}, AnchorTop | AnchorRight);
     FormCreate();
 }
 
@@ -144,6 +149,7 @@ void TF_11::FlushView() {
     const int lines = static_cast<int>(endPoints_.size());
     Memo1->ShowLines(lines);
     Memo2->ShowLines(lines);
+    Chart->Follow();
 }
 
 void TF_11::Btn_CopyClick() {

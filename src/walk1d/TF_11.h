@@ -8,6 +8,7 @@
 
 #include "core/ChunkedVector.h"
 #include "walk1d/CopyButton.h"
+#include "walk1d/EndPointCharts.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -29,6 +30,8 @@ class TF_11 : public WalkWindow {
     QLabel* LabelRe;
     QLabel* LabelRe2;
     LineList* Memo1;
+    // The histogram drawn in a pane beside the window.
+    EndPointChart11* Chart;
     LineList* Memo2;
 
     int32_t NumWalks = 0;

@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
+#include "chart/ChartPane.h"
 #include "walk1d/ListLimits.h"
 #include "walk1d/WalkArithmetic.h"
 #include "walk1d/WalkTables.h"
@@ -59,6 +60,10 @@ TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace
     setTabOrder(n_ensembles_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
     setTabOrder(Memo1, Btn_Copy);
+    Chart = new MeanChart12(
+        this, {[this] { return static_cast<int64_t>(means_.size()); },
+               [this](int64_t i) { return static_cast<double>(means_[static_cast<size_t>(i)]); }});
+    layout_.Place(Chart->Pane()->ToggleButton, {34, 81, 62, 18});
     busy_label_2->hide();
     busy_label_1->hide();
     FormCreate();
@@ -187,6 +192,7 @@ void TF_12::FlushView() {
         ShowProgress(*pendingProgress_);
         pendingProgress_.reset();
     }
+    Chart->Follow();
 }
 
 void TF_12::Btn_CopyClick() {

@@ -9,6 +9,7 @@
 
 #include "core/ChunkedVector.h"
 #include "walk1d/CopyButton.h"
+#include "walk1d/EndPointCharts.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -35,6 +36,8 @@ class TF_12 : public WalkWindow {
     QLabel* busy_label_1;
     QLabel* LabelMeanRe;
     LineList* Memo1;
+    // The histogram drawn in a pane beside the window.
+    MeanChart12* Chart;
 
     int32_t NumSteps = 0;
     int32_t WalksPerMean = 0;

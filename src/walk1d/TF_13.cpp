@@ -6,6 +6,7 @@
 
 #include "app/Controls.h"
 #include "app/TF_Main.h"
+#include "chart/ChartPane.h"
 #include "core/CheckedMath.h"
 #include "walk1d/ListLimits.h"
 #include "walk1d/WalkArithmetic.h"
@@ -71,6 +72,10 @@ TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, CBox_Max);
+    Chart = new EndPointChart13(
+        this, {[this] { return static_cast<int64_t>(endPoints_.size()); },
+               [this](int64_t i) { return static_cast<double>(endPoints_[static_cast<size_t>(i)]); }});
+    layout_.Place(Chart->Pane()->ToggleButton, {28, 82, 64, 17});
     FormCreate();
 }
 
@@ -180,6 +185,7 @@ void TF_13::FlushView() {
         busy_label->repaint();
         pendingProgress_.reset();
     }
+    Chart->Follow();
 }
 
 void TF_13::Btn_CopyClick() {

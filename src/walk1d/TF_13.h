@@ -10,6 +10,7 @@
 
 #include "core/ChunkedVector.h"
 #include "walk1d/CopyButton.h"
+#include "walk1d/EndPointCharts.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -40,6 +41,8 @@ class TF_13 : public WalkWindow {
     QLabel* LabelRe;
     QLabel* busy_label;
     LineList* Memo1;
+    // The histogram drawn in a pane beside the window.
+    EndPointChart13* Chart;
 
     int32_t MaxStep = 0;
     int32_t NumWalks = 0;

@@ -47,6 +47,7 @@ void WalkWindow::Run() {
     // Declared first, so that it ends last: the program ends only after the window is stopped.
     const LiveLoop alive;
     const StopOnExit stopOnExit{this};
+    ++runs_;
     pacer_ = HandOverPacer();
     lastView_ = std::chrono::steady_clock::now();
     RunWalks();

@@ -35,6 +35,9 @@ class WalkWindow : public ExperimentWindow {
 
     QPushButton* Btn_Go;
 
+    // How many runs have started; a chart beside the list begins anew with each.
+    int64_t Runs() const { return runs_; }
+
     // How often the controls follow a run; tests show the run at every hand-over.
     static void SetViewInterval(std::chrono::milliseconds interval);
 
@@ -78,6 +81,7 @@ class WalkWindow : public ExperimentWindow {
     bool ViewDue();
 
     HandOverPacer pacer_;
+    int64_t runs_ = 0;
     std::chrono::steady_clock::time_point lastView_;
 };
 

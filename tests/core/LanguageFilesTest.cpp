@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Files.h"
 #include "core/TempDir.h"
 #include "core/TextEncoding.h"
 #include "lang/GermanTexts.h"
@@ -58,6 +59,31 @@ TEST_F(LanguageFilesTest, GermanFileHoldsEverySection) {
     // Read back through the lookup, the escapes become line breaks.
     EXPECT_EQ(languages.ReadLangString("F_Main", "Msg01", ""), "VYK: simulation of random walks\rVersion:");
     EXPECT_EQ(languages.ReadLangString("F_Main", "Msg02", "").substr(0, 2), "\r\r");
+}
+
+// The design's sections keep their bytes, whatever later features add to theirs, which follows last.
+TEST_F(LanguageFilesTest, GermanFileKeepsTheDesignsBytesAndPutsLaterTextsAfterThem) {
+    languages.WriteDefaultLanguageFile();
+    const std::string file = dir.Read("0_De-de.lng");
+    const std::string design = ReadFileBytes(VYK_GERMAN_DESIGN_FILE).value_or("<missing>");
+    ASSERT_GE(file.size(), design.size());
+    EXPECT_EQ(file.substr(0, design.size()), design);
+    EXPECT_EQ(file.substr(design.size(), 10), "[Extras]\r\n");
+    EXPECT_EQ(file.find("\r\n[", design.size()), std::string::npos);
+}
+
+TEST_F(LanguageFilesTest, AnOwnTranslationWithoutTheTextsOfLaterFeaturesFallsBackToGerman) {
+    dir.Write("2_Own.lng", "[F_Main]\r\nLanguage=Own\r\n[F10]\r\nLabelSum=Sum\r\n");
+    int32_t id = 2;
+    languages.SelectLanguage(id);
+    ASSERT_EQ(id, 2);
+    languages.Open();
+    EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "Sum");
+    EXPECT_EQ(languages.ReadLangString("Extras", "ChartButton", GermanDefault("Extras", "ChartButton")),
+              "Diagramm");
+    // Escapes of the German default are decoded as those of a file.
+    EXPECT_EQ(languages.ReadLangString("Extras", "ChartBand", GermanDefault("Extras", "ChartBand")),
+              "\xC2\xB1\xE2\x88\x9An");
 }
 
 TEST_F(LanguageFilesTest, WritingKeepsKeysItDoesNotWrite) {

@@ -110,7 +110,7 @@ TEST_F(BatchTest, AnInterruptedRunLeavesAWholeLoadableFile) {
     EXPECT_EQ(process.exitCode(), 128 + SIGINT);
     const QByteArray file = folder.Read("cut.dat");
     EXPECT_TRUE(file.endsWith("\r\n"));
-    const CheckedDataFile checked = CheckDataFile(file.toStdString(), kGermanTexts);
+    const CheckedDataFile checked = CheckDataFile(file.toStdString(), KnownHeadings{kGermanTexts});
     ASSERT_EQ(checked.status, DataFileStatus::Ok);
     EXPECT_GE(checked.points.size(), 4u);
     EXPECT_LT(checked.points.size(), 49999u);

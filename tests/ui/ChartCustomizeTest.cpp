@@ -176,7 +176,7 @@ TEST_F(ChartCustomizeTest, AxisEndsInTheWrongOrderAreRefused) {
     Dialog().YAxis.Maximum->setValue(1);
     Click(QDialogButtonBox::Ok);
     EXPECT_EQ(platform->informations,
-              QStringList({"The minimum of the y axis must be less than its maximum."}));
+              QStringList({"Das Minimum der y-Achse muss kleiner als ihr Maximum sein."}));
     EXPECT_EQ(chart.Look(), before);
     EXPECT_EQ(customizations, 0);
     EXPECT_TRUE(DialogShowing());

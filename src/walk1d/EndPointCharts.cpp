@@ -1,0 +1,158 @@
+#include "walk1d/EndPointCharts.h"
+
+#include <QCheckBox>
+#include <cmath>
+#include <cstdlib>
+
+#include "chart/ChartTexts.h"
+#include "walk1d/TF_11.h"
+#include "walk1d/TF_12.h"
+#include "walk1d/TF_13.h"
+
+namespace vyk {
+
+namespace {
+
+int64_t Positive(int64_t n) {
+    return n > 0 ? n : 0;
+}
+
+// Whole lattice numbers lo … hi divided by a width, rounded inwards.
+int64_t CeilDiv(int64_t a, int64_t b) {
+    return a / b + (a % b != 0 && a > 0);
+}
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - (a % b != 0 && a < 0);
+}
+
+QString WalksCaption(uint64_t count, double mean, double meanSquare, double expectedSquare, double pValue,
+                     QString (*number)(double), QString (*pText)(double)) {
+    return ChartText("ChartCaptionWalks")
+        .arg(count)
+        .arg(number(mean), number(meanSquare), number(expectedSquare), pText(pValue));
+}
+
+}  // namespace
+
+EndPointChart11::EndPointChart11(TF_11* window, ListedValues values)
+    : HistogramChart(window, "F11", std::move(values)), window11_(window) {}
+
+HistogramChart::Lattice EndPointChart11::RunLattice() const {
+    return {Positive(window11_->NumSteps) % 2, 2};
+}
+
+double EndPointChart11::LawMass(int64_t lo, int64_t hi) {
+    return WalkEndMass(Positive(window11_->NumSteps), lo, hi);
+}
+
+QString EndPointChart11::LawLegend() {
+    return ChartText("ChartLawBinomial");
+}
+
+QString EndPointChart11::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
+    return WalksCaption(count, mean, meanSquare, static_cast<double>(Positive(window11_->NumSteps)), pValue,
+                        &Number, &PValue);
+}
+
+MeanChart12::MeanChart12(TF_12* window, ListedValues values)
+    : HistogramChart(window, "F12", std::move(values)), window12_(window) {}
+
+int64_t MeanChart12::Walks() const {
+    return window12_->WalksPerMean > 0 ? window12_->WalksPerMean : 1;
+}
+
+HistogramChart::Lattice MeanChart12::RunLattice() const {
+    const int64_t steps = window12_->WalksPerMean > 0 ? Positive(window12_->NumSteps) : 0;
+    return {(Walks() * steps) % 2, 2};
+}
+
+int64_t MeanChart12::ToLattice(double value) const {
+    return std::llround(value * static_cast<double>(Walks()));
+}
+
+double MeanChart12::FromLattice(int64_t value) const {
+    return static_cast<double>(value) / static_cast<double>(Walks());
+}
+
+double MeanChart12::LawMass(int64_t lo, int64_t hi) {
+    const int64_t steps = window12_->WalksPerMean > 0 ? Positive(window12_->NumSteps) : 0;
+    return WalkEndMass(Walks() * steps, lo, hi);
+}
+
+QString MeanChart12::LawLegend() {
+    return ChartText("ChartLawBinomial");
+}
+
+QString MeanChart12::Title() const {
+    return ChartText("ChartTitleMeans");
+}
+
+QString MeanChart12::AxisLabel() const {
+    return ChartText("ChartMean");
+}
+
+QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
+    // The spread of the means against the law's √(N/M).
+    const double spread = std::sqrt(std::max(0.0, meanSquare - mean * mean));
+    const double law =
+        std::sqrt(static_cast<double>(Positive(window12_->NumSteps)) / static_cast<double>(Walks()));
+    return ChartText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
+}
+
+EndPointChart13::EndPointChart13(TF_13* window, ListedValues values)
+    : HistogramChart(window, "F13", std::move(values)), window13_(window) {}
+
+bool EndPointChart13::RandomWidths() const {
+    return window13_->CBox_Max->isChecked();
+}
+
+HistogramChart::Lattice EndPointChart13::RunLattice() const {
+    const int64_t width = std::llabs(window13_->MaxStep), parity = Positive(window13_->NumSteps) % 2;
+    if (width == 0)
+        return {0, 1};
+    // Random widths of 1 … λ reach every whole number; a width of 1 is the walk of ±1.
+    if (RandomWidths())
+        return window13_->MaxStep == 1 ? Lattice{parity, 2} : Lattice{0, 1};
+    return {width * parity, 2 * width};
+}
+
+const StepSumLaw& EndPointChart13::RandomWidthLaw() {
+    const int64_t steps = Positive(window13_->NumSteps), width = window13_->MaxStep;
+    if (!randomLaw_ || randomLawSteps_ != steps || randomLawWidth_ != width) {
+        randomLaw_.emplace(steps, width);
+        randomLawSteps_ = steps;
+        randomLawWidth_ = width;
+    }
+    return *randomLaw_;
+}
+
+double EndPointChart13::LawMass(int64_t lo, int64_t hi) {
+    if (RandomWidths())
+        return RandomWidthLaw().Mass(lo, hi);
+    const int64_t width = std::llabs(window13_->MaxStep);
+    if (width == 0)
+        return lo <= 0 && 0 <= hi ? 1 : 0;
+    return WalkEndMass(Positive(window13_->NumSteps), CeilDiv(lo, width), FloorDiv(hi, width));
+}
+
+QString EndPointChart13::LawLegend() {
+    if (!RandomWidths())
+        return ChartText("ChartLawBinomial");
+    return ChartText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
+}
+
+QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
+    const double steps = static_cast<double>(Positive(window13_->NumSteps));
+    const double width = static_cast<double>(window13_->MaxStep);
+    double expectedSquare = steps * width * width;
+    if (RandomWidths()) {
+        const StepSumLaw& law = RandomWidthLaw();
+        expectedSquare = law.Variance() + law.Mean() * law.Mean();
+        // The test against an approximation would judge the approximation.
+        if (!law.Exact())
+            pValue = std::nan("");
+    }
+    return WalksCaption(count, mean, meanSquare, expectedSquare, pValue, &Number, &PValue);
+}
+
+}  // namespace vyk

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "walk1d/LatticeHistogram.h"
+
+class QCPGraph;
+class QCPTextElement;
+
+namespace vyk {
+
+class ChartPane;
+class WalkWindow;
+
+// The values a window lists, read where they are (the chart keeps no copy): how many there are,
+// and each one.
+struct ListedValues {
+    std::function<int64_t()> count;
+    std::function<double(int64_t)> at;
+};
+
+// The chart of windows 1.1 to 1.3 in a pane beside the list: a histogram of the listed values
+// with the expected count of each bin under the law drawn over it, and a caption line. It counts
+// the values as the list grows and starts anew with each run.
+class HistogramChart : public QObject {
+  public:
+    HistogramChart(WalkWindow* window, const char* settingsSection, ListedValues values);
+
+    ChartPane* Pane() const { return pane_; }
+    // Counts what the list gained and, while the pane is open, draws; the window calls it as its
+    // list follows the run.
+    void Follow();
+    // The chart's table: each bin's smallest and largest value, its count and expected count.
+    QString DataText() const;
+
+    // What the chart showed last.
+    struct Bin {
+        double lo, hi;
+        uint64_t count;
+        double expected;
+    };
+    const std::vector<Bin>& Bins() const { return bins_; }
+
+  protected:
+    // The lattice the run's values lie on, as whole numbers.
+    struct Lattice {
+        int64_t origin;
+        int64_t step;
+    };
+    virtual Lattice RunLattice() const = 0;
+    // A listed value as a whole number on the lattice, and back to what the list shows.
+    virtual int64_t ToLattice(double value) const { return static_cast<int64_t>(value); }
+    virtual double FromLattice(int64_t value) const { return static_cast<double>(value); }
+    // Probability of the law for lo … hi (lattice numbers).
+    virtual double LawMass(int64_t lo, int64_t hi) = 0;
+    virtual QString LawLegend() = 0;
+    virtual QString Title() const;
+    virtual QString AxisLabel() const;
+    // The caption line from the listed values' count, mean, mean square and the test's p-value.
+    virtual QString Caption(uint64_t count, double mean, double meanSquare, double pValue) = 0;
+
+    WalkWindow* window_;
+    // A number of the caption, and a p-value (a dash without a test).
+    static QString Number(double value);
+    static QString PValue(double p);
+
+  private:
+    void Restart();
+    void CountListed();
+    void Draw();
+
+    ChartPane* pane_;
+    ListedValues values_;
+    LatticeHistogram histogram_;
+    int64_t run_ = -1;
+    int64_t counted_ = 0;
+    double sum_ = 0;
+    double sumOfSquares_ = 0;
+    std::vector<Bin> bins_;
+    QCPGraph* bars_;
+    QCPGraph* law_;
+    QCPTextElement* title_;
+};
+
+}  // namespace vyk

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "walk1d/PathSummary.h"
+
+class QCPGraph;
+class QCPTextElement;
+
+namespace vyk {
+
+class ChartPane;
+class WalkWindow;
+
+// The chart of window 1.0 in a pane beside the list: the position after each step against the
+// step number, with the band ±√n dashed around 0. It draws the walk from its summary in columns,
+// whatever its length.
+class PathChart : public QObject {
+  public:
+    explicit PathChart(WalkWindow* window);
+
+    ChartPane* Pane() const { return pane_; }
+    // A walk of `steps` steps begins at position 0.
+    void StartRun(int64_t steps) {
+        steps_ = steps > 0 ? steps : 0;
+        summary_.Start(steps_);
+    }
+    // The position after the next step.
+    void Add(int32_t position) { summary_.Add(position); }
+    // While the pane is open, draws the walk so far; the window calls it as its list follows the run.
+    void Follow();
+    // The chart's table: step and position of the summary's points.
+    QString DataText() const;
+    const PathSummary& Summary() const { return summary_; }
+
+  private:
+    void Draw();
+
+    ChartPane* pane_;
+    PathSummary summary_;
+    int64_t steps_ = 0;
+    QCPGraph* path_;
+    QCPGraph* bandTop_;
+    QCPGraph* bandBottom_;
+    QCPTextElement* title_;
+};
+
+}  // namespace vyk

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include <QRegularExpression>
+#include <QTest>
+#include <map>
+
+#include "chart/ChartInteraction.h"
+#include "chart/ChartPane.h"
+#include "core/RandomGenerator.h"
+#include "support/ProgramFixture.h"
+#include "walk1d/TF_10.h"
+#include "walk1d/TF_11.h"
+#include "walk1d/TF_12.h"
+#include "walk1d/TF_13.h"
+
+namespace vyk::test {
+namespace {
+
+constexpr uint32_t kState = 20261215;
+
+struct WindowChart {
+    const char* section;
+    WalkWindow* (*window)();
+    ChartPane* (*pane)();
+};
+
+const WindowChart kCharts[] = {
+    {"F10", [] -> WalkWindow* { return F_10; }, [] { return F_10->Chart->Pane(); }},
+    {"F11", [] -> WalkWindow* { return F_11; }, [] { return F_11->Chart->Pane(); }},
+    {"F12", [] -> WalkWindow* { return F_12; }, [] { return F_12->Chart->Pane(); }},
+    {"F13", [] -> WalkWindow* { return F_13; }, [] { return F_13->Chart->Pane(); }},
+};
+
+class WalkChartsTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        StartQuietly();
+        F_Main->Generator().SetState(kState);
+    }
+    static void Show(WalkWindow* window) {
+        window->ShowAndRaise();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // Every control of the window with its place and size, and the window's own.
+    static std::vector<std::pair<QWidget*, QRect>> Places(QWidget* window) {
+        std::vector<std::pair<QWidget*, QRect>> places{{window, window->geometry()}};
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                places.push_back({child, child->geometry()});
+        return places;
+    }
+    std::vector<QStringList> CopiedRows(ChartPane* pane) {
+        pane->Interaction()->CopyDataAction->trigger();
+        std::vector<QStringList> rows;
+        for (const QString& line : platform->clipboard.split('\n', Qt::SkipEmptyParts))
+            rows.push_back(line.split('\t'));
+        return rows;
+    }
+    QString Setting(const char* section, const char* key) const {
+        return QString::fromStdString(F_Main->IniFile->ReadString(section, key, ""));
+    }
+};
+
+TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
+    for (const WindowChart& chart : kCharts) {
+        WalkWindow* window = chart.window();
+        ChartPane* pane = chart.pane();
+        Show(window);
+        const auto places = Places(window);
+        const QWidget* focusBefore = window->focusWidget();
+        QWidget* lastInChain = window->previousInFocusChain();
+
+        pane->ToggleButton->click();
+        EXPECT_TRUE(pane->isVisible()) << chart.section;
+        EXPECT_GT(pane->x(), window->frameGeometry().right()) << chart.section;
+        EXPECT_EQ(Setting(chart.section, "ChartOpen"), "1");
+        EXPECT_EQ(Places(window), places) << chart.section;
+        // F9 in the window closes the pane again.
+        Show(window);
+        QTest::keyClick(window, Qt::Key_F9);
+        EXPECT_FALSE(pane->isVisible()) << chart.section;
+        EXPECT_FALSE(pane->ToggleButton->isChecked());
+        EXPECT_EQ(Setting(chart.section, "ChartOpen"), "0");
+        EXPECT_EQ(Places(window), places) << chart.section;
+        EXPECT_EQ(window->focusWidget(), focusBefore);
+        // The button comes last in the tab order, after every control of the design.
+        EXPECT_EQ(lastInChain, pane->ToggleButton) << chart.section;
+        window->close();
+    }
+}
+
+TEST_F(WalkChartsTest, TheChartHidesWithItsWindowAndIsOpenAgainAtTheNextStart) {
+    Show(F_11);
+    F_11->Chart->Pane()->SetOpen(true);
+    F_11->Chart->Pane()->resize(500, 320);
+    QTest::qWait(600);
+    EXPECT_EQ(Setting("F11", "ChartWidth"), "500");
+    F_11->close();
+    EXPECT_FALSE(F_11->Chart->Pane()->isVisible());
+    Show(F_11);
+    EXPECT_TRUE(F_11->Chart->Pane()->isVisible());
+
+    main.reset();
+    Start();
+    EXPECT_TRUE(F_11->Chart->Pane()->IsOpen());
+    EXPECT_EQ(F_11->Chart->Pane()->size(), QSize(500, 320));
+    EXPECT_FALSE(F_12->Chart->Pane()->IsOpen());
+}
+
+TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
+    Show(F_11);
+    F_11->Chart->Pane()->SetOpen(true);
+    F_11->n_ketten_edit->setText("2000");
+    F_11->n_schritte_edit->setText("30");
+    F_11->Btn_GoClick();
+    F_11->Btn_Copy->click();
+    std::map<int, int> listed;
+    for (const QString& line : platform->clipboard.split('\n', Qt::SkipEmptyParts).mid(3))
+        ++listed[line.split('\t')[0].toInt()];
+
+    const std::vector<QStringList> rows = CopiedRows(F_11->Chart->Pane());
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0], QStringList({"von", "bis", "Anzahl", "erwartet"}));
+    int total = 0;
+    double expectedTotal = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const int lo = rows[i][0].toInt(), hi = rows[i][1].toInt(), count = rows[i][2].toInt();
+        EXPECT_EQ(lo % 2, 0);
+        EXPECT_EQ(hi % 2, 0);
+        int inside = 0;
+        for (auto [r, n] : listed)
+            inside += r >= lo && r <= hi ? n : 0;
+        EXPECT_EQ(count, inside) << lo << " " << hi;
+        total += count;
+        expectedTotal += rows[i][3].toDouble();
+        // At least six significant digits.
+        EXPECT_TRUE(rows[i][3].contains(QRegularExpression("^[0-9]+([.,][0-9]+)?(e[-+][0-9]+)?$")));
+        EXPECT_GE(
+            QString(rows[i][3]).remove(QRegularExpression("[^0-9]")).remove(QRegularExpression("^0+")).size(),
+            std::min<qsizetype>(6, rows[i][3].size() - 1));
+    }
+    EXPECT_EQ(total, 2000);
+    EXPECT_NEAR(expectedTotal, 2000, 0.5);
+    // Bins of one value each: the law of 30 steps is C(30, (30 + R)/2)/2^30.
+    EXPECT_EQ(rows[1][0], rows[1][1]);
+    const double r = rows[8][0].toDouble();
+    EXPECT_NEAR(
+        rows[8][3].toDouble(),
+        2000 * std::exp(std::lgamma(31) - std::lgamma((30 + r) / 2 + 1) - std::lgamma((30 - r) / 2 + 1)) /
+            std::ldexp(1, 30),
+        1e-4);
+    EXPECT_TRUE(F_11->Chart->Pane()->Caption()->text().startsWith("Irrflüge: 2000 "));
+}
+
+TEST_F(WalkChartsTest, PathChartKeepsTheTrueLowestAndHighestPositionOfEachColumn) {
+    Show(F_10);
+    F_10->Chart->Pane()->SetOpen(true);
+    F_10->n_schritte_edit->setText("20000");
+    F_10->Btn_GoClick();
+    RandomGenerator reference;
+    reference.SetState(kState);
+    std::vector<int> path{0};
+    for (int s = 0; s < 20000; ++s)
+        path.push_back(path.back() + reference.RandomStep(-1, false));
+
+    const std::vector<QStringList> rows = CopiedRows(F_10->Chart->Pane());
+    EXPECT_EQ(rows[0], QStringList({"Schritt n", "Position"}));
+    std::map<int, std::pair<int, int>> columns;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        const int step = rows[i][0].toInt(), position = rows[i][1].toInt();
+        auto [it, fresh] = columns.try_emplace(step, position, position);
+        it->second = {std::min(it->second.first, position), std::max(it->second.second, position)};
+    }
+    ASSERT_EQ(columns.size(), 4001u);  // 20001 points in columns of 5
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        const int end = std::next(it) == columns.end() ? 20001 : std::next(it)->first;
+        EXPECT_EQ(it->second.first, *std::min_element(path.begin() + it->first, path.begin() + end));
+        EXPECT_EQ(it->second.second, *std::max_element(path.begin() + it->first, path.begin() + end));
+    }
+}
+
+TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
+    Show(F_12);
+    F_12->Chart->Pane()->SetOpen(true);
+    F_12->n_schritte_edit->setText("9");
+    F_12->n_ketten_edit->setText("4");
+    F_12->n_ensembles_edit->setText("300");
+    F_12->Btn_GoClick();
+    const std::vector<QStringList> rows = CopiedRows(F_12->Chart->Pane());
+    double expected = 0;
+    int count = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        // A mean of 4 walks of 9 steps is an end point of 36 steps over 4: a multiple of 0.5.
+        EXPECT_EQ(std::fmod(rows[i][0].toDouble() * 2, 1.0), 0);
+        count += rows[i][2].toInt();
+        expected += rows[i][3].toDouble();
+    }
+    EXPECT_EQ(count, 300);
+    // The law's tails beyond the bins seen hold the rest.
+    EXPECT_NEAR(expected, 300, 1.5);
+    // The mean 0 of 4 walks of 9 steps: 300·C(36, 18)/2^36.
+    const auto zero =
+        std::find_if(rows.begin(), rows.end(), [](const QStringList& row) { return row[0] == "0"; });
+    ASSERT_NE(zero, rows.end());
+    EXPECT_NEAR((*zero)[3].toDouble(), 300 * 9075135300.0 / std::ldexp(1, 36), 1e-4);
+}
+
+TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDoNot) {
+    Show(F_13);
+    F_13->Chart->Pane()->SetOpen(true);
+    F_13->CBox_Max->click();
+    const auto run = [](const char* width, const char* steps) {
+        F_13->n_length_max_edit->setText(width);
+        F_13->n_ketten_edit->setText("50");
+        F_13->n_schritte_edit->setText(steps);
+        F_13->Btn_GoClick();
+        F_13->Chart->Pane()->FinishRedraw();
+        return F_13->Chart->Pane()->Plot()->graph(1)->name();
+    };
+    EXPECT_EQ(run("3", "10"), "Exakte Verteilung (Faltung)");
+    EXPECT_EQ(run("1000", "1000"), "Normalverteilung (Näherung)");
+    EXPECT_TRUE(F_13->Chart->Pane()->Caption()->text().endsWith("p = \u2013"));
+    F_13->CBox_Max->click();
+    EXPECT_EQ(run("3", "10"), "Exakte Verteilung (binomial)");
+    // Fixed width 3 and 10 steps: end points on the grid of 6.
+    const std::vector<QStringList> rows = CopiedRows(F_13->Chart->Pane());
+    ASSERT_GE(rows.size(), 2u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0].toInt() % 6, 0);
+        EXPECT_EQ(rows[i][1].toInt() % 6, 0);
+    }
+}
+
+}  // namespace
+}  // namespace vyk::test
