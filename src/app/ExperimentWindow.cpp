@@ -47,10 +47,6 @@ QString ExperimentWindow::LangText(const char* key) const {
     return F_Main->ReadLangString(langSection_, key, GermanDefault(langSection_, key));
 }
 
-QString ExperimentWindow::ExtrasText(const char* key) const {
-    return F_Main->ReadLangString("Extras", key, GermanDefault("Extras", key));
-}
-
 void ExperimentWindow::closeEvent(QCloseEvent* event) {
     CloseAction action = CloseAction::Hide;
     GuardHandler(this, [&] { FormClose(action); });

@@ -40,8 +40,6 @@ class ExperimentWindow : public QWidget {
   protected:
     // The text of a key of the window's section, with its built-in German default.
     QString LangText(const char* key) const;
-    // The text of a key of the section of texts added to the program's design ("Extras").
-    QString ExtrasText(const char* key) const;
     // The program showed the window (not a restore from the task bar).
     virtual void FormShow() {}
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "app/ExtraTexts.h"
 #include "app/Platform.h"
-#include "chart/ChartTexts.h"
 
 namespace vyk {
 
@@ -36,21 +36,21 @@ Value Chosen(const QComboBox* box) {
 }
 
 QComboBox* NewMarkerChoice(QWidget* parent) {
-    return NewChoice(parent, {ChartText("ChartMarkerPlus"), ChartText("ChartMarkerCross"),
-                              ChartText("ChartMarkerCircle"), ChartText("ChartMarkerFilledCircle"),
-                              ChartText("ChartMarkerSquare"), ChartText("ChartMarkerFilledSquare"),
-                              ChartText("ChartMarkerDiamond"), ChartText("ChartMarkerFilledDiamond"),
-                              ChartText("ChartMarkerTriangle"), ChartText("ChartMarkerFilledTriangle")});
+    return NewChoice(parent, {ExtraText("ChartMarkerPlus"), ExtraText("ChartMarkerCross"),
+                              ExtraText("ChartMarkerCircle"), ExtraText("ChartMarkerFilledCircle"),
+                              ExtraText("ChartMarkerSquare"), ExtraText("ChartMarkerFilledSquare"),
+                              ExtraText("ChartMarkerDiamond"), ExtraText("ChartMarkerFilledDiamond"),
+                              ExtraText("ChartMarkerTriangle"), ExtraText("ChartMarkerFilledTriangle")});
 }
 
 // Line codes: five dash patterns in each of three pen widths.
 QComboBox* NewLineChoice(QWidget* parent) {
     auto* box = new QComboBox(parent);
     for (const QString& width :
-         {ChartText("ChartLineThin"), ChartText("ChartMedium"), ChartText("ChartLineThick")})
+         {ExtraText("ChartLineThin"), ExtraText("ChartMedium"), ExtraText("ChartLineThick")})
         for (const QString& pattern :
-             {ChartText("ChartLineSolid"), ChartText("ChartLineDashed"), ChartText("ChartLineDotted"),
-              ChartText("ChartLineDashDot"), ChartText("ChartLineDashDotDot")})
+             {ExtraText("ChartLineSolid"), ExtraText("ChartLineDashed"), ExtraText("ChartLineDotted"),
+              ExtraText("ChartLineDashDot"), ExtraText("ChartLineDashDotDot")})
             box->addItem(QString("%1 %2").arg(width, pattern));
     return box;
 }
@@ -119,13 +119,13 @@ std::string FontField::Family() const {
 }
 
 ChartCustomizeDialog::ChartCustomizeDialog(ScalingChart* chart) : QDialog(chart->window()), chart_(chart) {
-    setWindowTitle(ChartText("ChartCustomizeTitle"));
+    setWindowTitle(ExtraText("ChartCustomizeTitle"));
     auto* pages = new QTabWidget(this);
-    pages->addTab(TextsPage(), ChartText("ChartTabTexts"));
-    pages->addTab(AxesPage(), ChartText("ChartTabAxes"));
-    pages->addTab(SeriesPage(), ChartText("ChartTabSeries"));
-    pages->addTab(FontsPage(), ChartText("ChartTabFonts"));
-    pages->addTab(InteractionPage(), ChartText("ChartTabInteraction"));
+    pages->addTab(TextsPage(), ExtraText("ChartTabTexts"));
+    pages->addTab(AxesPage(), ExtraText("ChartTabAxes"));
+    pages->addTab(SeriesPage(), ExtraText("ChartTabSeries"));
+    pages->addTab(FontsPage(), ExtraText("ChartTabFonts"));
+    pages->addTab(InteractionPage(), ExtraText("ChartTabInteraction"));
     Buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     connect(Buttons, &QDialogButtonBox::clicked, this, &ChartCustomizeDialog::ButtonClicked);
@@ -143,27 +143,27 @@ QWidget* ChartCustomizeDialog::TextsPage() {
     XAxisLabel = new QLineEdit(page);
     YAxisLabel = new QLineEdit(page);
     SubsetLabels = {new QLineEdit(page), new QLineEdit(page)};
-    form->addRow(ChartText("ChartMainTitle"), MainTitle);
-    form->addRow(ChartText("ChartSubTitle"), SubTitle);
-    form->addRow(ChartText("ChartXAxisLabel"), XAxisLabel);
-    form->addRow(ChartText("ChartYAxisLabel"), YAxisLabel);
-    form->addRow(ChartText("ChartDataSeriesLabel"), SubsetLabels[0]);
-    form->addRow(ChartText("ChartFitSeriesLabel"), SubsetLabels[1]);
+    form->addRow(ExtraText("ChartMainTitle"), MainTitle);
+    form->addRow(ExtraText("ChartSubTitle"), SubTitle);
+    form->addRow(ExtraText("ChartXAxisLabel"), XAxisLabel);
+    form->addRow(ExtraText("ChartYAxisLabel"), YAxisLabel);
+    form->addRow(ExtraText("ChartDataSeriesLabel"), SubsetLabels[0]);
+    form->addRow(ExtraText("ChartFitSeriesLabel"), SubsetLabels[1]);
     return page;
 }
 
 QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& fields) {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
-    fields.Scale = NewChoice(group, {ChartText("ChartLinear"), ChartText("ChartLogarithmic")});
-    fields.MinimumSet = new QCheckBox(ChartText("ChartMinimum"), group);
+    fields.Scale = NewChoice(group, {ExtraText("ChartLinear"), ExtraText("ChartLogarithmic")});
+    fields.MinimumSet = new QCheckBox(ExtraText("ChartMinimum"), group);
     fields.Minimum = new NumberField(group);
-    fields.MaximumSet = new QCheckBox(ChartText("ChartMaximum"), group);
+    fields.MaximumSet = new QCheckBox(ExtraText("ChartMaximum"), group);
     fields.Maximum = new NumberField(group);
-    fields.TickSpacingSet = new QCheckBox(ChartText("ChartTickSpacing"), group);
+    fields.TickSpacingSet = new QCheckBox(ExtraText("ChartTickSpacing"), group);
     fields.TickSpacing = new NumberField(group);
     fields.TickSpacing->setMinimum(0);
-    grid->addWidget(new QLabel(ChartText("ChartScale"), group), 0, 0);
+    grid->addWidget(new QLabel(ExtraText("ChartScale"), group), 0, 0);
     grid->addWidget(fields.Scale, 0, 1);
     grid->addWidget(fields.MinimumSet, 1, 0);
     grid->addWidget(fields.Minimum, 1, 1);
@@ -182,12 +182,12 @@ QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& field
 QWidget* ChartCustomizeDialog::AxesPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(AxisGroup(ChartText("ChartXAxis"), XAxis));
-    layout->addWidget(AxisGroup(ChartText("ChartYAxis"), YAxis));
+    layout->addWidget(AxisGroup(ExtraText("ChartXAxis"), XAxis));
+    layout->addWidget(AxisGroup(ExtraText("ChartYAxis"), YAxis));
     auto* form = new QFormLayout;
-    Grid = NewChoice(page, {ChartText("ChartNone"), ChartText("ChartGridVertical"),
-                            ChartText("ChartGridHorizontal"), ChartText("ChartGridBoth")});
-    form->addRow(ChartText("ChartGridLines"), Grid);
+    Grid = NewChoice(page, {ExtraText("ChartNone"), ExtraText("ChartGridVertical"),
+                            ExtraText("ChartGridHorizontal"), ExtraText("ChartGridBoth")});
+    form->addRow(ExtraText("ChartGridLines"), Grid);
     layout->addLayout(form);
     layout->addStretch();
     return page;
@@ -197,23 +197,23 @@ QWidget* ChartCustomizeDialog::AxesPage() {
 QWidget* ChartCustomizeDialog::SeriesPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(ChartText("ChartDataHeading"), page), 0, 1);
-    grid->addWidget(new QLabel(ChartText("ChartFitHeading"), page), 0, 2);
-    const QString rows[] = {ChartText("ChartColour"), ChartText("ChartDrawnAs"), ChartText("ChartMarker"),
-                            ChartText("ChartMarkerSize"), ChartText("ChartLineStyle")};
+    grid->addWidget(new QLabel(ExtraText("ChartDataHeading"), page), 0, 1);
+    grid->addWidget(new QLabel(ExtraText("ChartFitHeading"), page), 0, 2);
+    const QString rows[] = {ExtraText("ChartColour"), ExtraText("ChartDrawnAs"), ExtraText("ChartMarker"),
+                            ExtraText("ChartMarkerSize"), ExtraText("ChartLineStyle")};
     for (int row = 0; row < 5; ++row)
         grid->addWidget(new QLabel(rows[row], page), row + 1, 0);
     for (int i = 0; i < 2; ++i) {
         SubsetColors[i] = new ColorButton(page);
         SubsetStyles[i] = NewChoice(
-            page, {ChartText("ChartPoints"), ChartText("ChartLine"), ChartText("ChartPointsAndLine")});
+            page, {ExtraText("ChartPoints"), ExtraText("ChartLine"), ExtraText("ChartPointsAndLine")});
         SubsetMarkers[i] = NewMarkerChoice(page);
         grid->addWidget(SubsetColors[i], 1, i + 1);
         grid->addWidget(SubsetStyles[i], 2, i + 1);
         grid->addWidget(SubsetMarkers[i], 3, i + 1);
     }
-    MarkerSize = NewChoice(page, {ChartText("ChartTiny"), ChartText("ChartSmall"), ChartText("ChartMedium"),
-                                  ChartText("ChartLarge")});
+    MarkerSize = NewChoice(page, {ExtraText("ChartTiny"), ExtraText("ChartSmall"), ExtraText("ChartMedium"),
+                                  ExtraText("ChartLarge")});
     grid->addWidget(MarkerSize, 4, 1, 1, 2);
     FitLine = NewLineChoice(page);
     grid->addWidget(FitLine, 5, 2);
@@ -224,24 +224,24 @@ QWidget* ChartCustomizeDialog::SeriesPage() {
 QWidget* ChartCustomizeDialog::FontsPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    TextSize = NewChoice(page, {ChartText("ChartSmall"), ChartText("ChartMedium"), ChartText("ChartLarge")});
+    TextSize = NewChoice(page, {ExtraText("ChartSmall"), ExtraText("ChartMedium"), ExtraText("ChartLarge")});
     MainTitleFont = new FontField(page);
-    MainTitleBold = new QCheckBox(ChartText("ChartBoldMainTitle"), page);
+    MainTitleBold = new QCheckBox(ExtraText("ChartBoldMainTitle"), page);
     SubTitleFont = new FontField(page);
-    form->addRow(ChartText("ChartTextSize"), TextSize);
-    form->addRow(ChartText("ChartMainTitleFont"), MainTitleFont);
+    form->addRow(ExtraText("ChartTextSize"), TextSize);
+    form->addRow(ExtraText("ChartMainTitleFont"), MainTitleFont);
     form->addRow("", MainTitleBold);
-    form->addRow(ChartText("ChartSubTitleFont"), SubTitleFont);
+    form->addRow(ExtraText("ChartSubTitleFont"), SubTitleFont);
     return page;
 }
 
 QWidget* ChartCustomizeDialog::InteractionPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    Zooming = NewChoice(page, {ChartText("ChartNone"), ChartText("ChartHorizontal"),
-                               ChartText("ChartVertical"), ChartText("ChartHorizontalAndVertical")});
-    AxisDoubleClick = new QCheckBox(ChartText("ChartAxisDoubleClick"), page);
-    form->addRow(ChartText("ChartZoomAndDrag"), Zooming);
+    Zooming = NewChoice(page, {ExtraText("ChartNone"), ExtraText("ChartHorizontal"),
+                               ExtraText("ChartVertical"), ExtraText("ChartHorizontalAndVertical")});
+    AxisDoubleClick = new QCheckBox(ExtraText("ChartAxisDoubleClick"), page);
+    form->addRow(ExtraText("ChartZoomAndDrag"), Zooming);
     form->addRow("", AxisDoubleClick);
     return page;
 }
@@ -311,12 +311,12 @@ bool ChartCustomizeDialog::Apply() {
     ChartSettings s = chart_->Look();
     if (!ReadAxis(XAxis, s.XAxisScaleControl, s.ManualScaleControlX, s.ManualMinX, s.ManualMaxX,
                   s.ManualXAxisTicknLine, s.ManualXAxisTick)) {
-        ThePlatform().Information(this, ChartText("ChartXRangeInvalid"));
+        ThePlatform().Information(this, ExtraText("ChartXRangeInvalid"));
         return false;
     }
     if (!ReadAxis(YAxis, s.YAxisScaleControl, s.ManualScaleControlY, s.ManualMinY, s.ManualMaxY,
                   s.ManualYAxisTicknLine, s.ManualYAxisTick)) {
-        ThePlatform().Information(this, ChartText("ChartYRangeInvalid"));
+        ThePlatform().Information(this, ExtraText("ChartYRangeInvalid"));
         return false;
     }
     s.GridLineControl = Chosen<GridLines>(Grid);

@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 
-#include "chart/ChartTexts.h"
+#include "app/ExtraTexts.h"
 
 namespace vyk {
 
@@ -23,11 +23,11 @@ QSpinBox* NewSpinBox(QWidget* parent, int minimum, int maximum, int value, const
 }  // namespace
 
 ChartExportDialog::ChartExportDialog(QWidget* parent, const ChartExportOptions& initial) : QDialog(parent) {
-    setWindowTitle(ChartText("ChartExportTitle"));
+    setWindowTitle(ExtraText("ChartExportTitle"));
     Format = new QComboBox(this);
-    Format->addItem(ChartText("ChartPngImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Png)));
-    Format->addItem(ChartText("ChartSvgImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Svg)));
-    Format->addItem(ChartText("ChartPdfDocument"),
+    Format->addItem(ExtraText("ChartPngImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Png)));
+    Format->addItem(ExtraText("ChartSvgImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Svg)));
+    Format->addItem(ExtraText("ChartPdfDocument"),
                     QVariant::fromValue(static_cast<int>(ChartFileFormat::Pdf)));
     Format->setCurrentIndex(Format->findData(static_cast<int>(initial.format)));
     Width = NewSpinBox(this, 16, kMaxPixels, initial.size.width(), " px");
@@ -39,10 +39,10 @@ ChartExportDialog::ChartExportDialog(QWidget* parent, const ChartExportOptions& 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(ChartText("ChartFormat"), Format);
-    form->addRow(ChartText("ChartWidth"), Width);
-    form->addRow(ChartText("ChartHeight"), Height);
-    form->addRow(ChartText("ChartResolution"), Resolution);
+    form->addRow(ExtraText("ChartFormat"), Format);
+    form->addRow(ExtraText("ChartWidth"), Width);
+    form->addRow(ExtraText("ChartHeight"), Height);
+    form->addRow(ExtraText("ChartResolution"), Resolution);
     form->addRow(buttons);
 }
 

@@ -12,12 +12,12 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartMaximizedView.h"
 #include "chart/ChartRender.h"
-#include "chart/ChartTexts.h"
 
 namespace vyk {
 
@@ -60,13 +60,13 @@ ChartInteraction::ChartInteraction(QCustomPlot* chart) : QObject(chart), chart_(
 ChartInteraction::~ChartInteraction() = default;
 
 void ChartInteraction::ApplyLanguage() {
-    CustomizeAction->setText(ChartText("ChartCustomize"));
-    ExportAction->setText(ChartText("ChartExport"));
-    CopyImageAction->setText(ChartText("ChartCopyImage"));
-    CopyDataAction->setText(ChartText("ChartCopyData"));
-    PrintAction->setText(ChartText("ChartPrint"));
-    MaximizeAction->setText(ChartText("ChartMaximize"));
-    ResetZoomAction->setText(ChartText("ChartResetZoom"));
+    CustomizeAction->setText(ExtraText("ChartCustomize"));
+    ExportAction->setText(ExtraText("ChartExport"));
+    CopyImageAction->setText(ExtraText("ChartCopyImage"));
+    CopyDataAction->setText(ExtraText("ChartCopyData"));
+    PrintAction->setText(ExtraText("ChartPrint"));
+    MaximizeAction->setText(ExtraText("ChartMaximize"));
+    ResetZoomAction->setText(ExtraText("ChartResetZoom"));
 }
 
 void ChartInteraction::SetCustomizable(bool customizable) {
@@ -219,7 +219,7 @@ void ChartInteraction::Export() {
     // it replaces a file.
     const QString path = ThePlatform().SaveFileName(
         Window(), ExportFolder(*chart_, exportFolder_), "VYK" + ChartFileExtension(options.format),
-        ChartFileFilter(options.format), ChartText("ChartExportTitle"));
+        ChartFileFilter(options.format), ExtraText("ChartExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;
@@ -244,7 +244,7 @@ void ChartInteraction::Print() {
     const QSizeF size = QSizeF(chart_->size()).scaled(page.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
     if (!PaintChart(*chart_, printer, chart_->size(), target))
-        ThePlatform().Error(Window(), ChartText("ChartPrintFailed"));
+        ThePlatform().Error(Window(), ExtraText("ChartPrintFailed"));
 }
 
 void ChartInteraction::Maximize() {

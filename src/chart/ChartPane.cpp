@@ -7,11 +7,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "app/ExtraTexts.h"
 #include "app/FormLayout.h"
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
 #include "chart/ChartInteraction.h"
-#include "chart/ChartTexts.h"
 
 namespace vyk {
 
@@ -83,8 +83,8 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
 }
 
 void ChartPane::ApplyLanguage() {
-    ToggleButton->setText(ChartText("ChartButton"));
-    setWindowTitle(ChartText("ChartButton") + " \u2013 " + owner_->windowTitle());
+    ToggleButton->setText(ExtraText("ChartButton"));
+    setWindowTitle(ExtraText("ChartButton") + " \u2013 " + owner_->windowTitle());
     interaction_->ApplyLanguage();
     // The chart's own texts come with its next drawing.
     if (isVisible())

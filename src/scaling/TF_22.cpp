@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/Controls.h"
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
@@ -316,7 +317,7 @@ void TF_22::FormShow() {
         ~InitialisedOnExit() { flag = false; }
     } initialisedOnExit{Initialising};
     if (!TakeTempFile())
-        ThePlatform().Information(this, ExtrasText("DataTempInUse"));
+        ThePlatform().Information(this, ExtraText("DataTempInUse"));
     Status_Read();
     // A settings file that cannot be written (a full disk) is reported; the data set is read and
     // offered all the same.
@@ -451,7 +452,7 @@ void TF_22::StopRun() {
 void TF_22::Btn_GoClick() {
     GuardHandler(this, [&] {
         if (Stopped && !OwnsTempFile())
-            return ThePlatform().Information(this, ExtrasText("DataTempInUse"));
+            return ThePlatform().Information(this, ExtraText("DataTempInUse"));
         SetStopped(!Stopped);
     });
 }
@@ -508,7 +509,7 @@ bool TF_22::MayClearData() {
 void TF_22::Btn_ResetClick() {
     GuardHandler(this, [&] {
         if (!OwnsTempFile())
-            return ThePlatform().Information(this, ExtrasText("DataTempInUse"));
+            return ThePlatform().Information(this, ExtraText("DataTempInUse"));
         if (MayClearData())
             ResetData();
     });
@@ -554,10 +555,6 @@ bool TF_22::TakeTempFile() {
     if (!ownFolder_)
         ownFolder_ = std::make_unique<QTemporaryDir>();
     return false;
-}
-
-QString TF_22::ExtrasText(const char* key) const {
-    return F_Main->ReadLangString("Extras", key, GermanDefault("Extras", key));
 }
 
 FileTexts TF_22::OutfileTexts() const {

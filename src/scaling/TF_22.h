@@ -210,8 +210,6 @@ class TF_22 : public ExperimentWindow {
     // (with a trailing separator); else fallback. RememberFolder keeps a folder as the last one.
     QString LastFolder(const QString& fallback) const;
     void RememberFolder(const QString& folder);
-    // A text of the section of later features.
-    QString ExtrasText(const char* key) const;
     FitRange Range() const { return {n_min_steps_fit, n_max_steps_fit}; }
 
     QString startCaption_;

@@ -171,7 +171,7 @@ void TF_22::LoadData() {
         Update_Components();
         GraphUpdateValues();
         if (file.moreThanTaken)
-            ThePlatform().Information(this, ExtrasText("F22LoadLimit"));
+            ThePlatform().Information(this, ExtraText("F22LoadLimit"));
         return;
     }
     LoadTempData();

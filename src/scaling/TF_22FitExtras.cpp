@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
@@ -23,19 +24,19 @@ namespace {
 constexpr const char* kExtras = "Extras";
 constexpr const char* kTheoryLineKey = "TheoryLine";
 
-QString ExtrasText(const char* key) {
+QString ExtraText(const char* key) {
     return F_Main->ReadLangString(kExtras, key, GermanDefault(kExtras, key));
 }
 
 }  // namespace
 
 void TF_22::ApplyFitExtrasLanguage() {
-    fitExponent_ = ExtrasText("FitExponent");
-    fitFromHalf_ = ExtrasText("FitFromHalf");
-    fitPrefactor_ = ExtrasText("FitPrefactor");
-    fitNoUncertainty_ = ExtrasText("FitNoUncertainty");
-    theoryLegend_ = ExtrasText("TheoryLegend");
-    TheoryLineAction->setText(ExtrasText("FitTheoryLine"));
+    fitExponent_ = ExtraText("FitExponent");
+    fitFromHalf_ = ExtraText("FitFromHalf");
+    fitPrefactor_ = ExtraText("FitPrefactor");
+    fitNoUncertainty_ = ExtraText("FitNoUncertainty");
+    theoryLegend_ = ExtraText("TheoryLegend");
+    TheoryLineAction->setText(ExtraText("FitTheoryLine"));
 }
 
 void TF_22::ShowFitUncertainty(const FitLine& fit) {

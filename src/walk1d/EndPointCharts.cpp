@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "chart/ChartTexts.h"
+#include "app/ExtraTexts.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"
@@ -27,7 +27,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 QString WalksCaption(uint64_t count, double mean, double meanSquare, double expectedSquare, double pValue,
                      QString (*number)(double), QString (*pText)(double)) {
-    return ChartText("ChartCaptionWalks")
+    return ExtraText("ChartCaptionWalks")
         .arg(count)
         .arg(number(mean), number(meanSquare), number(expectedSquare), pText(pValue));
 }
@@ -46,7 +46,7 @@ double EndPointChart11::LawMass(int64_t lo, int64_t hi) {
 }
 
 QString EndPointChart11::LawLegend() {
-    return ChartText("ChartLawBinomial");
+    return ExtraText("ChartLawBinomial");
 }
 
 QString EndPointChart11::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -80,15 +80,15 @@ double MeanChart12::LawMass(int64_t lo, int64_t hi) {
 }
 
 QString MeanChart12::LawLegend() {
-    return ChartText("ChartLawBinomial");
+    return ExtraText("ChartLawBinomial");
 }
 
 QString MeanChart12::Title() const {
-    return ChartText("ChartTitleMeans");
+    return ExtraText("ChartTitleMeans");
 }
 
 QString MeanChart12::AxisLabel() const {
-    return ChartText("ChartMean");
+    return ExtraText("ChartMean");
 }
 
 QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -96,7 +96,7 @@ QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, dou
     const double spread = std::sqrt(std::max(0.0, meanSquare - mean * mean));
     const double law =
         std::sqrt(static_cast<double>(Positive(window12_->NumSteps)) / static_cast<double>(Walks()));
-    return ChartText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
+    return ExtraText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
 }
 
 EndPointChart13::EndPointChart13(TF_13* window, ListedValues values)
@@ -137,8 +137,8 @@ double EndPointChart13::LawMass(int64_t lo, int64_t hi) {
 
 QString EndPointChart13::LawLegend() {
     if (!RandomWidths())
-        return ChartText("ChartLawBinomial");
-    return ChartText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
+        return ExtraText("ChartLawBinomial");
+    return ExtraText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
 }
 
 QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare, double pValue) {

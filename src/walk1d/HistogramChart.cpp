@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "app/UserNumbers.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartTable.h"
-#include "chart/ChartTexts.h"
 #include "walk1d/ExactLaws.h"
 #include "walk1d/WalkWindow.h"
 
@@ -55,11 +55,11 @@ HistogramChart::HistogramChart(WalkWindow* window, const char* settingsSection, 
 }
 
 QString HistogramChart::Title() const {
-    return ChartText("ChartTitleEndPoints");
+    return ExtraText("ChartTitleEndPoints");
 }
 
 QString HistogramChart::AxisLabel() const {
-    return ChartText("ChartEndPoint");
+    return ExtraText("ChartEndPoint");
 }
 
 QString HistogramChart::Number(double value) {
@@ -131,12 +131,12 @@ void HistogramChart::Draw() {
 
     bars_->data()->set(bars, true);
     law_->data()->set(law, true);
-    bars_->setName(ChartText("ChartHistogram"));
+    bars_->setName(ExtraText("ChartHistogram"));
     law_->setName(LawLegend());
     title_->setText(Title());
     QCustomPlot* plot = pane_->Plot();
     plot->xAxis->setLabel(AxisLabel());
-    plot->yAxis->setLabel(ChartText("ChartCount"));
+    plot->yAxis->setLabel(ExtraText("ChartCount"));
     if (!bars.empty()) {
         const double space = (bars.back().key - bars.front().key) * 0.04 + 1e-9;
         plot->xAxis->setRange(bars.front().key - space, bars.back().key + space);
@@ -151,8 +151,8 @@ void HistogramChart::Draw() {
 
 QString HistogramChart::DataText() const {
     const std::string separator = UserDecimalSeparator();
-    ChartTable table({ChartText("ChartBinFrom").toStdString(), ChartText("ChartBinTo").toStdString(),
-                      ChartText("ChartCount").toStdString(), ChartText("ChartExpected").toStdString()});
+    ChartTable table({ExtraText("ChartBinFrom").toStdString(), ExtraText("ChartBinTo").toStdString(),
+                      ExtraText("ChartCount").toStdString(), ExtraText("ChartExpected").toStdString()});
     for (const Bin& bin : bins_)
         table.AddRow({ChartNumber(bin.lo, separator), ChartNumber(bin.hi, separator),
                       std::to_string(bin.count), ChartNumber(bin.expected, separator)});

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ExtraTexts.h"
 #include "app/UserNumbers.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartTable.h"
-#include "chart/ChartTexts.h"
 #include "walk1d/WalkWindow.h"
 
 namespace vyk {
@@ -80,16 +80,16 @@ void PathChart::Draw() {
     bandTop_->data()->set(top, true);
     bandBottom_->data()->set(bottom, true);
 
-    path_->setName(ChartText("ChartPath"));
-    bandTop_->setName(ChartText("ChartBand"));
-    title_->setText(ChartText("ChartTitlePath"));
+    path_->setName(ExtraText("ChartPath"));
+    bandTop_->setName(ExtraText("ChartBand"));
+    title_->setText(ExtraText("ChartTitlePath"));
     QCustomPlot* plot = pane_->Plot();
-    plot->xAxis->setLabel(ChartText("ChartStep"));
-    plot->yAxis->setLabel(ChartText("ChartPosition"));
+    plot->xAxis->setLabel(ExtraText("ChartStep"));
+    plot->yAxis->setLabel(ExtraText("ChartPosition"));
     plot->xAxis->setRange(0, last);
     const double reach = std::max(static_cast<double>(farthest), std::sqrt(last)) * 1.1 + 1;
     plot->yAxis->setRange(-reach, reach);
-    pane_->Caption()->setText(ChartText("ChartCaptionPath")
+    pane_->Caption()->setText(ExtraText("ChartCaptionPath")
                                   .arg(steps_)
                                   .arg(FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
     plot->replot();
@@ -97,7 +97,7 @@ void PathChart::Draw() {
 
 QString PathChart::DataText() const {
     const std::string separator = UserDecimalSeparator();
-    ChartTable table({ChartText("ChartStep").toStdString(), ChartText("ChartPosition").toStdString()});
+    ChartTable table({ExtraText("ChartStep").toStdString(), ExtraText("ChartPosition").toStdString()});
     for (int64_t c = 0; c < summary_.Columns(); ++c) {
         const std::string step = std::to_string(summary_.FirstStep(c));
         const int32_t low = summary_.Low(c), high = summary_.High(c);

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "app/Controls.h"
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
@@ -75,13 +76,13 @@ bool WalkWindow::StopIfListFull(size_t bytesAfterPush) {
         return false;
     FlushView();
     SetStopped(true);
-    ThePlatform().Information(this, ExtrasText("ListMemoryFull"));
+    ThePlatform().Information(this, ExtraText("ListMemoryFull"));
     return true;
 }
 
 std::optional<QString> WalkWindow::CopyTextOrRefuse(std::optional<std::string> table) {
     if (!table) {
-        ThePlatform().Information(this, ExtrasText("ListCopyTooLarge"));
+        ThePlatform().Information(this, ExtraText("ListCopyTooLarge"));
         return std::nullopt;
     }
     return QString::fromStdString(*table);
