@@ -21,12 +21,7 @@ namespace vyk {
 
 namespace {
 
-constexpr const char* kExtras = "Extras";
 constexpr const char* kTheoryLineKey = "TheoryLine";
-
-QString ExtraText(const char* key) {
-    return F_Main->ReadLangString(kExtras, key, GermanDefault(kExtras, key));
-}
 
 }  // namespace
 
