@@ -37,8 +37,9 @@ namespace {
 
 constexpr const char* kSection = TF_22::Section;
 // The form's outer size, also the smallest the window can be made; wider than the form by the
-// room that the entries and results need for their longest values.
-constexpr QSize kOuterSize{510, 340};
+// room that the entries and results need for their longest values, taller by the line of the
+// fit's uncertainty.
+constexpr QSize kOuterSize{510, 358};
 // The column of inputs and results left of the chart.
 constexpr int kColumnWidth = 210;
 constexpr QColor kNavy{0, 0, 128};

@@ -1,4 +1,5 @@
 #include "scalingcore/DataSet.h"
+#include "lang/MessageTexts.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "lang/MessageTexts.h"
 #include "scalingcore/DataLines.h"
 
 namespace vyk {
@@ -90,8 +92,8 @@ int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t p
         if (!IsBlankLine(line)) {
             const std::optional<std::pair<double, double>> numbers = LeadingNumbers(line);
             if (!numbers)
-                throw IoError("File \"" + path.string() + "\", line " + std::to_string(lineNumber) +
-                              ": the line does not begin with two numbers");
+                throw IoError(MessageText("ErrorAtLine", {path.string(), std::to_string(lineNumber),
+                                                          MessageText("ErrorNoDataLine")}));
             points.push_back(*numbers);
         }
         ++lineNumber;

@@ -1,4 +1,5 @@
 #include "scalingcore/DataSetReadBack.h"
+#include "lang/MessageTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,8 +45,9 @@ bool BeginsWith(const std::filesystem::path& path, std::string_view known) {
     return true;
 }
 
-[[noreturn]] void FailAtLine(const std::filesystem::path& path, int64_t line, const std::string& what) {
-    throw IoError("File \"" + path.string() + "\", line " + std::to_string(line) + ": " + what);
+// whatKey: the message key of what is wrong with the line.
+[[noreturn]] void FailAtLine(const std::filesystem::path& path, int64_t line, std::string_view whatKey) {
+    throw IoError(MessageText("ErrorAtLine", {path.string(), std::to_string(line), MessageText(whatKey)}));
 }
 
 }  // namespace
@@ -94,16 +96,15 @@ int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int
         if (!IsBlankLine(line)) {
             const std::optional<std::pair<double, double>> numbers = LeadingNumbers(line);
             if (!numbers)
-                FailAtLine(path, linesBefore + reader.LineNumber(),
-                           "the line does not begin with two numbers");
+                FailAtLine(path, linesBefore + reader.LineNumber(), "ErrorNoDataLine");
             points.push_back(*numbers);
         }
         taken.append(line).append(reader.LineEnd());
         if (bytes_.size() + taken.size() > kMaxKeptBytes)
-            FailAtLine(path, linesBefore + reader.LineNumber(), "more than 32 MB before the last point read");
+            FailAtLine(path, linesBefore + reader.LineNumber(), "ErrorTooMuchBeforeLastPoint");
     }
     if (reader.TooLong())
-        FailAtLine(path, linesBefore + reader.LineNumber() + 1, "the line is longer than 1 MB");
+        FailAtLine(path, linesBefore + reader.LineNumber() + 1, "ErrorLineTooLong");
     for (const auto& [steps, rms] : points) {
         data.SetPoint(++pointCount, steps, rms, range);
         sums_.Add(data.LogSteps[pointCount], data.LogRms[pointCount]);
@@ -139,7 +140,7 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
         for (int heading = 0; heading < 2 && reader->Next(line); ++heading)
             bytes_.append(line).append(reader->LineEnd());
         if (reader->TooLong())
-            FailAtLine(path, reader->LineNumber() + 1, "the line is longer than 1 MB");
+            FailAtLine(path, reader->LineNumber() + 1, "ErrorLineTooLong");
         count = ReadPoints(*reader, 0, 0, path, data, range);
         lineCount_ = reader->LineNumber();
     }

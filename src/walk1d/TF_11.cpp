@@ -62,7 +62,7 @@ TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace
     Chart = new EndPointChart11(
         this, {[this] { return static_cast<int64_t>(endPoints_.size()); },
                [this](int64_t i) { return static_cast<double>(endPoints_[static_cast<size_t>(i)]); }});
-    layout_.Place(Chart->Pane()->ToggleButton, {173, 57, 65, 18}, AnchorTop | AnchorRight);
+    layout_.Place(Chart->Pane()->ToggleButton, {173, 56, 65, 21}, AnchorTop | AnchorRight);
     FormCreate();
 }
 

@@ -19,8 +19,9 @@ ExperimentWindow* CreateF_12(QWidget* owner) {
 
 namespace {
 
-// Wider than the form by the room that the entries need for every 32-bit value.
-constexpr QSize kOuterSize{265, 204};
+// Wider than the form by the room that the entries need for every 32-bit value, taller by the
+// row of the chart button below the list.
+constexpr QSize kOuterSize{265, 230};
 constexpr QPoint kScreenPlace{1020, 197};
 constexpr int kEntryRightMargin = 10;
 constexpr int kCaptionGap = 3;
@@ -63,7 +64,7 @@ TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace
     Chart = new MeanChart12(
         this, {[this] { return static_cast<int64_t>(means_.size()); },
                [this](int64_t i) { return static_cast<double>(means_[static_cast<size_t>(i)]); }});
-    layout_.Place(Chart->Pane()->ToggleButton, {34, 81, 62, 18});
+    layout_.Place(Chart->Pane()->ToggleButton, {6, 165, 70, 22}, AnchorLeft | AnchorBottom);
     busy_label_2->hide();
     busy_label_1->hide();
     FormCreate();

@@ -23,8 +23,9 @@ ExperimentWindow* CreateF_13(QWidget* owner) {
 
 namespace {
 
-// Wider than the form by the room that the entries need for every 32-bit value.
-constexpr QSize kOuterSize{235, 202};
+// Wider than the form by the room that the entries need for every 32-bit value, taller by the
+// row of the chart button below the list.
+constexpr QSize kOuterSize{235, 228};
 constexpr QPoint kScreenPlace{878, 193};
 constexpr int kCaptionGap = 3;
 
@@ -75,7 +76,7 @@ TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace
     Chart = new EndPointChart13(
         this, {[this] { return static_cast<int64_t>(endPoints_.size()); },
                [this](int64_t i) { return static_cast<double>(endPoints_[static_cast<size_t>(i)]); }});
-    layout_.Place(Chart->Pane()->ToggleButton, {28, 82, 64, 17});
+    layout_.Place(Chart->Pane()->ToggleButton, {6, 166, 70, 22}, AnchorLeft | AnchorBottom);
     FormCreate();
 }
 

@@ -134,7 +134,7 @@ TEST_F(DataSetTest, ALineWithoutTwoNumbersIsAnErrorNamingFileAndLine) {
             ADD_FAILURE() << damaged;
         } catch (const IoError& error) {
             EXPECT_NE(std::string(error.what()).find(Temp().string()), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("line 4"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("Zeile 4"), std::string::npos) << error.what();
         }
         EXPECT_EQ(data_->PointCount, 1);
         EXPECT_EQ(data_->Steps[1], 10);

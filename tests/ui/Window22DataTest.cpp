@@ -211,7 +211,7 @@ TEST_F(Window22DataTest, NothingIsAppendedToATempFileThatDoesNotReadBackWhole) {
         const char* line;
     };
     // A half last line, a trailing digit, a line that is no data line.
-    const Case cases[] = {{"20\t 2.0000", "line 4"}, {"2", "line 4"}, {"x\r\n", "line 4"}};
+    const Case cases[] = {{"20\t 2.0000", "Zeile 4"}, {"2", "Zeile 4"}, {"x\r\n", "Zeile 4"}};
     for (const Case& c : cases) {
         folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 1) + c.tail);
         platform->yesNoAnswers = {true};

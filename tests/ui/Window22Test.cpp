@@ -122,8 +122,9 @@ class Window22Test : public ProgramFixture {
 TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 340));
-    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(510, 340));
+    // Wider than the form for the longest values, taller for the line of the fit's uncertainty.
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 358));
+    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(510, 358));
     EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
     EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
     EXPECT_EQ(F_22->Edit_n_averages->text(), "10");
