@@ -1,5 +1,4 @@
 #include "scalingcore/DataSet.h"
-#include "lang/MessageTexts.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,5 +1,4 @@
 #include "scalingcore/DataSetReadBack.h"
-#include "lang/MessageTexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "lang/MessageTexts.h"
 #include "scalingcore/LineReader.h"
 
 namespace vyk {
