@@ -6,6 +6,8 @@
 namespace vyk {
 
 bool IsValidUtf8(std::string_view bytes);
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t cp);
 std::string Windows1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become '?'.
 std::string Utf8ToWindows1252(std::string_view utf8);

@@ -1,5 +1,7 @@
 #include "lang/LangEscapes.h"
 
+#include "core/TextEncoding.h"
+
 namespace vyk {
 
 namespace {
@@ -17,19 +19,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // "\uXXXX" stands for a character that Windows-1252 lacks (√, χ, ν, σ), so that a text holding
