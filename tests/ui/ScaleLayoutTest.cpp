@@ -60,13 +60,18 @@ QString NameOf(const QWidget* control) {
     return QString("%1 \"%2\"").arg(control->metaObject()->className(), text);
 }
 
-// The room for text inside an entry, as the entry itself leaves it.
-struct EntryAccess : QLineEdit {
-    using QLineEdit::initStyleOption;
-};
+// The room for text inside an entry, as the entry itself leaves it. The style option is made as
+// the entry makes its own (its maker is protected).
 int EntryTextRoom(const QLineEdit* entry) {
     QStyleOptionFrame option;
-    static_cast<const EntryAccess*>(entry)->initStyleOption(&option);
+    option.initFrom(entry);
+    option.rect = entry->contentsRect();
+    option.lineWidth =
+        entry->hasFrame() ? entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, entry) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (entry->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
     const QRect contents = entry->style()->subElementRect(QStyle::SE_LineEditContents, &option, entry);
     const QMargins margins = entry->textMargins();
     // Two pixels on either side, and the cursor after the last character.
