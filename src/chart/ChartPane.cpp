@@ -2,8 +2,11 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -11,6 +14,7 @@
 #include "app/FormLayout.h"
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
+#include "app/WindowPlacement.h"
 #include "chart/ChartInteraction.h"
 
 namespace vyk {
@@ -107,6 +111,8 @@ void ChartPane::SetOpen(bool open) {
 void ChartPane::ShowBesideOwner() {
     Dock();
     show();
+    // Shown, the pane knows its frame, and with it the room it takes beside the window.
+    Dock();
     Redraw();
 }
 
@@ -133,8 +139,21 @@ void ChartPane::Redraw() {
 }
 
 void ChartPane::Dock() {
+    // Right of the window; left of it where the screen ends first; else as near as the screen
+    // allows, so that the chart never opens out of sight. It moves up as far as the screen needs.
     const QRect frame = owner_->frameGeometry();
-    move(frame.right() + 1 + kDockGap, frame.top());
+    const QSize size = frameGeometry().size();
+    QRect place(QPoint(frame.right() + 1 + kDockGap, frame.top()), size);
+    const QScreen* screen = owner_->screen();
+    if (const QRect available = screen ? screen->availableGeometry() : QRect(); available.isValid()) {
+        if (place.right() > available.right() && frame.left() - kDockGap - size.width() >= available.left())
+            place.moveLeft(frame.left() - kDockGap - size.width());
+        place.moveTop(
+            std::max(available.top(), std::min(place.top(), available.bottom() + 1 - size.height())));
+        if (!available.contains(place))
+            place = PlaceInSight(place, size, available);
+    }
+    move(place.topLeft());
 }
 
 bool ChartPane::eventFilter(QObject* watched, QEvent* event) {

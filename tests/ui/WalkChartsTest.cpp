@@ -2,6 +2,7 @@
 #include <qcustomplot.h>
 
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <map>
 
@@ -74,7 +75,14 @@ TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
 
         pane->ToggleButton->click();
         EXPECT_TRUE(pane->isVisible()) << chart.section;
-        EXPECT_GT(pane->x(), window->frameGeometry().right()) << chart.section;
+        // On the screen; beside the window wherever the screen has room for it on one side.
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const int needed = pane->frameGeometry().width() + 2;
+        if (available.right() - frame.right() >= needed || frame.left() - available.left() >= needed)
+            EXPECT_TRUE(pane->x() > frame.right() || pane->frameGeometry().right() < frame.left())
+                << chart.section;
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(pane->frameGeometry())) << chart.section;
         EXPECT_EQ(Setting(chart.section, "ChartOpen"), "1");
         EXPECT_EQ(Places(window), places) << chart.section;
         // F9 in the window closes the pane again.
