@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "core/Errors.h"
 #include "scalingcore/FitLog.h"
+#include "support/FileSizeLimit.h"
 
 namespace vyk {
 namespace {
@@ -63,24 +64,7 @@ TEST(FileAppendTest, AFolderThatDoesNotExistIsAnError) {
     EXPECT_THROW(AppendToFile(dir / "missing" / "a.dat", "x"), IoError);
 }
 
-// Lets writes reach only `limit` bytes of any file, as a nearly full disk does.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-  private:
-    rlimit old_{};
-};
+using test::FileSizeLimit;
 
 TEST(FileAppendTest, ALineThatDoesNotFitIsCutBackWhole) {
     test::TempDir dir;

@@ -18,6 +18,7 @@
 #include "chart/ChartInteraction.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/TempFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
 #include "walk1d/CopyButton.h"
@@ -369,25 +370,6 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     F_22->Btn_Load->click();
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.Path()));
 }
-
-// Lets writes reach only `limit` bytes of any file, as a nearly full disk does.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-  private:
-    rlimit old_{};
-};
 
 TEST_F(Window22DataTest, ASettingsWriteThatFailsOnShowingIsReportedAndTheDataAreOffered) {
     StartQuietly();
