@@ -15,6 +15,7 @@
 #include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
+#include "app/SaveTarget.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartMaximizedView.h"
 #include "chart/ChartRender.h"
@@ -217,9 +218,9 @@ void ChartInteraction::Export() {
     const ChartExportOptions options = dialog.Options();
     // The file dialog adds the format's extension to a name typed without one and asks before
     // it replaces a file.
-    const QString path = ThePlatform().SaveFileName(
-        Window(), ExportFolder(*chart_, exportFolder_), "VYK" + ChartFileExtension(options.format),
-        ChartFileFilter(options.format), ExtraText("ChartExportTitle"));
+    const QString path = ChooseSaveFile(Window(), ExportFolder(*chart_, exportFolder_),
+                                        "VYK" + ChartFileExtension(options.format),
+                                        ChartFileFilter(options.format), ExtraText("ChartExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;

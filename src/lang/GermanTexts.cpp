@@ -259,6 +259,11 @@ constexpr LangText kExtras[] = {
      "Ein anderes VYK in diesem Ordner verwendet die Datei der Datenpunkte (~VYKtmp.dat).\\n"
      "Dieses Fenster lässt sie unberührt: Start und Reset sind gesperrt; Laden und Speichern anderer "
      "Dateien gehen."},
+    {"SaveOntoTempFile",
+     "In dieser Datei hält VYK die noch nicht gespeicherten Datenpunkte (~VYKtmp.dat). Sie kann nicht "
+     "überschrieben werden: Bitte einen anderen Namen wählen."},
+    {"F22DataSetFull",
+     "Der Datensatz ist voll (49 999 Punkte). Speichern Sie ihn und beginnen Sie mit Reset einen neuen."},
 
     // Windows 1.1 to 1.3: bounds of their lists.
     {"ListMemoryFull",

@@ -300,7 +300,22 @@ void TF_22::Write_Panel_Format() {
 void TF_22::changeEvent(QEvent* event) {
     ExperimentWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && F_Main->IniFile)
-        GuardHandler(this, [&] { Write_Panel_Format(); });
+        WritePlace();
+}
+
+void TF_22::WritePlace() noexcept {
+    try {
+        Write_Panel_Format();
+        placeWriteError_.clear();
+    } catch (...) {
+        // Every change of focus and every step of a resize writes the place again: a cause that
+        // was reported once (a full disk) is not reported again until a write has succeeded.
+        const QString description = ErrorDescription(std::current_exception());
+        if (description == placeWriteError_)
+            return;
+        placeWriteError_ = description;
+        ReportError(this, std::current_exception());
+    }
 }
 
 void TF_22::FormResize() {
@@ -308,7 +323,7 @@ void TF_22::FormResize() {
     if (Initialising)
         return;
     GraphUpdateValues();
-    Write_Panel_Format();
+    WritePlace();
 }
 
 void TF_22::FormShow() {
@@ -326,11 +341,17 @@ void TF_22::FormShow() {
     GraphSetup();
     LoadTempData();
     // The points of another copy's temp file are not this window's to offer or delete.
-    if (OwnsTempFile() && Data->PointCount > 0 && !ThePlatform().AskYesNo(this, msg05_)) {
-        Data->ClearData();
-        F_Main->DeleteTempFile = true;
-        F_Main->DeleteTempIfFlagged();
-        LoadTempData();
+    if (OwnsTempFile() && Data->PointCount > 0) {
+        if (!ThePlatform().AskYesNo(this, msg05_)) {
+            Data->ClearData();
+            F_Main->DeleteTempFile = true;
+            F_Main->DeleteTempIfFlagged();
+            LoadTempData();
+        } else if (!F_Main->DeleteTempFile) {
+            // Points left by an earlier run (or kept by a No to saving) are saved nowhere else:
+            // every question that guards unsaved points asks for them.
+            DataUnsaved = true;
+        }
     }
     Update_Components();
     GraphUpdateValues();

@@ -84,6 +84,8 @@ class TF_22 : public ExperimentWindow {
     // Stored geometry: outer place and size as the settings file holds them.
     void Read_Panel_Format();
     void Write_Panel_Format();
+    // Write_Panel_Format for a move, a resize or a change of focus, with its failure reported.
+    void WritePlace() noexcept;
 
     QFrame* Panel1;
     QLabel* LabelStepLength1;
@@ -164,9 +166,12 @@ class TF_22 : public ExperimentWindow {
     // Offers to save unsaved data; false only when the user wanted to save and then did not.
     bool QuerySaveData();
     void RunSimulation();
-    // The walks of one data point, with the step width checked and the dimension read first.
+    // The inputs of a run, taken once at its start with the step width checked: edits during
+    // the run, and the settings that another copy of the program writes, never reach it.
+    void TakeRunInputs();
+    // The walks of one data point; a point whose data set was replaced meanwhile is dropped.
     DataPointResult SimulateDataPoint();
-    void OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs);
+    void OnPointEvent(PointEvent event, int32_t steps);
     void LoadTempData();
     void SaveData();
     void LoadData();
@@ -221,8 +226,14 @@ class TF_22 : public ExperimentWindow {
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
     QString fitExponent_, fitFromHalf_, fitPrefactor_, fitNoUncertainty_, theoryLegend_;
+    struct RunInputs {
+        int32_t stepWidth = 1;
+        int32_t walks = 10;
+        int32_t maxSteps = 1000000;
+    } run_;
     DataSetReadBack readBack_;
-    bool loading_ = false;  // a file is being read for loading
+    QString placeWriteError_;  // the failure of the last write of the place, reported once
+    bool loading_ = false;     // a file is being read for loading
     std::unique_ptr<QLockFile> tempLock_;
     std::unique_ptr<QTemporaryDir> ownFolder_;  // without the lock: the folder of this copy's data set
 };

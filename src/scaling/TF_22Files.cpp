@@ -10,6 +10,7 @@
 #include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
+#include "app/SaveTarget.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
 #include "core/Errors.h"
@@ -104,9 +105,8 @@ void TF_22::SaveData() {
         return;
     }
     const QString folder = LastFolder(F_Main->ProgramDir);
-    const QString chosen =
-        ThePlatform().SaveFileName(this, folder, ProposedSaveName(folder), ExtraText("DialogDataFilter"),
-                                   ExtraText("DialogSaveDataTitle"));
+    const QString chosen = ChooseSaveFile(this, folder, ProposedSaveName(folder),
+                                          ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
         return;
     RememberFolder(QFileInfo(chosen).absolutePath());

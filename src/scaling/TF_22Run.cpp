@@ -2,10 +2,10 @@
 // to the temp file, read back, drawn and fitted before the next begins.
 
 #include "app/EventPump.h"
+#include "app/ExtraTexts.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
 #include "app/UserNumbers.h"
-#include "core/IniFile.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/FitLog.h"
 #include "walk1d/WalkWindow.h"
@@ -21,6 +21,7 @@ constexpr double kWalkPause = 0.001;
 
 void TF_22::RunSimulation() {
     n_max_steps_fit = n_schritte_max;
+    TakeRunInputs();
     while (!Stopped && Data->PointCount < DataSet::kMaxPoints) {
         const DataPointResult point = SimulateDataPoint();
         if (point.outcome == PointOutcome::NoLength) {
@@ -33,27 +34,39 @@ void TF_22::RunSimulation() {
             WriteLogLine(std::filesystem::path((F_Main->ProgramDir + kLogFileName).toStdString()), FitSlope,
                          FitIntercept, UserDecimalSeparator());
     }
-    if (Data->PointCount >= DataSet::kMaxPoints)
+    if (Data->PointCount >= DataSet::kMaxPoints) {
         SetStopped(true);
+        ThePlatform().Information(this, ExtraText("F22DataSetFull"));
+    }
     Label_n_Schritte->clear();
     Label_n_Schritte->hide();
     LabelNumOfSteps->hide();
 }
 
-DataPointResult TF_22::SimulateDataPoint() {
+void TF_22::TakeRunInputs() {
     const StepWidthCheck width = CheckStepWidth(Edit_Schrittweite->text().toStdString());
     schrittweite = width.width;
     if (width.tooLarge)
         ThePlatform().Information(this, QString::fromStdString(StepWidthMessage(msg07_.toStdString())));
     if (width.replaceText)
         Edit_Schrittweite->setText(QString::number(schrittweite));
+    run_ = {schrittweite, n_averages, n_schritte_max};
+}
+
+DataPointResult TF_22::SimulateDataPoint() {
     Label_n_Schritte->show();
     LabelNumOfSteps->show();
-    dimension = ValidDimension(F_Main->IniFile->ReadInteger(Section, "dimension", 3));
-    const PointInputs inputs{dimension, schrittweite, n_averages, Stopped};
-    return vyk::SimulateDataPoint(
-        F_Main->Generator(), n_schritte_max, inputs,
-        [this](PointEvent event, int32_t steps, PointInputs& now) { OnPointEvent(event, steps, now); });
+    // The dimension is the data set's: a change of it begins a new data set, whose points the
+    // run makes from the next point on.
+    const PointInputs inputs{dimension, run_.stepWidth, run_.walks, Stopped};
+    DataPointResult point = vyk::SimulateDataPoint(F_Main->Generator(), run_.maxSteps, inputs,
+                                                   [this](PointEvent event, int32_t steps, PointInputs& now) {
+                                                       OnPointEvent(event, steps);
+                                                       now.stopped = Stopped;
+                                                   });
+    if (point.outcome == PointOutcome::Made && inputs.dimension != dimension)
+        point.outcome = PointOutcome::Dropped;
+    return point;
 }
 
 void TF_22::TakePoint(const DataPointResult& point) {
@@ -70,7 +83,7 @@ void TF_22::TakePoint(const DataPointResult& point) {
     GraphUpdateValues();
 }
 
-void TF_22::OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs) {
+void TF_22::OnPointEvent(PointEvent event, int32_t steps) {
     switch (event) {
         case PointEvent::LengthChosen:
             SetLabelText(Label_n_Schritte, QString::number(steps));
@@ -83,7 +96,6 @@ void TF_22::OnPointEvent(PointEvent event, int32_t steps, PointInputs& inputs) {
             ProcessPendingEvents();
             break;
     }
-    inputs = {dimension, schrittweite, n_averages, Stopped};
 }
 
 }  // namespace vyk

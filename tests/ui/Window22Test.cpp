@@ -261,14 +261,14 @@ TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
 }
 
 TEST_F(Window22Test, WithoutUnsavedPointsResetAndAnotherDimensionAskNothing) {
-    folder.Write("~VYKtmp.dat", DataFile(3, {{10, 3.5}, {100, 11}}));
-    platform->yesNoAnswers = {true};
     StartWith();
-    platform->questions.clear();
+    MakeUnsavedData();
+    platform->fileAnswers = {folder.File("saved.dat")};
+    F_22->Btn_Save->click();
     F_22->Btn_Reset->click();
     EXPECT_EQ(TempFile(), DataFile(3, {}));
     MakeUnsavedData();
-    platform->fileAnswers = {folder.File("saved.dat")};
+    platform->fileAnswers = {folder.File("saved-again.dat")};
     F_22->Btn_Save->click();
     F_22->Dim_Combox->setCurrentIndex(1);
     emit F_22->Dim_Combox->activated(1);
@@ -306,7 +306,8 @@ TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
     EXPECT_EQ(F_22->n_label->text(), "3");
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
     EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 2);
-    EXPECT_FALSE(F_22->DataUnsaved);
+    // Saved nowhere else, they are unsaved points.
+    EXPECT_TRUE(F_22->DataUnsaved);
 }
 
 TEST_F(Window22Test, PointsWithoutLogarithmAreCountedButNotDrawnAndTwoPointsGetNoLine) {

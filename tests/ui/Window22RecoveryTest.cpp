@@ -1,0 +1,241 @@
+// Window 2.2 after a crash, beside a second copy and on a full disk: points recovered from the
+// temp file are guarded like points just made, the temp file is never the target of a save, and
+// a running experiment keeps the inputs it started with.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "app/ExtraTexts.h"
+#include "app/TF_Main.h"
+#include "core/IniFile.h"
+#include "core/RandomGenerator.h"
+#include "scaling/TF_22.h"
+#include "scalingcore/DataPoint.h"
+#include "scalingcore/TempFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+using Answer = Platform::Answer;
+
+constexpr uint32_t kState = 161803;
+const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
+const QString kMsg04 = "Daten löschen?";
+const QString kMsg05 =
+    "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
+const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
+
+QByteArray DataFile(int32_t dimension, int points) {
+    std::string text = TempHeaderText(dimension, kGerman);
+    for (int i = 1; i <= points; ++i)
+        text += DataLineText(10 * i, 3.0L * i);
+    return QByteArray::fromStdString(text);
+}
+
+class Window22RecoveryTest : public ProgramFixture {
+  protected:
+    // The program starts where an earlier run was killed with five points in the temp file, and
+    // the user asks to see them.
+    void StartAfterACrash() {
+        folder.Write("~VYKtmp.dat", DataFile(3, 5));
+        StartQuietly();
+        platform->yesNoAnswers = {true};
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(platform->questions, QStringList{kMsg05});
+        ASSERT_EQ(F_22->n_label->text(), "5");
+        platform->questions.clear();
+    }
+    void RunPoints(int points, const std::function<void()>& atFirstPoint = {}) {
+        const int32_t until = F_22->Data->PointCount + points;
+        bool first = true;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (F_22->Stopped || F_22->Data->PointCount == until - points)
+                return;
+            if (first && atFirstPoint)
+                atFirstPoint();
+            first = false;
+            if (F_22->Data->PointCount >= until)
+                F_22->Btn_Go->click();
+        });
+        watch.start(0);
+        F_22->Btn_Go->click();
+    }
+    QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
+    bool TempExists() const { return QFile::exists(folder.File("~VYKtmp.dat")); }
+};
+
+TEST_F(Window22RecoveryTest, RecoveredPointsAreGuardedLikeUnsavedOnes) {
+    struct Case {
+        const char* action;
+        std::function<void()> act;
+        std::deque<bool> yesNo;
+        std::deque<Answer> yesNoCancel;
+        QStringList questions;
+        const char* pointsAfter;
+        bool tempKeptAtExit;
+    };
+    const auto reset = [] { F_22->Btn_Reset->click(); };
+    const auto dimension = [] {
+        F_22->Dim_Combox->setCurrentIndex(0);
+        emit F_22->Dim_Combox->activated(0);
+    };
+    const auto load = [this] {
+        folder.Write("other.dat", DataFile(2, 9));
+        platform->fileAnswers = {folder.File("other.dat")};
+        F_22->Btn_Load->click();
+    };
+    const auto closeWindow = [] { F_22->close(); };
+    const auto closeProgram = [this] { main->close(); };
+    const Case cases[] = {
+        {"reset, no", reset, {false}, {}, {kMsg04}, "5", true},
+        {"reset, yes", reset, {true}, {}, {kMsg04}, "", false},
+        {"dimension, no", dimension, {false}, {}, {kMsg04}, "5", true},
+        {"load, cancel", load, {}, {Answer::Cancel}, {kMsg06}, "5", true},
+        {"load, no", load, {}, {Answer::No}, {kMsg06}, "9", true},
+        {"close window, no", closeWindow, {false}, {}, {kMsg06}, "5", true},
+        {"close program, no", closeProgram, {false}, {}, {kMsg06}, "5", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        for (const char* name : {"~VYKtmp.dat", "other.dat"})
+            QFile::remove(folder.File(name));
+        StartAfterACrash();
+        platform->yesNoAnswers = c.yesNo;
+        platform->yesNoCancelAnswers = c.yesNoCancel;
+        c.act();
+        EXPECT_EQ(platform->questions, c.questions);
+        EXPECT_EQ(F_22->n_label->text(), c.pointsAfter);
+        // Unsaved points are offered once more at the end; the empty script answers No.
+        main->close();
+        main.reset();
+        EXPECT_EQ(TempExists(), c.tempKeptAtExit);
+        platform->questions.clear();
+    }
+}
+
+TEST_F(Window22RecoveryTest, RecoveredPointsSavedOnClosingAreDeletedOnlyThen) {
+    StartAfterACrash();
+    const QByteArray recovered = TempFile();
+    platform->yesNoAnswers = {true};
+    platform->fileAnswers = {folder.File("kept.dat")};
+    main->close();
+    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    EXPECT_EQ(folder.Read("kept.dat"), recovered);
+    main.reset();
+    EXPECT_FALSE(TempExists());
+}
+
+TEST_F(Window22RecoveryTest, PointsSavedBeforeAreNotUnsavedWhenShownAgain) {
+    StartAfterACrash();
+    platform->fileAnswers = {folder.File("kept.dat")};
+    F_22->Btn_Save->click();
+    F_22->hide();
+    platform->yesNoAnswers = {true};
+    F_22->ShowAndRaise();
+    EXPECT_FALSE(F_22->DataUnsaved);
+}
+
+TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
+    StartAfterACrash();
+    const QByteArray recovered = TempFile();
+    ASSERT_TRUE(QDir(folder.Path()).mkdir("sub"));
+    ASSERT_TRUE(QFile::link(folder.File("~VYKtmp.dat"), folder.File("sub/link.dat")));
+    ASSERT_TRUE(QFile::link(folder.File("~vyktmp.dat"), folder.File("sub/dangling.dat")));
+    ASSERT_TRUE(QFile::link(folder.Path(), folder.File("sub/up")));
+    const QString refusals[] = {
+        folder.File("~VYKtmp.dat"),        folder.File("~VYKtmp.dat.lock"),   folder.File("~vykTMP.DAT"),
+        folder.File("sub/../~VYKtmp.dat"), folder.File("sub/up/~VYKtmp.dat"), folder.File("sub/link.dat"),
+        folder.File("sub/dangling.dat"),
+    };
+    for (const QString& refused : refusals) {
+        platform->informations.clear();
+        platform->fileAnswers = {refused, folder.File("kept.dat")};
+        F_22->Btn_Save->click();
+        EXPECT_EQ(platform->informations, QStringList{ExtraText("SaveOntoTempFile")})
+            << refused.toStdString();
+        EXPECT_EQ(TempFile(), recovered);
+        EXPECT_EQ(folder.Read("kept.dat"), recovered);
+        QFile::remove(folder.File("kept.dat"));
+    }
+    // Saved under a name of its own at last, the points are deleted at the end as saved points.
+    EXPECT_FALSE(F_22->DataUnsaved);
+    main->close();
+    EXPECT_FALSE(TempExists());
+}
+
+TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSettings) {
+    StartQuietly();
+    F_22->ShowAndRaise();
+    F_22->Dim_Combox->setCurrentIndex(0);
+    emit F_22->Dim_Combox->activated(0);
+    F_22->Edit_n_averages->setText("1");
+    F_22->Edit_n_schritte_max->setText("100");
+    F_Main->Generator().SetState(kState);
+    // Another copy in the same folder loads a file of dimension 4 and keeps its inputs.
+    RunPoints(6, [this] {
+        IniFile other(std::filesystem::path(folder.File("VYK.ini").toStdString()));
+        const IniEntry others[] = {
+            {"F22", "dimension", "4"}, {"F22", "n_averages", "7"}, {"F22", "schrittweite", "3"}};
+        other.WriteStrings(others);
+        // Edits of this window during the run wait for the next one, too.
+        F_22->Edit_Schrittweite->setText("5");
+    });
+    RandomGenerator reference;
+    reference.SetState(kState);
+    std::string expected = TempHeaderText(1, kGerman);
+    for (int i = 0; i < 6; ++i) {
+        const DataPointResult point =
+            SimulateDataPoint(reference, 100, {1, 1, 1, false}, [](PointEvent, int32_t, PointInputs&) {});
+        expected += DataLineText(point.steps, point.rms);
+    }
+    EXPECT_EQ(TempFile(), QByteArray::fromStdString(expected));
+    EXPECT_EQ(F_22->dimension, 1);
+}
+
+TEST_F(Window22RecoveryTest, StartOnAFullDataSetSaysSo) {
+    std::string text = TempHeaderText(3, kGerman);
+    for (int i = 0; i < DataSet::kMaxPoints; ++i)
+        text += DataLineText(10, 3);
+    folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
+    StartQuietly();
+    platform->yesNoAnswers = {true};
+    F_22->ShowAndRaise();
+    F_22->Btn_Go->click();
+    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(platform->informations, QStringList{ExtraText("F22DataSetFull")});
+    EXPECT_EQ(TempFile(), QByteArray::fromStdString(text));
+}
+
+TEST_F(Window22RecoveryTest, APlaceThatCannotBeWrittenIsReportedOncePerCause) {
+    StartQuietly();
+    F_22->ShowAndRaise();
+    QCoreApplication::processEvents();
+    {
+        const FileSizeLimit fullDisk(16);
+        for (int i = 0; i < 3; ++i) {
+            F_Main->activateWindow();
+            QEvent deactivate(QEvent::ActivationChange);
+            QCoreApplication::sendEvent(F_22, &deactivate);
+            F_22->resize(F_22->size() + QSize(1, 1));
+        }
+    }
+    EXPECT_EQ(platform->errors.size(), 1) << platform->errors.join("\n").toStdString();
+    // Written again, the place is reported anew when it fails later.
+    F_22->resize(F_22->size() + QSize(1, 1));
+    {
+        const FileSizeLimit fullDisk(16);
+        F_22->resize(F_22->size() + QSize(1, 1));
+    }
+    EXPECT_EQ(platform->errors.size(), 2);
+}
+
+}  // namespace
+}  // namespace vyk::test
