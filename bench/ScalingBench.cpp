@@ -54,10 +54,12 @@ void BM_BatchScaling(benchmark::State& state) {
     RandomGenerator generator;
     generator.SetState(4711);
     const ScalingInputs inputs{3, 1, 4, 100000000};
+    const std::atomic<bool> neverStopped{false};
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PointWalks(generator, 100000000, inputs, static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(
+            PointWalks(generator, 100000000, inputs, static_cast<int>(state.range(0)), neverStopped));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto points = static_cast<double>(state.iterations());
     state.counters["points_per_s"] = points / wall;

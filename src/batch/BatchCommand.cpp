@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -17,7 +18,9 @@
 #include <string_view>
 #include <thread>
 
+#include "batch/EndPointsBatch.h"
 #include "batch/ScalingBatch.h"
+#include "batch/UsableMemory.h"
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "lang/GermanTexts.h"
@@ -59,19 +62,32 @@ struct Options {
         "output", "File to write (scaling: default VYK.dat; endpoints: default standard output).", "FILE"};
     QCommandLineOption force{"force", "Replaces an existing output file."};
     QCommandLineOption scale{"scale", "Scale of the windows in percent, 100 to 300.", "PERCENT"};
+
+    QList<QCommandLineOption> All() const {
+        return {batch, dimension, width, walks, max, points, steps, seed, threads, output, force, scale};
+    }
 };
 
-// A whole number in decimal (or hexadecimal after 0x) within [low, high].
+// A whole number in decimal digits alone within [low, high]: a leading zero is no sign of
+// another base, so that 010 is ten as a reader takes it.
 int64_t NumberOption(const QCommandLineParser& parser, const QCommandLineOption& option, int64_t low,
                      int64_t high) {
-    const QString name = option.names().first();
-    bool ok = false;
-    const qlonglong value = parser.value(option).toLongLong(&ok, 0);
-    if (!ok || value < low || value > high)
-        throw BadArguments("--" + name.toStdString() + " takes a whole number from " + std::to_string(low) +
-                           " to " + std::to_string(high) + ", not \"" + parser.value(option).toStdString() +
-                           "\"");
+    const std::string text = parser.value(option).toStdString();
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
+        value > high)
+        throw BadArguments("--" + option.names().first().toStdString() + " takes a whole number from " +
+                           std::to_string(low) + " to " + std::to_string(high) + ", not \"" + text + "\"");
     return value;
+}
+
+// An option given twice would leave one of its values unused without a word.
+void RefuseRepeatedOptions(const QCommandLineParser& parser, const QList<QCommandLineOption>& options) {
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption& option : options)
+        if (given.count(option.names().first()) > 1)
+            throw BadArguments("--" + option.names().first().toStdString() + " is given more than once");
 }
 
 int64_t RequiredNumber(const QCommandLineParser& parser, const QCommandLineOption& option, const char* mode,
@@ -164,6 +180,15 @@ class Progress {
     Clock::time_point start_ = Clock::now();
 };
 
+// The line that closes a run that did not make all it was asked for.
+void PrintStopped(int32_t made, const char* what, const std::string& holder) {
+    PrintError("stopped after " + std::to_string(made) + " " + what + "; " + holder + " holds them");
+}
+
+int StopStatus() {
+    return 128 + stopSignal;
+}
+
 int RunScaling(const QCommandLineParser& parser, const Options& o) {
     RefuseOptions(parser, {&o.steps}, "scaling");
     ScalingInputs inputs;
@@ -182,38 +207,73 @@ int RunScaling(const QCommandLineParser& parser, const Options& o) {
     const ProgramTexts texts;
     const FileTexts headings{texts.Text("F22", "OutfileTxt[0]"), texts.Text("F22", "OutfileTxt[1]"),
                              texts.Text("F22", "OutfileTxt[2]")};
+    WriteTempHeader(path, inputs.dimension, headings);
     int32_t made = 0;
+    std::optional<std::string> writeFailure;
     {
         const Progress progress(points);
-        made = RunScalingBatch(inputs, points, generator, threads, path, headings, stopRequested, progress);
+        try {
+            RunScalingBatch(inputs, points, generator, threads, path, headings, stopRequested,
+                            [&](int32_t madeNow) {
+                                made = madeNow;
+                                progress(made);
+                            });
+        } catch (const IoError& error) {
+            // The file keeps every point appended before: their fit is still worth having.
+            writeFailure = error.what();
+        }
     }
     std::fputs(ScalingFitReport(path, seed).c_str(), stdout);
     std::fflush(stdout);
-    if (made < points) {
-        PrintError("stopped after " + std::to_string(made) + " points; " + path.string() + " holds them");
-        return 128 + stopSignal;
-    }
-    return 0;
+    if (writeFailure)
+        PrintError(*writeFailure);
+    if (made < points)
+        PrintStopped(made, "points", path.string());
+    return writeFailure ? 1 : made < points ? StopStatus() : 0;
+}
+
+// Refused before any walk: end points that would not fit the memory of this process.
+void RefuseEndPointsBeyondMemory(int32_t steps, int32_t walks) {
+    const uint64_t needed = EndPointWalksBytes(steps, walks);
+    const uint64_t usable = UsableMemory();
+    constexpr uint64_t kMiB = 1 << 20;
+    if (needed > usable)
+        throw BadArguments("the end points of " + std::to_string(walks) + " walks of " +
+                           std::to_string(steps) + " steps need " + std::to_string(needed / kMiB) +
+                           " MiB of memory; this process may use " + std::to_string(usable / kMiB) + " MiB");
+}
+
+void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& produce) {
+    produce([](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); });
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw IoError("standard output cannot be written");
 }
 
 int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
     RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.points, &o.threads}, "endpoints");
     const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 0, 2147483647));
     const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
+    RefuseEndPointsBeyondMemory(steps, walks);
     std::optional<std::filesystem::path> path;
     if (parser.isSet(o.output))
         path = OutputPath(parser, o, {});
     RandomGenerator generator;
     Seed(parser, o, generator);
     const ProgramTexts texts;
-    const std::string table =
-        EndPointsBatch(steps, walks, generator,
-                       {texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
-                        texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")});
+    const EndPointHeadings headings{texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
+                                    texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")};
+    const CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
+    // Written in pieces, never held as one text: the table is many times the size of the list.
+    const auto table = [&](const ByteSink& write) { WriteEndPointsTable(headings, steps, endPoints, write); };
     if (path)
-        WriteFileAtomically(*path, table);
+        StreamFileAtomically(*path, table);
     else
-        std::fwrite(table.data(), 1, table.size(), stdout);
+        WriteToStandardOutput(table);
+    const auto made = static_cast<int32_t>(endPoints.size());
+    if (made < walks) {
+        PrintStopped(made, "walks", path ? path->string() : "standard output");
+        return StopStatus();
+    }
     return 0;
 }
 
@@ -225,10 +285,10 @@ int Run(const QStringList& arguments) {
     const Options o;
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({o.batch, o.dimension, o.width, o.walks, o.max, o.points, o.steps, o.seed, o.threads,
-                       o.output, o.force, o.scale});
+    parser.addOptions(o.All());
     if (!parser.parse(arguments))
         throw BadArguments(parser.errorText().toStdString());
+    RefuseRepeatedOptions(parser, o.All());
     if (parser.isSet("help") || parser.isSet("help-all")) {
         std::fputs(parser.helpText().toStdString().c_str(), stdout);
         return 0;
@@ -273,6 +333,8 @@ int RunCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(VYK_VERSION);
     struct sigaction action {};
     action.sa_handler = RequestStop;
+    // Writes under way go on: the stop is looked at by the run itself.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);

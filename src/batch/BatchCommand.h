@@ -8,7 +8,8 @@ bool IsCommandLineRun(int argc, char** argv);
 
 // vyk --batch scaling|endpoints ..., vyk --help, vyk --version. Returns the exit status: 0 done,
 // 1 a file that cannot be written (named), 2 bad arguments (one line), 128 + the signal's number
-// when SIGINT or SIGTERM stopped a run after a whole point.
+// when SIGINT or SIGTERM stopped a run: within milliseconds, with a whole file of the points or
+// walks made before.
 int RunCommandLine(int argc, char** argv);
 
 }  // namespace vyk

@@ -19,29 +19,49 @@ namespace {
 constexpr int64_t kMostWalksAtOnce = 1 << 16;
 // Below this many steps in a batch, starting threads costs more than they save.
 constexpr int64_t kStepsWorthAThread = 1 << 20;
+// Steps of a walk between two looks at the stop flag: milliseconds of work on any path, so
+// that a stop is seen at once even inside a walk of 2^31 steps.
+constexpr int32_t kStepsBetweenLooks = 1 << 22;
 
 using Distances = std::vector<std::optional<uint32_t>>;
 
-// Walks first ... first + count - 1 of the point into distances[0 ... count - 1].
+// One walk in parts; nothing when `stop` was set before its end.
+std::optional<LatticePoint> StoppableWalk(RandomGenerator& generator, int32_t steps,
+                                          const ScalingInputs& inputs, const std::atomic<bool>& stop) {
+    LatticePoint position{};
+    for (int32_t left = steps;;) {
+        if (stop.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const int32_t part = std::min(left, kStepsBetweenLooks);
+        position = WalkFrom(generator, inputs.dimension, part, inputs.stepWidth, position);
+        left -= part;
+        if (left <= 0)
+            return position;
+    }
+}
+
+// Walks first ... first + count - 1 of the point into distances[0 ... count - 1], up to a stop.
 void WalkRange(uint32_t pointStart, int64_t first, int64_t count, int32_t steps, const ScalingInputs& inputs,
-               std::optional<uint32_t>* distances) {
+               const std::atomic<bool>& stop, std::optional<uint32_t>* distances) {
     RandomGenerator generator;
     generator.SetState(
         GeneratorJump::Of(static_cast<uint64_t>(first) * static_cast<uint64_t>(std::max(steps, 0)))
             .Apply(pointStart));
     for (int64_t i = 0; i < count; ++i) {
-        const LatticePoint end = Walk(generator, inputs.dimension, steps, inputs.stepWidth);
-        distances[i] = KeptSquaredDistance(end, inputs.dimension);
+        const std::optional<LatticePoint> end = StoppableWalk(generator, steps, inputs, stop);
+        if (!end)
+            return;
+        distances[i] = KeptSquaredDistance(*end, inputs.dimension);
     }
 }
 
 void WalkBatch(uint32_t pointStart, int64_t first, int32_t steps, const ScalingInputs& inputs, int threads,
-               Distances& distances) {
+               const std::atomic<bool>& stop, Distances& distances) {
     const auto count = static_cast<int64_t>(distances.size());
     const int64_t workers =
         count * std::max<int64_t>(steps, 1) < kStepsWorthAThread ? 1 : std::min<int64_t>(threads, count);
     if (workers <= 1) {
-        WalkRange(pointStart, first, count, steps, inputs, distances.data());
+        WalkRange(pointStart, first, count, steps, inputs, stop, distances.data());
         return;
     }
     std::vector<std::exception_ptr> failures(static_cast<size_t>(workers));
@@ -51,7 +71,8 @@ void WalkBatch(uint32_t pointStart, int64_t first, int32_t steps, const ScalingI
         const int64_t end = count * (w + 1) / workers;
         pool.emplace_back([&, w, begin, end] {
             try {
-                WalkRange(pointStart, first + begin, end - begin, steps, inputs, distances.data() + begin);
+                WalkRange(pointStart, first + begin, end - begin, steps, inputs, stop,
+                          distances.data() + begin);
             } catch (...) {
                 failures[static_cast<size_t>(w)] = std::current_exception();
             }
@@ -66,7 +87,8 @@ void WalkBatch(uint32_t pointStart, int64_t first, int32_t steps, const ScalingI
 
 }  // namespace
 
-long double PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs, int threads) {
+std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
+                                      int threads, const std::atomic<bool>& stop) {
     const uint32_t pointStart = generator.State();
     double mean = 0;
     int32_t kept = 0;
@@ -74,7 +96,10 @@ long double PointWalks(RandomGenerator& generator, int32_t steps, const ScalingI
     Distances distances;
     while (kept < inputs.walks) {
         distances.assign(static_cast<size_t>(std::min<int64_t>(inputs.walks - kept, kMostWalksAtOnce)), {});
-        WalkBatch(pointStart, used, steps, inputs, threads, distances);
+        WalkBatch(pointStart, used, steps, inputs, threads, stop, distances);
+        // A thread that saw the flag left its walks undone; the flag stays set, so this sees it.
+        if (stop)
+            return std::nullopt;
         for (const std::optional<uint32_t>& s : distances) {
             ++used;
             if (s) {
@@ -90,11 +115,13 @@ long double PointWalks(RandomGenerator& generator, int32_t steps, const ScalingI
     return std::sqrt(static_cast<long double>(mean));
 }
 
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, int threads) {
+DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, int threads,
+                              const std::atomic<bool>& stop) {
     DataPointResult point;
     point.steps = WalkLength(generator.Random(1001), inputs.maxSteps);
-    point.rms = PointWalks(generator, point.steps, inputs, threads);
-    point.outcome = PointOutcome::Made;
+    const std::optional<long double> rms = PointWalks(generator, point.steps, inputs, threads, stop);
+    point.outcome = rms ? PointOutcome::Made : PointOutcome::Dropped;
+    point.rms = rms.value_or(0);
     return point;
 }
 

@@ -4,12 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/ChunkedVector.h"
 #include "core/Numbers.h"
 #include "fit/ExponentFit.h"
 #include "scalingcore/DataSet.h"
-#include "walk1d/WalkArithmetic.h"
-#include "walk1d/WalkTables.h"
 
 namespace vyk {
 
@@ -26,17 +23,17 @@ std::string ErrorText(const std::optional<long double>& error) {
 
 }  // namespace
 
-int32_t RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
-                        const std::filesystem::path& path, const FileTexts& texts,
-                        const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress) {
-    WriteTempHeader(path, inputs.dimension, texts);
+void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
+                     const std::filesystem::path& path, const FileTexts& texts, const std::atomic<bool>& stop,
+                     const std::function<void(int32_t made)>& progress) {
     int32_t made = 0;
-    while (made < points && !stop) {
-        const DataPointResult point = MakeDataPoint(generator, inputs, threads);
+    while (made < points) {
+        const DataPointResult point = MakeDataPoint(generator, inputs, threads, stop);
+        if (point.outcome != PointOutcome::Made)
+            break;
         AppendDataLine(path, point.steps, point.rms, inputs.dimension, texts);
         progress(++made);
     }
-    return made;
 }
 
 std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed) {
@@ -53,20 +50,6 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed) {
     return "prefactor\t" + PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
            "exponent\t" + ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" + "points\t" +
            IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n";
-}
-
-std::string EndPointsBatch(int32_t steps, int32_t walks, RandomGenerator& generator,
-                           const EndPointHeadings& headings) {
-    CompactIntegers endPoints(-int64_t{steps}, steps, 2);
-    for (int32_t w = 0; w < walks; ++w) {
-        int32_t sum = 0;
-        for (int32_t s = 0; s < steps; ++s)
-            sum += UnitStep(generator);
-        endPoints.push_back(sum);
-    }
-    // Without a limit the table is always made.
-    return *EndPointSquaresTable({headings.walks, headings.steps, headings.r, headings.r2}, walks, steps,
-                                 endPoints);
 }
 
 }  // namespace vyk

@@ -145,6 +145,10 @@ void SyncFolder(const fs::path& folder, const fs::path& target) {
 }  // namespace
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    StreamFileAtomically(path, [bytes](const ByteSink& write) { write(bytes); });
+}
+
+void StreamFileAtomically(const fs::path& path, const std::function<void(const ByteSink& write)>& produce) {
     const fs::path target = FollowLinks(path);
     RemoveStaleTemporaries(target);
     std::string pattern = (target.parent_path() / (TempPrefix(target) + "XXXXXX")).string();
@@ -170,7 +174,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     } else {
         ::fchmod(fd.get(), NewFileMode());
     }
-    WriteAll(fd.get(), bytes, target);
+    produce([&](std::string_view bytes) { WriteAll(fd.get(), bytes, target); });
     if (::fsync(fd.get()) != 0 || !fd.Close())
         FailWrite(target, errno);
     if (::rename(temp.c_str(), target.c_str()) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // written through to its target; the new file keeps the old one's permissions. Throws IoError
 // naming the file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a content too large to hold at once: `produce` hands it to `write` in pieces. An
+// exception from `produce` leaves the old file whole and passes through.
+using ByteSink = std::function<void(std::string_view bytes)>;
+void StreamFileAtomically(const std::filesystem::path& path,
+                          const std::function<void(const ByteSink& write)>& produce);
 
 // Copies source over target the same way; false (and the target unchanged) when the source is
 // missing. Throws IoError when the source cannot be read or the target cannot be written.

@@ -20,4 +20,10 @@ LatticePoint WalkScalar(RandomGenerator& generator, int dimension, int32_t steps
 // The same walk by the fastest exact path this processor offers.
 LatticePoint Walk(RandomGenerator& generator, int dimension, int32_t steps, int32_t width);
 
+// A walk continued from `position` by `steps` more steps, by the same path. A walk made in parts
+// ends where it ends in one piece and leaves the generator in the same state, so a long walk can
+// be looked after between its parts.
+LatticePoint WalkFrom(RandomGenerator& generator, int dimension, int32_t steps, int32_t width,
+                      LatticePoint position);
+
 }  // namespace vyk

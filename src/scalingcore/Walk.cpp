@@ -91,11 +91,15 @@ WalkPath FastestWalkPath() {
 }
 
 LatticePoint WalkBy(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
+    return WalkByFrom(path, generator, dimension, steps, width, LatticePoint{});
+}
+
+LatticePoint WalkByFrom(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps,
+                        int32_t width, LatticePoint position) {
     // The kernels know the lattice's four axes only; anything else behaves as the reference does.
     if (dimension < 1 || dimension > 4)
-        return WalkScalar(generator, dimension, steps, width);
+        return WalkScalarFrom(generator, dimension, steps, width, position);
     const Kernel kernel = KernelOf(path);
-    LatticePoint position{};
     for (int32_t left = steps; left > 0;) {
         const int64_t safe = SafeSteps(position, dimension, width);
         if (safe >= left || safe >= kCheckedRun) {
@@ -114,6 +118,11 @@ LatticePoint WalkBy(WalkPath path, RandomGenerator& generator, int dimension, in
 
 LatticePoint Walk(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
     return WalkBy(FastestWalkPath(), generator, dimension, steps, width);
+}
+
+LatticePoint WalkFrom(RandomGenerator& generator, int dimension, int32_t steps, int32_t width,
+                      LatticePoint position) {
+    return WalkByFrom(FastestWalkPath(), generator, dimension, steps, width, position);
 }
 
 }  // namespace vyk

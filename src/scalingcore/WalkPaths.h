@@ -12,6 +12,9 @@ bool WalkPathAvailable(WalkPath path);
 WalkPath FastestWalkPath();
 // Walk by the given path, which must be available.
 LatticePoint WalkBy(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps, int32_t width);
+// The same continued from `position`.
+LatticePoint WalkByFrom(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps,
+                        int32_t width, LatticePoint position);
 
 // The single-draw loop continued from `position`, with the same overflow checks.
 LatticePoint WalkScalarFrom(RandomGenerator& generator, int dimension, int32_t steps, int32_t width,

@@ -45,6 +45,12 @@ class TableText {
         return true;
     }
     bool Full() const { return text_.size() > maxBytes_; }
+    size_t Size() const { return text_.size(); }
+    // Hands the text built so far to `write` and starts again from nothing.
+    void HandOver(const std::function<void(std::string_view piece)>& write) {
+        write(text_);
+        text_.clear();
+    }
     std::optional<std::string> Take() {
         if (Full())
             return std::nullopt;
@@ -56,21 +62,43 @@ class TableText {
     std::string text_;
 };
 
+void EndPointSquaresHeading(TableText& table, const EndPointSquaresHeadings& headings, int32_t walksDone,
+                            int32_t numSteps) {
+    table.Heading(headings.walks, walksDone).Heading(headings.steps, numSteps);
+    table.Field(headings.r).Tab().Field(headings.r2).EndLine();
+}
+
+void EndPointSquaresLine(TableText& table, int64_t endPoint) {
+    const auto r = static_cast<int32_t>(endPoint);
+    table.Field(r).Tab().Field(SquareOf(r)).EndLine();
+}
+
 }  // namespace
 
 std::optional<std::string> EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone,
                                                 int32_t numSteps, const CompactIntegers& endPoints,
                                                 size_t maxBytes) {
     TableText table(maxBytes);
-    table.Heading(headings.walks, walksDone).Heading(headings.steps, numSteps);
-    table.Field(headings.r).Tab().Field(headings.r2).EndLine();
+    EndPointSquaresHeading(table, headings, walksDone, numSteps);
     if (!table.Reserve(endPoints.size(), 4, 16))
         return std::nullopt;
-    for (size_t i = 0; i < endPoints.size() && !table.Full(); ++i) {
-        const auto r = static_cast<int32_t>(endPoints[i]);
-        table.Field(r).Tab().Field(SquareOf(r)).EndLine();
-    }
+    for (size_t i = 0; i < endPoints.size() && !table.Full(); ++i)
+        EndPointSquaresLine(table, endPoints[i]);
     return table.Take();
+}
+
+void WriteEndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone, int32_t numSteps,
+                               const CompactIntegers& endPoints,
+                               const std::function<void(std::string_view piece)>& write) {
+    constexpr size_t kPieceBytes = 1 << 20;
+    TableText table(kNoTableLimit);
+    EndPointSquaresHeading(table, headings, walksDone, numSteps);
+    for (size_t i = 0; i < endPoints.size(); ++i) {
+        EndPointSquaresLine(table, endPoints[i]);
+        if (table.Size() >= kPieceBytes)
+            table.HandOver(write);
+    }
+    table.HandOver(write);
 }
 
 std::optional<std::string> MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,

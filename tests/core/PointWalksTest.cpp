@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "batch/PointWalks.h"
 #include "core/RandomGenerator.h"
 #include "scalingcore/DataPoint.h"
@@ -7,6 +11,8 @@
 
 namespace vyk {
 namespace {
+
+const std::atomic<bool> kNeverStopped{false};
 
 struct WalksCase {
     ScalingInputs inputs;
@@ -30,7 +36,7 @@ TEST_P(PointWalksTest, GivesTheWindowsPointsForAnyThreadCount) {
         RandomGenerator batch;
         batch.SetState(c.seed);
         for (const DataPointResult& e : expected) {
-            const DataPointResult point = MakeDataPoint(batch, c.inputs, threads);
+            const DataPointResult point = MakeDataPoint(batch, c.inputs, threads, kNeverStopped);
             EXPECT_EQ(point.steps, e.steps);
             EXPECT_EQ(point.rms, e.rms) << "threads " << threads;
         }
@@ -62,8 +68,32 @@ TEST(PointWalksTest, DiscardedWalksAreReplacedAsInTheWindow) {
     ASSERT_GT(discarded, 0);
     RandomGenerator batch;
     batch.SetState(777);
-    PointWalks(batch, steps, inputs, 2);
+    PointWalks(batch, steps, inputs, 2, kNeverStopped);
     EXPECT_EQ(batch.State(), window.State());
+}
+
+TEST(PointWalksTest, AStoppedPointIsDropped) {
+    const std::atomic<bool> stopped{true};
+    for (int threads : {1, 2}) {
+        RandomGenerator batch;
+        batch.SetState(5);
+        EXPECT_EQ(MakeDataPoint(batch, {2, 1, 100, 1000000}, threads, stopped).outcome,
+                  PointOutcome::Dropped);
+    }
+}
+
+// A flag set by another thread in the middle of walks far too long to wait for: the threads see it
+// between the parts of a walk, and the point is dropped instead of being made.
+TEST(PointWalksTest, AStopInsideALongWalkDropsThePoint) {
+    std::atomic<bool> stop{false};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+    });
+    RandomGenerator batch;
+    batch.SetState(5);
+    EXPECT_FALSE(PointWalks(batch, 2147483647, {4, 1, 1000, 2147483647}, 2, stop).has_value());
+    stopper.join();
 }
 
 }  // namespace

@@ -62,7 +62,16 @@ struct Case {
     int32_t width;
 };
 
-// Every path, and Walk itself, against the single-draw loop: end point, overflow and the
+// Parts of unequal lengths, so that a part ends inside a block of every path's lanes.
+LatticePoint WalkInThreeParts(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
+    const int32_t first = steps / 3;
+    const int32_t second = steps / 2 - first / 2;
+    const LatticePoint part = WalkFrom(generator, dimension, first, width, LatticePoint{});
+    return WalkFrom(generator, dimension, steps - first - second, width,
+                    WalkFrom(generator, dimension, second, width, part));
+}
+
+// Every path, Walk itself and a walk made in parts, against the single-draw loop: end point, overflow and the
 // generator's state afterwards.
 void ExpectSameAsScalar(const std::vector<Case>& cases, const std::vector<uint32_t>& seeds) {
     for (const Case& c : cases)
@@ -79,6 +88,7 @@ void ExpectSameAsScalar(const std::vector<Case>& cases, const std::vector<uint32
                         << "path " << static_cast<int>(path);
                 }
                 ASSERT_EQ(Run(Walk, dimension, c.steps, seed, c.width), expected);
+                ASSERT_EQ(Run(WalkInThreeParts, dimension, c.steps, seed, c.width), expected);
             }
 }
 

@@ -16,6 +16,8 @@
 #include "scaling/TF_22.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
+#include "scalingcore/TempFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
 
 namespace vyk::test {
@@ -118,6 +120,107 @@ TEST_F(BatchTest, AnInterruptedRunLeavesAWholeLoadableFile) {
         process.readAllStandardOutput().contains("points\t" + QByteArray::number(checked.points.size())));
 }
 
+// Walks of up to 2^31 steps, 2^31 of them a point: no point ends within minutes, so only a stop
+// inside the walks can end the run.
+TEST_F(BatchTest, ASignalStopsALongPointAtOnce) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        folder.Write("long.dat", "");
+        process.start(VYK_EXECUTABLE, {"--batch", "scaling", "--dimension", "4", "--width", "1", "--walks",
+                                       "2147483647", "--max", "2147483647", "--points", "5", "--seed", "3",
+                                       "--threads", "2", "--output", "long.dat", "--force"});
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folder.Read("long.dat").count('\n') == 2; }, 60000));
+        QTest::qWait(300);
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        const CheckedDataFile checked =
+            CheckDataFile(folder.Read("long.dat").toStdString(), KnownHeadings{kGermanTexts});
+        EXPECT_EQ(checked.status, DataFileStatus::Ok);
+        EXPECT_TRUE(checked.points.empty());
+        EXPECT_TRUE(process.readAllStandardOutput().contains("points\t0\n"));
+        EXPECT_TRUE(process.readAllStandardError().contains("stopped after 0 points"));
+    }
+}
+
+// Walks of 10^6 steps, far more of them than a test waits for: the table holds the walks ended
+// before the signal, and says how many.
+TEST_F(BatchTest, ASignalStopsALongEndpointsRunWithAWholeTable) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QFile::remove(folder.File("ends.txt"));
+        process.start(VYK_EXECUTABLE, {"--batch", "endpoints", "--steps", "1000000", "--walks", "1000000",
+                                       "--seed", "9", "--output", "ends.txt"});
+        ASSERT_TRUE(process.waitForStarted());
+        QTest::qWait(500);
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        const QList<QByteArray> lines = folder.Read("ends.txt").split('\n');
+        ASSERT_GE(lines.size(), 4);
+        const QByteArray walks = lines[0].split('\t').value(1);
+        EXPECT_EQ(lines.size(), 3 + walks.toInt() + 1);
+        EXPECT_LT(walks.toInt(), 1000000);
+        EXPECT_TRUE(lines.last().isEmpty());
+        for (qsizetype i = 3; i + 1 < lines.size(); ++i) {
+            const QList<QByteArray> fields = lines[i].split('\t');
+            ASSERT_EQ(fields.size(), 2) << i;
+            EXPECT_EQ(fields[0].toLongLong() * fields[0].toLongLong(), fields[1].toLongLong()) << i;
+        }
+        EXPECT_TRUE(process.readAllStandardError().contains("stopped after " + walks + " walks"));
+    }
+}
+
+// A disk that runs full after three points: the fit of those three and the stop line follow the
+// file's name, and the file holds them whole.
+TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
+    RandomGenerator window;
+    window.SetState(4711);
+    size_t bytes = TempHeaderText(1, kGermanTexts).size() + 1;
+    for (int i = 0; i < 3; ++i) {
+        const DataPointResult p =
+            SimulateDataPoint(window, 1000000, {1, 50, 30, false}, [](PointEvent, int32_t, PointInputs&) {});
+        bytes += DataLineText(p.steps, p.rms).size();
+    }
+    Outcome run;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(bytes));
+        run = Vyk(Scaling("full.dat", 1));
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("full.dat"));
+    EXPECT_TRUE(run.err.contains("stopped after 3 points"));
+    EXPECT_TRUE(run.out.contains("points\t3\n"));
+    const CheckedDataFile checked =
+        CheckDataFile(folder.Read("full.dat").toStdString(), KnownHeadings{kGermanTexts});
+    ASSERT_EQ(checked.status, DataFileStatus::Ok);
+    EXPECT_EQ(checked.points.size(), 3u);
+}
+
+// Under a limit of 1 GiB of address space: 2^31 end points of 31 bits each are refused before any
+// walk; a run whose end points take no memory at all is not.
+TEST_F(BatchTest, EndPointsBeyondTheMemoryAreRefusedAtTheStart) {
+    const auto limited = [&](const QStringList& arguments) {
+        process.start(
+            "sh", QStringList{"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"", VYK_EXECUTABLE} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return Outcome{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    };
+    const Outcome refused = limited({"--batch", "endpoints", "--steps", "2147483647", "--walks", "2147483647",
+                                     "--seed", "1", "--output", "big.txt"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("memory"));
+    EXPECT_FALSE(QFile::exists(folder.File("big.txt")));
+    const Outcome zeros =
+        limited({"--batch", "endpoints", "--steps", "0", "--walks", "100000", "--seed", "1"});
+    EXPECT_EQ(zeros.status, 0);
+    EXPECT_EQ(zeros.out.count('\n'), 3 + 100000);
+}
+
 TEST_F(BatchTest, EndpointsWriteWindow11sTable) {
     const Outcome run = Vyk({"--batch", "endpoints", "--steps", "10", "--walks", "3", "--seed", "5"});
     ASSERT_EQ(run.status, 0);
@@ -168,6 +271,27 @@ TEST_F(BatchTest, BadArgumentsGetOneLineAndStatus2) {
         QStringList(good) << "extra",
         {"--batch", "endpoints", "--steps", "10"},
         {"--dimension", "2"},
+        // Every option once, numbers in decimal digits only.
+        QStringList(good) << "--dimension"
+                          << "3",
+        QStringList(good) << "--force"
+                          << "--force",
+        QStringList(good) << "--seed"
+                          << "1"
+                          << "--seed"
+                          << "1",
+        QStringList(good).replaceInStrings(QRegularExpression("^1$"), "0x10"),
+        QStringList(good) << "--seed"
+                          << "0x10",
+        QStringList(good) << "--seed"
+                          << "+5",
+        QStringList(good) << "--seed"
+                          << " 5",
+        QStringList(good) << "--seed"
+                          << "",
+        QStringList(good) << "--seed"
+                          << "4294967296",
+        QStringList(good).replaceInStrings(QRegularExpression("^10$"), "1e3"),
     };
     for (const QStringList& arguments : cases) {
         const Outcome run = Vyk(arguments);
@@ -176,6 +300,29 @@ TEST_F(BatchTest, BadArgumentsGetOneLineAndStatus2) {
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(folder.File("bad.dat")));
+}
+
+// A leading zero is no sign of octal: 010 is ten, for the width as for the seed.
+TEST_F(BatchTest, NumbersWithLeadingZerosAreDecimal) {
+    const QStringList run{"--batch", "scaling", "--dimension", "2",        "--walks",
+                          "3",       "--max",   "1000",        "--points", "4"};
+    const Outcome padded = Vyk(QStringList(run) << "--width"
+                                                << "010"
+                                                << "--seed"
+                                                << "010"
+                                                << "--output"
+                                                << "padded.dat");
+    ASSERT_EQ(padded.status, 0) << padded.err.toStdString();
+    EXPECT_TRUE(padded.out.endsWith("seed\t10\n"));
+    const Outcome plain = Vyk(QStringList(run) << "--width"
+                                               << "10"
+                                               << "--seed"
+                                               << "10"
+                                               << "--output"
+                                               << "plain.dat");
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(folder.Read("padded.dat"), folder.Read("plain.dat"));
+    EXPECT_EQ(padded.out, plain.out);
 }
 
 TEST_F(BatchTest, AFileThatCannotBeWrittenGivesStatus1AndItsName) {
