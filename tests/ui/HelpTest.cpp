@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 
 #include "app/ExperimentWindow.h"
 #include "app/HelpWindow.h"
@@ -72,6 +74,23 @@ TEST_F(HelpTest, AChangeOfLanguageShowsThePageAnewAndLinksLeadToTheOtherPages) {
                 EXPECT_TRUE(html.contains(other + ".html"))
                     << page.toStdString() << " lacks " << other.toStdString();
     }
+}
+
+// Also run at the projector scales (see the test list), where the designed size is taller than
+// the screen.
+TEST_F(HelpTest, TheWindowFitsTheScreen) {
+    PressF1(main->ExperimentWindows()[5]);
+    HelpWindow* help = main->Help();
+    const QRect available = help->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(help->frameGeometry()));
+    // The designed size where the screen has room for it, else most of the room there is.
+    EXPECT_GE(help->width(), std::min(640, available.width() * 3 / 4)) << help->width();
+    EXPECT_GE(help->height(), std::min(600, available.height() * 3 / 4)) << help->height();
+    // Closed after the user moved it out of sight, it opens on the screen again.
+    help->close();
+    help->move(available.bottomRight() - QPoint(10, 10));
+    PressF1(main.get());
+    EXPECT_TRUE(available.contains(help->frameGeometry()));
 }
 
 TEST_F(HelpTest, ALanguageWithoutPagesShowsTheEnglishOnes) {
