@@ -3,17 +3,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "app/ExtraTexts.h"
+#include "app/WindowPlacement.h"
 
 namespace vyk {
 
 namespace {
 
 constexpr QSize kHelpSize{640, 600};
+// Free room around the help window on every side of the screen, so that it reads as a window of
+// its own and the screen's edges stay in reach.
+constexpr int kScreenMargin = 16;
 const QString kFallbackLanguage = QStringLiteral("en");
 
 }  // namespace
@@ -59,9 +64,32 @@ void HelpWindow::ShowTitle() {
     setWindowTitle(pageTitle.isEmpty() ? ExtraText("HelpTitle") : ExtraText("HelpTitle") + ": " + pageTitle);
 }
 
+void HelpWindow::MoveIntoSight() {
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry().marginsRemoved(
+        QMargins(kScreenMargin, kScreenMargin, kScreenMargin, kScreenMargin));
+    // Before its first showing the window has no frame yet; its owner's is the same kind.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull() && owner)
+        frame = owner->frameGeometry().size() - owner->size();
+    QRect designed(pos(), size() + frame);
+    // The first time in the middle of the screen; later where the user left it.
+    if (!placed_)
+        designed.moveCenter(area.center());
+    const QRect placed = PlaceInSight(designed, minimumSize() + frame, area);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
+    placed_ = true;
+}
+
 void HelpWindow::ShowPage(const QString& page, const QString& language) {
     page_ = page;
     ApplyLanguage(language);
+    if (!isVisible())
+        MoveIntoSight();
     show();
     raise();
     activateWindow();

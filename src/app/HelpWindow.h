@@ -15,7 +15,8 @@ class HelpWindow : public QWidget {
     HelpWindow(QWidget* owner, QString helpFolder);
 
     // Shows the page ("index", "window10", ...) in the language ("de", "en"), or in English when
-    // that language has no such page, and brings the window to the front.
+    // that language has no such page, and brings the window to the front. A window that opens
+    // lies wholly on its screen, made smaller where the screen is too small for it.
     void ShowPage(const QString& page, const QString& language);
     // The page shown, in the new language; the window's title.
     void ApplyLanguage(const QString& language);
@@ -24,9 +25,12 @@ class HelpWindow : public QWidget {
 
   private:
     void ShowTitle();
+    // Puts the window within its owner's screen with a margin, at most at its designed size.
+    void MoveIntoSight();
 
     QString helpFolder_;
     QString page_;
+    bool placed_ = false;
 };
 
 // Where the help pages lie: "help" beside the executable after a build, or in the data folder of

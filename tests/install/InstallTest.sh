@@ -29,7 +29,7 @@ done
     fail "categories: $(value Categories)"
 cmp "$english" "$prefix/share/vyk/1_En-gb.lng" || fail "English file not installed"
 for language in de en; do
-    for page in index window10 window11 window12 window13 window21 window22; do
+    for page in index window10 window11 window12 window13 window21 window22 batch; do
         [ -s "$prefix/share/vyk/help/$language/$page.html" ] || fail "no help page $language/$page.html"
     done
 done

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 
 #include "app/ExperimentWindow.h"
 #include "app/HelpWindow.h"
@@ -9,8 +15,11 @@
 namespace vyk::test {
 namespace {
 
-// The pages in the order of the windows: the main window, then 1.0 ... 2.2.
-const QStringList kPages{"index", "window10", "window11", "window12", "window13", "window21", "window22"};
+// The pages that F1 shows, in the order of the windows: the main window, then 1.0 ... 2.2.
+const QStringList kWindowPages{"index",    "window10", "window11", "window12",
+                               "window13", "window21", "window22"};
+// Every page: those of the windows and the one of the batch mode.
+const QStringList kPages = kWindowPages + QStringList{"batch"};
 
 class HelpTest : public ProgramFixture {
   protected:
@@ -20,9 +29,9 @@ class HelpTest : public ProgramFixture {
     }
     // The main window and each experiment window with the page F1 shows for it.
     std::vector<std::pair<QWidget*, QString>> WindowsAndPages() const {
-        std::vector<std::pair<QWidget*, QString>> windows{{main.get(), kPages[0]}};
+        std::vector<std::pair<QWidget*, QString>> windows{{main.get(), kWindowPages[0]}};
         for (size_t i = 0; i < main->ExperimentWindows().size(); ++i)
-            windows.emplace_back(main->ExperimentWindows()[i], kPages[static_cast<qsizetype>(i) + 1]);
+            windows.emplace_back(main->ExperimentWindows()[i], kWindowPages[static_cast<qsizetype>(i) + 1]);
         return windows;
     }
     // Presses F1 in the window and returns the file the help window shows.
@@ -72,6 +81,44 @@ TEST_F(HelpTest, AChangeOfLanguageShowsThePageAnewAndLinksLeadToTheOtherPages) {
                 EXPECT_TRUE(html.contains(other + ".html"))
                     << page.toStdString() << " lacks " << other.toStdString();
     }
+}
+
+TEST_F(HelpTest, EveryPageIsThereInBothLanguagesAndEveryLinkLeadsToAPage) {
+    const QDir folder(HelpFolder());
+    // The file of a link; a place within the page after "#" is left aside.
+    static const QRegularExpression link(R"(href="([^"#]+))");
+    for (const QString language : {"de", "en"}) {
+        for (const QString& page : kPages) {
+            QFile file(folder.filePath(language + '/' + page + ".html"));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const QString html = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& match : link.globalMatch(html)) {
+                const QString target = match.captured(1);
+                if (target.contains(':'))  // a page on the web
+                    continue;
+                EXPECT_TRUE(QFileInfo(folder.filePath(language + '/' + target)).isFile())
+                    << language.toStdString() << '/' << page.toStdString() << " links to "
+                    << target.toStdString();
+            }
+        }
+    }
+}
+
+// Also run at the projector scales (see the test list), where the designed size is taller than
+// the screen.
+TEST_F(HelpTest, TheWindowFitsTheScreen) {
+    PressF1(main->ExperimentWindows()[5]);
+    HelpWindow* help = main->Help();
+    const QRect available = help->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(help->frameGeometry()));
+    // The designed size where the screen has room for it, else most of the room there is.
+    EXPECT_GE(help->width(), std::min(640, available.width() * 3 / 4)) << help->width();
+    EXPECT_GE(help->height(), std::min(600, available.height() * 3 / 4)) << help->height();
+    // Closed after the user moved it out of sight, it opens on the screen again.
+    help->close();
+    help->move(available.bottomRight() - QPoint(10, 10));
+    PressF1(main.get());
+    EXPECT_TRUE(available.contains(help->frameGeometry()));
 }
 
 TEST_F(HelpTest, ALanguageWithoutPagesShowsTheEnglishOnes) {
