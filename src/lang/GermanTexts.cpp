@@ -246,7 +246,7 @@ constexpr LangText kExtras[] = {
     {"ChartLineDashDotDot", "Strich-Punkt-Punkt"},
 
     // Window 2.2: the fit's uncertainty and the theory line.
-    {"TheoryLegend", "Theorie: R = s·\\u221AN"},
+    {"TheoryLegendWidth", "Theorie: R = s·\\u221AN, s = %1"},
     {"FitExponent", "\\u03BD = %1 ± %2"},
     {"FitFromHalf", "(%1 \\u03C3 von ½)"},
     {"FitPrefactor", "\\u03BB = %1 ± %2"},
@@ -262,6 +262,7 @@ constexpr LangText kExtras[] = {
     {"SaveOntoTempFile",
      "In dieser Datei hält VYK die noch nicht gespeicherten Datenpunkte (~VYKtmp.dat). Sie kann nicht "
      "überschrieben werden: Bitte einen anderen Namen wählen."},
+    {"F22ClearUnsaved", "Die %1 Datenpunkte sind noch nicht gespeichert.\\nSollen sie gelöscht werden?"},
     {"F22DataSetFull",
      "Der Datensatz ist voll (49 999 Punkte). Speichern Sie ihn und beginnen Sie mit Reset einen neuen."},
 

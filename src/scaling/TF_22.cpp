@@ -21,6 +21,7 @@
 #include "core/IniFile.h"
 #include "core/Numbers.h"
 #include "lang/GermanTexts.h"
+#include "scalingcore/StepWidthEstimate.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/WalkWindow.h"
 
@@ -145,6 +146,11 @@ void TF_22::CreateControls() {
     connect(Btn_Load, &QPushButton::clicked, this, &TF_22::Btn_LoadClick);
     connect(Dim_Combox, &QComboBox::activated, this, &TF_22::Dim_ComboxChange);
     connect(Edit_Schrittweite, &QLineEdit::textChanged, this, &TF_22::Edit_SchrittweiteChange);
+    // A width typed during a run waits for the next Start, which takes it (and asks) then.
+    connect(Edit_Schrittweite, &QLineEdit::editingFinished, this, [this] {
+        if (Stopped)
+            GuardHandler(this, [&] { TakeStepWidth(); });
+    });
     connect(Edit_n_averages, &QLineEdit::textChanged, this, &TF_22::Edit_n_averagesChange);
     connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
     connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
@@ -239,7 +245,6 @@ void TF_22::ApplyLanguage() {
     msg01_ = LangText("Msg01");
     msg02_ = LangText("Msg02");
     msg03_ = LangText("Msg03");
-    msg04_ = LangText("Msg04");
     msg05_ = LangText("Msg05");
     msg06_ = LangText("Msg06");
     msg07_ = LangText("Msg07");
@@ -353,6 +358,7 @@ void TF_22::FormShow() {
             DataUnsaved = true;
         }
     }
+    ShowDataStepWidth();
     Update_Components();
     GraphUpdateValues();
     busy_label->hide();
@@ -441,8 +447,6 @@ void TF_22::Dim_ComboxChange(int index) {
             }
             dimension = chosen;
             F_Main->IniFile->WriteInteger(kSection, "Dimension", dimension);
-            if (DataUnsaved)
-                QuerySaveData();
             ResetData();
         }
         LoadTempData();
@@ -525,7 +529,33 @@ void TF_22::TimerBusyTimer() {
 }
 
 bool TF_22::MayClearData() {
-    return !(DataUnsaved && Data->PointCount > 0) || ThePlatform().AskYesNo(this, msg04_);
+    return !(DataUnsaved && Data->PointCount > 0) ||
+           ThePlatform().AskYesNo(this, ExtraText("F22ClearUnsaved").arg(Data->PointCount));
+}
+
+std::optional<int32_t> TF_22::DataStepWidth() const {
+    return Data->PointCount > 0 ? dataWidth_ : std::nullopt;
+}
+
+void TF_22::ShowDataStepWidth() {
+    dataWidth_ = EstimatedStepWidth(*Data);
+    if (const std::optional<int32_t> width = DataStepWidth()) {
+        schrittweite = *width;
+        Edit_Schrittweite->setText(QString::number(*width));
+    }
+}
+
+void TF_22::TakeStepWidth() {
+    const std::optional<int32_t> kept = DataStepWidth();
+    const WholeNumber typed = ParseWholeNumber(Edit_Schrittweite->text().toStdString());
+    if (!kept || !typed.valid || typed.value == *kept)
+        return;
+    if (OwnsTempFile() && MayClearData()) {
+        ResetData();
+        return;
+    }
+    schrittweite = *kept;
+    Edit_Schrittweite->setText(QString::number(*kept));
 }
 
 void TF_22::Btn_ResetClick() {
@@ -539,6 +569,7 @@ void TF_22::Btn_ResetClick() {
 
 void TF_22::ResetData() {
     Data->ClearData();
+    dataWidth_.reset();
     WriteTempHeader(TempPath(), dimension, OutfileTexts());
     DataUnsaved = false;
     if (OwnsTempFile())

@@ -158,8 +158,17 @@ class TF_22 : public ExperimentWindow {
     // Clears the data set and the displays, and leaves only the headings in the temp file.
     void ResetData();
     // Whether the data set may be cleared: at once without unsaved points, else the answer to
-    // "Msg04".
+    // the one question that says they are unsaved.
     bool MayClearData();
+    // A step width other than the data set's, typed or taken at Start: the data set is cleared
+    // when it may be, else the field shows the data set's width again. A data set holds points
+    // of one width only.
+    void TakeStepWidth();
+    // The width of the data set's points: the width they were made with, or for points read
+    // from a file the width they show; nothing for an empty data set.
+    std::optional<int32_t> DataStepWidth() const;
+    // After a data set was read from a file: its width, shown in the field.
+    void ShowDataStepWidth();
     // Before loaded data replace unsaved points: save first, go on, or cancel ("Msg06" with
     // Cancel). True when the load may go on.
     bool MayReplaceData();
@@ -219,7 +228,7 @@ class TF_22 : public ExperimentWindow {
 
     QString startCaption_;
     QString stopCaption_;
-    QString msg01_, msg02_, msg03_, msg04_, msg05_, msg06_, msg07_;
+    QString msg01_, msg02_, msg03_, msg05_, msg06_, msg07_;
     std::string copyTxt0_, copyTxt1_;
     std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
@@ -231,6 +240,7 @@ class TF_22 : public ExperimentWindow {
         int32_t walks = 10;
         int32_t maxSteps = 1000000;
     } run_;
+    std::optional<int32_t> dataWidth_;  // DataStepWidth while the data set holds points
     DataSetReadBack readBack_;
     QString placeWriteError_;  // the failure of the last write of the place, reported once
     bool loading_ = false;     // a file is being read for loading

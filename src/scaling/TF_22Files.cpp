@@ -168,6 +168,7 @@ void TF_22::LoadData() {
         // Later points are made in the loaded dimension, which the next run reads from here.
         F_Main->IniFile->WriteInteger(Section, "dimension", dimension);
         LoadTempData();
+        ShowDataStepWidth();
         Update_Components();
         GraphUpdateValues();
         if (file.moreThanTaken)

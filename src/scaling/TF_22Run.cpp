@@ -44,6 +44,7 @@ void TF_22::RunSimulation() {
 }
 
 void TF_22::TakeRunInputs() {
+    TakeStepWidth();
     const StepWidthCheck width = CheckStepWidth(Edit_Schrittweite->text().toStdString());
     schrittweite = width.width;
     if (width.tooLarge)
@@ -71,6 +72,7 @@ DataPointResult TF_22::SimulateDataPoint() {
 
 void TF_22::TakePoint(const DataPointResult& point) {
     if (point.outcome == PointOutcome::Made) {
+        dataWidth_ = run_.stepWidth;
         // Nothing is appended to a file that does not read back whole: the read-back names the
         // file and its line and stops the run.
         LoadTempData();

@@ -275,9 +275,14 @@ TEST_F(Window22DataTest, TheLockOfACopyThatIsGoneIsTakenOver) {
 TEST_F(Window22DataTest, TheYAxisHoldsEveryPointOfTheStepWidth) {
     StartAndShow();
     for (const int width : {1, 2, 25}) {
+        // Points of another width begin a data set of their own.
+        platform->yesNoAnswers = {true};
         F_22->Edit_Schrittweite->setText(QString::number(width));
         RunPoints(1);
-        EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, 3 + std::log10(width)) << width;
+        // The first look is the one of the showing, made for the maximum of 10^6 then; the reset
+        // that a new width brings makes it for the maximum of 100 typed since.
+        const double halfLogMax = width == 1 ? 3 : 1;
+        EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, halfLogMax + std::log10(width)) << width;
         for (int32_t i = 1; i <= F_22->Data->PointCount; ++i)
             EXPECT_LE(F_22->Data->LogRms[i], F_22->Re_Graph->yAxis->range().upper);
     }

@@ -20,13 +20,13 @@ namespace {
 
 using Points = std::vector<std::pair<int32_t, long double>>;
 
-// Points about R = √N, a little off it.
-Points NoisyPoints() {
+// Points about R = s·√N, a little off it.
+Points NoisyPoints(long double width = 1) {
     Points points;
     for (int i = 0; i < 12; ++i) {
         const auto steps = static_cast<int32_t>(std::pow(10.0, 0.5 * i));
         points.push_back(
-            {steps, std::sqrt(static_cast<long double>(steps)) * (1 + 0.03L * ((i * 7) % 5 - 2))});
+            {steps, width * std::sqrt(static_cast<long double>(steps)) * (1 + 0.03L * ((i * 7) % 5 - 2))});
     }
     return points;
 }
@@ -88,7 +88,8 @@ TEST_F(FitExtrasTest, TwoPointsShowThatThereIsNoUncertainty) {
 }
 
 TEST_F(FitExtrasTest, TheTheoryLineRunsFromEndToEndOfTheXAxis) {
-    StartWithPoints(NoisyPoints(), "schrittweite=2\r\n");
+    // Points of width 2 draw the line of width 2, whatever width the settings keep.
+    StartWithPoints(NoisyPoints(2), "schrittweite=3\r\n");
     ASSERT_TRUE(Theory()->visible());
     ASSERT_EQ(Theory()->data()->size(), 2);
     // n_schritte_max 10^6: the x axis runs from -0.01 to 6; R = 2·√N.
@@ -98,7 +99,8 @@ TEST_F(FitExtrasTest, TheTheoryLineRunsFromEndToEndOfTheXAxis) {
     EXPECT_DOUBLE_EQ(first->value, std::log10(2.0) - 0.005);
     EXPECT_DOUBLE_EQ(last->key, 6);
     EXPECT_DOUBLE_EQ(last->value, std::log10(2.0) + 3);
-    EXPECT_EQ(Theory()->name(), "Theorie: R = s\u00B7\u221AN");
+    EXPECT_EQ(Theory()->name(), "Theorie: R = s\u00B7\u221AN, s = 2");
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
     EXPECT_TRUE(F_22->Re_Graph->legend->hasItemWithPlottable(Theory()));
     EXPECT_NE(Theory()->pen().color(), F_22->Re_Graph->Subset(1)->pen().color());
     EXPECT_EQ(Theory()->pen().style(), Qt::DashLine);

@@ -26,7 +26,7 @@ using Answer = Platform::Answer;
 
 constexpr uint32_t kState = 161803;
 const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
-const QString kMsg04 = "Daten löschen?";
+const QString kClear5 = "Die 5 Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?";
 const QString kMsg05 =
     "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
 const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
@@ -95,9 +95,9 @@ TEST_F(Window22RecoveryTest, RecoveredPointsAreGuardedLikeUnsavedOnes) {
     const auto closeWindow = [] { F_22->close(); };
     const auto closeProgram = [this] { main->close(); };
     const Case cases[] = {
-        {"reset, no", reset, {false}, {}, {kMsg04}, "5", true},
-        {"reset, yes", reset, {true}, {}, {kMsg04}, "", false},
-        {"dimension, no", dimension, {false}, {}, {kMsg04}, "5", true},
+        {"reset, no", reset, {false}, {}, {kClear5}, "5", true},
+        {"reset, yes", reset, {true}, {}, {kClear5}, "", false},
+        {"dimension, no", dimension, {false}, {}, {kClear5}, "5", true},
         {"load, cancel", load, {}, {Answer::Cancel}, {kMsg06}, "5", true},
         {"load, no", load, {}, {Answer::No}, {kMsg06}, "9", true},
         {"close window, no", closeWindow, {false}, {}, {kMsg06}, "5", true},

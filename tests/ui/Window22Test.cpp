@@ -29,7 +29,11 @@ const FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
 const QString kMsg01 = "Keine Daten vorhanden. Erzeugen Sie zuerst\n\rmit \"Start\" neue Daten.";
 const QString kMsg02 = "Das File enthält keine Daten.";
 const QString kMsg03 = "Das Datenfile ist beschädigt.";
-const QString kMsg04 = "Daten löschen?";
+// The one question before unsaved points are cleared.
+QString ClearQuestion(int points) {
+    return QString("Die %1 Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?")
+        .arg(points);
+}
 const QString kMsg05 =
     "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
 const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
@@ -209,33 +213,18 @@ TEST_F(Window22Test, ChoosingTheSameDimensionClearsNothing) {
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
 }
 
-TEST_F(Window22Test, AnotherDimensionAsksAboutUnsavedDataAndClearsInEveryAnswer) {
-    struct Case {
-        bool yes;
-        QString file;  // the save dialog's answer; empty cancels
-        bool saved;
-    };
-    for (const Case& c : {Case{true, "kept.dat", true}, Case{false, "", false}, Case{true, "", false}}) {
-        for (const char* name : {"VYK.ini", "~VYKtmp.dat", "kept.dat"})
-            QFile::remove(folder.File(name));
-        StartWith();
-        MakeUnsavedData();
-        // Yes to deleting the data, then the answer to saving them first.
-        platform->yesNoAnswers = {true, c.yes};
-        if (!c.file.isEmpty())
-            platform->fileAnswers = {folder.File(c.file)};
-        F_22->Dim_Combox->setCurrentIndex(0);
-        emit F_22->Dim_Combox->activated(0);
-        EXPECT_EQ(platform->questions, (QStringList{kMsg04, kMsg06}));
-        EXPECT_EQ(F_22->n_label->text(), "0");
-        EXPECT_EQ(F_22->dimension, 1);
-        EXPECT_EQ(Setting("dimension"), "1");
-        EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 0);
-        EXPECT_EQ(TempFile(), DataFile(1, {}));
-        EXPECT_EQ(QFile::exists(folder.File("kept.dat")), c.saved);
-        platform->questions.clear();
-        main.reset();
-    }
+TEST_F(Window22Test, AnotherDimensionAsksOnceAboutUnsavedPointsAndClearsThemOnYes) {
+    StartWith();
+    MakeUnsavedData();
+    platform->yesNoAnswers = {true};
+    F_22->Dim_Combox->setCurrentIndex(0);
+    emit F_22->Dim_Combox->activated(0);
+    EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
+    EXPECT_EQ(F_22->n_label->text(), "0");
+    EXPECT_EQ(F_22->dimension, 1);
+    EXPECT_EQ(Setting("dimension"), "1");
+    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 0);
+    EXPECT_EQ(TempFile(), DataFile(1, {}));
 }
 
 TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
@@ -245,7 +234,7 @@ TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
     F_22->Btn_Reset->click();
     F_22->Dim_Combox->setCurrentIndex(0);
     emit F_22->Dim_Combox->activated(0);
-    EXPECT_EQ(platform->questions, (QStringList{kMsg04, kMsg04}));
+    EXPECT_EQ(platform->questions, (QStringList{ClearQuestion(3), ClearQuestion(3)}));
     EXPECT_EQ(TempFile(), before);
     EXPECT_EQ(F_22->n_label->text(), "3");
     EXPECT_TRUE(F_22->DataUnsaved);
@@ -392,7 +381,7 @@ TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
             emit F_22->Dim_Combox->activated(0);
         }
     });
-    EXPECT_EQ(platform->questions, (QStringList{kMsg04, kMsg06}));
+    EXPECT_EQ(platform->questions, QStringList{ClearQuestion(1)});
     // The first point was cleared; the next two were made in dimension 1.
     RandomGenerator afterFirst;
     afterFirst.SetState(kState);

@@ -1,0 +1,124 @@
+// Window 2.2 keeps one step width in a data set: a change of width with unsaved points asks once,
+// and points read from a file show the width they were made with.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <string>
+
+#include "core/RandomGenerator.h"
+#include "scaling/TF_22.h"
+#include "scalingcore/DataPoint.h"
+#include "scalingcore/TempFile.h"
+#include "support/ProgramFixture.h"
+
+namespace vyk::test {
+namespace {
+
+constexpr uint32_t kState = 141421;
+const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
+
+QString ClearQuestion(int points) {
+    return QString("Die %1 Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?")
+        .arg(points);
+}
+
+// The data file of `count` points that a run of this width makes from `state`.
+std::string PointsOfWidth(int count, int32_t width, uint32_t state) {
+    RandomGenerator generator;
+    generator.SetState(state);
+    std::string text = TempHeaderText(3, kGerman);
+    for (int i = 0; i < count; ++i) {
+        const DataPointResult point =
+            SimulateDataPoint(generator, 100, {3, width, 5, false}, [](PointEvent, int32_t, PointInputs&) {});
+        text += DataLineText(point.steps, point.rms);
+    }
+    return text;
+}
+
+class Window22WidthTest : public ProgramFixture {
+  protected:
+    void SetUp() override {
+        StartQuietly();
+        F_22->ShowAndRaise();
+        QCoreApplication::processEvents();
+        F_22->Edit_n_averages->setText("5");
+        F_22->Edit_n_schritte_max->setText("100");
+    }
+    void RunPoints(int points) {
+        const int32_t until = F_22->Data->PointCount + points;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!F_22->Stopped && F_22->Data->PointCount >= until)
+                F_22->Btn_Go->click();
+        });
+        watch.start(0);
+        F_22->Btn_Go->click();
+    }
+    void TypeWidth(const char* width) {
+        F_22->Edit_Schrittweite->setText(width);
+        emit F_22->Edit_Schrittweite->editingFinished();
+    }
+    std::string TempFile() const { return folder.Read("~VYKtmp.dat").toStdString(); }
+};
+
+TEST_F(Window22WidthTest, AnotherWidthWithUnsavedPointsAsksOnceAndNoKeepsEverything) {
+    F_22->Edit_Schrittweite->setText("2");
+    RunPoints(3);
+    const std::string made = TempFile();
+    platform->yesNoAnswers = {false};
+    TypeWidth("5");
+    EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
+    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_EQ(TempFile(), made);
+    // Typed again, the width is taken at Start: No there keeps the data set's width for the run.
+    platform->questions.clear();
+    F_22->Edit_Schrittweite->setText("5");
+    F_Main->Generator().SetState(kState);
+    RunPoints(1);
+    EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
+    EXPECT_EQ(TempFile(), made + PointsOfWidth(1, 2, kState).substr(TempHeaderText(3, kGerman).size()));
+}
+
+TEST_F(Window22WidthTest, YesClearsThePointsAndTheRunThenUsesTheNewWidth) {
+    F_22->Edit_Schrittweite->setText("2");
+    RunPoints(3);
+    platform->yesNoAnswers = {true};
+    TypeWidth("5");
+    EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
+    EXPECT_EQ(F_22->n_label->text(), "");
+    F_Main->Generator().SetState(kState);
+    RunPoints(2);
+    EXPECT_EQ(TempFile(), PointsOfWidth(2, 5, kState));
+    EXPECT_EQ(platform->questions.size(), 1);
+}
+
+TEST_F(Window22WidthTest, TheSameWidthOrSavedPointsAskNothing) {
+    F_22->Edit_Schrittweite->setText("2");
+    RunPoints(2);
+    TypeWidth("2");
+    TypeWidth("02");
+    platform->fileAnswers = {folder.File("kept.dat")};
+    F_22->Btn_Save->click();
+    TypeWidth("7");
+    EXPECT_TRUE(platform->questions.isEmpty());
+    EXPECT_EQ(F_22->n_label->text(), "");
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "7");
+}
+
+TEST_F(Window22WidthTest, ALoadedFileShowsItsWidthInTheFieldAndTheTheoryLine) {
+    folder.Write("width2.dat", QByteArray::fromStdString(PointsOfWidth(30, 2, kState)));
+    F_22->Edit_Schrittweite->setText("1");
+    platform->fileAnswers = {folder.File("width2.dat")};
+    F_22->Btn_Load->click();
+    EXPECT_EQ(F_22->n_label->text(), "30");
+    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
+    const QCPGraph* theory = F_22->Re_Graph->TheoryLine();
+    EXPECT_EQ(theory->name(), "Theorie: R = s\u00B7\u221AN, s = 2");
+    const auto start = theory->data()->at(0);
+    EXPECT_DOUBLE_EQ(start->value, std::log10(2.0) + start->key / 2);
+}
+
+}  // namespace
+}  // namespace vyk::test
