@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <functional>
+#include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "core/ChunkedVector.h"
@@ -246,6 +248,13 @@ TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
     SetPlatform(std::move(previous));
     EXPECT_TRUE(regularAtTheErrorBox);
     EXPECT_TRUE(boldWhileCopying);
+    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+}
+
+// Memory that runs out in a handler is told as such, not by the library's name of the error.
+TEST_F(Window11Test, CopyThatRunsOutOfMemoryShowsTheMessage) {
+    F_11->Btn_Copy->Copy([]() -> std::optional<QString> { throw std::bad_alloc(); });
+    EXPECT_EQ(platform->errors, QStringList{GermanExtra("ErrorOutOfMemory")});
     EXPECT_FALSE(F_11->Btn_Copy->font().bold());
 }
 
