@@ -23,7 +23,6 @@ QString ErrorDescription(const std::exception_ptr& error) {
 
 namespace {
 
-// prefixKey: the message text shown on a line before the description, if any.
 bool IsOutOfMemory(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -34,6 +33,7 @@ bool IsOutOfMemory(const std::exception_ptr& error) {
     }
 }
 
+// prefixKey: the message text shown on a line before the description, if any.
 void ShowError(QWidget* window, std::string_view prefixKey, const std::exception_ptr& error) noexcept {
     // The box needs memory of its own: where memory has run out, the reserve gives it.
     if (IsOutOfMemory(error))

@@ -260,12 +260,13 @@ constexpr LangText kExtras[] = {
      "Dieses Fenster lässt sie unberührt: Start und Reset sind gesperrt; Laden und Speichern anderer "
      "Dateien gehen."},
 
-    // Windows 1.1 to 1.3: bounds of their lists.
+    // The walk windows: bounds of their lists, memory run out.
     {"ListMemoryFull",
      "Die Listen der Fenster 1.1 bis 1.3 haben zusammen den Speicher erreicht, den sie belegen dürfen. "
      "Der Lauf wurde angehalten; die Liste bis hierher bleibt erhalten."},
-    {"ListOutOfMemory",
-     "Der Speicher ist erschöpft. Der Lauf wurde angehalten; die Liste bis hierher bleibt erhalten."},
+    {"RunOutOfMemory",
+     "Der Speicher ist erschöpft. Der Lauf wurde angehalten; was er bis hierher ergeben hat, bleibt "
+     "erhalten."},
     {"ListCopyTooLarge",
      "Für den Text der Liste ist nicht genug Speicher frei (höchstens 1 GB); sie wird nicht kopiert."},
 

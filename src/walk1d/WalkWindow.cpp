@@ -58,9 +58,9 @@ void WalkWindow::Run() {
     } catch (const std::bad_alloc&) {
         // Memory ran out before the lists' budget (other programs took it, or the budget was
         // taken from a room that has shrunk since): the reserve gives the memory to stop the run
-        // and say so, and the list keeps what it holds.
+        // and say so, and what the run made is kept.
         ReleaseMemoryReserve();
-        StopListing("ListOutOfMemory");
+        StopRunWithMessage("RunOutOfMemory");
     }
 }
 
@@ -81,7 +81,7 @@ bool WalkWindow::ReadEntry(QLineEdit* entry, const QString& message, int32_t& va
     return number.valid;
 }
 
-void WalkWindow::StopListing(const char* messageKey) {
+void WalkWindow::StopRunWithMessage(const char* messageKey) {
     FlushView();
     SetStopped(true);
     ThePlatform().Information(this, ExtraText(messageKey));

@@ -60,7 +60,7 @@ class WalkWindow : public ExperimentWindow {
     bool StopIfListFull(const ListMemoryShare& share, const List& list) {
         if (share.Allows(list.BytesHeld(), list.BytesAfterPush()))
             return false;
-        StopListing("ListMemoryFull");
+        StopRunWithMessage("ListMemoryFull");
         return true;
     }
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
@@ -87,7 +87,7 @@ class WalkWindow : public ExperimentWindow {
   private:
     bool ViewDue();
     // Stops the run with the list as it is and tells why, with the text of this key.
-    void StopListing(const char* messageKey);
+    void StopRunWithMessage(const char* messageKey);
 
     HandOverPacer pacer_;
     int64_t runs_ = 0;

@@ -140,7 +140,7 @@ TEST_F(Window12Test, RunStopsWithAMessageWhereMemoryRunsOut) {
     {
         const ScopedAddressSpaceLimit limit(size_t{64} << 20);
         Run("1", "1", "2147483647");
-        EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListOutOfMemory")});
+        EXPECT_EQ(platform->informations, QStringList{GermanExtra("RunOutOfMemory")});
         EXPECT_TRUE(F_12->Stopped);
         Click(F_12->Btn_Copy);
         EXPECT_EQ(platform->informations.last(), GermanExtra("ListCopyTooLarge"));
