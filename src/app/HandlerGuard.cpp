@@ -1,8 +1,10 @@
 #include "app/HandlerGuard.h"
 
 #include <cstdio>
+#include <new>
 
 #include "app/Platform.h"
+#include "core/ProcessMemory.h"
 #include "lang/MessageTexts.h"
 
 namespace vyk {
@@ -10,6 +12,8 @@ namespace vyk {
 QString ErrorDescription(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QString::fromStdString(MessageText("ErrorOutOfMemory"));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
@@ -19,8 +23,21 @@ QString ErrorDescription(const std::exception_ptr& error) {
 
 namespace {
 
+bool IsOutOfMemory(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 // prefixKey: the message text shown on a line before the description, if any.
 void ShowError(QWidget* window, std::string_view prefixKey, const std::exception_ptr& error) noexcept {
+    // The box needs memory of its own: where memory has run out, the reserve gives it.
+    if (IsOutOfMemory(error))
+        ReleaseMemoryReserve();
     try {
         const QString prefix =
             prefixKey.empty() ? QString() : QString::fromStdString(MessageText(prefixKey)) + '\n';

@@ -9,11 +9,13 @@ class QWidget;
 namespace vyk {
 
 // The description an error box shows for an error: its what() text ("Integer overflow" for an
-// overflow), or a fixed text for an error that is no std::exception.
+// overflow), the message of memory run out for std::bad_alloc, or a fixed text for an error that
+// is no std::exception.
 QString ErrorDescription(const std::exception_ptr& error);
 
-// Shows the error's description in the error box over window (nullptr: no owner). Never throws:
-// a failure to show the box is written to the standard error stream instead.
+// Shows the error's description in the error box over window (nullptr: no owner); for memory run
+// out, the memory reserve is given up first so that the box can be built. Never throws: a failure
+// to show the box is written to the standard error stream instead.
 void ReportError(QWidget* window, const std::exception_ptr& error) noexcept;
 
 // The last resort of the application object: an error that escaped an event handler, which

@@ -37,7 +37,8 @@ class ChunkedVector {
         const size_t chunks = (count + kChunkSize - 1) / kChunkSize;
         return chunks * (kChunkSize * sizeof(T) + sizeof(std::unique_ptr<T[]>));
     }
-    // The memory the list holds once one more element is in.
+    // The memory the list holds now, and once one more element is in.
+    size_t BytesHeld() const { return BytesFor(size_); }
     size_t BytesAfterPush() const { return BytesFor(size_ + 1); }
     bool empty() const { return size_ == 0; }
     void clear() {
@@ -138,7 +139,8 @@ class CompactIntegers {
         words_.clear();
         size_ = 0;
     }
-    // The memory the list holds once one more value is in.
+    // The memory the list holds now, and once one more value is in.
+    size_t BytesHeld() const { return ChunkedVector<uint64_t>::BytesFor(words_.size()); }
     size_t BytesAfterPush() const {
         return ChunkedVector<uint64_t>::BytesFor(((size_ + 1) * bits_ + 63) / 64);
     }

@@ -266,11 +266,15 @@ constexpr LangText kExtras[] = {
     {"F22DataSetFull",
      "Der Datensatz ist voll (49 999 Punkte). Speichern Sie ihn und beginnen Sie mit Reset einen neuen."},
 
-    // Windows 1.1 to 1.3: bounds of their lists.
+    // The walk windows: bounds of their lists, memory run out.
     {"ListMemoryFull",
-     "Die Liste hat den Speicher erreicht, den sie belegen darf (ein Viertel des Arbeitsspeichers). "
+     "Die Listen der Fenster 1.1 bis 1.3 haben zusammen den Speicher erreicht, den sie belegen dürfen. "
      "Der Lauf wurde angehalten; die Liste bis hierher bleibt erhalten."},
-    {"ListCopyTooLarge", "Die Liste ergibt mehr als 1 GB Text und wird nicht kopiert."},
+    {"RunOutOfMemory",
+     "Der Speicher ist erschöpft. Der Lauf wurde angehalten; was er bis hierher ergeben hat, bleibt "
+     "erhalten."},
+    {"ListCopyTooLarge",
+     "Für den Text der Liste ist nicht genug Speicher frei (höchstens 1 GB); sie wird nicht kopiert."},
 
     // Help, file dialogs and the program's own messages.
     {"HelpTitle", "Hilfe"},
@@ -302,6 +306,7 @@ constexpr LangText kExtras[] = {
     {"ErrorTooManyLinks", "Zu viele Ebenen symbolischer Verknüpfungen"},
     {"ErrorInputOutput", "Ein-/Ausgabefehler"},
     {"ErrorUnknown", "Unbekannter Fehler"},
+    {"ErrorOutOfMemory", "Der Speicher reicht nicht aus."},
     {"ErrorProgramFault", "Programmfehler: ein Fehler wurde nicht dort behandelt, wo er entstand."},
     {"ErrorChartNotDrawn", "Das Diagramm kann nicht als %1 gezeichnet werden."},
 };

@@ -1,14 +1,42 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 namespace vyk {
 
-// The bounds of the lists that windows 1.1 to 1.3 fill. A run stops before its list would hold
-// more memory than the budget, a quarter of the machine's physical memory, so that the program
-// and the machine stay usable; a copy refuses a text longer than 1 GB instead of building it.
+// The lists that windows 1.1 to 1.3 fill share one memory budget, taken from the memory the
+// process may still take when it is first asked for (ProcessMemoryRoom): a quarter of that stays
+// for the program itself, half of the rest is the budget of the lists together, and the other
+// half stays free for the text of a copy. A run stops before the lists would pass the budget.
 size_t ListMemoryBudget();
+
+// The longest text a copy may build now: a copy holds its text, Qt's UTF-16 copy of it and the
+// clipboard's own at once, so it needs the room of four times its text beside the program's
+// share; a text beyond 1 GB is refused in any case.
 size_t CopyTextLimit();
+
+// One window's part in the budget: the lists of the other windows count against it too.
+class ListMemoryShare {
+  public:
+    // bytesHeld gives the memory the window's list holds now.
+    explicit ListMemoryShare(std::function<size_t()> bytesHeld);
+    ~ListMemoryShare();
+    ListMemoryShare(const ListMemoryShare&) = delete;
+    ListMemoryShare& operator=(const ListMemoryShare&) = delete;
+
+    // True when the list may grow from bytesHeld to bytesAfterPush: all lists stay within the
+    // budget. A push within the memory the list holds is always allowed and costs nothing.
+    bool Allows(size_t bytesHeld, size_t bytesAfterPush) const {
+        return bytesAfterPush <= bytesHeld || AllowsGrowth(bytesAfterPush);
+    }
+    size_t BytesHeld() const { return bytesHeld_(); }
+
+  private:
+    bool AllowsGrowth(size_t bytesAfterPush) const;
+
+    std::function<size_t()> bytesHeld_;
+};
 
 // Tests set small bounds; 0 gives back the program's own.
 void SetListMemoryBudget(size_t bytes);

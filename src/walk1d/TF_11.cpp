@@ -108,7 +108,7 @@ void TF_11::ClearLists() {
 }
 
 bool TF_11::ListWalk(int32_t r) {
-    if (StopIfListFull(endPoints_.BytesAfterPush()))
+    if (StopIfListFull(listShare_, endPoints_))
         return false;
     ++WalksDone;
     endPoints_.push_back(r);

@@ -56,6 +56,8 @@ class TF_11 : public WalkWindow {
     // The end points of the listed walks, in the bits the run's step count needs: the lines of
     // both lists and the copy.
     CompactIntegers endPoints_;
+    // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
+    ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
 };
 
 extern TF_11* F_11;

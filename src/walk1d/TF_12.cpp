@@ -173,7 +173,7 @@ void TF_12::RunWalks() {
         }
         // A mean of whole walks is listed before the run hands over, so that a stop seen there
         // keeps it: the count of means always matches the list.
-        if (StopIfListFull(means_.BytesAfterPush()))
+        if (StopIfListFull(listShare_, means_))
             return;
         means_.push_back(Mean);
         MeansDone = static_cast<int32_t>(e);

@@ -65,6 +65,8 @@ class TF_12 : public WalkWindow {
     std::string copyTxt_[4];
     // The listed means, written with the decimal separator of their run: the list's lines and the copy.
     ChunkedVector<double> means_;
+    // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
+    ListMemoryShare listShare_{[this] { return means_.BytesHeld(); }};
     std::string decimalSeparator_;
     // Progress of the run not yet on the busy labels; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;

@@ -165,7 +165,7 @@ void TF_13::RunWalks() {
             if (Stopped)
                 return;
         }
-        if (StopIfListFull(endPoints_.BytesAfterPush()))
+        if (StopIfListFull(listShare_, endPoints_))
             return;
         endPoints_.push_back(Sum);
         WalksDone = static_cast<int32_t>(w);

@@ -67,6 +67,8 @@ class TF_13 : public WalkWindow {
     // The end points of the listed walks, in the bits that the run's reach |λ|·N needs: the
     // list's lines and the copy.
     CompactIntegers endPoints_;
+    // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
+    ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
     // Walks listed but not yet counted on the busy label; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
 };

@@ -1,13 +1,14 @@
 #include "walk1d/WalkWindow.h"
 
 #include <QShowEvent>
+#include <new>
 
 #include "app/Controls.h"
 #include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "core/Numbers.h"
-#include "walk1d/ListLimits.h"
+#include "core/ProcessMemory.h"
 
 namespace vyk {
 
@@ -51,7 +52,16 @@ void WalkWindow::Run() {
     ++runs_;
     pacer_ = HandOverPacer();
     lastView_ = std::chrono::steady_clock::now();
-    RunWalks();
+    HoldMemoryReserve();
+    try {
+        RunWalks();
+    } catch (const std::bad_alloc&) {
+        // Memory ran out before the lists' budget (other programs took it, or the budget was
+        // taken from a room that has shrunk since): the reserve gives the memory to stop the run
+        // and say so, and what the run made is kept.
+        ReleaseMemoryReserve();
+        StopRunWithMessage("RunOutOfMemory");
+    }
 }
 
 void WalkWindow::FormClose(CloseAction&) {
@@ -71,13 +81,10 @@ bool WalkWindow::ReadEntry(QLineEdit* entry, const QString& message, int32_t& va
     return number.valid;
 }
 
-bool WalkWindow::StopIfListFull(size_t bytesAfterPush) {
-    if (bytesAfterPush <= ListMemoryBudget())
-        return false;
+void WalkWindow::StopRunWithMessage(const char* messageKey) {
     FlushView();
     SetStopped(true);
-    ThePlatform().Information(this, ExtraText("ListMemoryFull"));
-    return true;
+    ThePlatform().Information(this, ExtraText(messageKey));
 }
 
 std::optional<QString> WalkWindow::CopyTextOrRefuse(std::optional<std::string> table) {

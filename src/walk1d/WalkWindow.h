@@ -15,6 +15,7 @@
 #include "app/ExperimentWindow.h"
 #include "app/FormLayout.h"
 #include "app/LineList.h"
+#include "walk1d/ListLimits.h"
 
 namespace vyk {
 
@@ -53,9 +54,15 @@ class WalkWindow : public ExperimentWindow {
     // Reads an entry by the whole-number rule into value, which keeps what the rule yields also
     // for an invalid entry; an invalid one is reported with the message.
     bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
-    // A run whose list would pass its memory budget with one more entry (bytesAfterPush) stops
-    // here and says so; the list keeps what it holds. True when the run is to end.
-    bool StopIfListFull(size_t bytesAfterPush);
+    // A run whose list would take the lists of all windows past their memory budget with one more
+    // entry stops here and says so; the list keeps what it holds. True when the run is to end.
+    template <typename List>
+    bool StopIfListFull(const ListMemoryShare& share, const List& list) {
+        if (share.Allows(list.BytesHeld(), list.BytesAfterPush()))
+            return false;
+        StopRunWithMessage("ListMemoryFull");
+        return true;
+    }
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
@@ -79,6 +86,8 @@ class WalkWindow : public ExperimentWindow {
 
   private:
     bool ViewDue();
+    // Stops the run with the list as it is and tells why, with the text of this key.
+    void StopRunWithMessage(const char* messageKey);
 
     HandOverPacer pacer_;
     int64_t runs_ = 0;

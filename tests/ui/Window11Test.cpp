@@ -2,6 +2,8 @@
 
 #include <QTest>
 #include <functional>
+#include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "core/ChunkedVector.h"
@@ -11,6 +13,7 @@
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "walk1d/TF_11.h"
+#include "walk1d/TF_12.h"
 
 namespace vyk::test {
 namespace {
@@ -248,6 +251,13 @@ TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
     EXPECT_FALSE(F_11->Btn_Copy->font().bold());
 }
 
+// Memory that runs out in a handler is told as such, not by the library's name of the error.
+TEST_F(Window11Test, CopyThatRunsOutOfMemoryShowsTheMessage) {
+    F_11->Btn_Copy->Copy([]() -> std::optional<QString> { throw std::bad_alloc(); });
+    EXPECT_EQ(platform->errors, QStringList{GermanExtra("ErrorOutOfMemory")});
+    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+}
+
 // A list of one step per walk keeps one bit per walk, of three steps two bits: a budget of one
 // chunk of words (64 Ki words) holds 4 Mi or 2 Mi walks; the next walk stops the run with a
 // message, and the walks made stay listed and copyable.
@@ -278,6 +288,31 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
         }
         EXPECT_EQ(F_11->Memo1->Model()->Line(c.walks - 1), QString::number(last));
     }
+}
+
+// The lists of windows 1.1 to 1.3 share one budget, here two chunks of words: with 1.1 holding
+// one, 1.2 lists one chunk of means (64 Ki) and 1.1 one of walks (4 Mi of one step); once 1.2's
+// list is emptied, 1.1 has the whole budget.
+TEST_F(Window11Test, ListsOfTheWindowsShareOneBudget) {
+    PacedHandOvers paced;
+    ScopedListBounds bounds(2 * ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
+    const auto run12 = [](const QString& steps) {
+        F_12->n_schritte_edit->setText(steps);
+        F_12->n_ketten_edit->setText("1");
+        F_12->n_ensembles_edit->setText("100000");
+        F_12->Btn_GoClick();
+    };
+    Run("1", "1");
+    run12("1");
+    EXPECT_EQ(F_12->MeansDone, 1 << 16);
+    Run("10000000", "1");
+    EXPECT_EQ(F_11->WalksDone, 1 << 22);
+    EXPECT_EQ(platform->informations, QStringList(2, GermanExtra("ListMemoryFull")));
+    run12("x");
+    ASSERT_EQ(F_12->Memo1->LineCount(), 0);
+    Run("10000000", "1");
+    EXPECT_EQ(F_11->WalksDone, 1 << 23);
+    EXPECT_EQ(F_11->Memo1->LineCount(), 1 << 23);
 }
 
 TEST_F(Window11Test, CopyRefusesATextBeyondTheLimit) {

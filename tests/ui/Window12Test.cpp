@@ -5,6 +5,7 @@
 
 #include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/HandOverProbe.h"
 #include "support/ListBounds.h"
 #include "support/ProgramFixture.h"
@@ -126,6 +127,31 @@ TEST_F(Window12Test, ListStopsAtItsMemoryBudgetKeepingTheMeans) {
     Click(F_12->Btn_Copy);
     EXPECT_TRUE(platform->clipboard.startsWith(
         QString("Schritte:\t1\nIrrfl\u00fcge/Mittelwert:\t1\nMittelwerte\t%1\n").arg(1 << 16)));
+}
+
+// Where memory runs out before the lists' budget (here under an address-space limit of 64 MB
+// beyond what the program holds), the run stops with a message and keeps its means; a copy whose
+// text would not fit the memory that is free is refused, and made once there is room.
+TEST_F(Window12Test, RunStopsWithAMessageWhereMemoryRunsOut) {
+    if (!kAddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+    PacedHandOvers paced;
+    ScopedListBounds bounds(size_t{1} << 40, 0);
+    {
+        const ScopedAddressSpaceLimit limit(size_t{64} << 20);
+        Run("1", "1", "2147483647");
+        EXPECT_EQ(platform->informations, QStringList{GermanExtra("RunOutOfMemory")});
+        EXPECT_TRUE(F_12->Stopped);
+        Click(F_12->Btn_Copy);
+        EXPECT_EQ(platform->informations.last(), GermanExtra("ListCopyTooLarge"));
+    }
+    const int means = F_12->MeansDone;
+    EXPECT_GT(means, 1 << 16);
+    EXPECT_EQ(F_12->Memo1->LineCount(), means);
+    Click(F_12->Btn_Copy);
+    EXPECT_TRUE(platform->clipboard.startsWith(
+        QString("Schritte:\t1\nIrrfl\u00fcge/Mittelwert:\t1\nMittelwerte\t%1\n").arg(means)));
+    EXPECT_EQ(platform->clipboard.count('\n'), means + 4);
 }
 
 TEST_F(Window12Test, CopyDuringARunTakesTheMeansListedSoFar) {
