@@ -12,6 +12,7 @@
 namespace {
 
 const vyk::FileTexts kTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+const vyk::FileTexts kSpacedTexts{"Dimension :", "Nombre de pas", "deplacement rms"};
 
 }  // namespace
 
@@ -30,14 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(set.Steps[1] == kEmptyValue);
     }
 
-    const CheckedDataFile checked = CheckDataFile(content, {kTexts});
-    const ClipboardCopy copy = ClipboardText(content, {kTexts}, {"lamda", "nue"}, 0, 0.5, ".");
+    // The headings of a language that writes them with blanks are known too.
+    const CheckedDataFile checked = CheckDataFile(content, {kTexts, kSpacedTexts});
+    const ClipboardCopy copy = ClipboardText(content, {kTexts, kSpacedTexts}, {"lamda", "nue"}, 0, 0.5, ".");
     FUZZ_CHECK(copy.status == checked.status);
+    FUZZ_CHECK(copy.fault.line == checked.fault.line && copy.fault.fault == checked.fault.fault);
+    // A refused file names a line of its own, and only a refused file names one.
+    FUZZ_CHECK((checked.status == DataFileStatus::Damaged) == (checked.fault.fault != LineFault::None));
+    FUZZ_CHECK(checked.fault.line >= 0 &&
+               static_cast<size_t>(checked.fault.line) <= FileLines(content).size());
     if (checked.status != DataFileStatus::Ok)
         return 0;
 
     const std::string loaded = NormalisedDataFile(checked, kTexts);
     const CheckedDataFile again = CheckDataFile(loaded, {kTexts});
+    FUZZ_CHECK(CheckDataFile(NormalisedDataFile(checked, kSpacedTexts), {kTexts, kSpacedTexts}).status ==
+               DataFileStatus::Ok);
     FUZZ_CHECK(again.status == DataFileStatus::Ok);
     FUZZ_CHECK(again.points.size() == checked.points.size());
     FUZZ_CHECK(NormalisedDataFile(again, kTexts) == loaded);

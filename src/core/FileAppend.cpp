@@ -81,9 +81,41 @@ void RefuseUnfinishedLine(const std::filesystem::path& path, int fd, off_t size)
     throw IoError(MessageText("ErrorUnendedLine", {path.string(), std::to_string(line)}));
 }
 
+// The file's length without its unended last line: just after its last line end, or 0.
+off_t EndedLength(const std::filesystem::path& path, int fd, off_t size) {
+    char chunk[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t begin =
+            end > static_cast<off_t>(sizeof chunk) ? end - static_cast<off_t>(sizeof chunk) : 0;
+        const ssize_t n = ::pread(fd, chunk, static_cast<size_t>(end - begin), begin);
+        if (n != end - begin) {
+            const int error = n < 0 ? errno : EIO;
+            ::close(fd);
+            Fail(path, error);
+        }
+        for (off_t at = end; at > begin; --at)
+            if (chunk[at - 1 - begin] == '\n' || chunk[at - 1 - begin] == '\r')
+                return at;
+        end = begin;
+    }
+    return 0;
+}
+
+// Cuts the unended last line off; returns the new length.
+off_t CutOffUnendedLine(const std::filesystem::path& path, int fd, off_t size) {
+    const off_t ended = EndedLength(path, fd, size);
+    if (ended != size && ::ftruncate(fd, ended) != 0) {
+        const int error = errno;
+        ::close(fd);
+        Fail(path, error);
+    }
+    return ended;
+}
+
 }  // namespace
 
-void AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string_view headerWhenNew) {
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string_view headerWhenNew,
+                  UnendedLine unended) {
     bool created = false;
     const int fd = OpenForAppend(path, created);
     struct stat before {};
@@ -92,9 +124,13 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
         ::close(fd);
         Fail(path, error);
     }
-    RefuseUnfinishedLine(path, fd, before.st_size);
+    if (unended == UnendedLine::CutOff)
+        before.st_size = CutOffUnendedLine(path, fd, before.st_size);
+    else
+        RefuseUnfinishedLine(path, fd, before.st_size);
     std::string joined;
-    if (created && !headerWhenNew.empty()) {
+    // A file that was only an unended line gets its header like a new one.
+    if ((created || before.st_size == 0) && !headerWhenNew.empty()) {
         joined.reserve(headerWhenNew.size() + bytes.size());
         joined.append(headerWhenNew).append(bytes);
         bytes = joined;

@@ -23,6 +23,7 @@
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/DataFileLoad.h"
 #include "scalingcore/DataLines.h"
+#include "scalingcore/LineFault.h"
 #include "walk1d/CopyButton.h"
 
 namespace vyk {
@@ -69,6 +70,11 @@ std::string ReadExisting(const std::filesystem::path& path) {
     if (!content)
         throw IoError(MessageText("ErrorFileNotFound", {path.string()}));
     return std::move(*content);
+}
+
+// "Msg03", then which line of the file is damaged and how.
+QString DamagedText(const QString& msg03, const std::filesystem::path& path, const DataFileFault& fault) {
+    return msg03 + '\n' + QString::fromStdString(DataFileFaultText(path, fault));
 }
 
 }  // namespace
@@ -158,7 +164,7 @@ void TF_22::LoadData() {
         if (file.status == DataFileStatus::NoData)
             return ThePlatform().Information(this, msg02_);
         if (file.status == DataFileStatus::Damaged)
-            return ThePlatform().Information(this, msg03_);
+            return ThePlatform().Information(this, DamagedText(msg03_, ToPath(chosen), file.fault));
         if (!MayReplaceData())
             return;
         const int32_t loaded = ValidDimension(file.dimension.value_or(dimension));
@@ -193,7 +199,7 @@ void TF_22::Btn_CopyClick() {
                 return std::nullopt;
             }
             if (copy.status == DataFileStatus::Damaged) {
-                ThePlatform().Information(this, msg03_);
+                ThePlatform().Information(this, DamagedText(msg03_, TempPath(), copy.fault));
                 return std::nullopt;
             }
             if (copy.dimension)

@@ -8,7 +8,7 @@ ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeading
                             const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
                             std::string_view decimalSeparator) {
     const CheckedDataFile file = CheckDataFile(tempFileContent, known);
-    ClipboardCopy copy{file.status, file.dimension, {}};
+    ClipboardCopy copy{file.status, file.fault, file.dimension, {}};
     if (file.status != DataFileStatus::Ok)
         return copy;
     copy.text = copyTexts.copyTxt0 + "\t" + PrefactorText(fitIntercept, decimalSeparator) + "\n" +

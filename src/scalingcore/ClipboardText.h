@@ -17,10 +17,11 @@ struct CopyTexts {
 
 // The copy of the data set: when status is Ok, text holds the prefactor and exponent lines
 // (heading, tab, the forms of the labels), then every line of the file unchanged, each ended by
-// LF only. Status NoData ("Msg02") or Damaged ("Msg03") leaves text empty; dimension as in
-// CheckDataFile.
+// LF only. Status NoData ("Msg02") or Damaged ("Msg03") leaves text empty; fault and dimension
+// as in CheckDataFile.
 struct ClipboardCopy {
     DataFileStatus status = DataFileStatus::Damaged;
+    DataFileFault fault;
     std::optional<int32_t> dimension;
     std::string text;
 };

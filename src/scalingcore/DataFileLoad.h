@@ -12,10 +12,12 @@ namespace vyk {
 
 // A data file chosen for loading, checked line by line while it is read, so that a file of any
 // size costs little memory: its headings against the known languages, then every data line, up
-// to `maxPoints` points; the lines after them are not read.
+// to `maxPoints` points; the lines after them are not read. Empty lines at the end are allowed,
+// as in CheckDataFile.
 struct LoadedDataFile {
     DataFileStatus status = DataFileStatus::Damaged;
     // As in CheckedDataFile.
+    DataFileFault fault;
     std::optional<int32_t> dimension;
     // When Ok: the points taken as data lines in the writer's form, and their number.
     std::string dataLines;

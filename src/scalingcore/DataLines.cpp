@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Numbers.h"
+#include "scalingcore/DataSet.h"
 
 namespace vyk {
 
@@ -18,6 +19,39 @@ std::optional<int32_t> WholeNumberField(const std::string& field) {
     if (!n.valid)
         return std::nullopt;
     return n.value;
+}
+
+std::string_view WithoutSeparatorsAround(std::string_view text) {
+    while (!text.empty() && IsSeparator(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSeparator(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The value after `heading` at the start of the line: the field after it when the heading is the
+// line's first field, or when the line begins with the heading and a separator, since a heading
+// text may hold blanks. Nothing when the line has no such beginning or no field after it.
+std::optional<std::string> HeadingValue(std::string_view line, std::string_view heading) {
+    if (const std::vector<std::string> fields = SplitLine(line); fields.size() >= 2 && fields[0] == heading)
+        return fields[1];
+    const std::string_view text = WithoutSeparatorsAround(heading);
+    line = WithoutSeparatorsAround(line);
+    if (text.empty() || line.size() <= text.size() || !line.starts_with(text) ||
+        !IsSeparator(line[text.size()]))
+        return std::nullopt;
+    const std::vector<std::string> rest = SplitLine(line.substr(text.size()));
+    if (rest.empty())
+        return std::nullopt;
+    return rest.front();
+}
+
+// The file's lines without the empty ones at its end.
+std::vector<std::string_view> LinesBeforeEmptyEnd(std::string_view content) {
+    std::vector<std::string_view> lines = FileLines(content);
+    while (!lines.empty() && IsBlankLine(lines.back()))
+        lines.pop_back();
+    return lines;
 }
 
 }  // namespace
@@ -68,29 +102,32 @@ std::optional<double> ParseDecimal(std::string_view text) {
 }
 
 FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0) {
-    const std::vector<std::string> fields = SplitLine(line);
     FirstHeading heading;
-    if (fields.size() < 2)
-        return heading;
-    heading.dimension = WholeNumberField(fields[1]);
-    heading.passed = heading.dimension.has_value() && fields[0] == outfileTxt0;
+    if (const std::optional<std::string> value = HeadingValue(line, outfileTxt0)) {
+        heading.known = true;
+        heading.dimension = WholeNumberField(*value);
+    } else if (const std::vector<std::string> fields = SplitLine(line); fields.size() >= 2) {
+        heading.dimension = WholeNumberField(fields[1]);
+    }
+    heading.passed = heading.known && heading.dimension.has_value();
     return heading;
 }
 
 bool CheckSecondHeading(std::string_view line, std::string_view outfileTxt1) {
-    const std::vector<std::string> fields = SplitLine(line);
-    return fields.size() >= 2 && fields[0] == outfileTxt1;
+    return HeadingValue(line, outfileTxt1).has_value();
 }
 
-std::optional<DataPointLine> CheckDataLine(std::string_view line) {
+DataLineCheck CheckDataLine(std::string_view line) {
     const std::vector<std::string> fields = SplitLine(line);
     if (fields.size() < 2)
-        return std::nullopt;
+        return {LineFault::FewerThanTwoFields, {}};
     const std::optional<int32_t> steps = WholeNumberField(fields[0]);
+    if (!steps)
+        return {LineFault::StepsNotWhole, {}};
     const std::optional<double> rms = ParseDecimal(fields[1]);
-    if (!steps || !rms)
-        return std::nullopt;
-    return DataPointLine{*steps, *rms};
+    if (!rms)
+        return {LineFault::RmsNotNumber, {}};
+    return {LineFault::None, {*steps, *rms}};
 }
 
 std::vector<std::string_view> FileLines(std::string_view content) {
@@ -112,36 +149,58 @@ FileTexts ShippedEnglishHeadings() {
     return {"Dimension:", "Steps", "rms-displacement"};
 }
 
-FirstHeading CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known) {
-    FirstHeading heading;
+HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known) {
+    // The fault that says most: a known first heading without its second, then a known first
+    // heading without a whole-number dimension, then no known first heading.
+    HeadingsCheck check;
+    check.fault = {
+        1, SplitLine(first).size() < 2 ? LineFault::FewerThanTwoFields : LineFault::FirstHeadingUnknown};
+    bool firstKnown = false;
     for (const FileTexts& texts : known) {
-        heading = CheckFirstHeading(first, texts.outfileTxt0);
-        if (heading.passed && CheckSecondHeading(second, texts.outfileTxt1))
-            return heading;
+        const FirstHeading heading = CheckFirstHeading(first, texts.outfileTxt0);
+        if (!firstKnown)
+            check.dimension = heading.dimension;
+        if (heading.known && !firstKnown) {
+            firstKnown = true;
+            check.fault = {1, LineFault::DimensionNotWhole};
+        }
+        if (!heading.passed)
+            continue;
+        check.dimension = heading.dimension;
+        if (CheckSecondHeading(second, texts.outfileTxt1)) {
+            check.passed = true;
+            check.fault = {};
+            return check;
+        }
+        check.fault = {2, SplitLine(second).size() < 2 ? LineFault::FewerThanTwoFields
+                                                       : LineFault::SecondHeadingUnknown};
     }
-    heading.passed = false;
-    return heading;
+    return check;
 }
 
 CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known) {
-    const std::vector<std::string_view> lines = FileLines(content);
+    const std::vector<std::string_view> lines = LinesBeforeEmptyEnd(content);
     CheckedDataFile file;
     if (lines.size() < 2) {
         file.status = DataFileStatus::NoData;
         return file;
     }
-    const FirstHeading headings = CheckHeadings(lines[0], lines[1], known);
+    const HeadingsCheck headings = CheckHeadings(lines[0], lines[1], known);
     file.dimension = headings.dimension;
-    if (!headings.passed)
+    if (!headings.passed) {
+        file.fault = headings.fault;
         return file;
+    }
     file.points.reserve(lines.size() - 2);
     for (size_t i = 2; i < lines.size(); ++i) {
-        const std::optional<DataPointLine> point = CheckDataLine(lines[i]);
-        if (!point) {
+        const DataLineCheck line =
+            IsBlankLine(lines[i]) ? DataLineCheck{LineFault::EmptyLine, {}} : CheckDataLine(lines[i]);
+        if (line.fault != LineFault::None) {
             file.points.clear();
+            file.fault = {static_cast<int64_t>(i + 1), line.fault};
             return file;
         }
-        file.points.push_back(*point);
+        file.points.push_back(line.point);
     }
     file.status = DataFileStatus::Ok;
     return file;
@@ -160,7 +219,7 @@ std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known,
     text.reserve(content.size() + content.size() / 16 + 64);
     size_t first = 0;
     if (lines.size() >= 2) {
-        if (const FirstHeading headings = CheckHeadings(lines[0], lines[1], known); headings.passed) {
+        if (const HeadingsCheck headings = CheckHeadings(lines[0], lines[1], known); headings.passed) {
             text = TempHeaderText(*headings.dimension, texts);
             first = 2;
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scalingcore/LineFault.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk {
@@ -19,43 +20,56 @@ std::vector<std::string> SplitLine(std::string_view line);
 // exponent, nothing else; finite doubles only.
 std::optional<double> ParseDecimal(std::string_view text);
 
-// The first heading line: dimension holds the second field when it is a whole number (by the
-// rule of typed entries); passed when, in addition, the first field equals outfileTxt0.
+// A heading line is its heading text, then its value. The text is found as the line's first
+// field, or, since a language may write it with blanks ("Dimension :"), as the line's beginning
+// followed by a separator; the value is the field after it.
+//
+// The first heading line: known when it begins with outfileTxt0 and a value; dimension holds
+// that value when it is a whole number (by the rule of typed entries), and for a line that does
+// not begin with outfileTxt0 its second field when that is one. Passed when known with a
+// whole-number dimension.
 struct FirstHeading {
     bool passed = false;
+    bool known = false;
     std::optional<int32_t> dimension;
 };
 FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0);
 
-// The second heading line passes when it has two fields and the first equals outfileTxt1.
+// The second heading line passes when it begins with outfileTxt1 and a value.
 bool CheckSecondHeading(std::string_view line, std::string_view outfileTxt1);
 
 // A data line passes when its first field is a whole number and its second a decimal number;
-// further fields are ignored.
+// further fields are ignored. fault says why a line does not pass.
 struct DataPointLine {
     int32_t steps = 0;    // RowSteps
     long double rms = 0;  // RowRms
 };
-std::optional<DataPointLine> CheckDataLine(std::string_view line);
+struct DataLineCheck {
+    LineFault fault = LineFault::None;
+    DataPointLine point;  // when fault is None
+};
+DataLineCheck CheckDataLine(std::string_view line);
 
 // The heading texts of every language the program knows. A file's headings pass when they are
-// those of one language: its first heading's first field equals that language's "OutfileTxt[0]"
-// and its second heading's first field the same language's "OutfileTxt[1]", exactly.
+// those of one language: its first heading line passes with that language's "OutfileTxt[0]" and
+// its second with the same language's "OutfileTxt[1]", letter case counting.
 using KnownHeadings = std::vector<FileTexts>;
 
 // The headings of the English file that comes with the program.
 FileTexts ShippedEnglishHeadings();
 
-// Whether a whole data file passes: NoData when it has nothing after its first line ("Msg02"),
-// Damaged when a line fails its check ("Msg03").
+// Whether a whole data file passes: NoData when it has nothing after its first line but empty
+// lines ("Msg02"), Damaged when a line fails its check ("Msg03").
 enum class DataFileStatus { Ok, NoData, Damaged };
 
 // The lines of a file: split at LF, CR LF or a CR alone; a last line without an end counts.
 std::vector<std::string_view> FileLines(std::string_view content);
 
-// Every line of a data file checked before anything is used.
+// Every line of a data file checked before anything is used. Empty lines (blanks and tabs only)
+// at the end of the file are allowed, an empty line among the points is not.
 struct CheckedDataFile {
     DataFileStatus status = DataFileStatus::Damaged;
+    DataFileFault fault;  // when Damaged
     // The file's dimension when its first heading's second field is a whole number. Set also for
     // a refused file; loading takes it only from a file that passed, so a refused file changes
     // nothing.
@@ -64,8 +78,14 @@ struct CheckedDataFile {
 };
 CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known);
 
-// Checks the two heading lines against the known languages; the dimension as in CheckedDataFile.
-FirstHeading CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known);
+// Checks the two heading lines against the known languages; the dimension as in CheckedDataFile,
+// the fault of a refused pair at line 1 or 2.
+struct HeadingsCheck {
+    bool passed = false;
+    std::optional<int32_t> dimension;
+    DataFileFault fault;
+};
+HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known);
 
 // A data file's content with its two headings in the language of `texts` when they are those of
 // a known language (the dimension kept); any other content as it stands. Every line ends in CR LF.

@@ -85,6 +85,8 @@ int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t p
     // Every line is read before the arrays change, so a damaged line leaves them as they were.
     std::vector<std::pair<double, double>> points;
     int32_t lineNumber = firstLineNumber;
+    // A last line without its end is a write cut short (the writer ends every line): no point.
+    lines = lines.substr(0, lines.find_last_of("\r\n") + 1);
     for (std::string_view line : FileLines(lines)) {
         if (pointCount + static_cast<int32_t>(points.size()) >= DataSet::kMaxPoints)
             break;

@@ -54,17 +54,18 @@ struct DataSet {
 };
 
 // Reads the data file at `path` into the arrays: two heading lines skipped unchecked, then one
-// point per line from the two numbers it begins with (blank lines are skipped), at most
-// 49999 points. Returns the number of points read; PointCount is not changed. A missing file
-// reads as 0 points and leaves the arrays alone. Throws IoError naming the file (and the line
-// that does not begin with two numbers); the arrays are then unchanged.
+// point per line from the two numbers it begins with (blank lines are skipped, and so is a last
+// line without its end, which only a write cut short leaves), at most 49999 points. Returns the number of
+// points read; PointCount is not changed. A missing file reads as 0 points and leaves the arrays alone.
+// Throws IoError naming the file (and the line that does not begin with two numbers); the arrays are then
+// unchanged.
 int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const FitRange& range);
 
 // The points of `lines`, a part of a data file's content that begins at the start of its line
 // `firstLineNumber` (counted from 1) after the headings, stored as the points after `pointCount`
 // as long as the set holds fewer than 49999. Returns the new number of points; PointCount is not
-// changed. Throws IoError naming `path` and the line that does not begin with two numbers; the
-// arrays are then unchanged.
+// changed; a last line without its end is not read. Throws IoError naming `path` and the line
+// that does not begin with two numbers; the arrays are then unchanged.
 int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t pointCount,
                       const std::filesystem::path& path, DataSet& data, const FitRange& range);
 

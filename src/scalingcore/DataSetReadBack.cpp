@@ -92,7 +92,14 @@ int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int
     std::string& taken = added_;
     taken.clear();
     std::string_view line;
+    bool cutShort = false;
     while (pointCount + static_cast<int32_t>(points.size()) < DataSet::kMaxPoints && reader.Next(line)) {
+        // A last line without its end is a write cut short (the writer ends every line): no point,
+        // and not kept, so the next append, which replaces it, is read as a new line.
+        if (reader.LineEnd().empty()) {
+            cutShort = true;
+            break;
+        }
         if (!IsBlankLine(line)) {
             const std::optional<std::pair<double, double>> numbers = LeadingNumbers(line);
             if (!numbers)
@@ -110,6 +117,7 @@ int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int
         sums_.Add(data.LogSteps[pointCount], data.LogRms[pointCount]);
     }
     bytes_ += taken;
+    lineCount_ = linesBefore + reader.LineNumber() - (cutShort ? 1 : 0);
     return pointCount;
 }
 
@@ -123,7 +131,6 @@ bool DataSetReadBack::ReadNewLines(const std::filesystem::path& path, DataSet& d
     if (!reader)
         return false;
     pointCount_ = ReadPoints(*reader, lineCount_, pointCount_, path, data, range);
-    lineCount_ += reader->LineNumber();
     return true;
 }
 
@@ -142,7 +149,6 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
         if (reader->TooLong())
             FailAtLine(path, reader->LineNumber() + 1, "ErrorLineTooLong");
         count = ReadPoints(*reader, 0, 0, path, data, range);
-        lineCount_ = reader->LineNumber();
     }
     path_ = path;
     range_ = range;

@@ -38,8 +38,8 @@ class DataSetReadBack {
                           const FitRange& range) const;
     bool ReadNewLines(const std::filesystem::path& path, DataSet& data, const FitRange& range);
     // The data lines from the reader on, after linesBefore lines, as the points after pointCount
-    // until the set is full; their bytes are kept. Returns the new number of points; throws
-    // IoError naming the file and the line that does not begin with two numbers, with the
+    // until the set is full; their bytes and the count of lines up to them are kept. Returns the new number
+    // of points; throws IoError naming the file and the line that does not begin with two numbers, with the
     // arrays and what was kept unchanged.
     int32_t ReadPoints(LineReader& reader, int64_t linesBefore, int32_t pointCount,
                        const std::filesystem::path& path, DataSet& data, const FitRange& range);

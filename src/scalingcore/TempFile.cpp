@@ -21,7 +21,8 @@ void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const
 
 void AppendDataLine(const std::filesystem::path& path, int32_t steps, long double rms, int32_t dimension,
                     const FileTexts& texts) {
-    AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts));
+    // A line without its end is one that a crash cut short; the read-back shows it as no point.
+    AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts), UnendedLine::CutOff);
 }
 
 }  // namespace vyk

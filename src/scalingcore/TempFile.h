@@ -28,8 +28,9 @@ std::string DataLineText(int32_t steps, long double rms);
 void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const FileTexts& texts);
 
 // Appends the data line of one point in one write; a missing file is created with its two
-// heading lines (dimension and texts of the moment) in the same write. When the write fails the
-// file keeps its old length and IoError names the file.
+// heading lines (dimension and texts of the moment) in the same write. A last line without its
+// end, left by a write cut short, is cut off first, so the new line starts a line of its own.
+// When the write fails the file keeps its old length and IoError names the file.
 void AppendDataLine(const std::filesystem::path& path, int32_t steps, long double rms, int32_t dimension,
                     const FileTexts& texts);
 

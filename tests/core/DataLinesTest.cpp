@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "GermanFileTexts.h"
 #include "scalingcore/ClipboardText.h"
+#include "scalingcore/LineFault.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk {
@@ -58,7 +60,7 @@ TEST_P(LineCheckTest, PassesOrFails) {
             passes = CheckSecondHeading(c.line, texts.outfileTxt1);
             break;
         case Kind::Data:
-            passes = CheckDataLine(c.line).has_value();
+            passes = CheckDataLine(c.line).fault == LineFault::None;
             break;
     }
     EXPECT_EQ(passes, c.passes) << c.line;
@@ -85,6 +87,57 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{Kind::Data, "100\tnan", false}, LineCase{Kind::Data, "100\t1e999", false},
         LineCase{Kind::Data, "3000000000\t1.0", false}));
 
+// Headings as languages write them: with blanks inside the heading text (French puts one before
+// a colon), or the value after blanks instead of a tab.
+struct HeadingCase {
+    Kind kind;
+    const char* heading;
+    const char* line;
+    bool passes;
+};
+
+class HeadingRuleTest : public testing::TestWithParam<HeadingCase> {};
+
+TEST_P(HeadingRuleTest, PassesOrFails) {
+    const HeadingCase& c = GetParam();
+    const bool passes = c.kind == Kind::First ? CheckFirstHeading(c.line, c.heading).passed
+                                              : CheckSecondHeading(c.line, c.heading);
+    EXPECT_EQ(passes, c.passes) << c.heading << " | " << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, HeadingRuleTest,
+    testing::Values(HeadingCase{Kind::First, "Dimension :", "Dimension :\t3", true},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension :  3\tmore", true},
+                    HeadingCase{Kind::First, "Dimension :", "  Dimension :\t3", true},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension :\tx", false},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension :", false},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension :3", false},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension\t3", false},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension:\t3", false},
+                    HeadingCase{Kind::First, "Dimension:", "Dimension : \t3", false},
+                    HeadingCase{Kind::First, "Dimension:", "Dimension: 3", true},
+                    HeadingCase{Kind::First, "Dimension:", "\"Dimension:\"\t3", true},
+                    HeadingCase{Kind::First, "Dimension:", "100\t 1.00000000000000E+0001", false},
+                    HeadingCase{Kind::Second, "Nombre de pas", "Nombre de pas\tdéplacement rms", true},
+                    HeadingCase{Kind::Second, "Nombre de pas", "Nombre de pas rms", true},
+                    HeadingCase{Kind::Second, "Nombre de pas", "Nombre de pas", false},
+                    HeadingCase{Kind::Second, "Nombre de pas", "Nombre de\tpas", false},
+                    HeadingCase{Kind::Second, "Nombre de pas", "Nombre de passage\tx", false},
+                    HeadingCase{Kind::Second, "Nombre de pas", "nombre de pas\tx", false}));
+
+TEST(LineCheckTest, ADataLineSaysWhatIsWrongWithIt) {
+    const std::pair<const char*, LineFault> cases[] = {
+        {"100\t 1.0E+0001", LineFault::None},          {"100", LineFault::FewerThanTwoFields},
+        {"", LineFault::FewerThanTwoFields},           {"100.5\t1.0", LineFault::StepsNotWhole},
+        {"3000000000\t1.0", LineFault::StepsNotWhole}, {"100\t1,5", LineFault::RmsNotNumber},
+    };
+    for (const auto& [line, fault] : cases)
+        EXPECT_EQ(CheckDataLine(line).fault, fault) << line;
+    EXPECT_EQ(CheckDataLine("-5\t-1e3").point.steps, -5);
+    EXPECT_EQ(CheckDataLine("-5\t-1e3").point.rms, -1000);
+}
+
 TEST(LineCheckTest, TheFirstHeadingGivesItsDimensionEvenWhenRefused) {
     const FirstHeading refused = CheckFirstHeading("Dimensions:\t4", "Dimension:");
     EXPECT_FALSE(refused.passed);
@@ -93,14 +146,14 @@ TEST(LineCheckTest, TheFirstHeadingGivesItsDimensionEvenWhenRefused) {
 }
 
 TEST(CheckDataFileTest, NothingAfterTheFirstLineIsNoData) {
-    for (const char* content : {"", "Dimension:\t3", "Dimension:\t3\r\n"})
+    for (const char* content : {"", "Dimension:\t3", "Dimension:\t3\r\n", "Dimension:\t3\r\n\r\n \t\r\n"})
         EXPECT_EQ(CheckDataFile(content, {GermanFileTexts()}).status, DataFileStatus::NoData) << content;
 }
 
 TEST(CheckDataFileTest, ADamagedLineAnywhereRefusesTheFile) {
     const std::string head = TempHeaderText(2, GermanFileTexts());
     for (const std::string& content :
-         {head + "100\t 1.0E+0001\r\n100.5\t 1.0E+0001\r\n", head + "100\t 1.0E+0001\r\n\r\n",
+         {head + "100\t 1.0E+0001\r\n100.5\t 1.0E+0001\r\n", head + "\r\n100\t 1.0E+0001\r\n",
           std::string("Dimension:\t2\r\nSteps\trms\r\n"),
           TempHeaderText(2, {"Dimensión:", "Pasos", "rms"})}) {
         const CheckedDataFile file = CheckDataFile(content, {GermanFileTexts()});
@@ -117,6 +170,18 @@ TEST(CheckDataFileTest, AGoodFileIsNormalisedToTheWritersForm) {
     EXPECT_EQ(NormalisedDataFile(file, GermanFileTexts()),
               "Dimension:\t4\r\nSchritte\trms-Verschiebung\r\n100\t 1.00000000000000E+0001\r\n"
               "32\t 2.50000000000000E+0000\r\n7\t 0.00000000000000E+0000\r\n");
+}
+
+TEST(DataFileFaultTextTest, NamesFileLineAndReason) {
+    EXPECT_EQ(DataFileFaultText("a.dat", {5, LineFault::StepsNotWhole}),
+              "Datei \"a.dat\", Zeile 5: die Schrittzahl ist keine ganze Zahl");
+    // Every reason has a text of its own.
+    std::set<std::string> texts;
+    for (int fault = static_cast<int>(LineFault::FewerThanTwoFields);
+         fault <= static_cast<int>(LineFault::LineTooLong); ++fault)
+        texts.insert(DataFileFaultText("a.dat", {1, static_cast<LineFault>(fault)}));
+    EXPECT_EQ(texts.size(), static_cast<size_t>(LineFault::LineTooLong));
+    EXPECT_EQ(texts.count(DataFileFaultText("a.dat", {1, LineFault::None})), 0u);
 }
 
 const CopyTexts kGermanCopyTexts{"lamda", "nü"};

@@ -139,6 +139,22 @@ TEST_F(DataSetReadBackTest, ADamagedNewLineIsReportedAsByAWholeReadAndChangesNot
               LinRegression(whole_->LogSteps.Values(), whole_->LogRms.Values(), 3).line.slope);
 }
 
+// A crash cut the last appended line short: no point, and the next point replaces it on a line of
+// its own.
+TEST_F(DataSetReadBackTest, ALineCutShortIsNoPointAndTheNextAppendReplacesIt) {
+    AppendPoints(3);
+    ExpectSameAsWholeRead();
+    const std::string whole = dir_.Read(kTempFileName);
+    dir_.Write(kTempFileName, whole + "1000\t 1.447");
+    ExpectSameAsWholeRead();
+    EXPECT_EQ(fast_->PointCount, 3);
+    AppendDataLine(Temp(), 1000, 14.47L, 3, GermanFileTexts());
+    EXPECT_EQ(dir_.Read(kTempFileName), whole + DataLineText(1000, 14.47L));
+    ExpectSameAsWholeRead();
+    EXPECT_EQ(fast_->PointCount, 4);
+    EXPECT_DOUBLE_EQ(fast_->Rms[4], 14.47);
+}
+
 TEST_F(DataSetReadBackTest, AFullDataSetTakesNoFurtherPoints) {
     std::string content = TempHeaderText(3, GermanFileTexts());
     for (int32_t i = 1; i <= DataSet::kMaxPoints - 1; ++i)

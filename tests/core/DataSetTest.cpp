@@ -114,7 +114,7 @@ TEST_F(DataSetTest, AtMost49999PointsAreRead) {
 }
 
 TEST_F(DataSetTest, ReadsAnyDecimalNumbersAndSkipsTheRestOfTheLine) {
-    WriteTemp("10 3.5 a comment\r\n  20\t\t-1e-2\n\r\n30.5\t+7\r\n40\t2.");
+    WriteTemp("10 3.5 a comment\r\n  20\t\t-1e-2\n\r\n30.5\t+7\r\n40\t2.\r");
     ASSERT_EQ(ReadDatafile(Temp(), *data_, FitRange{0, 100}), 4);
     EXPECT_EQ(data_->Rms[1], 3.5);
     EXPECT_EQ(data_->Rms[2], -0.01);
@@ -122,6 +122,15 @@ TEST_F(DataSetTest, ReadsAnyDecimalNumbersAndSkipsTheRestOfTheLine) {
     EXPECT_EQ(data_->Steps[3], 30.5);
     EXPECT_EQ(data_->Rms[3], 7);
     EXPECT_EQ(data_->Rms[4], 2);
+}
+
+// A crash while a point is appended leaves its line cut short: 1.447 of 14.47 is no point.
+TEST_F(DataSetTest, ALastLineWithoutItsEndIsNoPoint) {
+    WriteTemp(DataLineText(100, 10.0L) + "1000\t 1.447");
+    EXPECT_EQ(ReadDatafile(Temp(), *data_, FitRange{}), 1);
+    EXPECT_EQ(data_->Steps[2], kEmptyValue);
+    WriteTemp("1000\t 1.447");
+    EXPECT_EQ(ReadDatafile(Temp(), *data_, FitRange{}), 0);
 }
 
 TEST_F(DataSetTest, ALineWithoutTwoNumbersIsAnErrorNamingFileAndLine) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 
 #include "TempDir.h"
 #include "core/Errors.h"
@@ -44,6 +45,22 @@ TEST(FileAppendTest, AnUnfinishedLastLineIsReportedWithItsNumberAndNothingIsGlue
     dir.Write("t.dat", "head\r");
     AppendToFile(dir / "t.dat", "1\r\n");
     EXPECT_EQ(dir.Read("t.dat"), "head\r1\r\n");
+}
+
+TEST(FileAppendTest, CutOffReplacesAnUnendedLastLine) {
+    test::TempDir dir;
+    const std::pair<std::string, std::string> cases[] = {
+        {"head\r\n20\t 2.0000", "head\r\n"},
+        {"head\r1\r2", "head\r1\r"},
+        {"head\r\n", "head\r\n"},
+        {std::string(5000, 'x') + "\n" + std::string(9000, 'y'), std::string(5000, 'x') + "\n"},
+        {"hea", "new head\r\n"},  // nothing of the file was ended: made anew
+    };
+    for (const auto& [old, kept] : cases) {
+        dir.Write("t.dat", old);
+        AppendToFile(dir / "t.dat", "71\t 1.0E+0000\r\n", "new head\r\n", UnendedLine::CutOff);
+        EXPECT_EQ(dir.Read("t.dat"), kept + "71\t 1.0E+0000\r\n") << old.substr(0, 20);
+    }
 }
 
 TEST(FileAppendTest, AFailedWriteNamesTheFileAndGivesItsCause) {

@@ -81,9 +81,11 @@ class Window22DataTest : public ProgramFixture {
 
 TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
     AddShippedEnglishFile();
-    // A translation beside the program, with headings of its own.
-    const FileTexts french{"Dimension:", "Pas", "deplacement-rms"};
-    folder.Write("2_Fr-fr.lng", "[F_Main]\r\nLanguage=Francais\r\n[F22]\r\nOutfileTxt[1]=Pas\r\n");
+    // A translation beside the program, with headings of its own that hold blanks.
+    const FileTexts french{"Dimension :", "Nombre de pas", "deplacement-rms"};
+    folder.Write("2_Fr-fr.lng",
+                 "[F_Main]\r\nLanguage=Francais\r\n[F22]\r\nOutfileTxt[0]=Dimension :\r\n"
+                 "OutfileTxt[1]=Nombre de pas\r\nOutfileTxt[2]=deplacement-rms\r\n");
     struct Case {
         const char* language;  // of the interface
         FileTexts file;        // of the file's headings
@@ -93,6 +95,8 @@ TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
         {"Deutsch", kEnglish, true},
         {"English", kGerman, true},
         {"English", french, true},
+        {"Francais", french, true},
+        {"Francais", kEnglish, true},
         {"Deutsch", {"Dimension:", "Pasos", "rms"}, false},
         {"English", {"Dimensión:", "Steps", "rms"}, false},
     };
@@ -107,7 +111,10 @@ TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
             EXPECT_TRUE(platform->informations.isEmpty()) << c.language << " " << c.file.outfileTxt1;
             EXPECT_EQ(F_22->n_label->text(), "3");
             // New headings are written in the active language.
-            const FileTexts active = c.language == std::string("English") ? kEnglish : kGerman;
+            const std::string language = c.language;
+            const FileTexts active = language == "English"    ? kEnglish
+                                     : language == "Francais" ? french
+                                                              : kGerman;
             EXPECT_EQ(TempFile(), DataFile(active, 2, 3));
         } else {
             EXPECT_EQ(platform->informations.size(), 1) << c.file.outfileTxt1;
@@ -174,7 +181,8 @@ TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
     folder.Write("bad.dat", "Dimension:\t2\r\nSchritte\trms\r\nx\t1\r\n");
     Load("bad.dat");
     EXPECT_TRUE(platform->questions.isEmpty());
-    EXPECT_EQ(platform->informations.back(), kMsg03);
+    EXPECT_EQ(platform->informations.back(), kMsg03 + "\nDatei \"" + folder.File("bad.dat") +
+                                                 "\", Zeile 3: die Schrittzahl ist keine ganze Zahl");
 }
 
 TEST_F(Window22DataTest, AMillionLinesLoadTheFirstFullDataSetAndSaySo) {
@@ -207,25 +215,33 @@ TEST_F(Window22DataTest, LineEndsOfCarriageReturnsAloneAreLineEnds) {
 }
 
 TEST_F(Window22DataTest, NothingIsAppendedToATempFileThatDoesNotReadBackWhole) {
-    struct Case {
-        QByteArray tail;
-        const char* line;
-    };
-    // A half last line, a trailing digit, a line that is no data line.
-    const Case cases[] = {{"20\t 2.0000", "Zeile 4"}, {"2", "Zeile 4"}, {"x\r\n", "Zeile 4"}};
-    for (const Case& c : cases) {
-        folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 1) + c.tail);
+    folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 1) + "x\r\n");
+    platform->yesNoAnswers = {true};
+    StartAndShow();
+    platform->errors.clear();
+    F_22->Btn_Go->click();
+    EXPECT_TRUE(F_22->Stopped);
+    ASSERT_EQ(platform->errors.size(), 1);
+    EXPECT_TRUE(platform->errors[0].contains(folder.File("~VYKtmp.dat")))
+        << platform->errors[0].toStdString();
+    EXPECT_TRUE(platform->errors[0].contains("Zeile 4")) << platform->errors[0].toStdString();
+    EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + "x\r\n");
+}
+
+// A crash while a point was appended left its line cut short: no point, and the next point takes
+// its place on a line of its own.
+TEST_F(Window22DataTest, ALastLineCutShortIsNoPointAndTheNextPointReplacesIt) {
+    for (const QByteArray tail : {"20\t 2.0000", "2"}) {
+        folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 1) + tail);
         platform->yesNoAnswers = {true};
-        platform->errors.clear();
         StartAndShow();
+        EXPECT_EQ(F_22->n_label->text(), "1");
         platform->errors.clear();
-        F_22->Btn_Go->click();
-        EXPECT_TRUE(F_22->Stopped);
-        ASSERT_EQ(platform->errors.size(), 1) << c.tail.toStdString();
-        EXPECT_TRUE(platform->errors[0].contains(folder.File("~VYKtmp.dat")))
-            << platform->errors[0].toStdString();
-        EXPECT_TRUE(platform->errors[0].contains(c.line)) << platform->errors[0].toStdString();
-        EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + c.tail);
+        RunPoints(1);
+        EXPECT_TRUE(platform->errors.isEmpty()) << tail.toStdString();
+        ASSERT_EQ(F_22->n_label->text(), "2");
+        const std::string made = DataLineText(static_cast<int32_t>(F_22->Data->Steps[2]), F_22->Data->Rms[2]);
+        EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + QByteArray::fromStdString(made));
         main.reset();
     }
 }

@@ -567,11 +567,16 @@ TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {
         QByteArray content;
         QString message;
     };
+    // "Msg03" names the damaged line and what is wrong with it.
+    const QString damaged = kMsg03 + "\nDatei \"" + folder.File("bad.dat") + "\", Zeile ";
     const Case cases[] = {
         {"Dimension:\t2\r\n", kMsg02},
-        {"Dimension:\t2\r\nSchritte\trms\r\n10\t3.5\r\n1.5\t2\r\n", kMsg03},
-        {"Dimension:\t2\r\nPasos\trms\r\n10\t3.5\r\n", kMsg03},
-        {"Dimension\t2\r\nSchritte\trms\r\n10\t3.5\r\n", kMsg03},
+        {"Dimension:\t2\r\nSchritte\trms\r\n10\t3.5\r\n1.5\t2\r\n",
+         damaged + "4: die Schrittzahl ist keine ganze Zahl"},
+        {"Dimension:\t2\r\nPasos\trms\r\n10\t3.5\r\n",
+         damaged + "2: die zweite Kopfzeile gehört nicht zur Sprache der ersten"},
+        {"Dimension\t2\r\nSchritte\trms\r\n10\t3.5\r\n",
+         damaged + "1: die erste Kopfzeile ist die keiner bekannten Sprache"},
     };
     StartWith();
     MakeUnsavedData();
@@ -608,7 +613,8 @@ TEST_F(Window22Test, CopyPutsTheFitAndTheCheckedLinesOnTheClipboard) {
     platform->clipboard = "before";
     folder.Write("~VYKtmp.dat", "Dimension:\t3\r\nSchritte\trms\r\nx\t1\r\n");
     F_22->Btn_Copy->click();
-    EXPECT_EQ(platform->informations.back(), kMsg03);
+    EXPECT_EQ(platform->informations.back(), kMsg03 + "\nDatei \"" + folder.File("~VYKtmp.dat") +
+                                                 "\", Zeile 3: die Schrittzahl ist keine ganze Zahl");
     EXPECT_EQ(platform->clipboard, "before");
     EXPECT_FALSE(F_22->Btn_Copy->font().bold());
 }

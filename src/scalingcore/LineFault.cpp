@@ -1,0 +1,37 @@
+#include "scalingcore/LineFault.h"
+
+#include <string_view>
+#include <utility>
+
+#include "lang/MessageTexts.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr std::pair<LineFault, std::string_view> kFaultKeys[] = {
+    {LineFault::FewerThanTwoFields, "ErrorFewerThanTwoFields"},
+    {LineFault::FirstHeadingUnknown, "ErrorFirstHeadingUnknown"},
+    {LineFault::DimensionNotWhole, "ErrorDimensionNotWhole"},
+    {LineFault::SecondHeadingUnknown, "ErrorSecondHeadingUnknown"},
+    {LineFault::StepsNotWhole, "ErrorStepsNotWhole"},
+    {LineFault::RmsNotNumber, "ErrorRmsNotNumber"},
+    {LineFault::EmptyLine, "ErrorEmptyLine"},
+    {LineFault::LineTooLong, "ErrorLineTooLong"},
+};
+
+std::string_view KeyOf(LineFault fault) {
+    for (const auto& [known, key] : kFaultKeys)
+        if (known == fault)
+            return key;
+    return "ErrorUnknown";
+}
+
+}  // namespace
+
+std::string DataFileFaultText(const std::filesystem::path& path, const DataFileFault& fault) {
+    return MessageText("ErrorAtLine",
+                       {path.string(), std::to_string(fault.line), MessageText(KeyOf(fault.fault))});
+}
+
+}  // namespace vyk
