@@ -20,9 +20,9 @@
 
 #include "batch/EndPointsBatch.h"
 #include "batch/ScalingBatch.h"
-#include "batch/UsableMemory.h"
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "core/ProcessMemory.h"
 #include "lang/GermanTexts.h"
 #include "lang/LanguageFiles.h"
 
@@ -235,7 +235,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o) {
 // Refused before any walk: end points that would not fit the memory of this process.
 void RefuseEndPointsBeyondMemory(int32_t steps, int32_t walks) {
     const uint64_t needed = EndPointWalksBytes(steps, walks);
-    const uint64_t usable = UsableMemory();
+    const uint64_t usable = ProcessMemoryRoom();
     constexpr uint64_t kMiB = 1 << 20;
     if (needed > usable)
         throw BadArguments("the end points of " + std::to_string(walks) + " walks of " +
