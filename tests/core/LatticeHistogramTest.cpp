@@ -77,24 +77,30 @@ TEST(LatticeHistogramTest, FarValuesCoarsenTheCellsAndOffLatticeValuesRefineTheL
     EXPECT_TRUE(LatticeHistogram().Bins(10).empty());
 }
 
-TEST(PathSummaryTest, ColumnsHoldTheTrueLowestAndHighestPositions) {
-    for (int64_t steps : {int64_t{0}, int64_t{5}, int64_t{4096}, int64_t{100003}}) {
+TEST(PathSummaryTest, ColumnsHoldTheTrueLowestHighestAndLastPositions) {
+    // Steps of the walk and steps taken: a run stopped early leaves its last column unfinished.
+    const std::pair<int64_t, int64_t> cases[] = {
+        {0, 0}, {5, 5}, {4096, 4096}, {100003, 100003}, {100003, 50001}};
+    for (auto [steps, taken] : cases) {
         RandomGenerator generator;
         generator.SetState(7);
         PathSummary summary;
         summary.Start(steps);
         std::vector<int32_t> path{0};
-        for (int64_t s = 1; s <= steps; ++s) {
+        for (int64_t s = 1; s <= taken; ++s) {
             path.push_back(path.back() + UnitStep(generator));
             summary.Add(path.back());
         }
         EXPECT_LE(summary.Columns(), PathSummary::kColumns);
-        EXPECT_EQ(summary.Columns(), (steps + summary.StepsPerColumn()) / summary.StepsPerColumn());
+        EXPECT_EQ(summary.Columns(), (taken + summary.StepsPerColumn()) / summary.StepsPerColumn());
         for (int64_t c = 0; c < summary.Columns(); ++c) {
+            const int64_t lastStep = std::min<int64_t>(summary.FirstStep(c + 1), taken + 1) - 1;
             const auto begin = path.begin() + summary.FirstStep(c);
-            const auto end = path.begin() + std::min<int64_t>(summary.FirstStep(c + 1), steps + 1);
+            const auto end = path.begin() + lastStep + 1;
             EXPECT_EQ(summary.Low(c), *std::min_element(begin, end)) << steps << " " << c;
             EXPECT_EQ(summary.High(c), *std::max_element(begin, end)) << steps << " " << c;
+            EXPECT_EQ(summary.LastStep(c), lastStep) << steps << " " << c;
+            EXPECT_EQ(summary.Last(c), path[static_cast<size_t>(lastStep)]) << steps << " " << c;
         }
     }
 }

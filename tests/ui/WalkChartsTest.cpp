@@ -162,7 +162,7 @@ TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
     EXPECT_TRUE(F_11->Chart->Pane()->Caption()->text().startsWith("Irrflüge: 2000 "));
 }
 
-TEST_F(WalkChartsTest, PathChartKeepsTheTrueLowestAndHighestPositionOfEachColumn) {
+TEST_F(WalkChartsTest, PathChartCopiesEachColumnsStepsLowestHighestAndLastPosition) {
     Show(F_10);
     F_10->Chart->Pane()->SetOpen(true);
     F_10->n_schritte_edit->setText("20000");
@@ -174,19 +174,21 @@ TEST_F(WalkChartsTest, PathChartKeepsTheTrueLowestAndHighestPositionOfEachColumn
         path.push_back(path.back() + reference.RandomStep(-1, false));
 
     const std::vector<QStringList> rows = CopiedRows(F_10->Chart->Pane());
-    EXPECT_EQ(rows[0], QStringList({"Schritt n", "Position"}));
-    std::map<int, std::pair<int, int>> columns;
+    EXPECT_EQ(rows[0], QStringList({"von Schritt", "bis Schritt", "tiefste", "höchste", "letzte"}));
+    ASSERT_EQ(rows.size(), 4002u);  // 20001 points in columns of 5
+    int next = 0;
     for (size_t i = 1; i < rows.size(); ++i) {
-        const int step = rows[i][0].toInt(), position = rows[i][1].toInt();
-        auto [it, fresh] = columns.try_emplace(step, position, position);
-        it->second = {std::min(it->second.first, position), std::max(it->second.second, position)};
+        const int from = rows[i][0].toInt(), to = rows[i][1].toInt();
+        ASSERT_EQ(from, next) << i;
+        ASSERT_GE(to, from);
+        EXPECT_EQ(rows[i][2].toInt(), *std::min_element(path.begin() + from, path.begin() + to + 1));
+        EXPECT_EQ(rows[i][3].toInt(), *std::max_element(path.begin() + from, path.begin() + to + 1));
+        EXPECT_EQ(rows[i][4].toInt(), path[to]);
+        next = to + 1;
     }
-    ASSERT_EQ(columns.size(), 4001u);  // 20001 points in columns of 5
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        const int end = std::next(it) == columns.end() ? 20001 : std::next(it)->first;
-        EXPECT_EQ(it->second.first, *std::min_element(path.begin() + it->first, path.begin() + end));
-        EXPECT_EQ(it->second.second, *std::max_element(path.begin() + it->first, path.begin() + end));
-    }
+    // The last row ends with the walk: its last step and its final position.
+    EXPECT_EQ(rows.back()[1], "20000");
+    EXPECT_EQ(rows.back()[4].toInt(), path.back());
 }
 
 TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
