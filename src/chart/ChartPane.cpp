@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -14,7 +13,9 @@
 #include "app/FormLayout.h"
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
+#include "app/UserNumbers.h"
 #include "app/WindowPlacement.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 
 namespace vyk {
@@ -40,15 +41,17 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     : QWidget(owner, Qt::Window), owner_(owner), section_(settingsSection) {
     plot_ = new QCustomPlot(this);
     plot_->setBackground(Qt::white);
-    caption_ = new QLabel(this);
+    // Tick labels with the decimal separator of the numbers in the windows.
+    plot_->setLocale(UserNumberLocale());
+    caption_ = new ChartCaption(this);
     caption_->setFont(ControlFont());
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    caption_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(plot_, 1);
     layout->addWidget(caption_);
     interaction_ = new ChartInteraction(plot_);
+    interaction_->SetCaption(caption_);
     interaction_->SetCustomizable(false);
     interaction_->AddCopyDataShortcut(owner);
     plot_->setInteraction(QCP::iRangeZoom);

@@ -9,10 +9,10 @@
 #include <string>
 
 class QCustomPlot;
-class QLabel;
 
 namespace vyk {
 
+class ChartCaption;
 class ChartInteraction;
 
 // A chart in a pane of its own docked to the right edge of an experiment window, so that the
@@ -25,7 +25,7 @@ class ChartPane : public QWidget {
 
     QCustomPlot* Plot() const { return plot_; }
     ChartInteraction* Interaction() const { return interaction_; }
-    QLabel* Caption() const { return caption_; }
+    ChartCaption* Caption() const { return caption_; }
     // The window's button; its place is the window's to choose.
     QPushButton* ToggleButton;
 
@@ -57,7 +57,7 @@ class ChartPane : public QWidget {
     std::string section_;
     QCustomPlot* plot_;
     ChartInteraction* interaction_;
-    QLabel* caption_;
+    ChartCaption* caption_;
     bool open_ = false;
     std::function<void()> redraw_;
     // A drag of the pane's edge resizes it many times; the size is written once it rests.

@@ -148,9 +148,10 @@ QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare,
     if (RandomWidths()) {
         const StepSumLaw& law = RandomWidthLaw();
         expectedSquare = law.Variance() + law.Mean() * law.Mean();
-        // The test against an approximation would judge the approximation.
+        // The test against an approximation would judge the approximation; the caption says so.
         if (!law.Exact())
-            pValue = std::nan("");
+            return WalksCaption(count, mean, meanSquare, expectedSquare, std::nan(""), &Number, &PValue) +
+                   "   " + ExtraText("ChartNoTestAgainstApproximation");
     }
     return WalksCaption(count, mean, meanSquare, expectedSquare, pValue, &Number, &PValue);
 }

@@ -2,12 +2,12 @@
 
 #include <qcustomplot.h>
 
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "app/ExtraTexts.h"
 #include "app/UserNumbers.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartTable.h"
@@ -145,7 +145,7 @@ void HistogramChart::Draw() {
     const uint64_t count = histogram_.Total();
     const double mean = count ? sum_ / static_cast<double>(count) : 0;
     const double meanSquare = count ? sumOfSquares_ / static_cast<double>(count) : 0;
-    pane_->Caption()->setText(Caption(count, mean, meanSquare, test.pValue));
+    pane_->Caption()->SetItems(Caption(count, mean, meanSquare, test.pValue));
     plot->replot();
 }
 

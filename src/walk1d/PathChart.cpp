@@ -2,12 +2,12 @@
 
 #include <qcustomplot.h>
 
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "app/ExtraTexts.h"
 #include "app/UserNumbers.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartTable.h"
@@ -89,9 +89,9 @@ void PathChart::Draw() {
     plot->xAxis->setRange(0, last);
     const double reach = std::max(static_cast<double>(farthest), std::sqrt(last)) * 1.1 + 1;
     plot->yAxis->setRange(-reach, reach);
-    pane_->Caption()->setText(ExtraText("ChartCaptionPath")
-                                  .arg(steps_)
-                                  .arg(FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
+    pane_->Caption()->SetItems(ExtraText("ChartCaptionPath")
+                                   .arg(steps_)
+                                   .arg(FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
     plot->replot();
 }
 

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <map>
 
+#include "app/UserNumbers.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "core/RandomGenerator.h"
@@ -231,7 +233,9 @@ TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDo
     };
     EXPECT_EQ(run("3", "10"), "Exakte Verteilung (Faltung)");
     EXPECT_EQ(run("1000", "1000"), "Normalverteilung (Näherung)");
-    EXPECT_TRUE(F_13->Chart->Pane()->Caption()->text().endsWith("p = \u2013"));
+    // No p, and the caption says why.
+    EXPECT_TRUE(F_13->Chart->Pane()->Caption()->Items().contains("\u03C7²-Test: p = \u2013"));
+    EXPECT_EQ(F_13->Chart->Pane()->Caption()->Items().back(), "(kein Test gegen eine Näherung)");
     F_13->CBox_Max->click();
     EXPECT_EQ(run("3", "10"), "Exakte Verteilung (binomial)");
     // Fixed width 3 and 10 steps: end points on the grid of 6.
