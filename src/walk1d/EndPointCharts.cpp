@@ -66,12 +66,8 @@ HistogramChart::Lattice MeanChart12::RunLattice() const {
     return {(Walks() * steps) % 2, 2};
 }
 
-int64_t MeanChart12::ToLattice(double value) const {
-    return std::llround(value * static_cast<double>(Walks()));
-}
-
-double MeanChart12::FromLattice(int64_t value) const {
-    return static_cast<double>(value) / static_cast<double>(Walks());
+double MeanChart12::LatticeScale() const {
+    return static_cast<double>(Walks());
 }
 
 double MeanChart12::LawMass(int64_t lo, int64_t hi) {
