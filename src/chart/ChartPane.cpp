@@ -28,6 +28,9 @@ constexpr const char* kOpenKey = "ChartOpen";
 constexpr const char* kWidthKey = "ChartWidth";
 constexpr const char* kHeightKey = "ChartHeight";
 constexpr std::chrono::milliseconds kRedrawInterval{25};
+// The pause between drawings in multiples of the time the last drawing took: drawing keeps to a
+// twentieth of a run.
+constexpr int kPausePerDrawing = 19;
 // The gap between the window's frame and the pane's.
 constexpr int kDockGap = 2;
 
@@ -122,11 +125,14 @@ void ChartPane::ShowBesideOwner() {
 void ChartPane::RequestRedraw() {
     if (!open_)
         return;
+    // A drawing takes milliseconds: drawn every 25 ms it would slow a run by a tenth or more.
+    const auto interval =
+        std::max<std::chrono::steady_clock::duration>(kRedrawInterval, kPausePerDrawing * lastCost_);
     const auto elapsed = std::chrono::steady_clock::now() - lastRedraw_;
-    if (elapsed >= kRedrawInterval)
+    if (elapsed >= interval)
         Redraw();
     else if (!redrawLater_.isActive())
-        redrawLater_.start(std::chrono::duration_cast<std::chrono::milliseconds>(kRedrawInterval - elapsed));
+        redrawLater_.start(std::chrono::ceil<std::chrono::milliseconds>(interval - elapsed));
 }
 
 void ChartPane::FinishRedraw() {
@@ -136,9 +142,11 @@ void ChartPane::FinishRedraw() {
 
 void ChartPane::Redraw() {
     redrawLater_.stop();
-    lastRedraw_ = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     if (redraw_)
         redraw_();
+    lastRedraw_ = std::chrono::steady_clock::now();
+    lastCost_ = lastRedraw_ - start;
 }
 
 void ChartPane::Dock() {

@@ -34,8 +34,9 @@ class ChartPane : public QWidget {
     void Toggle() { SetOpen(!open_); }
     // Draws the chart: when the pane opens, and as RequestRedraw paces it.
     void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
-    // While the pane is open, draws at once, or once the last drawing is 25 ms old: a run asks
-    // at every hand-over, and the eye needs no more.
+    // While the pane is open, draws at once, or once the last drawing is 25 ms old and the pause
+    // since is 19 times as long as that drawing took: a run asks at every hand-over, and the eye
+    // needs no more.
     void RequestRedraw();
     // Draws now if a drawing is due, so that what the chart copies is what it shows.
     void FinishRedraw();
@@ -64,6 +65,7 @@ class ChartPane : public QWidget {
     QTimer saveSize_;
     QTimer redrawLater_;
     std::chrono::steady_clock::time_point lastRedraw_;
+    std::chrono::steady_clock::duration lastCost_{};
 };
 
 }  // namespace vyk
