@@ -1,13 +1,17 @@
 #include "app/UserNumbers.h"
 
-#include <QLocale>
-
 #include "core/Numbers.h"
 
 namespace vyk {
 
 std::string UserDecimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
+}
+
+QLocale UserNumberLocale() {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 QString FormatFixedForUser(double value, int precision, int decimals) {

@@ -250,7 +250,7 @@ void ChartInteraction::Print() {
 
 void ChartInteraction::Maximize() {
     if (!maximized_) {
-        maximized_ = new ChartMaximizedView(chart_);
+        maximized_ = new ChartMaximizedView(chart_, caption_);
         // Large also where no window manager maximises it.
         maximized_->setGeometry(chart_->screen()->availableGeometry());
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "chart/ChartCaption.h"
 #include "chart/ChartExport.h"
 #include "chart/ChartMaximizedView.h"
 
@@ -41,6 +42,8 @@ class ChartInteraction : public QObject {
     void SetDataText(std::function<QString()> text);
     // Ctrl+Shift+C copies the data also while this window (another than the chart's) is active.
     void AddCopyDataShortcut(QWidget* window);
+    // The caption under the chart, which Maximize shows too.
+    void SetCaption(ChartCaption* caption) { caption_ = caption; }
     // Puts the menu's captions in the active language.
     void ApplyLanguage();
 
@@ -86,6 +89,7 @@ class ChartInteraction : public QObject {
     QCustomPlot* chart_;
     QMenu* menu_;
     QPointer<ChartMaximizedView> maximized_;
+    QPointer<ChartCaption> caption_;
     std::function<bool()> axisDoubleClickAllowed_;
     bool customizable_ = true;
     std::function<QString()> dataText_;

@@ -4,19 +4,26 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "chart/ChartCaption.h"
+
 class QCustomPlot;
 
 namespace vyk {
 
-// The chart alone in a large window of its own: a live picture of the chart, drawn anew at the
-// window's size after every redraw of the chart, so that a run goes on in it. The chart itself
+// The chart alone in a large window of its own: a live picture of the chart and its caption,
+// drawn anew at the window's size after every redraw of the chart, so that a run goes on in it.
+// Texts and lines grow with the window as the chart would if it were that large. The chart itself
 // stays in its window; zoom, drag and the menu stay there too.
 class ChartMaximizedView : public QWidget {
   public:
-    explicit ChartMaximizedView(QCustomPlot* chart);
+    explicit ChartMaximizedView(QCustomPlot* chart, ChartCaption* caption = nullptr);
 
     // The picture shown now, at the window's size.
     QImage Picture();
+    // How much larger than in its own window the chart is drawn.
+    double Scale() const;
+    // The caption's lines as the picture shows them.
+    QString CaptionLines() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,8 +32,10 @@ class ChartMaximizedView : public QWidget {
 
   private:
     void ChartRedrawn();
+    QFont CaptionFont() const;
 
     QPointer<QCustomPlot> chart_;
+    QPointer<ChartCaption> caption_;
     QImage picture_;
     bool stale_ = true;
     // Drawing the picture redraws the chart at its own size once more; that redraw is no news.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -14,7 +13,9 @@
 #include "app/FormLayout.h"
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
+#include "app/UserNumbers.h"
 #include "app/WindowPlacement.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 
 namespace vyk {
@@ -27,6 +28,9 @@ constexpr const char* kOpenKey = "ChartOpen";
 constexpr const char* kWidthKey = "ChartWidth";
 constexpr const char* kHeightKey = "ChartHeight";
 constexpr std::chrono::milliseconds kRedrawInterval{25};
+// The pause between drawings in multiples of the time the last drawing took: drawing keeps to a
+// twentieth of a run.
+constexpr int kPausePerDrawing = 19;
 // The gap between the window's frame and the pane's.
 constexpr int kDockGap = 2;
 
@@ -40,15 +44,17 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     : QWidget(owner, Qt::Window), owner_(owner), section_(settingsSection) {
     plot_ = new QCustomPlot(this);
     plot_->setBackground(Qt::white);
-    caption_ = new QLabel(this);
+    // Tick labels with the decimal separator of the numbers in the windows.
+    plot_->setLocale(UserNumberLocale());
+    caption_ = new ChartCaption(this);
     caption_->setFont(ControlFont());
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    caption_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(plot_, 1);
     layout->addWidget(caption_);
     interaction_ = new ChartInteraction(plot_);
+    interaction_->SetCaption(caption_);
     interaction_->SetCustomizable(false);
     interaction_->AddCopyDataShortcut(owner);
     plot_->setInteraction(QCP::iRangeZoom);
@@ -119,11 +125,14 @@ void ChartPane::ShowBesideOwner() {
 void ChartPane::RequestRedraw() {
     if (!open_)
         return;
+    // A drawing takes milliseconds: drawn every 25 ms it would slow a run by a tenth or more.
+    const auto interval =
+        std::max<std::chrono::steady_clock::duration>(kRedrawInterval, kPausePerDrawing * lastCost_);
     const auto elapsed = std::chrono::steady_clock::now() - lastRedraw_;
-    if (elapsed >= kRedrawInterval)
+    if (elapsed >= interval)
         Redraw();
     else if (!redrawLater_.isActive())
-        redrawLater_.start(std::chrono::duration_cast<std::chrono::milliseconds>(kRedrawInterval - elapsed));
+        redrawLater_.start(std::chrono::ceil<std::chrono::milliseconds>(interval - elapsed));
 }
 
 void ChartPane::FinishRedraw() {
@@ -133,9 +142,11 @@ void ChartPane::FinishRedraw() {
 
 void ChartPane::Redraw() {
     redrawLater_.stop();
-    lastRedraw_ = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     if (redraw_)
         redraw_();
+    lastRedraw_ = std::chrono::steady_clock::now();
+    lastCost_ = lastRedraw_ - start;
 }
 
 void ChartPane::Dock() {

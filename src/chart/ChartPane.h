@@ -9,10 +9,10 @@
 #include <string>
 
 class QCustomPlot;
-class QLabel;
 
 namespace vyk {
 
+class ChartCaption;
 class ChartInteraction;
 
 // A chart in a pane of its own docked to the right edge of an experiment window, so that the
@@ -25,7 +25,7 @@ class ChartPane : public QWidget {
 
     QCustomPlot* Plot() const { return plot_; }
     ChartInteraction* Interaction() const { return interaction_; }
-    QLabel* Caption() const { return caption_; }
+    ChartCaption* Caption() const { return caption_; }
     // The window's button; its place is the window's to choose.
     QPushButton* ToggleButton;
 
@@ -34,8 +34,9 @@ class ChartPane : public QWidget {
     void Toggle() { SetOpen(!open_); }
     // Draws the chart: when the pane opens, and as RequestRedraw paces it.
     void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
-    // While the pane is open, draws at once, or once the last drawing is 25 ms old: a run asks
-    // at every hand-over, and the eye needs no more.
+    // While the pane is open, draws at once, or once the last drawing is 25 ms old and the pause
+    // since is 19 times as long as that drawing took: a run asks at every hand-over, and the eye
+    // needs no more.
     void RequestRedraw();
     // Draws now if a drawing is due, so that what the chart copies is what it shows.
     void FinishRedraw();
@@ -57,13 +58,14 @@ class ChartPane : public QWidget {
     std::string section_;
     QCustomPlot* plot_;
     ChartInteraction* interaction_;
-    QLabel* caption_;
+    ChartCaption* caption_;
     bool open_ = false;
     std::function<void()> redraw_;
     // A drag of the pane's edge resizes it many times; the size is written once it rests.
     QTimer saveSize_;
     QTimer redrawLater_;
     std::chrono::steady_clock::time_point lastRedraw_;
+    std::chrono::steady_clock::duration lastCost_{};
 };
 
 }  // namespace vyk

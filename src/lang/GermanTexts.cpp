@@ -245,6 +245,14 @@ constexpr LangText kExtras[] = {
     {"ChartLineDashDot", "Strich-Punkt"},
     {"ChartLineDashDotDot", "Strich-Punkt-Punkt"},
 
+    // Charts of windows 1.0 to 1.3: the table of the walk's path, and why 1.3 gives no p.
+    {"ChartPathFromStep", "von Schritt"},
+    {"ChartPathToStep", "bis Schritt"},
+    {"ChartPathLowest", "tiefste"},
+    {"ChartPathHighest", "höchste"},
+    {"ChartPathLast", "letzte"},
+    {"ChartNoTestAgainstApproximation", "(kein Test gegen eine Näherung)"},
+
     // Window 2.2: the fit's uncertainty and the theory line.
     {"TheoryLegendWidth", "Theorie: R = s·\\u221AN, s = %1"},
     {"FitExponent", "\\u03BD = %1 ± %2"},

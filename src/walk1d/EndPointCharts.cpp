@@ -66,12 +66,8 @@ HistogramChart::Lattice MeanChart12::RunLattice() const {
     return {(Walks() * steps) % 2, 2};
 }
 
-int64_t MeanChart12::ToLattice(double value) const {
-    return std::llround(value * static_cast<double>(Walks()));
-}
-
-double MeanChart12::FromLattice(int64_t value) const {
-    return static_cast<double>(value) / static_cast<double>(Walks());
+double MeanChart12::LatticeScale() const {
+    return static_cast<double>(Walks());
 }
 
 double MeanChart12::LawMass(int64_t lo, int64_t hi) {
@@ -148,9 +144,10 @@ QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare,
     if (RandomWidths()) {
         const StepSumLaw& law = RandomWidthLaw();
         expectedSquare = law.Variance() + law.Mean() * law.Mean();
-        // The test against an approximation would judge the approximation.
+        // The test against an approximation would judge the approximation; the caption says so.
         if (!law.Exact())
-            pValue = std::nan("");
+            return WalksCaption(count, mean, meanSquare, expectedSquare, std::nan(""), &Number, &PValue) +
+                   "   " + ExtraText("ChartNoTestAgainstApproximation");
     }
     return WalksCaption(count, mean, meanSquare, expectedSquare, pValue, &Number, &PValue);
 }

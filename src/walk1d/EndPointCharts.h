@@ -34,8 +34,7 @@ class MeanChart12 : public HistogramChart {
 
   protected:
     Lattice RunLattice() const override;
-    int64_t ToLattice(double value) const override;
-    double FromLattice(int64_t value) const override;
+    double LatticeScale() const override;
     double LawMass(int64_t lo, int64_t hi) override;
     QString LawLegend() override;
     QString Title() const override;

@@ -2,12 +2,14 @@
 
 #include <qcustomplot.h>
 
-#include <QLabel>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include "app/ExtraTexts.h"
 #include "app/UserNumbers.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartTable.h"
@@ -22,6 +24,29 @@ namespace {
 constexpr int64_t kMostBins = 120;
 // The far ends of every law.
 constexpr int64_t kFarAway = int64_t{1} << 62;
+// The law's mass left out of view on either side when the values lie within.
+constexpr double kLawTail = 0.0015;
+
+// The legend in a row of its own between the title and the axes, in the middle, its entries side
+// by side: it never covers a bar.
+void PlaceLegendAboveData(QCustomPlot* plot) {
+    plot->axisRect()->insetLayout()->take(plot->legend);
+    auto* row = new QCPLayoutGrid;
+    plot->plotLayout()->insertRow(1);
+    plot->plotLayout()->addElement(1, 0, row);
+    plot->plotLayout()->setRowStretchFactor(1, 0.001);
+    // Empty room on either side takes what the legend does not need.
+    row->addElement(0, 0, new QCPLayoutElement(plot));
+    row->addElement(0, 1, plot->legend);
+    row->addElement(0, 2, new QCPLayoutElement(plot));
+    row->setColumnStretchFactors({1, 0.001, 1});
+    row->setColumnSpacing(0);
+    plot->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    plot->legend->setBorderPen(Qt::NoPen);
+    plot->legend->setBrush(Qt::NoBrush);
+    plot->legend->setMargins(QMargins(6, 0, 6, 0));
+    plot->legend->setVisible(true);
+}
 
 }  // namespace
 
@@ -40,10 +65,14 @@ HistogramChart::HistogramChart(WalkWindow* window, const char* settingsSection, 
     bars_->setPen(QPen(QColor(40, 70, 160)));
     bars_->setBrush(QColor(90, 130, 220, 110));
     law_ = plot->addGraph();
+    law_->setLineStyle(QCPGraph::lsStepLeft);
     law_->setPen(QPen(QColor(220, 0, 0), 2));
-    law_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, QColor(220, 0, 0), 5));
-    plot->legend->setVisible(true);
-    plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    PlaceLegendAboveData(plot);
+    // Counts are whole numbers: no ticks between them.
+    auto wholeTicks = QSharedPointer<QCPAxisTickerFixed>::create();
+    wholeTicks->setTickStep(1);
+    wholeTicks->setScaleStrategy(QCPAxisTickerFixed::ssMultiples);
+    plot->yAxis->setTicker(wholeTicks);
     pane_->SetRedraw([this] {
         CountListed();
         Draw();
@@ -73,6 +102,8 @@ QString HistogramChart::PValue(double p) {
 void HistogramChart::Restart() {
     const Lattice lattice = RunLattice();
     histogram_ = LatticeHistogram(lattice.origin, lattice.step);
+    latticeScale_ = LatticeScale();
+    FindLawReach();
     run_ = window_->Runs();
     counted_ = 0;
     sum_ = 0;
@@ -94,16 +125,49 @@ void HistogramChart::CountListed() {
     const int64_t listed = values_.count();
     if (run_ != window_->Runs() || listed < counted_)
         Restart();
-    for (; counted_ < listed; ++counted_) {
-        const double value = values_.at(counted_);
-        histogram_.Add(ToLattice(value));
-        sum_ += value;
-        sumOfSquares_ += value * value;
+    std::array<double, 4096> block;
+    while (counted_ < listed) {
+        const std::span<double> values(
+            block.data(),
+            static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(block.size()), listed - counted_)));
+        values_.read(counted_, values);
+        // Sums in registers: the members would be written back at every value.
+        double sum = 0, sumOfSquares = 0;
+        for (const double value : values) {
+            histogram_.Add(ToLattice(value));
+            sum += value;
+            sumOfSquares += value * value;
+        }
+        sum_ += sum;
+        sumOfSquares_ += sumOfSquares;
+        counted_ += static_cast<int64_t>(values.size());
     }
 }
 
+void HistogramChart::FindLawReach() {
+    // The values between which the law holds all but kLawTail on either side: there its
+    // expected counts can be seen.
+    const auto below = [this](int64_t value) { return LawMass(-kFarAway, value); };
+    const auto first = [&](double mass) {
+        int64_t lo = -kFarAway, hi = kFarAway;
+        while (lo < hi) {
+            const int64_t middle = std::midpoint(lo, hi);
+            if (below(middle) >= mass)
+                hi = middle;
+            else
+                lo = middle + 1;
+        }
+        return lo;
+    };
+    lawLowest_ = first(kLawTail);
+    lawHighest_ = first(1 - kLawTail);
+}
+
 void HistogramChart::Draw() {
-    const std::vector<HistogramBin> bins = histogram_.Bins(kMostBins);
+    const int64_t lo = std::min(histogram_.LowestReach(), lawLowest_);
+    const int64_t hi = std::max(histogram_.HighestReach(), lawHighest_);
+    const BinGrid grid = histogram_.ChooseBins(lo, hi, kMostBins);
+    const std::vector<HistogramBin> bins = histogram_.Bins(grid);
     const double walks = static_cast<double>(histogram_.Total());
     // A bin covers its values and half a lattice step on either side.
     const double margin = (FromLattice(1) - FromLattice(0)) * static_cast<double>(histogram_.Step()) / 2;
@@ -116,18 +180,18 @@ void HistogramChart::Draw() {
         bins_.push_back({FromLattice(bin.lo), FromLattice(bin.hi), bin.count, e});
         observed.push_back(static_cast<double>(bin.count));
         expected.push_back(e);
+        // Both as steps over each bin's whole width.
         bars.push_back({FromLattice(bin.lo) - margin, static_cast<double>(bin.count)});
-        if (&bin == &bins.back())
-            bars.push_back({FromLattice(bin.hi) + margin, static_cast<double>(bin.count)});
-        law.push_back({(FromLattice(bin.lo) + FromLattice(bin.hi)) / 2, e});
+        law.push_back({FromLattice(bin.lo) - margin, e});
         highest = std::max({highest, static_cast<double>(bin.count), e});
     }
-    double below = 0, above = 0;
     if (!bins.empty()) {
-        below = walks * LawMass(-kFarAway, bins.front().lo - 1);
-        above = walks * LawMass(bins.back().hi + 1, kFarAway);
+        bars.push_back({FromLattice(bins.back().hi) + margin, bars.back().value});
+        law.push_back({FromLattice(bins.back().hi) + margin, law.back().value});
     }
-    const ChiSquareTest test = TestAgainstLaw(observed, expected, below, above);
+    const double outsideBelow = walks * LawMass(-kFarAway, grid.first - 1);
+    const double outsideAbove = walks * LawMass(grid.first + grid.count * grid.width, kFarAway);
+    const ChiSquareTest test = TestAgainstLaw(observed, expected, outsideBelow, outsideAbove);
 
     bars_->data()->set(bars, true);
     law_->data()->set(law, true);
@@ -135,17 +199,23 @@ void HistogramChart::Draw() {
     law_->setName(LawLegend());
     title_->setText(Title());
     QCustomPlot* plot = pane_->Plot();
+    // The entries side by side where the chart is wide enough, else one above the other.
+    const auto arrange = [plot](int perRow) {
+        plot->legend->setWrap(perRow);
+        plot->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    };
+    arrange(0);
+    if (plot->legend->minimumOuterSizeHint().width() > plot->width())
+        arrange(1);
     plot->xAxis->setLabel(AxisLabel());
     plot->yAxis->setLabel(ExtraText("ChartCount"));
-    if (!bars.empty()) {
-        const double space = (bars.back().key - bars.front().key) * 0.04 + 1e-9;
-        plot->xAxis->setRange(bars.front().key - space, bars.back().key + space);
-    }
+    if (!bars.empty())
+        plot->xAxis->setRange(bars.front().key, bars.back().key);
     plot->yAxis->setRange(0, std::max(1.0, highest * 1.12));
     const uint64_t count = histogram_.Total();
     const double mean = count ? sum_ / static_cast<double>(count) : 0;
     const double meanSquare = count ? sumOfSquares_ / static_cast<double>(count) : 0;
-    pane_->Caption()->setText(Caption(count, mean, meanSquare, test.pValue));
+    pane_->Caption()->SetItems(Caption(count, mean, meanSquare, test.pValue));
     plot->replot();
 }
 

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "walk1d/LatticeHistogram.h"
@@ -17,11 +19,21 @@ class ChartPane;
 class WalkWindow;
 
 // The values a window lists, read where they are (the chart keeps no copy): how many there are,
-// and each one.
+// and a block of them from a given index on, read in one call because a run lists millions.
 struct ListedValues {
     std::function<int64_t()> count;
-    std::function<double(int64_t)> at;
+    std::function<void(int64_t first, std::span<double> into)> read;
 };
+
+// A ListedValues of a list that indexes like a vector.
+template <typename List>
+ListedValues ListedValuesOf(const List& list) {
+    return {[&list] { return static_cast<int64_t>(list.size()); },
+            [&list](int64_t first, std::span<double> into) {
+                for (size_t i = 0; i < into.size(); ++i)
+                    into[i] = static_cast<double>(list[static_cast<size_t>(first) + i]);
+            }};
+}
 
 // The chart of windows 1.1 to 1.3 in a pane beside the list: a histogram of the listed values
 // with the expected count of each bin under the law drawn over it, and a caption line. It counts
@@ -52,9 +64,8 @@ class HistogramChart : public QObject {
         int64_t step;
     };
     virtual Lattice RunLattice() const = 0;
-    // A listed value as a whole number on the lattice, and back to what the list shows.
-    virtual int64_t ToLattice(double value) const { return static_cast<int64_t>(value); }
-    virtual double FromLattice(int64_t value) const { return static_cast<double>(value); }
+    // Lattice numbers per unit of the listed values: a listed value times it is a whole number.
+    virtual double LatticeScale() const { return 1; }
     // Probability of the law for lo … hi (lattice numbers).
     virtual double LawMass(int64_t lo, int64_t hi) = 0;
     virtual QString LawLegend() = 0;
@@ -70,12 +81,22 @@ class HistogramChart : public QObject {
 
   private:
     void Restart();
+    int64_t ToLattice(double value) const {
+        const double scaled = value * latticeScale_;
+        return static_cast<int64_t>(scaled + std::copysign(0.5, scaled));
+    }
+    double FromLattice(int64_t value) const { return static_cast<double>(value) / latticeScale_; }
+    void FindLawReach();
     void CountListed();
     void Draw();
 
     ChartPane* pane_;
     ListedValues values_;
     LatticeHistogram histogram_;
+    double latticeScale_ = 1;
+    // The range of lattice numbers that the law of the run shows, drawn whatever the values.
+    int64_t lawLowest_ = 0;
+    int64_t lawHighest_ = 0;
     int64_t run_ = -1;
     int64_t counted_ = 0;
     double sum_ = 0;

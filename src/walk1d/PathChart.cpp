@@ -2,12 +2,12 @@
 
 #include <qcustomplot.h>
 
-#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 #include "app/ExtraTexts.h"
 #include "app/UserNumbers.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartTable.h"
@@ -89,23 +89,23 @@ void PathChart::Draw() {
     plot->xAxis->setRange(0, last);
     const double reach = std::max(static_cast<double>(farthest), std::sqrt(last)) * 1.1 + 1;
     plot->yAxis->setRange(-reach, reach);
-    pane_->Caption()->setText(ExtraText("ChartCaptionPath")
-                                  .arg(steps_)
-                                  .arg(FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
+    pane_->Caption()->SetItems(ExtraText("ChartCaptionPath")
+                                   .arg(steps_)
+                                   .arg(FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
     plot->replot();
 }
 
 QString PathChart::DataText() const {
-    const std::string separator = UserDecimalSeparator();
-    ChartTable table({ExtraText("ChartStep").toStdString(), ExtraText("ChartPosition").toStdString()});
-    for (int64_t c = 0; c < summary_.Columns(); ++c) {
-        const std::string step = std::to_string(summary_.FirstStep(c));
-        const int32_t low = summary_.Low(c), high = summary_.High(c);
-        const bool upwards = c % 2 == 0;
-        table.AddRow({step, std::to_string(upwards ? low : high)});
-        if (low != high)
-            table.AddRow({step, std::to_string(upwards ? high : low)});
-    }
+    // A row a column of the summary: its steps, its lowest and highest position, and where it ends.
+    std::vector<std::string> heading;
+    for (const char* key :
+         {"ChartPathFromStep", "ChartPathToStep", "ChartPathLowest", "ChartPathHighest", "ChartPathLast"})
+        heading.push_back(ExtraText(key).toStdString());
+    ChartTable table(heading);
+    for (int64_t c = 0; c < summary_.Columns(); ++c)
+        table.AddRow({std::to_string(summary_.FirstStep(c)), std::to_string(summary_.LastStep(c)),
+                      std::to_string(summary_.Low(c)), std::to_string(summary_.High(c)),
+                      std::to_string(summary_.Last(c))});
     return QString::fromStdString(table.Text());
 }
 

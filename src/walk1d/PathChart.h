@@ -31,7 +31,7 @@ class PathChart : public QObject {
     void Add(int32_t position) { summary_.Add(position); }
     // While the pane is open, draws the walk so far; the window calls it as its list follows the run.
     void Follow();
-    // The chart's table: step and position of the summary's points.
+    // The chart's table: a row a column of the summary, with its steps, lowest, highest and last position.
     QString DataText() const;
     const PathSummary& Summary() const { return summary_; }
 

@@ -7,8 +7,10 @@ void PathSummary::Start(int64_t steps) {
     stepsPerColumn_ = (points + kColumns - 1) / kColumns;
     lows_.clear();
     highs_.clear();
+    lasts_.clear();
     lows_.reserve(static_cast<size_t>(kColumns));
     highs_.reserve(static_cast<size_t>(kColumns));
+    lasts_.reserve(static_cast<size_t>(kColumns));
     left_ = 0;
     Add(0);
 }

@@ -59,9 +59,7 @@ TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, Memo2);
-    Chart = new EndPointChart11(
-        this, {[this] { return static_cast<int64_t>(endPoints_.size()); },
-               [this](int64_t i) { return static_cast<double>(endPoints_[static_cast<size_t>(i)]); }});
+    Chart = new EndPointChart11(this, ListedValuesOf(endPoints_));
     layout_.Place(Chart->Pane()->ToggleButton, {173, 56, 65, 21}, AnchorTop | AnchorRight);
     FormCreate();
 }

@@ -61,9 +61,7 @@ TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace
     setTabOrder(n_ensembles_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
     setTabOrder(Memo1, Btn_Copy);
-    Chart = new MeanChart12(
-        this, {[this] { return static_cast<int64_t>(means_.size()); },
-               [this](int64_t i) { return static_cast<double>(means_[static_cast<size_t>(i)]); }});
+    Chart = new MeanChart12(this, ListedValuesOf(means_));
     layout_.Place(Chart->Pane()->ToggleButton, {6, 165, 70, 22}, AnchorLeft | AnchorBottom);
     busy_label_2->hide();
     busy_label_1->hide();

@@ -73,9 +73,7 @@ TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, CBox_Max);
-    Chart = new EndPointChart13(
-        this, {[this] { return static_cast<int64_t>(endPoints_.size()); },
-               [this](int64_t i) { return static_cast<double>(endPoints_[static_cast<size_t>(i)]); }});
+    Chart = new EndPointChart13(this, ListedValuesOf(endPoints_));
     layout_.Place(Chart->Pane()->ToggleButton, {6, 166, 70, 22}, AnchorLeft | AnchorBottom);
     FormCreate();
 }

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <map>
 
+#include "app/UserNumbers.h"
+#include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "core/RandomGenerator.h"
@@ -162,7 +164,7 @@ TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
     EXPECT_TRUE(F_11->Chart->Pane()->Caption()->text().startsWith("Irrflüge: 2000 "));
 }
 
-TEST_F(WalkChartsTest, PathChartKeepsTheTrueLowestAndHighestPositionOfEachColumn) {
+TEST_F(WalkChartsTest, PathChartCopiesEachColumnsStepsLowestHighestAndLastPosition) {
     Show(F_10);
     F_10->Chart->Pane()->SetOpen(true);
     F_10->n_schritte_edit->setText("20000");
@@ -174,19 +176,21 @@ TEST_F(WalkChartsTest, PathChartKeepsTheTrueLowestAndHighestPositionOfEachColumn
         path.push_back(path.back() + reference.RandomStep(-1, false));
 
     const std::vector<QStringList> rows = CopiedRows(F_10->Chart->Pane());
-    EXPECT_EQ(rows[0], QStringList({"Schritt n", "Position"}));
-    std::map<int, std::pair<int, int>> columns;
+    EXPECT_EQ(rows[0], QStringList({"von Schritt", "bis Schritt", "tiefste", "höchste", "letzte"}));
+    ASSERT_EQ(rows.size(), 4002u);  // 20001 points in columns of 5
+    int next = 0;
     for (size_t i = 1; i < rows.size(); ++i) {
-        const int step = rows[i][0].toInt(), position = rows[i][1].toInt();
-        auto [it, fresh] = columns.try_emplace(step, position, position);
-        it->second = {std::min(it->second.first, position), std::max(it->second.second, position)};
+        const int from = rows[i][0].toInt(), to = rows[i][1].toInt();
+        ASSERT_EQ(from, next) << i;
+        ASSERT_GE(to, from);
+        EXPECT_EQ(rows[i][2].toInt(), *std::min_element(path.begin() + from, path.begin() + to + 1));
+        EXPECT_EQ(rows[i][3].toInt(), *std::max_element(path.begin() + from, path.begin() + to + 1));
+        EXPECT_EQ(rows[i][4].toInt(), path[to]);
+        next = to + 1;
     }
-    ASSERT_EQ(columns.size(), 4001u);  // 20001 points in columns of 5
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        const int end = std::next(it) == columns.end() ? 20001 : std::next(it)->first;
-        EXPECT_EQ(it->second.first, *std::min_element(path.begin() + it->first, path.begin() + end));
-        EXPECT_EQ(it->second.second, *std::max_element(path.begin() + it->first, path.begin() + end));
-    }
+    // The last row ends with the walk: its last step and its final position.
+    EXPECT_EQ(rows.back()[1], "20000");
+    EXPECT_EQ(rows.back()[4].toInt(), path.back());
 }
 
 TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
@@ -229,7 +233,9 @@ TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDo
     };
     EXPECT_EQ(run("3", "10"), "Exakte Verteilung (Faltung)");
     EXPECT_EQ(run("1000", "1000"), "Normalverteilung (Näherung)");
-    EXPECT_TRUE(F_13->Chart->Pane()->Caption()->text().endsWith("p = \u2013"));
+    // No p, and the caption says why.
+    EXPECT_TRUE(F_13->Chart->Pane()->Caption()->Items().contains("\u03C7²-Test: p = \u2013"));
+    EXPECT_EQ(F_13->Chart->Pane()->Caption()->Items().back(), "(kein Test gegen eine Näherung)");
     F_13->CBox_Max->click();
     EXPECT_EQ(run("3", "10"), "Exakte Verteilung (binomial)");
     // Fixed width 3 and 10 steps: end points on the grid of 6.
@@ -239,6 +245,165 @@ TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDo
         EXPECT_EQ(rows[i][0].toInt() % 6, 0);
         EXPECT_EQ(rows[i][1].toInt() % 6, 0);
     }
+}
+
+// The entries of windows 1.1 to 1.3 for a run of their histogram.
+struct HistogramRun {
+    const char* name;
+    WalkWindow* (*window)();
+    HistogramChart* (*chart)();
+    void (*enter)();
+};
+
+const HistogramRun kHistograms[] = {
+    {"1.1 with 1000 walks", []() -> WalkWindow* { return F_11; },
+     []() -> HistogramChart* { return F_11->Chart; },
+     [] {
+         F_11->n_ketten_edit->setText("1000");
+         F_11->n_schritte_edit->setText("100");
+     }},
+    {"1.2 with 20 means", []() -> WalkWindow* { return F_12; },
+     []() -> HistogramChart* { return F_12->Chart; },
+     [] {
+         F_12->n_schritte_edit->setText("100");
+         F_12->n_ketten_edit->setText("100");
+         F_12->n_ensembles_edit->setText("20");
+     }},
+    {"1.3 with width 3", []() -> WalkWindow* { return F_13; },
+     []() -> HistogramChart* { return F_13->Chart; },
+     [] {
+         F_13->n_length_max_edit->setText("3");
+         F_13->n_ketten_edit->setText("1000");
+         F_13->n_schritte_edit->setText("50");
+     }},
+};
+
+TEST_F(WalkChartsTest, HistogramsHaveAFewWholeBinsOnTheLatticeAndTheLawOverAllOfThem) {
+    // Walks of 100 steps of 1 (σ = 10), means of 100 such walks (σ = 1, on the grid of 0.02),
+    // walks of 50 steps of 3 (σ ≈ 21, on the grid of 6).
+    struct Expected {
+        size_t fewestBins, mostBins;
+        double grid;
+        double values;
+    };
+    const Expected expected[] = {{15, 45, 2, 1000}, {4, 9, 0.02, 20}, {15, 45, 6, 1000}};
+    for (size_t k = 0; k < std::size(kHistograms); ++k) {
+        const HistogramRun& run = kHistograms[k];
+        Show(run.window());
+        run.chart()->Pane()->SetOpen(true);
+        run.enter();
+        run.window()->Btn_GoClick();
+        run.chart()->Pane()->FinishRedraw();
+        const auto& bins = run.chart()->Bins();
+        EXPECT_GE(bins.size(), expected[k].fewestBins) << run.name;
+        EXPECT_LE(bins.size(), expected[k].mostBins) << run.name;
+        double expectedCount = 0;
+        uint64_t count = 0;
+        for (const HistogramChart::Bin& bin : bins) {
+            // Every bin holds the same whole number of lattice values.
+            EXPECT_NEAR(bin.hi - bin.lo, bins[0].hi - bins[0].lo, 1e-9) << run.name;
+            const double onGrid = bin.lo / expected[k].grid;
+            EXPECT_NEAR(onGrid, std::round(onGrid), 1e-6) << run.name << " " << bin.lo;
+            expectedCount += bin.expected;
+            count += bin.count;
+        }
+        EXPECT_EQ(count, expected[k].values);
+        // The bins reach where the law leaves less than 0.15 % on either side.
+        EXPECT_LE(expectedCount, expected[k].values + 1e-9) << run.name;
+        EXPECT_GE(expectedCount, expected[k].values * 0.997) << run.name;
+        // Counts have whole ticks only.
+        for (double tick : run.chart()->Pane()->Plot()->yAxis->tickVector())
+            EXPECT_EQ(tick, std::round(tick)) << run.name;
+        run.window()->close();
+    }
+}
+
+TEST_F(WalkChartsTest, LegendNeverCoversTheBarsOrTheLaw) {
+    for (const HistogramRun& run : kHistograms) {
+        Show(run.window());
+        ChartPane* pane = run.chart()->Pane();
+        pane->SetOpen(true);
+        run.enter();
+        run.window()->Btn_GoClick();
+        for (QSize size : {QSize(480, 360), QSize(240, 180), QSize(900, 300)}) {
+            pane->resize(size);
+            QCoreApplication::processEvents();
+            pane->Redraw();
+            QCustomPlot* plot = pane->Plot();
+            const QRectF legend = plot->legend->outerRect();
+            ASSERT_TRUE(plot->legend->visible());
+            ASSERT_GT(legend.width(), 0);
+            for (const HistogramChart::Bin& bin : run.chart()->Bins()) {
+                const double top = std::max(static_cast<double>(bin.count), bin.expected);
+                // The bin's bar and its law, in the chart's pixels.
+                const QRectF drawn(QPointF(plot->xAxis->coordToPixel(bin.lo), plot->yAxis->coordToPixel(top)),
+                                   QPointF(plot->xAxis->coordToPixel(bin.hi), plot->yAxis->coordToPixel(0)));
+                EXPECT_FALSE(legend.intersects(drawn.normalized())) << run.name << " " << size.width();
+            }
+        }
+        run.window()->close();
+    }
+}
+
+// Window 1.1's run of 1000 walks with its chart open at the given size.
+ChartPane* RunWindow11WithChart(QSize paneSize) {
+    ChartPane* pane = F_11->Chart->Pane();
+    pane->SetOpen(true);
+    pane->resize(paneSize);
+    kHistograms[0].enter();
+    F_11->Btn_GoClick();
+    pane->FinishRedraw();
+    QCoreApplication::processEvents();
+    return pane;
+}
+
+TEST_F(WalkChartsTest, CaptionWrapsOnlyBetweenItsItems) {
+    Show(F_11);
+    ChartPane* pane = RunWindow11WithChart(QSize(260, 300));
+    ChartCaption* caption = pane->Caption();
+    const QStringList lines = caption->text().split('\n');
+    EXPECT_GT(lines.size(), 1);
+    QStringList items;
+    for (const QString& line : lines) {
+        items += line.split("   ");
+        if (line.contains("   "))
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), caption->width()) << line.toStdString();
+    }
+    EXPECT_EQ(items, caption->Items());
+    EXPECT_EQ(items.size(), 4);
+    // A wide pane takes the caption on one line.
+    pane->resize(1200, 300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(caption->text().contains('\n'));
+}
+
+TEST_F(WalkChartsTest, MaximizedChartKeepsItsCaptionAndGrowsItsTexts) {
+    Show(F_11);
+    ChartPane* pane = RunWindow11WithChart(QSize(480, 360));
+    pane->Interaction()->Maximize();
+    ChartMaximizedView* view = pane->Interaction()->MaximizedView();
+    view->resize(1440, 1080);
+    EXPECT_GT(view->Scale(), 2.5);
+    EXPECT_EQ(view->CaptionLines().split('\n').join("   ").split("   "), pane->Caption()->Items());
+    // The caption's text at the foot of the picture, its letters grown with the chart: more than
+    // 20 rows of pixels carry ink where the pane's caption has 13 at the most.
+    const QImage picture = view->Picture();
+    int inkedRows = 0;
+    for (int y = picture.height() - 60; y < picture.height(); ++y) {
+        int ink = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 100;
+        inkedRows += ink > 0;
+    }
+    EXPECT_GT(inkedRows, 20);
+    view->close();
+}
+
+TEST_F(WalkChartsTest, TickLabelsUseTheDecimalSeparatorOfTheWindows) {
+    const QLocale locale = F_11->Chart->Pane()->Plot()->locale();
+    EXPECT_EQ(locale.decimalPoint().toStdString(), UserDecimalSeparator());
+    EXPECT_EQ(locale.toString(1234567.0, 'g', 8),
+              locale.toString(1234567.0, 'g', 8).remove(locale.groupSeparator()));
 }
 
 }  // namespace
