@@ -274,7 +274,9 @@ constexpr LangText kExtras[] = {
     // Help, file dialogs and the program's own messages.
     {"HelpTitle", "Hilfe"},
     {"HelpNotFound", "Die Hilfeseite \"%1\" wurde nicht gefunden."},
-    {"DialogFirstStart", "Sprache: Deutsch (die Sprache des Desktops)\\n-> erzeuge deutsches Sprachfile"},
+    {"DialogFirstStart",
+     "VYK startet zum ersten Mal in diesem Ordner und verwendet die Sprache des Desktops. Hier legt es "
+     "seine Einstellungen und Sprachdateien ab; eine andere Sprache wählen Sie im Menü DE/en."},
     {"DialogSaveDataTitle", "Daten speichern"},
     {"DialogLoadDataTitle", "Daten laden"},
     {"DialogDataFilter", "Daten (*.dat)"},
