@@ -360,10 +360,11 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
 
 // After the options: what the exit status says, as the manual page says it.
 constexpr const char* kHelpEnd =
-    "\nWithout --output, scaling writes VYK.dat in the current folder and endpoints standard output.\n"
-    "Messages follow the language that the windows start in.\n"
-    "Exit status: 0 done; 1 a file that cannot be written, or exists without --force (checked before any\n"
-    "walk); 2 bad arguments (one line); 130 or 143 stopped by SIGINT or SIGTERM.\n";
+    "\nWithout --output, scaling writes VYK.dat in the current folder, endpoints standard\n"
+    "output. The output's folder and an existing file (replaced only with --force) are\n"
+    "checked before the first walk. Messages follow the language the windows start in.\n"
+    "Exit status: 0 done; 1 a file that cannot be written, or exists without --force;\n"
+    "2 bad arguments (one line); 130 or 143 stopped by SIGINT or SIGTERM.\n";
 
 int Run(const QStringList& arguments) {
     const ProgramTexts texts;
