@@ -16,9 +16,8 @@ std::filesystem::path ToPath(const QString& dir) {
 }  // namespace
 
 ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir) {
-    // VYK_INSTALLED_DATA_DIR: the installed data folder relative to the installed executable.
-    return {executableDir, executableDir / VYK_INSTALLED_DATA_DIR,
-            ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))};
+    return ProgramPlacesBeside(executableDir,
+                               ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }
 
 QString ProgramDirForThisStart() {

@@ -80,20 +80,23 @@ void TF_Main::FormCreate(const QLocale& desktopLocale) {
 }
 
 void TF_Main::SelectStartLanguage(const QLocale& desktopLocale) {
-    int32_t id = 0;
-    bool idSet = false;
-    ReadSettingsAtStart([&] {
-        idSet = !IniFile->ReadString(kSection, "Language", "").empty();
-        id = IniFile->ReadInteger(kSection, "Language", 0);
-    });
-    // A language set in the settings file wins; otherwise the first start follows the desktop,
-    // and the settings file keeps that choice for the next starts, as if the user had set it.
+    std::optional<int32_t> settingsId;
+    ReadSettingsAtStart([&] { settingsId = SettingsLanguageId(*IniFile); });
+    // A language set in the settings file (by the language menu, or by the first start) wins;
+    // otherwise the first start follows the desktop, and the settings file keeps that choice for
+    // the next starts, as if the user had chosen it in the menu.
+    int32_t id = settingsId.value_or(0);
     const std::string desktopLanguage = QLocale::languageToCode(desktopLocale.language()).toStdString();
-    if (!idSet && languages_.SelectDesktopLanguage(desktopLanguage, id)) {
-        GuardHandler(nullptr, [&] { IniFile->WriteInteger(kSection, "Language", id); });
+    if (!settingsId && languages_.SelectDesktopLanguage(desktopLanguage, id)) {
+        KeepLanguage(id);
         return;
     }
     SelectLanguage(id);
+}
+
+void TF_Main::KeepLanguage(int32_t id) {
+    if (IniFile)
+        GuardHandler(nullptr, [&] { IniFile->WriteInteger(kSection, "Language", id); });
 }
 
 void TF_Main::InstallHelpKey(QWidget* window, const QString& page) {
@@ -210,6 +213,8 @@ void TF_Main::miChangeLanguageClick(QAction* sender) {
             return;
         SelectLanguage(*id);
         ApplyAllLanguages();
+        // The next start begins in the language chosen here.
+        KeepLanguage(*id);
     });
 }
 

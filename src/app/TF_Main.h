@@ -84,6 +84,9 @@ class TF_Main : public QMainWindow, private LanguageFiles::Messages {
     void FormCreate(const QLocale& desktopLocale);
     // The start-up language: the ID of the settings file, or at the first start the desktop's.
     void SelectStartLanguage(const QLocale& desktopLocale);
+    // Writes the ID of the active language as the start-up language of the settings file; a
+    // settings file that cannot be written is reported, and the language stays active.
+    void KeepLanguage(int32_t id);
     void InstallHelpKey(QWidget* window, const QString& page);
     void FormResize();
     // The program's end: asks the showing windows first (window 2.2 may offer to save); when one

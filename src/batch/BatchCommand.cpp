@@ -1,10 +1,12 @@
 #include "batch/BatchCommand.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 #include <atomic>
 #include <charconv>
@@ -22,9 +24,13 @@
 #include "batch/ScalingBatch.h"
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "core/IniFile.h"
 #include "core/ProcessMemory.h"
+#include "core/ProgramFolder.h"
 #include "lang/GermanTexts.h"
+#include "lang/LangEscapes.h"
 #include "lang/LanguageFiles.h"
+#include "lang/MessageTexts.h"
 
 namespace vyk {
 
@@ -51,22 +57,27 @@ struct Options {
     QCommandLineOption batch{
         "batch", "Runs without a window: scaling (window 2.2) or endpoints (window 1.1).", "mode"};
     QCommandLineOption dimension{"dimension", "scaling: dimension of the walks, 1 to 4.", "D"};
-    QCommandLineOption width{"width", "scaling: step width, 0 to 50.", "S"};
+    QCommandLineOption width{"width", "scaling: step width, 1 to 50.", "S"};
     QCommandLineOption walks{"walks", "Walks per data point (scaling) or in all (endpoints).", "W"};
     QCommandLineOption max{"max", "scaling: longest walk length N.", "N"};
     QCommandLineOption points{"points", "scaling: data points to make, 1 to 49999.", "P"};
-    QCommandLineOption steps{"steps", "endpoints: steps of every walk.", "N"};
+    QCommandLineOption steps{"steps", "endpoints: steps of every walk, at least 1.", "N"};
     QCommandLineOption seed{"seed", "State of the generator at the start (default: from the clock).", "X"};
     QCommandLineOption threads{"threads", "scaling: threads (default: every core).", "T"};
     QCommandLineOption output{
         "output", "File to write (scaling: default VYK.dat; endpoints: default standard output).", "FILE"};
     QCommandLineOption force{"force", "Replaces an existing output file."};
-    QCommandLineOption scale{"scale", "Scale of the windows in percent, 100 to 300.", "PERCENT"};
+    QCommandLineOption scale{"scale", "Windows only: scale of the windows in percent, 100 to 300.",
+                             "PERCENT"};
 
     QList<QCommandLineOption> All() const {
         return {batch, dimension, width, walks, max, points, steps, seed, threads, output, force, scale};
     }
 };
+
+std::string Name(const QCommandLineOption& option) {
+    return option.names().first().toStdString();
+}
 
 // A whole number in decimal digits alone within [low, high]: a leading zero is no sign of
 // another base, so that 010 is ten as a reader takes it.
@@ -77,8 +88,8 @@ int64_t NumberOption(const QCommandLineParser& parser, const QCommandLineOption&
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
         value > high)
-        throw BadArguments("--" + option.names().first().toStdString() + " takes a whole number from " +
-                           std::to_string(low) + " to " + std::to_string(high) + ", not \"" + text + "\"");
+        throw BadArguments(
+            MessageText("BatchNumber", {Name(option), std::to_string(low), std::to_string(high), text}));
     return value;
 }
 
@@ -87,14 +98,13 @@ void RefuseRepeatedOptions(const QCommandLineParser& parser, const QList<QComman
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption& option : options)
         if (given.count(option.names().first()) > 1)
-            throw BadArguments("--" + option.names().first().toStdString() + " is given more than once");
+            throw BadArguments(MessageText("BatchRepeated", {Name(option)}));
 }
 
 int64_t RequiredNumber(const QCommandLineParser& parser, const QCommandLineOption& option, const char* mode,
                        int64_t low, int64_t high) {
     if (!parser.isSet(option))
-        throw BadArguments(std::string("--batch ") + mode + " needs --" +
-                           option.names().first().toStdString());
+        throw BadArguments(MessageText("BatchNeedsOption", {mode, Name(option)}));
     return NumberOption(parser, option, low, high);
 }
 
@@ -102,45 +112,87 @@ void RefuseOptions(const QCommandLineParser& parser, std::initializer_list<const
                    const char* mode) {
     for (const QCommandLineOption* option : options)
         if (parser.isSet(*option))
-            throw BadArguments("--" + option->names().first().toStdString() +
-                               " is not an option of --batch " + mode);
+            throw BadArguments(MessageText("BatchNotAnOption", {Name(*option), mode}));
 }
 
-// The texts of the language the program is set to, when its active language file can be found
-// beside the executable or in the user's folder of the program; the German ones otherwise.
-class ProgramTexts : private LanguageFiles::Messages {
+std::filesystem::path ToPath(const QString& dir) {
+    return std::filesystem::path(QDir(dir).absolutePath().toStdString());
+}
+
+// The texts of the language that the windows start in from the program's folder (its settings
+// file's language, at a first start the desktop's), read from that language file without a file
+// written; the built-in German ones when there is none or it cannot be read. Every message of
+// the batch mode, also the file errors that the program composes, takes these texts.
+class ProgramTexts {
   public:
     ProgramTexts() {
-        for (const QString& dir : {QCoreApplication::applicationDirPath(),
-                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)}) {
-            const std::filesystem::path folder(QDir(dir).absolutePath().toStdString());
-            if (!dir.isEmpty() && std::filesystem::exists(folder / LanguageFiles::kActiveFileName)) {
-                files_.emplace(folder, static_cast<LanguageFiles::Messages&>(*this));
-                files_->Open();
-                break;
+        const std::filesystem::path folder = FindProgramFolder(
+            ProgramPlacesBeside(ToPath(QCoreApplication::applicationDirPath()),
+                                ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
+        const std::string desktopLanguage =
+            QLocale::languageToCode(QLocale::system().language()).toStdString();
+        try {
+            if (const std::optional<std::filesystem::path> file =
+                    StartLanguageFile(folder, desktopLanguage)) {
+                file_.emplace(*file);
+                file_->ReadString("F_Main", "Language", "");  // a file that cannot be read is not used
             }
+        } catch (const IoError&) {
+            file_.reset();
         }
+        if (file_)
+            UseMessageTexts([this](std::string_view key, std::string_view german) {
+                return Read("Extras", key, german);
+            });
     }
 
     std::string Text(const char* section, const char* key) const {
         const std::string_view german = GermanDefault(section, key);
-        return files_ ? files_->ReadLangString(section, key, german) : std::string(german);
+        return file_ ? Read(section, key, german) : std::string(german);
     }
 
   private:
-    void Information(const std::string& text) override { PrintError(text); }
-    void Error(const std::string& text) override { PrintError(text); }
+    std::string Read(std::string_view section, std::string_view key, std::string_view german) const {
+        try {
+            return DecodeLangEscapes(file_->ReadString(section, key, german));
+        } catch (const IoError&) {
+            return DecodeLangEscapes(IniFile::TrimmedDefault(german));
+        }
+    }
 
-    std::optional<LanguageFiles> files_;
+    std::optional<IniFile> file_;
 };
 
+// The file a run writes, checked before any walk: its folder must exist and be writable, and an
+// existing file is replaced only with --force. Throws IoError naming the file.
 std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options& o,
                                  const QString& fallback) {
-    const std::filesystem::path path(parser.isSet(o.output) ? parser.value(o.output).toStdString()
-                                                            : fallback.toStdString());
+    const std::string text =
+        parser.isSet(o.output) ? parser.value(o.output).toStdString() : fallback.toStdString();
+    if (text.empty())
+        throw BadArguments(MessageText("BatchMissingValue", {"--" + Name(o.output)}));
+    const std::filesystem::path path(text);
+    const auto cannotWrite = [&](int error) {
+        return IoError(MessageText("ErrorCannotWrite", {text, SystemErrorText(error)}));
+    };
     std::error_code error;
-    if (std::filesystem::exists(path, error) && !parser.isSet(o.force))
-        throw IoError(path.string() + " exists; --force replaces it");
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
+        throw cannotWrite(EISDIR);
+    if (std::filesystem::exists(status) && !parser.isSet(o.force))
+        throw IoError(MessageText("BatchOutputExists", {text}));
+    // The file is written beside itself and renamed over the target: its folder decides.
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    struct stat folderStatus {};
+    if (::stat(folder.c_str(), &folderStatus) != 0)
+        throw cannotWrite(errno);
+    if (!S_ISDIR(folderStatus.st_mode))
+        throw cannotWrite(ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        throw cannotWrite(errno);
+    // What the permissions do not tell (a file system that takes no new file, even from root).
+    if (!CanWriteInFolder(folder))
+        throw cannotWrite(EACCES);
     return path;
 }
 
@@ -149,7 +201,7 @@ uint32_t Seed(const QCommandLineParser& parser, const Options& o, RandomGenerato
         generator.SetState(static_cast<uint32_t>(NumberOption(parser, o.seed, 0, 4294967295)));
     } else {
         generator.SeedFromClock();
-        std::fprintf(stderr, "vyk: seed %u\n", generator.State());
+        PrintError(MessageText("BatchSeed", {std::to_string(generator.State())}));
     }
     return generator.State();
 }
@@ -168,8 +220,11 @@ class Progress {
             return;
         const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
         const auto left = static_cast<long>(elapsed / made * (total_ - made) + 0.5);
-        std::fprintf(stderr, "\rvyk: %d of %d points, %ld:%02ld:%02ld left ", made, total_, left / 3600,
-                     left / 60 % 60, left % 60);
+        char time[32];
+        std::snprintf(time, sizeof time, "%ld:%02ld:%02ld", left / 3600, left / 60 % 60, left % 60);
+        const std::string line =
+            MessageText("BatchProgress", {std::to_string(made), std::to_string(total_), time});
+        std::fprintf(stderr, "\rvyk: %s ", line.c_str());
         std::fflush(stderr);
     }
 
@@ -181,19 +236,20 @@ class Progress {
 };
 
 // The line that closes a run that did not make all it was asked for.
-void PrintStopped(int32_t made, const char* what, const std::string& holder) {
-    PrintError("stopped after " + std::to_string(made) + " " + what + "; " + holder + " holds them");
+void PrintStopped(const char* key, int32_t made, const std::string& holder) {
+    PrintError(MessageText(key, {std::to_string(made), holder}));
 }
 
 int StopStatus() {
     return 128 + stopSignal;
 }
 
-int RunScaling(const QCommandLineParser& parser, const Options& o) {
+int RunScaling(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts) {
     RefuseOptions(parser, {&o.steps}, "scaling");
     ScalingInputs inputs;
     inputs.dimension = static_cast<int32_t>(RequiredNumber(parser, o.dimension, "scaling", 1, 4));
-    inputs.stepWidth = static_cast<int32_t>(RequiredNumber(parser, o.width, "scaling", 0, 50));
+    // A step width of 0 makes no walk: every point would be R_rms = 0, which no fit takes.
+    inputs.stepWidth = static_cast<int32_t>(RequiredNumber(parser, o.width, "scaling", 1, 50));
     inputs.walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "scaling", 1, 2147483647));
     inputs.maxSteps = static_cast<int32_t>(RequiredNumber(parser, o.max, "scaling", 1, 2147483647));
     const auto points = static_cast<int32_t>(RequiredNumber(parser, o.points, "scaling", 1, 49999));
@@ -204,7 +260,6 @@ int RunScaling(const QCommandLineParser& parser, const Options& o) {
     RandomGenerator generator;
     const uint32_t seed = Seed(parser, o, generator);
 
-    const ProgramTexts texts;
     const FileTexts headings{texts.Text("F22", "OutfileTxt[0]"), texts.Text("F22", "OutfileTxt[1]"),
                              texts.Text("F22", "OutfileTxt[2]")};
     WriteTempHeader(path, inputs.dimension, headings);
@@ -228,7 +283,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o) {
     if (writeFailure)
         PrintError(*writeFailure);
     if (made < points)
-        PrintStopped(made, "points", path.string());
+        PrintStopped("BatchStoppedPoints", made, path.string());
     return writeFailure ? 1 : made < points ? StopStatus() : 0;
 }
 
@@ -238,20 +293,21 @@ void RefuseEndPointsBeyondMemory(int32_t steps, int32_t walks) {
     const uint64_t usable = ProcessMemoryRoom();
     constexpr uint64_t kMiB = 1 << 20;
     if (needed > usable)
-        throw BadArguments("the end points of " + std::to_string(walks) + " walks of " +
-                           std::to_string(steps) + " steps need " + std::to_string(needed / kMiB) +
-                           " MiB of memory; this process may use " + std::to_string(usable / kMiB) + " MiB");
+        throw BadArguments(
+            MessageText("BatchMemory", {std::to_string(walks), std::to_string(steps),
+                                        std::to_string(needed / kMiB), std::to_string(usable / kMiB)}));
 }
 
 void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& produce) {
     produce([](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); });
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw IoError("standard output cannot be written");
+        throw IoError(MessageText("BatchStandardOutputFailed"));
 }
 
-int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
+int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts) {
     RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.points, &o.threads}, "endpoints");
-    const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 0, 2147483647));
+    // Walks of 0 steps end where they begin: a table of zeros says nothing.
+    const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 1, 2147483647));
     const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
     RefuseEndPointsBeyondMemory(steps, walks);
     std::optional<std::filesystem::path> path;
@@ -259,7 +315,6 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
         path = OutputPath(parser, o, {});
     RandomGenerator generator;
     Seed(parser, o, generator);
-    const ProgramTexts texts;
     const EndPointHeadings headings{texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
                                     texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")};
     const CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
@@ -271,26 +326,60 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
         WriteToStandardOutput(table);
     const auto made = static_cast<int32_t>(endPoints.size());
     if (made < walks) {
-        PrintStopped(made, "walks", path ? path->string() : "standard output");
+        PrintStopped("BatchStoppedWalks", made, path ? path->string() : MessageText("BatchStandardOutput"));
         return StopStatus();
     }
     return 0;
 }
 
+// What the parser refused, named in the active language: an unknown option, a missing value, or
+// a value given to an option that takes none.
+std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments,
+                       const QList<QCommandLineOption>& options) {
+    const auto dashed = [](const QString& name) {
+        return (name.size() == 1 ? "-" : "--") + name.toStdString();
+    };
+    if (!parser.unknownOptionNames().isEmpty())
+        return MessageText("BatchUnknownOption", {dashed(parser.unknownOptionNames().first())});
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+        if (!arguments[i].startsWith("--"))
+            continue;
+        const QString name = arguments[i].mid(2).section('=', 0, 0);
+        const bool withValue = arguments[i].contains('=');
+        for (const QCommandLineOption& option : options) {
+            if (!option.names().contains(name))
+                continue;
+            if (option.valueName().isEmpty() && withValue)
+                return MessageText("BatchNoValue", {dashed(name)});
+            if (!option.valueName().isEmpty() && !withValue && i + 1 == arguments.size())
+                return MessageText("BatchMissingValue", {dashed(name)});
+        }
+    }
+    return parser.errorText().toStdString();
+}
+
+// After the options: what the exit status says, as the manual page says it.
+constexpr const char* kHelpEnd =
+    "\nWithout --output, scaling writes VYK.dat in the current folder, endpoints standard\n"
+    "output. The output's folder and an existing file (replaced only with --force) are\n"
+    "checked before the first walk. Messages follow the language the windows start in.\n"
+    "Exit status: 0 done; 1 a file that cannot be written, or exists without --force;\n"
+    "2 bad arguments (one line); 130 or 143 stopped by SIGINT or SIGTERM.\n";
+
 int Run(const QStringList& arguments) {
+    const ProgramTexts texts;
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "VYK: computer simulation of random walks. Without --batch, --help or "
         "--version the windows open.");
     const Options o;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QList<QCommandLineOption> options{parser.addHelpOption(), parser.addVersionOption()};
     parser.addOptions(o.All());
     if (!parser.parse(arguments))
-        throw BadArguments(parser.errorText().toStdString());
+        throw BadArguments(ParseError(parser, arguments, options + o.All()));
     RefuseRepeatedOptions(parser, o.All());
     if (parser.isSet("help") || parser.isSet("help-all")) {
-        std::fputs(parser.helpText().toStdString().c_str(), stdout);
+        std::fputs((parser.helpText() + kHelpEnd).toStdString().c_str(), stdout);
         return 0;
     }
     if (parser.isSet("version")) {
@@ -298,16 +387,19 @@ int Run(const QStringList& arguments) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        throw BadArguments("unexpected argument \"" + parser.positionalArguments().first().toStdString() +
-                           "\"");
+        throw BadArguments(
+            MessageText("BatchUnexpectedArgument", {parser.positionalArguments().first().toStdString()}));
     if (!parser.isSet(o.batch))
-        throw BadArguments("these options need --batch scaling or --batch endpoints");
+        throw BadArguments(MessageText("BatchNoMode"));
+    // The scale is the windows' alone: a batch run draws none.
+    if (parser.isSet(o.scale))
+        throw BadArguments(MessageText("BatchScaleOption"));
     const QString mode = parser.value(o.batch);
     if (mode == "scaling")
-        return RunScaling(parser, o);
+        return RunScaling(parser, o, texts);
     if (mode == "endpoints")
-        return RunEndPoints(parser, o);
-    throw BadArguments("--batch takes scaling or endpoints, not \"" + mode.toStdString() + "\"");
+        return RunEndPoints(parser, o, texts);
+    throw BadArguments(MessageText("BatchMode", {mode.toStdString()}));
 }
 
 }  // namespace

@@ -12,6 +12,11 @@ namespace vyk {
 
 namespace fs = std::filesystem;
 
+ProgramPlaces ProgramPlacesBeside(const fs::path& executableDir, fs::path userDir) {
+    // VYK_INSTALLED_DATA_DIR: the installed data folder relative to the installed executable.
+    return {executableDir, executableDir / VYK_INSTALLED_DATA_DIR, std::move(userDir)};
+}
+
 bool CanWriteInFolder(const fs::path& folder) {
     std::string name = (folder / ".VYK-write-test.XXXXXX").string();
     const int fd = ::mkstemp(name.data());

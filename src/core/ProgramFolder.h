@@ -18,6 +18,10 @@ struct ProgramPlaces {
     std::filesystem::path userDir;
 };
 
+// The places of the program whose executable lies in executableDir, with the user's data folder
+// for it (empty when the platform names none).
+ProgramPlaces ProgramPlacesBeside(const std::filesystem::path& executableDir, std::filesystem::path userDir);
+
 // Whether a file can be created in folder. It creates one and removes it again, so it answers
 // for read-only file systems, access lists and root alike.
 bool CanWriteInFolder(const std::filesystem::path& folder);

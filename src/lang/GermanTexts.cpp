@@ -287,7 +287,9 @@ constexpr LangText kExtras[] = {
     // Help, file dialogs and the program's own messages.
     {"HelpTitle", "Hilfe"},
     {"HelpNotFound", "Die Hilfeseite \"%1\" wurde nicht gefunden."},
-    {"DialogFirstStart", "Sprache: Deutsch (die Sprache des Desktops)\\n-> erzeuge deutsches Sprachfile"},
+    {"DialogFirstStart",
+     "VYK startet zum ersten Mal in diesem Ordner und verwendet die Sprache des Desktops. Hier legt es "
+     "seine Einstellungen und Sprachdateien ab; eine andere Sprache wählen Sie im Menü DE/en."},
     {"DialogSaveDataTitle", "Daten speichern"},
     {"DialogLoadDataTitle", "Daten laden"},
     {"DialogDataFilter", "Daten (*.dat)"},
@@ -324,6 +326,29 @@ constexpr LangText kExtras[] = {
     {"ErrorOutOfMemory", "Der Speicher reicht nicht aus."},
     {"ErrorProgramFault", "Programmfehler: ein Fehler wurde nicht dort behandelt, wo er entstand."},
     {"ErrorChartNotDrawn", "Das Diagramm kann nicht als %1 gezeichnet werden."},
+
+    // The batch mode's messages on standard error (its usage text, --help, stays English).
+    {"BatchNumber", "--%1 verlangt eine ganze Zahl von %2 bis %3, nicht \"%4\""},
+    {"BatchRepeated", "--%1 ist mehr als einmal angegeben"},
+    {"BatchNeedsOption", "--batch %1 braucht --%2"},
+    {"BatchNotAnOption", "--%1 ist keine Option von --batch %2"},
+    {"BatchScaleOption", "--scale vergrößert die Fenster und ist keine Option von --batch"},
+    {"BatchNoMode", "diese Optionen brauchen --batch scaling oder --batch endpoints"},
+    {"BatchMode", "--batch verlangt scaling oder endpoints, nicht \"%1\""},
+    {"BatchUnexpectedArgument", "unerwartetes Argument \"%1\""},
+    {"BatchUnknownOption", "unbekannte Option %1"},
+    {"BatchMissingValue", "%1 braucht einen Wert"},
+    {"BatchNoValue", "%1 nimmt keinen Wert an"},
+    {"BatchMemory",
+     "die Endpunkte von %1 Irrflügen mit %2 Schritten brauchen %3 MiB Speicher; dieser Prozess darf %4 MiB "
+     "belegen"},
+    {"BatchOutputExists", "%1 gibt es schon; --force ersetzt die Datei"},
+    {"BatchSeed", "Startwert (--seed) %1"},
+    {"BatchProgress", "%1 von %2 Punkten, noch %3"},
+    {"BatchStoppedPoints", "angehalten nach %1 Punkten; %2 enthält sie"},
+    {"BatchStoppedWalks", "angehalten nach %1 Irrflügen; %2 enthält sie"},
+    {"BatchStandardOutput", "die Standardausgabe"},
+    {"BatchStandardOutputFailed", "Die Standardausgabe kann nicht geschrieben werden."},
 };
 
 constexpr std::array<LangSection, 8> kSections = {{

@@ -147,14 +147,21 @@ std::string LanguageFiles::ActiveLanguage() const {
     return activeFileName_.empty() ? std::string("de") : LanguageOfFileName(activeFileName_);
 }
 
-bool LanguageFiles::SelectDesktopLanguage(std::string_view desktopLanguage, int32_t& id) {
+std::vector<std::string> LanguageFiles::DesktopLanguageFiles(std::string_view desktopLanguage) const {
     std::error_code error;
     if (desktopLanguage.empty() || std::filesystem::exists(programDir_ / kActiveFileName, error) || error)
-        return false;
-    for (const std::string& name : ListFolder(programDir_, "*_*.lng", true)) {
+        return {};
+    std::vector<std::string> files;
+    for (std::string& name : ListFolder(programDir_, "*_*.lng", true)) {
         const std::optional<int32_t> fileId = IdOfFileName(name);
-        if (!fileId || *fileId == 0 || !EqualsIgnoringCase(LanguageOfFileName(name), desktopLanguage))
-            continue;
+        if (fileId && *fileId != 0 && EqualsIgnoringCase(LanguageOfFileName(name), desktopLanguage))
+            files.push_back(std::move(name));
+    }
+    return files;
+}
+
+bool LanguageFiles::SelectDesktopLanguage(std::string_view desktopLanguage, int32_t& id) {
+    for (const std::string& name : DesktopLanguageFiles(desktopLanguage)) {
         std::string message;
         try {
             message =
@@ -167,11 +174,52 @@ bool LanguageFiles::SelectDesktopLanguage(std::string_view desktopLanguage, int3
         messages_.Information(DecodeLangEscapes(message));
         if (ListFolder(programDir_, "0_*.lng", true).empty())
             WriteDefaultLanguageFile();
-        id = *fileId;
+        id = *IdOfFileName(name);
         SelectLanguage(id);
         return true;
     }
     return false;
+}
+
+namespace {
+
+// Messages of a selection that must show none.
+class NoMessages : public LanguageFiles::Messages {
+    void Information(const std::string&) override {}
+    void Error(const std::string&) override {}
+};
+
+std::optional<std::string> FirstFileOfId(const std::filesystem::path& programDir, int32_t id) {
+    std::vector<std::string> matches = ListFolder(programDir, IntToStr(id) + "_*.lng", true);
+    if (matches.empty())
+        return std::nullopt;
+    return std::move(matches.front());
+}
+
+}  // namespace
+
+std::optional<int32_t> SettingsLanguageId(const IniFile& settings) {
+    if (settings.ReadString("F_Main", "Language", "").empty())
+        return std::nullopt;
+    return settings.ReadInteger("F_Main", "Language", 0);
+}
+
+std::optional<std::filesystem::path> StartLanguageFile(const std::filesystem::path& programDir,
+                                                       std::string_view desktopLanguage) {
+    const std::optional<int32_t> settingsId = SettingsLanguageId(IniFile(programDir / "VYK.ini"));
+    if (!settingsId) {
+        NoMessages quiet;
+        const std::vector<std::string> desktopFiles =
+            LanguageFiles(programDir, quiet).DesktopLanguageFiles(desktopLanguage);
+        if (!desktopFiles.empty())
+            return programDir / desktopFiles.front();
+    }
+    std::optional<std::string> file = FirstFileOfId(programDir, settingsId.value_or(0));
+    if (!file)
+        file = FirstFileOfId(programDir, 0);
+    if (!file)
+        return std::nullopt;
+    return programDir / *file;
 }
 
 }  // namespace vyk

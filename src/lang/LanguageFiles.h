@@ -48,6 +48,10 @@ class LanguageFiles {
     // written as at every first start, that file's first-start message is shown in its own
     // language, and the file becomes the active one. False, with nothing done, otherwise.
     bool SelectDesktopLanguage(std::string_view desktopLanguage, int32_t& id);
+    // The language files for the desktop's language ("en", "fr") that a first start tries, in
+    // order: none once the program has started in this folder (its active file exists), and never
+    // the German one, which a first start takes as designed.
+    std::vector<std::string> DesktopLanguageFiles(std::string_view desktopLanguage) const;
     // The language of the active file, by its name ("0_De-de.lng" gives "de"); German while no
     // file was made active.
     std::string ActiveLanguage() const;
@@ -73,5 +77,18 @@ class LanguageFiles {
     std::string activeFileName_;
     mutable bool readFailureShown_ = false;
 };
+
+// The ID of the start-up language that the settings file gives ([F_Main] Language; a value that
+// is not a whole number gives 0), or none when it gives no ID. Throws IoError when the settings
+// file exists but cannot be read.
+std::optional<int32_t> SettingsLanguageId(const IniFile& settings);
+
+// The language file that a start of the windows in programDir makes active, chosen as they choose
+// it (the settings file's ID, at a first start without one the desktop's language, else German;
+// an ID without a file falls back to German) but without writing a file or showing a message;
+// none when not even a German file is there, so that the built-in German texts serve. Throws
+// IoError when the settings file exists but cannot be read.
+std::optional<std::filesystem::path> StartLanguageFile(const std::filesystem::path& programDir,
+                                                       std::string_view desktopLanguage);
 
 }  // namespace vyk

@@ -1,5 +1,6 @@
 #include "lang/MessageTexts.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -13,7 +14,8 @@ namespace vyk {
 namespace {
 
 constexpr std::string_view kSection = "Extras";
-constexpr std::string_view kPrefix = "Error";
+// The program's errors, and every message of the batch mode.
+constexpr std::string_view kPrefixes[] = {"Error", "Batch"};
 
 // The texts of the active language; errors may be composed on the batch mode's threads while
 // nothing changes them, and a change of language happens on the user-interface thread only.
@@ -80,7 +82,8 @@ void UseMessageTexts(const MessageLookup& lookup) {
         if (section.name != kSection)
             continue;
         for (const LangText& text : section.texts)
-            if (text.key.starts_with(kPrefix))
+            if (std::ranges::any_of(kPrefixes,
+                                    [&](std::string_view prefix) { return text.key.starts_with(prefix); }))
                 texts.emplace(text.key, lookup(text.key, text.windowDefault));
     }
     ActiveTexts& active = Active();

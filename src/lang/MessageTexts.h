@@ -8,7 +8,8 @@
 namespace vyk {
 
 // The messages that the program composes itself (file errors and the like), in the active
-// language. Their texts are the keys of section "Extras" that begin with "Error"; "%1", "%2", ...
+// language. Their texts are the keys of section "Extras" that begin with "Error" (and "Batch",
+// the messages of the batch mode); "%1", "%2", ...
 // stand for the arguments. Until a language gives them, the built-in German texts serve.
 std::string MessageText(std::string_view key, std::initializer_list<std::string_view> args = {});
 

@@ -213,5 +213,56 @@ TEST(LanguageFilesUnwritableTest, FolderWithoutWriteAccessGivesOneErrorNamingIt)
     EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "Summe (= R)"), "Summe (= R)");
 }
 
+// The language that the batch mode takes: the one the next start of the windows selects, found
+// without a file written or a message shown.
+TEST(StartLanguageFileTest, FollowsTheSettingsThenAFirstStartsDesktopThenGerman) {
+    test::TempDir dir;
+    const auto start = [&](std::string_view desktop) {
+        const std::optional<std::filesystem::path> file = StartLanguageFile(dir.Path(), desktop);
+        return file ? file->filename().string() : std::string("<built-in>");
+    };
+    const auto listing = [&] { return ListFolder(dir.Path(), "*", false); };
+    EXPECT_EQ(start("en"), "<built-in>");
+    dir.Write("1_En-gb.lng", "[F_Main]\nLanguage=English\n");
+    dir.Write("2_Fr-fr.lng", "[F_Main]\nLanguage=Francais\n");
+    const std::vector<std::string> before = listing();
+    // A first start: the desktop's language when there is a file for it, otherwise German.
+    EXPECT_EQ(start("en"), "1_En-gb.lng");
+    EXPECT_EQ(start("fr"), "2_Fr-fr.lng");
+    EXPECT_EQ(start("it"), "<built-in>");
+    dir.Write("0_De-de.lng", "[F_Main]\nLanguage=Deutsch\n");
+    EXPECT_EQ(start("it"), "0_De-de.lng");
+    EXPECT_EQ(start("de"), "0_De-de.lng");
+    // After the first start the desktop no longer counts.
+    dir.Write("language.lng", "[F_Main]\nLanguage=Deutsch\n");
+    EXPECT_EQ(start("en"), "0_De-de.lng");
+    // The settings file's ID wins over the desktop, at any start; an ID without a file is German.
+    for (const char* desktop : {"en", "de", "fr"}) {
+        dir.Write("VYK.ini", "[F_Main]\r\nLanguage=2\r\n");
+        EXPECT_EQ(start(desktop), "2_Fr-fr.lng") << desktop;
+        dir.Write("VYK.ini", "[F_Main]\r\nLanguage=0\r\n");
+        EXPECT_EQ(start(desktop), "0_De-de.lng") << desktop;
+        dir.Write("VYK.ini", "[F_Main]\r\nLanguage=7\r\n");
+        EXPECT_EQ(start(desktop), "0_De-de.lng") << desktop;
+        dir.Write("VYK.ini", "[f_main]\r\nlanguage=x\r\n");
+        EXPECT_EQ(start(desktop), "0_De-de.lng") << desktop;
+    }
+    std::vector<std::string> after = listing();
+    std::erase(after, "0_De-de.lng");
+    std::erase(after, "language.lng");
+    std::erase(after, "VYK.ini");
+    EXPECT_EQ(after, before);
+}
+
+TEST(StartLanguageFileTest, ASettingsIdAtTheFirstStartWinsOverTheDesktop) {
+    test::TempDir dir;
+    dir.Write("1_En-gb.lng", "[F_Main]\nLanguage=English\n");
+    dir.Write("VYK.ini", "[F_Main]\r\nLanguage=0\r\n");
+    EXPECT_EQ(StartLanguageFile(dir.Path(), "en"), std::nullopt);
+    dir.Write("VYK.ini", "[F_Main]\r\nLanguage=1\r\n");
+    EXPECT_EQ(StartLanguageFile(dir.Path(), "de"), dir.Path() / "1_En-gb.lng");
+    EXPECT_EQ(dir.Read("language.lng"), "<missing>");
+}
+
 }  // namespace
 }  // namespace vyk

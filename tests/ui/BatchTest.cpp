@@ -3,7 +3,11 @@
 #include <signal.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -24,26 +28,36 @@ namespace vyk::test {
 namespace {
 
 const FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+const KnownHeadings kBothLanguages{kGermanTexts, ShippedEnglishHeadings()};
 
 struct Outcome {
     int status = -1;
     QByteArray out, err;
 };
 
-// The built program, run in the test's folder without a display.
+// The built program, copied into the test's folder as into a folder of its own, and run there
+// without a display: the folder is its program folder, whose language it speaks (German when
+// the folder holds no language file).
 class BatchTest : public ProgramFixture {
   protected:
     void SetUp() override {
         ProgramFixture::SetUp();
+        ASSERT_TRUE(QFile::copy(VYK_EXECUTABLE, program));
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::permissions(VYK_EXECUTABLE)));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folder.File("."));
     }
-    Outcome Vyk(const QStringList& arguments) {
-        process.start(VYK_EXECUTABLE, arguments);
-        EXPECT_TRUE(process.waitForFinished(120000));
+    // The program folder of a user who chose English in the language menu.
+    void UseEnglish() {
+        AddShippedEnglishFile();
+        folder.Write("VYK.ini", "[F_Main]\r\nLanguage=1\r\n");
+    }
+    Outcome Vyk(const QStringList& arguments, int waitMs = 120000) {
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(waitMs)) << arguments.join(' ').toStdString();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardOutput(), process.readAllStandardError()};
     }
@@ -55,6 +69,7 @@ class BatchTest : public ProgramFixture {
                 "--output", output};
     }
     QProcess process;
+    const QString program = folder.File("vyk");
 };
 
 TEST_F(BatchTest, OneSeedGivesTheSameBytesForAnyThreadCount) {
@@ -101,9 +116,8 @@ TEST_F(BatchTest, TheFileLoadsInWindow22AsThePointsTheWindowMakes) {
 }
 
 TEST_F(BatchTest, AnInterruptedRunLeavesAWholeLoadableFile) {
-    process.start(VYK_EXECUTABLE,
-                  {"--batch", "scaling", "--dimension", "3", "--width", "1", "--walks", "100", "--max",
-                   "100000", "--points", "49999", "--seed", "1", "--output", "cut.dat"});
+    process.start(program, {"--batch", "scaling", "--dimension", "3", "--width", "1", "--walks", "100",
+                            "--max", "100000", "--points", "49999", "--seed", "1", "--output", "cut.dat"});
     ASSERT_TRUE(process.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return folder.Read("cut.dat").count('\n') >= 6; }, 60000));
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
@@ -123,12 +137,13 @@ TEST_F(BatchTest, AnInterruptedRunLeavesAWholeLoadableFile) {
 // Walks of up to 2^31 steps, 2^31 of them a point: no point ends within minutes, so only a stop
 // inside the walks can end the run.
 TEST_F(BatchTest, ASignalStopsALongPointAtOnce) {
+    UseEnglish();
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         folder.Write("long.dat", "");
-        process.start(VYK_EXECUTABLE, {"--batch", "scaling", "--dimension", "4", "--width", "1", "--walks",
-                                       "2147483647", "--max", "2147483647", "--points", "5", "--seed", "3",
-                                       "--threads", "2", "--output", "long.dat", "--force"});
+        process.start(program, {"--batch", "scaling", "--dimension", "4", "--width", "1", "--walks",
+                                "2147483647", "--max", "2147483647", "--points", "5", "--seed", "3",
+                                "--threads", "2", "--output", "long.dat", "--force"});
         ASSERT_TRUE(process.waitForStarted());
         ASSERT_TRUE(QTest::qWaitFor([&] { return folder.Read("long.dat").count('\n') == 2; }, 60000));
         QTest::qWait(300);
@@ -136,8 +151,7 @@ TEST_F(BatchTest, ASignalStopsALongPointAtOnce) {
         ASSERT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 128 + signal);
-        const CheckedDataFile checked =
-            CheckDataFile(folder.Read("long.dat").toStdString(), KnownHeadings{kGermanTexts});
+        const CheckedDataFile checked = CheckDataFile(folder.Read("long.dat").toStdString(), kBothLanguages);
         EXPECT_EQ(checked.status, DataFileStatus::Ok);
         EXPECT_TRUE(checked.points.empty());
         EXPECT_TRUE(process.readAllStandardOutput().contains("points\t0\n"));
@@ -148,11 +162,12 @@ TEST_F(BatchTest, ASignalStopsALongPointAtOnce) {
 // Walks of 10^6 steps, far more of them than a test waits for: the table holds the walks ended
 // before the signal, and says how many.
 TEST_F(BatchTest, ASignalStopsALongEndpointsRunWithAWholeTable) {
+    UseEnglish();
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         QFile::remove(folder.File("ends.txt"));
-        process.start(VYK_EXECUTABLE, {"--batch", "endpoints", "--steps", "1000000", "--walks", "1000000",
-                                       "--seed", "9", "--output", "ends.txt"});
+        process.start(program, {"--batch", "endpoints", "--steps", "1000000", "--walks", "1000000", "--seed",
+                                "9", "--output", "ends.txt"});
         ASSERT_TRUE(process.waitForStarted());
         QTest::qWait(500);
         ::kill(static_cast<pid_t>(process.processId()), signal);
@@ -192,7 +207,7 @@ TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
     }
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("full.dat"));
-    EXPECT_TRUE(run.err.contains("stopped after 3 points"));
+    EXPECT_TRUE(run.err.contains("angehalten nach 3 Punkten"));
     EXPECT_TRUE(run.out.contains("points\t3\n"));
     const CheckedDataFile checked =
         CheckDataFile(folder.Read("full.dat").toStdString(), KnownHeadings{kGermanTexts});
@@ -203,9 +218,10 @@ TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
 // Under a limit of 1 GiB of address space: 2^31 end points of 31 bits each are refused before any
 // walk; a run whose end points take no memory at all is not.
 TEST_F(BatchTest, EndPointsBeyondTheMemoryAreRefusedAtTheStart) {
+    UseEnglish();
     const auto limited = [&](const QStringList& arguments) {
-        process.start(
-            "sh", QStringList{"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"", VYK_EXECUTABLE} + arguments);
+        process.start("sh",
+                      QStringList{"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"", program} + arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         return Outcome{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     };
@@ -215,10 +231,10 @@ TEST_F(BatchTest, EndPointsBeyondTheMemoryAreRefusedAtTheStart) {
     EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains("memory"));
     EXPECT_FALSE(QFile::exists(folder.File("big.txt")));
-    const Outcome zeros =
-        limited({"--batch", "endpoints", "--steps", "0", "--walks", "100000", "--seed", "1"});
-    EXPECT_EQ(zeros.status, 0);
-    EXPECT_EQ(zeros.out.count('\n'), 3 + 100000);
+    const Outcome small =
+        limited({"--batch", "endpoints", "--steps", "1", "--walks", "100000", "--seed", "1"});
+    EXPECT_EQ(small.status, 0);
+    EXPECT_EQ(small.out.count('\n'), 3 + 100000);
 }
 
 TEST_F(BatchTest, EndpointsWriteWindow11sTable) {
@@ -232,9 +248,14 @@ TEST_F(BatchTest, EndpointsWriteWindow11sTable) {
 }
 
 TEST_F(BatchTest, WithoutASeedTheSeedGoesToStandardError) {
-    const Outcome run = Vyk({"--batch", "endpoints", "--steps", "1", "--walks", "1"});
-    ASSERT_EQ(run.status, 0);
-    EXPECT_TRUE(run.err.startsWith("vyk: seed "));
+    const Outcome german = Vyk({"--batch", "endpoints", "--steps", "1", "--walks", "1"});
+    ASSERT_EQ(german.status, 0);
+    EXPECT_TRUE(german.err.startsWith("vyk: Startwert (--seed) ")) << german.err.toStdString();
+    UseEnglish();
+    const Outcome english = Vyk({"--batch", "endpoints", "--steps", "1", "--walks", "1"});
+    ASSERT_EQ(english.status, 0);
+    EXPECT_TRUE(english.err.startsWith("vyk: seed ")) << english.err.toStdString();
+    EXPECT_EQ(english.err.count('\n'), 1);
 }
 
 TEST_F(BatchTest, HelpAndVersion) {
@@ -242,6 +263,10 @@ TEST_F(BatchTest, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--batch", "--threads", "--output", "--force", "--scale", "--steps"})
         EXPECT_TRUE(help.out.contains(option)) << option;
+    // What the manual page and the README say too: the defaults and every exit status.
+    for (const char* text : {"step width, 1 to 50", "at least 1", "VYK.dat", "standard output", "Exit status",
+                             "0 done", "1 a file", "2 bad arguments", "130 or 143"})
+        EXPECT_TRUE(help.out.contains(text)) << text;
     const Outcome version = Vyk({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("vyk "));
@@ -259,6 +284,13 @@ TEST_F(BatchTest, BadArgumentsGetOneLineAndStatus2) {
          "2"},
         {"--batch", "scaling", "--dimension", "2", "--width", "51", "--walks", "2", "--max", "10", "--points",
          "2"},
+        {"--batch", "scaling", "--dimension", "2", "--width", "0", "--walks", "2", "--max", "10", "--points",
+         "2"},
+        {"--batch", "endpoints", "--steps", "0", "--walks", "2"},
+        QStringList(good) << "--scale"
+                          << "150",
+        QStringList(good) << "--output",
+        QStringList(good) << "--force=yes",
         {"--batch", "scaling", "--dimension", "2", "--width", "1", "--walks", "0", "--max", "10", "--points",
          "2"},
         {"--batch", "scaling", "--dimension", "2", "--width", "1", "--walks", "2", "--max", "10", "--points",
@@ -346,6 +378,163 @@ TEST_F(BatchTest, AFileThatCannotBeWrittenGivesStatus1AndItsName) {
     const Outcome endpoints =
         Vyk({"--batch", "endpoints", "--steps", "1", "--walks", "1", "--output", "old.dat"});
     EXPECT_EQ(endpoints.status, 1);
+}
+
+// Runs that would take hours if they began: every refusal comes at once, before a walk, and
+// leaves the folder as it was: no file made, none written over.
+TEST_F(BatchTest, RefusalsComeBeforeAnyWalkAndTouchNoFile) {
+    folder.Write("kept.dat", "keep");
+    QFile kept(folder.File("kept.dat"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addYears(-3);
+    ASSERT_TRUE(kept.setFileTime(old, QFileDevice::FileModificationTime));
+    kept.close();
+    ASSERT_TRUE(QDir(folder.File(".")).mkdir("sub"));
+    const QStringList before =
+        QDir(folder.File(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList hours{"--batch", "scaling",    "--dimension", "4",          "--width",  "1",
+                            "--walks", "2147483647", "--max",       "2147483647", "--points", "5"};
+    const QStringList endless{"--batch", "endpoints", "--steps", "2147483647", "--walks", "1000"};
+    struct Refusal {
+        QStringList arguments;
+        int status;
+    };
+    const std::vector<Refusal> refusals{
+        // Bad arguments: status 2.
+        {QStringList(hours).replaceInStrings(QRegularExpression("^1$"), "0") << "--output"
+                                                                             << "kept.dat"
+                                                                             << "--force",
+         2},
+        {QStringList(endless).replaceInStrings("2147483647", "0") << "--output"
+                                                                  << "kept.dat"
+                                                                  << "--force",
+         2},
+        {QStringList(hours) << "--scale"
+                            << "150"
+                            << "--output"
+                            << "kept.dat"
+                            << "--force",
+         2},
+        {QStringList(endless) << "--scale=150"
+                              << "--output"
+                              << "kept.dat"
+                              << "--force",
+         2},
+        {QStringList(hours) << "--threads"
+                            << "0"
+                            << "--output"
+                            << "kept.dat"
+                            << "--force",
+         2},
+        {QStringList(endless) << "--width"
+                              << "1"
+                              << "--output"
+                              << "kept.dat"
+                              << "--force",
+         2},
+        {QStringList(endless) << "--force"
+                              << "--output",
+         2},
+        {QStringList(endless) << "--output"
+                              << ""
+                              << "--force",
+         2},
+        {QStringList(hours) << "--output"
+                            << "kept.dat"
+                            << "--force"
+                            << "--colour",
+         2},
+        // Files that cannot be written: status 1, the file named.
+        {QStringList(hours) << "--output"
+                            << "kept.dat",
+         1},
+        {QStringList(endless) << "--output"
+                              << "kept.dat",
+         1},
+        {QStringList(hours) << "--output"
+                            << "no/such/folder/x.dat",
+         1},
+        {QStringList(endless) << "--output"
+                              << "no/such/folder/x.txt",
+         1},
+        {QStringList(endless) << "--output"
+                              << "kept.dat/x.txt",
+         1},
+        {QStringList(hours) << "--output"
+                            << "sub"
+                            << "--force",
+         1},
+        {QStringList(endless) << "--output"
+                              << "sub"
+                              << "--force",
+         1},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::string trace = refusal.arguments.join(' ').toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome run = Vyk(refusal.arguments, 20000);
+        EXPECT_LT(clock.elapsed(), 10000) << trace;
+        EXPECT_EQ(run.status, refusal.status) << trace;
+        EXPECT_EQ(run.err.count('\n'), 1) << trace << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("vyk: ")) << trace;
+        EXPECT_TRUE(run.out.isEmpty()) << trace;
+        if (refusal.status == 1) {
+            const QString output = refusal.arguments.at(refusal.arguments.indexOf("--output") + 1);
+            EXPECT_TRUE(run.err.contains(output.toUtf8())) << trace << ": " << run.err.toStdString();
+        }
+        EXPECT_EQ(QDir(folder.File(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before)
+            << trace;
+        EXPECT_EQ(folder.Read("kept.dat"), "keep") << trace;
+        EXPECT_EQ(QFileInfo(folder.File("kept.dat")).lastModified().toSecsSinceEpoch(),
+                  old.toSecsSinceEpoch())
+            << trace;
+    }
+}
+
+// The batch mode speaks the language that the windows start in from its folder, in its refusals
+// and its file errors alike, without writing a file to find it.
+TEST_F(BatchTest, MessagesComeFromTheLanguageTheWindowsStartIn) {
+    const QStringList badDimension{"--batch", "scaling", "--dimension", "5",  "--width",  "1",
+                                   "--walks", "2",       "--max",       "10", "--points", "2"};
+    const QStringList noFolder{"--batch", "endpoints", "--steps",  "1",
+                               "--walks", "1",         "--output", "no/x.txt"};
+    const auto messages = [&](const char* desktop) {
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert("LC_ALL", desktop);
+        environment.insert("LANG", desktop);
+        environment.remove("LANGUAGE");
+        process.setProcessEnvironment(environment);
+        return QStringList{Vyk(badDimension).err, Vyk(noFolder).err};
+    };
+    const QStringList german{
+        "vyk: --dimension verlangt eine ganze Zahl von 1 bis 4, nicht \"5\"\n",
+        "vyk: Die Datei \"no/x.txt\" kann nicht geschrieben werden: Datei oder Ordner nicht vorhanden\n"};
+    const QStringList english{"vyk: --dimension takes a whole number from 1 to 4, not \"5\"\n",
+                              "vyk: Cannot write file \"no/x.txt\": No such file or directory\n"};
+    // No language file: the built-in German texts, whatever the desktop.
+    EXPECT_EQ(messages("en_GB.UTF-8"), german);
+    // A first start would follow the desktop's language when its file is there.
+    AddShippedEnglishFile();
+    EXPECT_EQ(messages("en_GB.UTF-8"), english);
+    EXPECT_EQ(messages("de_DE.UTF-8"), german);
+    EXPECT_EQ(messages("fr_FR.UTF-8"), german);
+    for (const char* name : {"VYK.ini", "language.lng", "0_De-de.lng"})
+        EXPECT_FALSE(QFile::exists(folder.File(name))) << name;
+    // The language chosen in the menu wins over the desktop.
+    folder.Write("VYK.ini", "[F_Main]\r\nLanguage=1\r\n");
+    EXPECT_EQ(messages("de_DE.UTF-8"), english);
+    folder.Write("VYK.ini", "[F_Main]\r\nLanguage=0\r\n");
+    folder.Write("language.lng", folder.Read("1_En-gb.lng"));
+    EXPECT_EQ(messages("en_GB.UTF-8"), german);
+}
+
+TEST_F(BatchTest, AnEnglishFolderWritesEnglishHeadings) {
+    UseEnglish();
+    const Outcome run = Vyk({"--batch", "endpoints", "--steps", "10", "--walks", "3", "--seed", "5"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.split('\n').value(1), "Steps:\t10");
+    EXPECT_TRUE(run.err.isEmpty());
 }
 
 }  // namespace

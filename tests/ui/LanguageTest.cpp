@@ -82,8 +82,9 @@ TEST_F(LanguageTest, FirstStartOnAnEnglishDesktopIsEnglishAndStaysSo) {
     Start();
     EXPECT_EQ(
         platform->informations,
-        QStringList{
-            "Language: English (the language of the desktop)\n-> writing the German language file as well"});
+        QStringList{"VYK starts for the first time in this folder and uses the language of the desktop, "
+                    "English. It keeps its settings and language files here; choose another language "
+                    "in the EN/de menu."});
     EXPECT_EQ(main->windowTitle(), "Computer simulation: random walks");
     EXPECT_EQ(folder.Read("language.lng"), folder.Read("1_En-gb.lng"));
     EXPECT_TRUE(folder.Read("0_De-de.lng").contains("Language=Deutsch"));
@@ -95,6 +96,34 @@ TEST_F(LanguageTest, FirstStartOnAnEnglishDesktopIsEnglishAndStaysSo) {
     EXPECT_EQ(main->windowTitle(), "Computer simulation: random walks");
     ChooseLanguage("Deutsch");
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    // The language chosen in the menu, not the desktop's, is the language of the next start.
+    main.reset();
+    Start();
+    EXPECT_TRUE(platform->informations.isEmpty());
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_EQ(YesNoCaptions(), (QStringList{"&Ja", "&Nein"}));
+}
+
+TEST_F(LanguageTest, ALanguageChosenInTheMenuIsKeptOverARestart) {
+    AddShippedEnglishFile();
+    StartQuietly();
+    EXPECT_FALSE(folder.Read("VYK.ini").contains("Language"));
+    ChooseLanguage("English");
+    EXPECT_TRUE(folder.Read("VYK.ini").contains("Language=1"));
+    for (int start = 0; start < 2; ++start) {
+        main.reset();
+        Start();
+        EXPECT_TRUE(platform->informations.isEmpty());
+        EXPECT_EQ(main->windowTitle(), "Computer simulation: random walks");
+        EXPECT_EQ(main->ActiveLanguage(), "en");
+        EXPECT_EQ(WriteError(), "Cannot write file \"/nonexistent-folder/f.dat\": No such file or directory");
+    }
+    ChooseLanguage("Deutsch");
+    main.reset();
+    Start();
+    EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
+    EXPECT_EQ(main->ActiveLanguage(), "de");
+    EXPECT_TRUE(folder.Read("VYK.ini").contains("Language=0"));
 }
 
 TEST_F(LanguageTest, FirstStartOnADesktopWithoutItsLanguageFileIsGermanAsDesigned) {
