@@ -51,11 +51,23 @@ void FocusAndSelect(QLineEdit* entry) {
     entry->selectAll();
 }
 
-QPoint OnScreen(QPoint place, QSize size) {
+namespace {
+
+QPoint InArea(QPoint place, QSize size, QRect (*area)(QRect available)) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return place;
-    return PlaceInSight(QRect(place, size), size, screen->availableGeometry()).topLeft();
+    return PlaceInSight(QRect(place, size), size, area(screen->availableGeometry())).topLeft();
+}
+
+}  // namespace
+
+QPoint OnScreen(QPoint place, QSize size) {
+    return InArea(place, size, [](QRect available) { return available; });
+}
+
+QPoint OnScreenWithMargin(QPoint place, QSize size) {
+    return InArea(place, size, InsideScreenMargin);
 }
 
 void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace) {

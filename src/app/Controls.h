@@ -24,6 +24,8 @@ void FocusAndSelect(QLineEdit* entry);
 
 // The designed place of a window, moved inside the screen where the screen is smaller.
 QPoint OnScreen(QPoint place, QSize size);
+// The same, a margin away from the screen's edges.
+QPoint OnScreenWithMargin(QPoint place, QSize size);
 
 // Gives an experiment window its designed outer size (also its minimum) and screen place.
 void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace);

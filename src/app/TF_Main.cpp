@@ -142,7 +142,8 @@ void TF_Main::CreateMenu() {
     // The client size leaves the menu out; the outer size holds it.
     setMinimumSize(kMinimumOuterSize - kFrameAllowance);
     resize(kClientSize + QSize(0, menuBar()->sizeHint().height()));
-    move(OnScreen(kScreenPlace, size()));
+    // The frame is not known before the first showing; the form's allowance stands in for it.
+    move(OnScreenWithMargin(kScreenPlace, size() + kFrameAllowance));
 }
 
 QString TF_Main::ReadLangString(const char* section, const char* key, std::string_view defaultValue) const {

@@ -2,8 +2,6 @@
 
 #include <qcustomplot.h>
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -23,7 +21,8 @@ namespace vyk {
 namespace {
 
 constexpr QSize kStandardSize{480, 360};
-constexpr QSize kSmallestSize{240, 180};
+// Small enough to fit beside a window on a small screen at a large scale.
+constexpr QSize kSmallestSize{160, 120};
 constexpr const char* kOpenKey = "ChartOpen";
 constexpr const char* kWidthKey = "ChartWidth";
 constexpr const char* kHeightKey = "ChartHeight";
@@ -86,6 +85,7 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
         });
         size = size.expandedTo(kSmallestSize).boundedTo(QSize(8000, 8000));
     }
+    wanted_ = size;
     resize(size);
     ToggleButton->setChecked(open_);
     owner->installEventFilter(this);
@@ -150,20 +150,18 @@ void ChartPane::Redraw() {
 }
 
 void ChartPane::Dock() {
-    // Right of the window; left of it where the screen ends first; else as near as the screen
-    // allows, so that the chart never opens out of sight. It moves up as far as the screen needs.
-    const QRect frame = owner_->frameGeometry();
-    const QSize size = frameGeometry().size();
-    QRect place(QPoint(frame.right() + 1 + kDockGap, frame.top()), size);
+    // In the free room beside the window, made smaller where the room is smaller than the size
+    // the user chose, which stays the size to return to where there is room again.
     const QScreen* screen = owner_->screen();
-    if (const QRect available = screen ? screen->availableGeometry() : QRect(); available.isValid()) {
-        if (place.right() > available.right() && frame.left() - kDockGap - size.width() >= available.left())
-            place.moveLeft(frame.left() - kDockGap - size.width());
-        place.moveTop(
-            std::max(available.top(), std::min(place.top(), available.bottom() + 1 - size.height())));
-        if (!available.contains(place))
-            place = PlaceInSight(place, size, available);
-    }
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!available.isValid())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QRect place =
+        PlaceBeside(owner_->frameGeometry(), wanted_ + frame, minimumSize() + frame, available, kDockGap);
+    dockedSize_ = place.size() - frame;
+    if (dockedSize_ != size())
+        resize(dockedSize_);
     move(place.topLeft());
 }
 
@@ -200,15 +198,18 @@ void ChartPane::closeEvent(QCloseEvent* event) {
 
 void ChartPane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (isVisible())
+    // A size that docking chose is not the user's.
+    if (isVisible() && size() != dockedSize_) {
+        wanted_ = size();
         saveSize_.start();
+    }
 }
 
 void ChartPane::SaveSize() {
     if (IniFile* settings = Settings()) {
         GuardHandler(owner_, [&] {
-            settings->WriteInteger(section_, kWidthKey, width());
-            settings->WriteInteger(section_, kHeightKey, height());
+            settings->WriteInteger(section_, kWidthKey, wanted_.width());
+            settings->WriteInteger(section_, kHeightKey, wanted_.height());
         });
     }
 }

@@ -15,10 +15,10 @@ namespace vyk {
 class ChartCaption;
 class ChartInteraction;
 
-// A chart in a pane of its own docked to the right edge of an experiment window, so that the
-// window keeps its design whole: a checkable button of the window and F9 open and close it. It
-// hides and shows with its window, and the window's section of the settings file remembers
-// whether it is open and its size. Under the chart a caption line.
+// A chart in a pane of its own docked beside an experiment window, in the screen's free room
+// right, left, below or above it, so that the window keeps its design whole: a checkable button of the window
+// and F9 open and close it. It hides and shows with its window, and the window's section of the settings file
+// remembers whether it is open and its size. Under the chart a caption line.
 class ChartPane : public QWidget {
   public:
     ChartPane(QWidget* owner, const char* settingsSection);
@@ -60,6 +60,9 @@ class ChartPane : public QWidget {
     ChartInteraction* interaction_;
     ChartCaption* caption_;
     bool open_ = false;
+    // The size the user chose, and the smaller one that the room beside the window left.
+    QSize wanted_;
+    QSize dockedSize_;
     std::function<void()> redraw_;
     // A drag of the pane's edge resizes it many times; the size is written once it rests.
     QTimer saveSize_;

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <string>
@@ -16,6 +18,7 @@
 #include "app/HandlerGuard.h"
 #include "app/Platform.h"
 #include "app/TF_Main.h"
+#include "app/WindowPlacement.h"
 #include "chart/ChartCustomization.h"
 #include "chart/ChartExport.h"
 #include "core/IniFile.h"
@@ -41,6 +44,8 @@ constexpr const char* kSection = TF_22::Section;
 // room that the entries and results need for their longest values, taller by the line of the
 // fit's uncertainty.
 constexpr QSize kOuterSize{510, 358};
+// Where the screen is smaller: the column scrolls, and the chart keeps a little room.
+constexpr QSize kMinimumOuterSize{340, 180};
 // The column of inputs and results left of the chart.
 constexpr int kColumnWidth = 210;
 constexpr QColor kNavy{0, 0, 128};
@@ -75,13 +80,25 @@ TF_22::TF_22(QWidget* owner) : ExperimentWindow(owner, kSection, kOuterSize - kF
     CreateControls();
     PlaceControls();
     SetUpWindowFrame(this, kOuterSize, {100, 100});
+    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
     FormCreate();
 }
 
 TF_22::~TF_22() = default;
 
 void TF_22::CreateControls() {
-    Panel1 = NewPanel(this);
+    // The column of inputs and results scrolls where the window is lower than the column, so that
+    // on a small screen at a large scale every button stays within reach.
+    ColumnScroll = new QScrollArea(this);
+    ColumnScroll->setFrameShape(QFrame::NoFrame);
+    ColumnScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ColumnScroll->setBackgroundRole(QPalette::Button);
+    Column = new QWidget;
+    Column->setAutoFillBackground(true);
+    Column->setBackgroundRole(QPalette::Button);
+    Column->resize(kColumnWidth, (kOuterSize - kFrameAllowance).height());
+    ColumnScroll->setWidget(Column);
+    Panel1 = NewPanel(Column);
     LabelStepLength1 = NewLabel(Panel1, Qt::AlignRight);
     Edit_Schrittweite = NewEntry(Panel1);
     Edit_Schrittweite->setText("1");
@@ -96,7 +113,7 @@ void TF_22::CreateControls() {
     busy_label->setFont(busyFont);
     busy_label->setText("BUSY");
 
-    Panel2 = NewPanel(this);
+    Panel2 = NewPanel(Column);
     LabelFit = NewLabel(Panel2, Qt::AlignLeft);
     QFont fitFont = ControlFont(true);
     fitFont.setPixelSize(19);
@@ -108,7 +125,7 @@ void TF_22::CreateControls() {
     LabelExp = NewLabel(Panel2, Qt::AlignRight);
     Label_Exponent = NewValueLabel(Panel2);
     Label_Exponent->setText("Exp");
-    Label_FitUncertainty = NewValueLabel(this);
+    Label_FitUncertainty = NewValueLabel(Column);
     QFont uncertaintyFont = ControlFont();
     uncertaintyFont.setPixelSize(10);
     Label_FitUncertainty->setFont(uncertaintyFont);
@@ -117,22 +134,22 @@ void TF_22::CreateControls() {
     for (QRadioButton* button : {RBtn_Fit, RBtn_LR})
         button->setFont(ControlFont());
 
-    LabelNumOfMeans = NewLabel(this, Qt::AlignRight);
-    n_label = NewValueLabel(this);
-    LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
-    Label_n_Schritte = NewValueLabel(this);
-    LabelMeanOf = NewLabel(this, Qt::AlignLeft);
+    LabelNumOfMeans = NewLabel(Column, Qt::AlignRight);
+    n_label = NewValueLabel(Column);
+    LabelNumOfSteps = NewLabel(Column, Qt::AlignRight);
+    Label_n_Schritte = NewValueLabel(Column);
+    LabelMeanOf = NewLabel(Column, Qt::AlignLeft);
     LabelMeanOf->setFont(WindowFont());
-    Edit_n_averages = NewEntry(this);
-    LabelMaxSteps = NewLabel(this, Qt::AlignLeft);
+    Edit_n_averages = NewEntry(Column);
+    LabelMaxSteps = NewLabel(Column, Qt::AlignLeft);
     LabelMaxSteps->setFont(WindowFont());
-    Edit_n_schritte_max = NewEntry(this);
-    Btn_Go = NewButton(this);
+    Edit_n_schritte_max = NewEntry(Column);
+    Btn_Go = NewButton(Column);
     Btn_Go->setFont(ControlFont(true));
-    Btn_Reset = NewButton(this, "Reset");
-    Btn_Copy = new CopyButton(this);
-    Btn_Save = NewButton(this, "Save");
-    Btn_Load = NewButton(this, "Load");
+    Btn_Reset = NewButton(Column, "Reset");
+    Btn_Copy = new CopyButton(Column);
+    Btn_Save = NewButton(Column, "Save");
+    Btn_Load = NewButton(Column, "Load");
     Re_Graph = new ScalingChart(this);
     Re_GraphCustomization = new ChartCustomization(Re_Graph);
     CreateTheoryLineSwitch();
@@ -204,10 +221,18 @@ void TF_22::PlaceControls() {
     layout_.Place(Btn_Copy, {133, 226 + kBelow, 65, 32});
     layout_.Place(Btn_Save, {133, 270 + kBelow, 65, 32});
     layout_.Place(Btn_Load, {11, 270 + kBelow, 65, 32});
-    // The chart fills the client area right of the column of inputs.
-    const QSize client = kOuterSize - kFrameAllowance;
-    layout_.Place(Re_Graph, {kColumnWidth + 2, 0, client.width() - kColumnWidth - 2, client.height() - 2},
-                  kAnchorAll);
+    PlaceColumnAndChart();
+}
+
+void TF_22::PlaceColumnAndChart() {
+    // The chart fills the client area right of the column of inputs; a scroll bar, where the
+    // window is lower than the column, takes its room from the chart.
+    const bool scrolls = height() < Column->height();
+    const int columnWidth =
+        kColumnWidth +
+        (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ColumnScroll) : 0);
+    ColumnScroll->setGeometry(0, 0, columnWidth, height());
+    Re_Graph->setGeometry(columnWidth + 2, 0, width() - columnWidth - 2, height() - 2);
 }
 
 void TF_22::FormCreate() {
@@ -280,16 +305,13 @@ void TF_22::Read_Panel_Format() {
         height = ini.ReadInteger(kSection, "Height", height);
         width = ini.ReadInteger(kSection, "Width", width);
     });
-    QSize outer(std::max(width, kOuterSize.width()), std::max(height, kOuterSize.height()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize area = screen->size();
-        if (area.height() < outer.height())
-            outer.setHeight(std::max(kOuterSize.height(), area.height()));
-        if (area.width() < outer.width())
-            outer.setWidth(std::max(kOuterSize.width(), area.width()));
-    }
-    resize(outer - kFrameAllowance);
-    move(std::max(left, 0), std::max(top, 0));
+    // A stored size smaller than the form's is the form's; the place and size are then fitted to
+    // the screen's available area, as small as the window may be.
+    QRect place(left, top, std::max(width, kOuterSize.width()), std::max(height, kOuterSize.height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        place = PlaceInSight(place, kMinimumOuterSize, screen->availableGeometry());
+    resize(place.size() - kFrameAllowance);
+    move(place.topLeft());
 }
 
 void TF_22::Write_Panel_Format() {
@@ -325,6 +347,7 @@ void TF_22::WritePlace() noexcept {
 
 void TF_22::FormResize() {
     layout_.Apply();
+    PlaceColumnAndChart();
     if (Initialising)
         return;
     GraphUpdateValues();

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,6 +88,9 @@ class TF_22 : public ExperimentWindow {
     // Write_Panel_Format for a move, a resize or a change of focus, with its failure reported.
     void WritePlace() noexcept;
 
+    // The column of inputs and results left of the chart, in a scroll area of its own.
+    QScrollArea* ColumnScroll;
+    QWidget* Column;
     QFrame* Panel1;
     QLabel* LabelStepLength1;
     QLineEdit* Edit_Schrittweite;
@@ -150,6 +154,7 @@ class TF_22 : public ExperimentWindow {
     void FormCreate();
     void CreateControls();
     void PlaceControls();
+    void PlaceColumnAndChart();
     void Status_Read();
     void Status_Write();
     void Update_Components();

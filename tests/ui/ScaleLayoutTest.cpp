@@ -11,13 +11,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include "app/ExperimentWindow.h"
 #include "app/LineList.h"
+#include "app/WindowPlacement.h"
 #include "chart/ChartCustomizeDialog.h"
 #include "chart/ChartExportDialog.h"
+#include "chart/ChartPane.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
 #include "walk1d/CopyButton.h"
@@ -34,18 +38,22 @@ namespace {
 
 constexpr char kLongest[] = "2147483647";
 
-// The controls of a window: its children and those of its plain panels.
-QList<QWidget*> ControlsOf(QWidget* window) {
-    QList<QWidget*> controls;
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+// The controls of a window: its children, those of its plain panels and those of a scrolled column.
+void AddControls(QWidget* container, QWidget* window, QList<QWidget*>& controls) {
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || !child->isVisibleTo(window))
             continue;
         controls << child;
         if (QString(child->metaObject()->className()) == "QFrame")
-            for (QWidget* inner : child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (inner->isVisibleTo(window))
-                    controls << inner;
+            AddControls(child, window, controls);
+        else if (auto* scroll = qobject_cast<QScrollArea*>(child))
+            AddControls(scroll->widget(), window, controls);
     }
+}
+
+QList<QWidget*> ControlsOf(QWidget* window) {
+    QList<QWidget*> controls;
+    AddControls(window, window, controls);
     return controls;
 }
 
@@ -179,6 +187,10 @@ QStringList DialogProblems(QDialog* dialog) {
     return problems;
 }
 
+std::string Text(QRect r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
 class ScaleLayoutTest : public ProgramFixture, public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
@@ -302,6 +314,43 @@ TEST_P(ScaleLayoutTest, Window21DrawsItsWalkAtTheScale) {
     const int atOne = red(1);
     // Lines as long and as thick as the scale: some of the trail lies under the marks.
     EXPECT_GE(red(scale), atOne * scale * std::max<qreal>(1, std::round(scale)) * 0.8);
+}
+
+// At every scale, on the screen the test program runs on: each window opens whole on the screen's
+// available area, clear of the main window's menu bar, its buttons within reach; a chart pane
+// beside its window, never over it; the main window a margin away from the screen's edges.
+TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
+    const QRect area = main->screen()->availableGeometry();
+    const QRect menuBar(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
+    EXPECT_TRUE(InsideScreenMargin(area).contains(main->frameGeometry())) << Text(main->frameGeometry());
+    for (ExperimentWindow* window : main->ExperimentWindows()) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        window->ShowAndRaise();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << Text(frame) << " on " << Text(area);
+        EXPECT_FALSE(frame.intersects(menuBar)) << Text(frame) << " over " << Text(menuBar);
+        window->close();
+    }
+    const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, F_10->Chart->Pane()},
+                                                         {F_11, F_11->Chart->Pane()},
+                                                         {F_12, F_12->Chart->Pane()},
+                                                         {F_13, F_13->Chart->Pane()}};
+    for (const auto& [window, pane] : charts) {
+        SCOPED_TRACE(pane->windowTitle().toStdString());
+        window->ShowAndRaise();
+        pane->SetOpen(true);
+        EXPECT_TRUE(area.contains(pane->frameGeometry())) << Text(pane->frameGeometry());
+        EXPECT_FALSE(pane->frameGeometry().intersects(window->frameGeometry()))
+            << Text(pane->frameGeometry()) << " over " << Text(window->frameGeometry());
+        window->close();
+    }
+    F_22->ShowAndRaise();
+    QPushButton* const buttons[] = {F_22->Btn_Go, F_22->Btn_Reset, F_22->Btn_Copy, F_22->Btn_Save,
+                                    F_22->Btn_Load};
+    for (QPushButton* button : buttons) {
+        F_22->ColumnScroll->ensureWidgetVisible(button, 0, 0);
+        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << NameOf(button).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScaleLayoutTest, testing::Values("German", "English"),

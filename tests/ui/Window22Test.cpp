@@ -128,7 +128,8 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
     // Wider than the form for the longest values, taller for the line of the fit's uncertainty.
     EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 358));
-    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(510, 358));
+    // Smaller where the screen is: the column of inputs then scrolls.
+    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(340, 180));
     EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
     EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
     EXPECT_EQ(F_22->Edit_n_averages->text(), "10");

@@ -45,10 +45,45 @@ TEST(WindowPlacementTest, WindowMovesOnlyAsFarAsNeeded) {
     }
 }
 
-// Too little room to do both: the menu bar stays in reach, and the window's title bar on the screen.
-TEST(WindowPlacementTest, NoRoomForBothKeepsTheMenuBarInReach) {
+// Too little room to do both: the window stays whole on the screen and covers as little of the
+// menu bar as it can, here its lowest 6 lines.
+TEST(WindowPlacementTest, NoRoomForBothKeepsTheWindowOnTheScreen) {
     const QRect placed = PlaceInSight({0, 0, 640, 300}, {640, 300}, {0, 0, 640, 346}, {0, 30, 640, 22});
-    EXPECT_EQ(placed, QRect(0, 52, 640, 300));
+    EXPECT_EQ(placed, QRect(0, 46, 640, 300));
+}
+
+TEST(WindowPlacementTest, TheMainWindowsAreaKeepsAMarginOfTwoPercent) {
+    EXPECT_EQ(InsideScreenMargin({0, 0, 1920, 1040}), QRect(38, 21, 1844, 998));
+    EXPECT_EQ(InsideScreenMargin({0, 0, 455, 256}), QRect(9, 5, 437, 246));
+}
+
+// A pane of 480 x 360, at least 160 x 120, beside windows of 1.x on a 1920 x 1080 screen and, at
+// 300 %, on 1920 x 1080 (640 x 360 for the program) and on 1366 x 768 (455 x 256).
+TEST(WindowPlacementTest, APaneTakesTheFreeRoomBesideItsWindow) {
+    struct Case {
+        const char* what;
+        QRect window;
+        QRect available;
+        QRect pane;
+    };
+    const Case cases[] = {
+        {"room on the right", {100, 100, 275, 154}, kArea, {377, 100, 480, 360}},
+        {"at the right edge", {1645, 100, 275, 154}, kArea, {1163, 100, 480, 360}},
+        {"only below", {0, 0, 1900, 300}, kArea, {0, 302, 480, 360}},
+        {"level with the window as far as the screen goes",
+         {100, 900, 275, 140},
+         kArea,
+         {377, 680, 480, 360}},
+        // Smaller than wanted: as large as the free room.
+        {"300 % on 1920 x 1080", {375, 60, 265, 230}, {0, 0, 640, 360}, {0, 0, 373, 360}},
+        {"300 % on 1366 x 768", {190, 26, 265, 230}, {0, 0, 455, 256}, {0, 0, 188, 256}},
+        // No side holds even the smallest pane: on the screen, over the window's edge.
+        {"no room on any side", {95, 13, 265, 230}, {0, 0, 455, 256}, {295, 13, 160, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlaceBeside(c.window, {480, 360}, {160, 120}, c.available, 2), c.pane);
+    }
 }
 
 class WindowPlacementProgramTest : public ProgramFixture {};
