@@ -18,12 +18,14 @@
 #include <string_view>
 #include <thread>
 
+#include "batch/BatchChart.h"
 #include "batch/EndPointsBatch.h"
 #include "batch/ScalingBatch.h"
 #include "batch/UsableMemory.h"
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "lang/GermanTexts.h"
+#include "lang/LangEscapes.h"
 #include "lang/LanguageFiles.h"
 
 namespace vyk {
@@ -60,11 +62,16 @@ struct Options {
     QCommandLineOption threads{"threads", "scaling: threads (default: every core).", "T"};
     QCommandLineOption output{
         "output", "File to write (scaling: default VYK.dat; endpoints: default standard output).", "FILE"};
-    QCommandLineOption force{"force", "Replaces an existing output file."};
+    QCommandLineOption chart{
+        "chart",
+        "Also writes the run's chart (as window 2.2 or 1.1 draws it), PNG, SVG or PDF by the extension.",
+        "FILE"};
+    QCommandLineOption force{"force", "Replaces an existing output or chart file."};
     QCommandLineOption scale{"scale", "Scale of the windows in percent, 100 to 300.", "PERCENT"};
 
     QList<QCommandLineOption> All() const {
-        return {batch, dimension, width, walks, max, points, steps, seed, threads, output, force, scale};
+        return {batch, dimension, width,  walks, max,   points, steps,
+                seed,  threads,   output, chart, force, scale};
     }
 };
 
@@ -124,7 +131,7 @@ class ProgramTexts : private LanguageFiles::Messages {
 
     std::string Text(const char* section, const char* key) const {
         const std::string_view german = GermanDefault(section, key);
-        return files_ ? files_->ReadLangString(section, key, german) : std::string(german);
+        return files_ ? files_->ReadLangString(section, key, german) : DecodeLangEscapes(german);
     }
 
   private:
@@ -189,7 +196,23 @@ int StopStatus() {
     return 128 + stopSignal;
 }
 
-int RunScaling(const QCommandLineParser& parser, const Options& o) {
+// The file of --chart, refused before any walk when its extension names no format or it cannot be
+// written.
+std::optional<std::filesystem::path> ChartPath(const QCommandLineParser& parser, const Options& o) {
+    if (!parser.isSet(o.chart))
+        return std::nullopt;
+    const std::string name = parser.value(o.chart).toStdString();
+    if (const std::optional<std::string> refusal = ChartNameRefusal(name))
+        throw BadArguments(*refusal);
+    CheckChartWritable(name, parser.isSet(o.force));
+    return name;
+}
+
+BatchTexts TextsOf(const ProgramTexts& texts) {
+    return [&texts](const char* section, const char* key) { return texts.Text(section, key); };
+}
+
+int RunScaling(const QCommandLineParser& parser, const Options& o, const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.steps}, "scaling");
     ScalingInputs inputs;
     inputs.dimension = static_cast<int32_t>(RequiredNumber(parser, o.dimension, "scaling", 1, 4));
@@ -200,6 +223,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
+    const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
     const std::filesystem::path path = OutputPath(parser, o, "VYK.dat");
     RandomGenerator generator;
     const uint32_t seed = Seed(parser, o, generator);
@@ -225,6 +249,8 @@ int RunScaling(const QCommandLineParser& parser, const Options& o) {
     }
     std::fputs(ScalingFitReport(path, seed).c_str(), stdout);
     std::fflush(stdout);
+    if (chart)
+        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps}, TextsOf(texts), *chart);
     if (writeFailure)
         PrintError(*writeFailure);
     if (made < points)
@@ -249,11 +275,12 @@ void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& pro
         throw IoError("standard output cannot be written");
 }
 
-int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
+int RunEndPoints(const QCommandLineParser& parser, const Options& o, const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.points, &o.threads}, "endpoints");
     const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 0, 2147483647));
     const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
     RefuseEndPointsBeyondMemory(steps, walks);
+    const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
     std::optional<std::filesystem::path> path;
     if (parser.isSet(o.output))
         path = OutputPath(parser, o, {});
@@ -262,7 +289,7 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
     const ProgramTexts texts;
     const EndPointHeadings headings{texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
                                     texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")};
-    const CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
+    CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
     // Written in pieces, never held as one text: the table is many times the size of the list.
     const auto table = [&](const ByteSink& write) { WriteEndPointsTable(headings, steps, endPoints, write); };
     if (path)
@@ -270,6 +297,8 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
     else
         WriteToStandardOutput(table);
     const auto made = static_cast<int32_t>(endPoints.size());
+    if (chart)
+        drawing.endPoints({steps, std::move(endPoints)}, TextsOf(texts), *chart);
     if (made < walks) {
         PrintStopped(made, "walks", path ? path->string() : "standard output");
         return StopStatus();
@@ -277,7 +306,7 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o) {
     return 0;
 }
 
-int Run(const QStringList& arguments) {
+int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "VYK: computer simulation of random walks. Without --batch, --help or "
@@ -304,9 +333,9 @@ int Run(const QStringList& arguments) {
         throw BadArguments("these options need --batch scaling or --batch endpoints");
     const QString mode = parser.value(o.batch);
     if (mode == "scaling")
-        return RunScaling(parser, o);
+        return RunScaling(parser, o, drawing);
     if (mode == "endpoints")
-        return RunEndPoints(parser, o);
+        return RunEndPoints(parser, o, drawing);
     throw BadArguments("--batch takes scaling or endpoints, not \"" + mode.toStdString() + "\"");
 }
 
@@ -317,6 +346,8 @@ bool IsCommandLineRun(int argc, char** argv) {
     static constexpr std::string_view kOptions[] = {
         "--batch", "--help", "-h",       "--help-all", "--version", "-v",        "--dimension", "--width",
         "--walks", "--max",  "--points", "--steps",    "--seed",    "--threads", "--output",    "--force"};
+    if (AsksForChart(argc, argv))
+        return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         for (std::string_view option : kOptions)
@@ -327,8 +358,11 @@ bool IsCommandLineRun(int argc, char** argv) {
     return false;
 }
 
-int RunCommandLine(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+int RunCommandLine(int argc, char** argv, const BatchChartDrawing& drawing) {
+    // Only a run that draws a chart makes an application that can draw; it draws offscreen.
+    const std::unique_ptr<QCoreApplication> application =
+        AsksForChart(argc, argv) && drawing.application ? drawing.application(argc, argv)
+                                                        : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("VYK");
     QCoreApplication::setApplicationVersion(VYK_VERSION);
     struct sigaction action {};
@@ -339,7 +373,7 @@ int RunCommandLine(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     try {
-        return Run(QCoreApplication::arguments());
+        return Run(QCoreApplication::arguments(), drawing);
     } catch (const BadArguments& error) {
         PrintError(error.what());
         return 2;

@@ -29,7 +29,7 @@ void ChartMaximizedView::ChartRedrawn() {
 QImage ChartMaximizedView::Picture() {
     if ((stale_ || picture_.size() != size()) && chart_) {
         drawing_ = true;
-        picture_ = ChartImage(*chart_, size());
+        picture_ = ChartViewImage(*chart_, size());
         drawing_ = false;
         stale_ = false;
     }

@@ -16,6 +16,7 @@
 #include "app/TF_Main.h"
 #include "app/WindowPlacement.h"
 #include "chart/ChartInteraction.h"
+#include "chart/ChartRender.h"
 
 namespace vyk {
 
@@ -44,6 +45,8 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     caption_->setFont(ControlFont());
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     caption_->setWordWrap(true);
+    // Exported, printed and copied, the chart carries its caption.
+    SetChartCaption(*plot_, caption_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(plot_, 1);
