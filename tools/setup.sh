@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqcustomplot-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-urw-base35 desktop-file-utils qt6-translations-l10n appstream man-db)
+          libbenchmark-dev fonts-urw-base35 poppler-utils desktop-file-utils qt6-translations-l10n appstream man-db)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

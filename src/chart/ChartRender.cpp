@@ -21,6 +21,10 @@ constexpr double kCaptionBottom = 4;
 constexpr double kCaptionInset = 4;
 // A picture too low for its caption still gets this much of the plot.
 constexpr int kLowestPlot = 60;
+// Laid out in other proportions than on the screen, the chart keeps at least these shares of its
+// width and height on the screen.
+constexpr double kNarrowest = 0.6;
+constexpr double kLowest = 0.6;
 
 std::map<const QCustomPlot*, QPointer<QLabel>>& Captions() {
     static std::map<const QCustomPlot*, QPointer<QLabel>> captions;
@@ -153,9 +157,16 @@ QSize ChartPictureSize(QCustomPlot& plot) {
 bool PaintChart(QCustomPlot& plot, QPaintDevice& device, const QRectF& target) {
     if (target.isEmpty())
         return false;
-    const int width = PlotSize(plot).width();
-    const double scale = target.width() / width;
-    const double height = target.height() / scale;
+    // Laid out at the screen's size where the proportions are the screen's; in other proportions at
+    // a size of the same area, but never so much lower or narrower than on the screen that the
+    // texts lack room: what is then left of target stays white around the chart.
+    const QSizeF screen = ChartPictureSize(plot);
+    const double aspect = target.width() / target.height();
+    const double width = std::max(kNarrowest * screen.width(),
+                                  std::round(std::sqrt(screen.width() * screen.height() * aspect)));
+    const double height = std::max(kLowest * screen.height(), std::round(width / aspect));
+    const double scale = std::min(target.width() / width, target.height() / height);
+    const QPointF origin = target.center() - QPointF(width, height) * scale / 2;
     const CaptionLines caption = LayOutCaption(plot, width);
     const int plotHeight = std::max(kLowestPlot, static_cast<int>(std::floor(height - caption.height)));
 
@@ -168,11 +179,11 @@ bool PaintChart(QCustomPlot& plot, QPaintDevice& device, const QRectF& target) {
         painter.setMode(QCPPainter::pmNoCaching);
         // Pens keep their width relative to the chart when it is drawn larger than its pixels.
         painter.setMode(QCPPainter::pmNonCosmetic, scale > 1.0);
-        painter.translate(target.topLeft());
+        // The charts stand on white; so do the caption and any room around the chart.
+        painter.fillRect(target, Qt::white);
+        painter.translate(origin);
         painter.scale(scale, scale);
-        // The charts stand on white; so does the caption.
-        painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-        plot.toPainter(&painter, width, plotHeight);
+        plot.toPainter(&painter, static_cast<int>(width), plotHeight);
         if (!caption.lines.empty()) {
             painter.setFont(caption.font);
             painter.setPen(Qt::black);
