@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "app/ExtraTexts.h"
@@ -33,6 +34,12 @@ class TextsForTheCharts {
     TextsForTheCharts(const TextsForTheCharts&) = delete;
     TextsForTheCharts& operator=(const TextsForTheCharts&) = delete;
 };
+
+void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vyk: %s\n",
+                     qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
 
 void Export(QCustomPlot& plot, const std::filesystem::path& file) {
     ExportChart(plot, QFile::decodeName(file.c_str()), DefaultExportOptions(ChartPictureSize(plot)));
@@ -98,6 +105,9 @@ BatchChartDrawing OffscreenChartDrawing() {
     drawing.application = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
         // No display is needed, nor used when there is one.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error keeps the run's own lines (a refusal is one line): Qt's notes on the
+        // platform and the environment are no news to a batch run.
+        qInstallMessageHandler(QuietQtNotes);
         return std::make_unique<QApplication>(argc, argv);
     };
     drawing.scaling = DrawScalingChart;
