@@ -4,12 +4,13 @@
 #include "app/ProjectorScale.h"
 #include "app/TF_Main.h"
 #include "app/VykApplication.h"
+#include "batch/BatchChartDrawing.h"
 #include "batch/BatchCommand.h"
 
 int main(int argc, char** argv) {
     // A run without a window, the help or the version: no widget, no display.
     if (vyk::IsCommandLineRun(argc, argv))
-        return vyk::RunCommandLine(argc, argv);
+        return vyk::RunCommandLine(argc, argv, vyk::OffscreenChartDrawing());
     // Qt takes its scale factor when the application object is made.
     if (const std::optional<int> exitStatus = vyk::SetProjectorScale(argc, argv))
         return *exitStatus;

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqcustomplot-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-urw-base35 desktop-file-utils qt6-translations-l10n appstream man-db)
+          libbenchmark-dev fonts-urw-base35 poppler-utils desktop-file-utils qt6-translations-l10n appstream man-db)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -21,7 +21,11 @@ fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
+# The test command treats every warning as an error; a plain start builds as it can.
+werror=(-DVYK_WERROR=OFF)
+[ "${1:-run}" = test ] && werror=(-DVYK_WERROR=ON)
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${werror[@]}" "${launcher[@]}"
 cmake --build build -j"$(nproc)"
 
 case "${1:-run}" in
@@ -34,7 +38,7 @@ case "${1:-run}" in
         # lightly optimised to keep the build short. The test programs run at build time too, to
         # list their tests, so the leak suppressions apply from the build on.
         export LSAN_OPTIONS="suppressions=$PWD/tools/sanitizer.supp:print_suppressions=0"
-        cmake -S . -B build-sanitize -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        cmake -S . -B build-sanitize -DVYK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" \
               -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" "${launcher[@]}"
         QT_QPA_PLATFORM=offscreen cmake --build build-sanitize -j"$(nproc)"
         cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
 #include "app/TF_Main.h"
 #include "app/WindowPlacement.h"
@@ -44,6 +45,9 @@ void ExperimentWindow::MoveIntoSight() {
 }
 
 QString ExperimentWindow::LangText(const char* key) const {
+    // A window drawn by the batch mode has no main window.
+    if (!F_Main)
+        return TextWithoutMainWindow(langSection_, key);
     return F_Main->ReadLangString(langSection_, key, GermanDefault(langSection_, key));
 }
 

@@ -80,14 +80,20 @@ void TF_Main::FormCreate(const QLocale& desktopLocale) {
 }
 
 void TF_Main::SelectStartLanguage(const QLocale& desktopLocale) {
-    std::optional<int32_t> settingsId;
-    ReadSettingsAtStart([&] { settingsId = SettingsLanguageId(*IniFile); });
+    // Kept apart rather than as an optional, which g++ 12 takes for uninitialised here.
+    bool settingsGiveId = false;
+    int32_t settingsId = 0;
+    ReadSettingsAtStart([&] {
+        const std::optional<int32_t> read = SettingsLanguageId(*IniFile);
+        settingsGiveId = read.has_value();
+        settingsId = read.value_or(0);
+    });
     // A language set in the settings file (by the language menu, or by the first start) wins;
     // otherwise the first start follows the desktop, and the settings file keeps that choice for
     // the next starts, as if the user had chosen it in the menu.
-    int32_t id = settingsId.value_or(0);
+    int32_t id = settingsId;
     const std::string desktopLanguage = QLocale::languageToCode(desktopLocale.language()).toStdString();
-    if (!settingsId && languages_.SelectDesktopLanguage(desktopLanguage, id)) {
+    if (!settingsGiveId && languages_.SelectDesktopLanguage(desktopLanguage, id)) {
         KeepLanguage(id);
         return;
     }

@@ -20,8 +20,10 @@
 #include <string_view>
 #include <thread>
 
+#include "batch/BatchChart.h"
 #include "batch/EndPointsBatch.h"
 #include "batch/ScalingBatch.h"
+#include "chart/ChartFileFormat.h"
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "core/IniFile.h"
@@ -66,12 +68,17 @@ struct Options {
     QCommandLineOption threads{"threads", "scaling: threads (default: every core).", "T"};
     QCommandLineOption output{
         "output", "File to write (scaling: default VYK.dat; endpoints: default standard output).", "FILE"};
-    QCommandLineOption force{"force", "Replaces an existing output file."};
+    QCommandLineOption chart{
+        "chart",
+        "Also writes the run's chart (as window 2.2 or 1.1 draws it), PNG, SVG or PDF by the extension.",
+        "FILE"};
+    QCommandLineOption force{"force", "Replaces an existing output or chart file."};
     QCommandLineOption scale{"scale", "Windows only: scale of the windows in percent, 100 to 300.",
                              "PERCENT"};
 
     QList<QCommandLineOption> All() const {
-        return {batch, dimension, width, walks, max, points, steps, seed, threads, output, force, scale};
+        return {batch, dimension, width,  walks, max,   points, steps,
+                seed,  threads,   output, chart, force, scale};
     }
 };
 
@@ -148,7 +155,7 @@ class ProgramTexts {
 
     std::string Text(const char* section, const char* key) const {
         const std::string_view german = GermanDefault(section, key);
-        return file_ ? Read(section, key, german) : std::string(german);
+        return file_ ? Read(section, key, german) : DecodeLangEscapes(german);
     }
 
   private:
@@ -163,14 +170,9 @@ class ProgramTexts {
     std::optional<IniFile> file_;
 };
 
-// The file a run writes, checked before any walk: its folder must exist and be writable, and an
+// A file a run writes, checked before any walk: its folder must exist and be writable, and an
 // existing file is replaced only with --force. Throws IoError naming the file.
-std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options& o,
-                                 const QString& fallback) {
-    const std::string text =
-        parser.isSet(o.output) ? parser.value(o.output).toStdString() : fallback.toStdString();
-    if (text.empty())
-        throw BadArguments(MessageText("BatchMissingValue", {"--" + Name(o.output)}));
+std::filesystem::path WritableTarget(const std::string& text, bool force) {
     const std::filesystem::path path(text);
     const auto cannotWrite = [&](int error) {
         return IoError(MessageText("ErrorCannotWrite", {text, SystemErrorText(error)}));
@@ -179,7 +181,7 @@ std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status))
         throw cannotWrite(EISDIR);
-    if (std::filesystem::exists(status) && !parser.isSet(o.force))
+    if (std::filesystem::exists(status) && !force)
         throw IoError(MessageText("BatchOutputExists", {text}));
     // The file is written beside itself and renamed over the target: its folder decides.
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -194,6 +196,15 @@ std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options
     if (!CanWriteInFolder(folder))
         throw cannotWrite(EACCES);
     return path;
+}
+
+std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options& o,
+                                 const QString& fallback) {
+    const std::string text =
+        parser.isSet(o.output) ? parser.value(o.output).toStdString() : fallback.toStdString();
+    if (text.empty())
+        throw BadArguments(MessageText("BatchMissingValue", {"--" + Name(o.output)}));
+    return WritableTarget(text, parser.isSet(o.force));
 }
 
 uint32_t Seed(const QCommandLineParser& parser, const Options& o, RandomGenerator& generator) {
@@ -244,7 +255,23 @@ int StopStatus() {
     return 128 + stopSignal;
 }
 
-int RunScaling(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts) {
+// The file of --chart, refused before any walk when its extension names no format (bad
+// arguments) or it cannot be written.
+std::optional<std::filesystem::path> ChartPath(const QCommandLineParser& parser, const Options& o) {
+    if (!parser.isSet(o.chart))
+        return std::nullopt;
+    const std::string name = parser.value(o.chart).toStdString();
+    if (!ChartFormatOfName(name))
+        throw BadArguments(MessageText("BatchChartFormat", {name}));
+    return WritableTarget(name, parser.isSet(o.force));
+}
+
+BatchTexts TextsOf(const ProgramTexts& texts) {
+    return [&texts](const char* section, const char* key) { return texts.Text(section, key); };
+}
+
+int RunScaling(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
+               const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.steps}, "scaling");
     ScalingInputs inputs;
     inputs.dimension = static_cast<int32_t>(RequiredNumber(parser, o.dimension, "scaling", 1, 4));
@@ -256,6 +283,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
+    const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
     const std::filesystem::path path = OutputPath(parser, o, "VYK.dat");
     RandomGenerator generator;
     const uint32_t seed = Seed(parser, o, generator);
@@ -280,6 +308,8 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     }
     std::fputs(ScalingFitReport(path, seed).c_str(), stdout);
     std::fflush(stdout);
+    if (chart)
+        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps}, TextsOf(texts), *chart);
     if (writeFailure)
         PrintError(*writeFailure);
     if (made < points)
@@ -304,12 +334,14 @@ void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& pro
         throw IoError(MessageText("BatchStandardOutputFailed"));
 }
 
-int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts) {
+int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
+                 const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.points, &o.threads}, "endpoints");
     // Walks of 0 steps end where they begin: a table of zeros says nothing.
     const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 1, 2147483647));
     const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
     RefuseEndPointsBeyondMemory(steps, walks);
+    const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
     std::optional<std::filesystem::path> path;
     if (parser.isSet(o.output))
         path = OutputPath(parser, o, {});
@@ -317,7 +349,7 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o, const Progr
     Seed(parser, o, generator);
     const EndPointHeadings headings{texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
                                     texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")};
-    const CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
+    CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
     // Written in pieces, never held as one text: the table is many times the size of the list.
     const auto table = [&](const ByteSink& write) { WriteEndPointsTable(headings, steps, endPoints, write); };
     if (path)
@@ -325,6 +357,8 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o, const Progr
     else
         WriteToStandardOutput(table);
     const auto made = static_cast<int32_t>(endPoints.size());
+    if (chart)
+        drawing.endPoints({steps, std::move(endPoints)}, TextsOf(texts), *chart);
     if (made < walks) {
         PrintStopped("BatchStoppedWalks", made, path ? path->string() : MessageText("BatchStandardOutput"));
         return StopStatus();
@@ -366,7 +400,7 @@ constexpr const char* kHelpEnd =
     "Exit status: 0 done; 1 a file that cannot be written, or exists without --force;\n"
     "2 bad arguments (one line); 130 or 143 stopped by SIGINT or SIGTERM.\n";
 
-int Run(const QStringList& arguments) {
+int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
     const ProgramTexts texts;
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -396,9 +430,9 @@ int Run(const QStringList& arguments) {
         throw BadArguments(MessageText("BatchScaleOption"));
     const QString mode = parser.value(o.batch);
     if (mode == "scaling")
-        return RunScaling(parser, o, texts);
+        return RunScaling(parser, o, texts, drawing);
     if (mode == "endpoints")
-        return RunEndPoints(parser, o, texts);
+        return RunEndPoints(parser, o, texts, drawing);
     throw BadArguments(MessageText("BatchMode", {mode.toStdString()}));
 }
 
@@ -409,6 +443,8 @@ bool IsCommandLineRun(int argc, char** argv) {
     static constexpr std::string_view kOptions[] = {
         "--batch", "--help", "-h",       "--help-all", "--version", "-v",        "--dimension", "--width",
         "--walks", "--max",  "--points", "--steps",    "--seed",    "--threads", "--output",    "--force"};
+    if (AsksForChart(argc, argv))
+        return true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         for (std::string_view option : kOptions)
@@ -419,8 +455,11 @@ bool IsCommandLineRun(int argc, char** argv) {
     return false;
 }
 
-int RunCommandLine(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+int RunCommandLine(int argc, char** argv, const BatchChartDrawing& drawing) {
+    // Only a run that draws a chart makes an application that can draw; it draws offscreen.
+    const std::unique_ptr<QCoreApplication> application =
+        AsksForChart(argc, argv) && drawing.application ? drawing.application(argc, argv)
+                                                        : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("VYK");
     QCoreApplication::setApplicationVersion(VYK_VERSION);
     struct sigaction action {};
@@ -431,7 +470,7 @@ int RunCommandLine(int argc, char** argv) {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     try {
-        return Run(QCoreApplication::arguments());
+        return Run(QCoreApplication::arguments(), drawing);
     } catch (const BadArguments& error) {
         PrintError(error.what());
         return 2;

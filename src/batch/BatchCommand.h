@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/BatchChart.h"
+
 namespace vyk {
 
 // Whether the command line asks for a run without a window, the help or the version: the
@@ -9,7 +11,7 @@ bool IsCommandLineRun(int argc, char** argv);
 // vyk --batch scaling|endpoints ..., vyk --help, vyk --version. Returns the exit status: 0 done,
 // 1 a file that cannot be written (named), 2 bad arguments (one line), 128 + the signal's number
 // when SIGINT or SIGTERM stopped a run: within milliseconds, with a whole file of the points or
-// walks made before.
-int RunCommandLine(int argc, char** argv);
+// walks made before. With --chart, `drawing` draws the run's chart.
+int RunCommandLine(int argc, char** argv, const BatchChartDrawing& drawing = {});
 
 }  // namespace vyk

@@ -106,24 +106,14 @@ void RememberExportFolder(QCustomPlot& plot, const QString& folder) {
 namespace {
 
 QByteArray PngBytes(QCustomPlot& plot, const ChartExportOptions& options) {
-    // Laid out at the chart's own size and drawn larger, the picture keeps the chart's look: its
-    // texts and markers grow with it.
-    QImage image;
-    if (plot.width() > 0 && plot.height() > 0) {
-        const double scale = static_cast<double>(options.size.width()) / plot.width();
-        const int height = std::max(1, static_cast<int>(std::lround(options.size.height() / scale)));
-        image = plot.toPixmap(plot.width(), height, scale).toImage();
-        plot.replot(QCustomPlot::rpQueuedRefresh);
-    } else {
-        image = ChartImage(plot, options.size);
-    }
+    QImage image = ChartImage(plot, options.size);
     const int dotsPerMeter = static_cast<int>(std::lround(options.dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (image.isNull() || !image.save(&buffer, "PNG"))
         throw IoError(MessageText("ErrorChartNotDrawn", {"PNG"}));
     return bytes;
 }
@@ -136,7 +126,7 @@ QByteArray SvgBytes(QCustomPlot& plot, const ChartExportOptions& options) {
     svg.setSize(options.size);
     svg.setViewBox(QRect(QPoint(0, 0), options.size));
     svg.setResolution(options.dotsPerInch);
-    if (!PaintChart(plot, svg, options.size, QRectF(QPointF(0, 0), options.size)))
+    if (!PaintChart(plot, svg, QRectF(QPointF(0, 0), options.size)))
         throw IoError(MessageText("ErrorChartNotDrawn", {"SVG"}));
     return bytes;
 }
@@ -153,7 +143,7 @@ QByteArray PdfBytes(QCustomPlot& plot, const ChartExportOptions& options) {
         pdf.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                       QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(options.dotsPerInch);
-        if (!PaintChart(plot, pdf, options.size, QRectF(0, 0, pdf.width(), pdf.height())))
+        if (!PaintChart(plot, pdf, QRectF(0, 0, pdf.width(), pdf.height())))
             throw IoError(MessageText("ErrorChartNotDrawn", {"PDF"}));
     }
     return bytes;
@@ -174,7 +164,12 @@ QByteArray ChartFileBytes(QCustomPlot& plot, const ChartExportOptions& options) 
 }
 
 void ExportChart(QCustomPlot& plot, const QString& path, const ChartExportOptions& options) {
-    const QByteArray bytes = ChartFileBytes(plot, options);
+    ChartExportOptions byName = options;
+    // A file called x.pdf holds a PDF, whichever format the filter showed.
+    if (const std::optional<ChartFileFormat> format =
+            ChartFormatOfName(QFileInfo(path).fileName().toStdString()))
+        byName.format = *format;
+    const QByteArray bytes = ChartFileBytes(plot, byName);
     WriteFileAtomically(QFile::encodeName(path).toStdString(),
                         std::string_view(bytes.constData(), bytes.size()));
 }

@@ -5,11 +5,11 @@
 #include <QString>
 #include <functional>
 
+#include "chart/ChartFileFormat.h"
+
 class QCustomPlot;
 
 namespace vyk {
-
-enum class ChartFileFormat { Png, Svg, Pdf };
 
 // What an exported chart looks like: its size in pixels, and the resolution that gives the
 // pixels a physical size (the page of a PDF, the millimetres of an SVG, the PNG's stored
@@ -21,7 +21,7 @@ struct ChartExportOptions {
 };
 
 // What the export proposes first: a PNG at 150 dpi at least 1600 pixels wide (wide enough to
-// print), in the proportions of the chart on the screen.
+// print), in the proportions of the chart on the screen (ChartPictureSize).
 ChartExportOptions DefaultExportOptions(QSize chartSize);
 
 // The folder the export proposes first: the user's documents when that folder exists, else the
@@ -40,11 +40,13 @@ void RememberExportFolder(QCustomPlot& plot, const QString& folder);
 QString ChartFileExtension(ChartFileFormat format);
 QString ChartFileFilter(ChartFileFormat format);
 
-// The whole file of the exported chart.
+// The whole file of the exported chart: the chart as the window shows it (PaintChart), its texts
+// inside the picture, filling the picture's size.
 QByteArray ChartFileBytes(QCustomPlot& plot, const ChartExportOptions& options);
 
 // Writes the exported chart whole to a temporary name beside path and renames it over path, so
-// that a failed export leaves no partial file and an existing file as it was. Throws IoError
+// that a failed export leaves no partial file and an existing file as it was. A name whose
+// extension is one of the formats' gets that format, whatever the options say. Throws IoError
 // naming the file.
 void ExportChart(QCustomPlot& plot, const QString& path, const ChartExportOptions& options);
 

@@ -209,7 +209,7 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
 
 void ChartInteraction::Export() {
     if (!exportedBefore_) {
-        exportOptions_ = DefaultExportOptions(chart_->size());
+        exportOptions_ = DefaultExportOptions(ChartPictureSize(*chart_));
         exportFolder_ = DefaultExportFolder();
     }
     ChartExportDialog dialog(Window(), exportOptions_);
@@ -236,21 +236,22 @@ void ChartInteraction::CopyImage() {
 
 void ChartInteraction::Print() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(chart_->width() > chart_->height() ? QPageLayout::Landscape
+    const QSize picture = ChartPictureSize(*chart_);
+    printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
                                                                   : QPageLayout::Portrait);
     if (!ThePlatform().ChoosePrinter(Window(), printer))
         return;
     // The chart as large as the page allows, at its own proportions, at the top of the page.
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF size = QSizeF(chart_->size()).scaled(page.size(), Qt::KeepAspectRatio);
+    const QSizeF size = QSizeF(ChartPictureSize(*chart_)).scaled(page.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
-    if (!PaintChart(*chart_, printer, chart_->size(), target))
+    if (!PaintChart(*chart_, printer, target))
         ThePlatform().Error(Window(), ExtraText("ChartPrintFailed"));
 }
 
 void ChartInteraction::Maximize() {
     if (!maximized_) {
-        maximized_ = new ChartMaximizedView(chart_, caption_);
+        maximized_ = new ChartMaximizedView(chart_);
         // Large also where no window manager maximises it.
         maximized_->setGeometry(chart_->screen()->availableGeometry());
     }

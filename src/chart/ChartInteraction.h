@@ -43,7 +43,6 @@ class ChartInteraction : public QObject {
     // Ctrl+Shift+C copies the data also while this window (another than the chart's) is active.
     void AddCopyDataShortcut(QWidget* window);
     // The caption under the chart, which Maximize shows too.
-    void SetCaption(ChartCaption* caption) { caption_ = caption; }
     // Puts the menu's captions in the active language.
     void ApplyLanguage();
 
@@ -89,7 +88,6 @@ class ChartInteraction : public QObject {
     QCustomPlot* chart_;
     QMenu* menu_;
     QPointer<ChartMaximizedView> maximized_;
-    QPointer<ChartCaption> caption_;
     std::function<bool()> axisDoubleClickAllowed_;
     bool customizable_ = true;
     std::function<QString()> dataText_;

@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "chart/ChartCaption.h"
-
 class QCustomPlot;
 
 namespace vyk {
@@ -16,14 +14,10 @@ namespace vyk {
 // stays in its window; zoom, drag and the menu stay there too.
 class ChartMaximizedView : public QWidget {
   public:
-    explicit ChartMaximizedView(QCustomPlot* chart, ChartCaption* caption = nullptr);
+    explicit ChartMaximizedView(QCustomPlot* chart);
 
     // The picture shown now, at the window's size.
     QImage Picture();
-    // How much larger than in its own window the chart is drawn.
-    double Scale() const;
-    // The caption's lines as the picture shows them.
-    QString CaptionLines() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,10 +26,8 @@ class ChartMaximizedView : public QWidget {
 
   private:
     void ChartRedrawn();
-    QFont CaptionFont() const;
 
     QPointer<QCustomPlot> chart_;
-    QPointer<ChartCaption> caption_;
     QImage picture_;
     bool stale_ = true;
     // Drawing the picture redraws the chart at its own size once more; that redraw is no news.

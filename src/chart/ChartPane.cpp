@@ -15,6 +15,7 @@
 #include "app/WindowPlacement.h"
 #include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
+#include "chart/ChartRender.h"
 
 namespace vyk {
 
@@ -48,12 +49,13 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     caption_ = new ChartCaption(this);
     caption_->setFont(ControlFont());
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Exported, printed and copied, the chart carries its caption.
+    SetChartCaption(*plot_, caption_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(plot_, 1);
     layout->addWidget(caption_);
     interaction_ = new ChartInteraction(plot_);
-    interaction_->SetCaption(caption_);
     interaction_->SetCustomizable(false);
     interaction_->AddCopyDataShortcut(owner);
     plot_->setInteraction(QCP::iRangeZoom);

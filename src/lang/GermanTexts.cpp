@@ -342,6 +342,8 @@ constexpr LangText kExtras[] = {
     {"BatchMemory",
      "die Endpunkte von %1 Irrflügen mit %2 Schritten brauchen %3 MiB Speicher; dieser Prozess darf %4 MiB "
      "belegen"},
+    {"BatchChartFormat",
+     "--chart schreibt PNG, SVG oder PDF nach der Endung (.png, .svg, .pdf), nicht \"%1\""},
     {"BatchOutputExists", "%1 gibt es schon; --force ersetzt die Datei"},
     {"BatchSeed", "Startwert (--seed) %1"},
     {"BatchProgress", "%1 von %2 Punkten, noch %3"},

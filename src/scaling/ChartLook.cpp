@@ -1,6 +1,7 @@
 #include "scaling/ChartLook.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vyk {
 
@@ -302,15 +303,19 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
     given.nullY = look_.NullDataValueY;
 }
 
-void ScalingChart::SetTheoryLine(const QString& label, std::span<const double> x, std::span<const double> y) {
-    const size_t count = std::min(x.size(), y.size());
+void ScalingChart::SetTheoryLine(const QString& label, int32_t stepWidth, double fromX, double toX,
+                                 bool shown) {
+    const bool drawn = shown && stepWidth > 0;
     QVector<QCPGraphData> points;
-    for (size_t i = 0; i < count; ++i)
-        points.push_back({x[i], y[i]});
+    if (drawn) {
+        const double logWidth = std::log10(static_cast<double>(stepWidth));
+        for (const double x : {fromX, toX})
+            points.push_back({x, logWidth + x / 2});
+    }
     theory_->data()->set(points, false);
     theory_->setName(label);
-    theory_->setVisible(count > 0);
-    if (count > 0)
+    theory_->setVisible(drawn);
+    if (drawn)
         theory_->addToLegend();
     else
         theory_->removeFromLegend();

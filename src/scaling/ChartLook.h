@@ -32,9 +32,11 @@ class ScalingChart : public QCustomPlot {
     // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
     // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
     void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
-    // The law's line beside the data: dashed, in a colour of its own, with its legend entry after
-    // the series. It is no series of the settings a user customises; no points hide it.
-    void SetTheoryLine(const QString& label, std::span<const double> x, std::span<const double> y);
+    // The law of the random walk beside the data, R = s·√N (log10 R = log10 s + log10 N / 2), from
+    // fromX to toX: dashed, in a colour of its own, with its legend entry after the series. It is
+    // no series of the settings a user customises. Hidden when not shown or for a step width of 0
+    // or less, which has no logarithm.
+    void SetTheoryLine(const QString& label, int32_t stepWidth, double fromX, double toX, bool shown = true);
     QCPGraph* TheoryLine() const { return theory_; }
     // A text after a series' label in the legend (the fit's exponent), kept through later looks.
     void SetLegendNote(int subset, const QString& note);

@@ -3,8 +3,6 @@
 // features.
 
 #include <QMenu>
-#include <array>
-#include <cmath>
 
 #include "app/ExtraTexts.h"
 #include "app/HandlerGuard.h"
@@ -75,16 +73,10 @@ void TF_22::TheoryLineActionToggled(bool shown) {
 }
 
 void TF_22::ShowTheoryLine(const ChartSettings& look) {
-    // log10 R = log10 s + log10 N / 2 with the width of the points shown (the field's while
-    // there are none); a step width of 0 or less has no logarithm and no line.
+    // With the width of the points shown (the field's while there are none).
     const int32_t width = DataStepWidth().value_or(schrittweite);
-    std::array<double, 2> x{look.ManualMinX, look.ManualMaxX};
-    std::array<double, 2> y{};
-    const bool drawn = TheoryLineAction->isChecked() && width > 0;
-    for (size_t i = 0; i < x.size(); ++i)
-        y[i] = std::log10(static_cast<double>(width)) + x[i] / 2;
-    const size_t points = drawn ? x.size() : 0;
-    Re_Graph->SetTheoryLine(theoryLegend_.arg(width), std::span(x).first(points), std::span(y).first(points));
+    Re_Graph->SetTheoryLine(theoryLegend_.arg(width), width, look.ManualMinX, look.ManualMaxX,
+                            TheoryLineAction->isChecked());
 }
 
 }  // namespace vyk

@@ -143,6 +143,14 @@ void TF_11::RunWalks() {
     }
 }
 
+void TF_11::ListEndPoints(int32_t steps, CompactIntegers endPoints) {
+    ClearLists();
+    NumSteps = steps;
+    endPoints_ = std::move(endPoints);
+    NumWalks = WalksDone = static_cast<int32_t>(endPoints_.size());
+    FlushView();
+}
+
 void TF_11::FlushView() {
     const int lines = static_cast<int>(endPoints_.size());
     Memo1->ShowLines(lines);

@@ -21,6 +21,9 @@ class TF_11 : public WalkWindow {
     void ApplyLanguage() override;
     void FormResize() override;
     void Btn_CopyClick();
+    // Lists the end points of walks of `steps` steps made elsewhere (the batch mode), as a run
+    // lists its own, and lets the chart count them.
+    void ListEndPoints(int32_t steps, CompactIntegers endPoints);
 
     QLabel* LabelNumOfWalks;
     QLineEdit* n_ketten_edit;

@@ -202,11 +202,18 @@ TEST(ClipboardTextTest, TheExampleByteForByte) {
 }
 
 TEST(ClipboardTextTest, LinesGoAsTheyStandAfterTheFitLines) {
-    const std::string temp = "Dimension:\t3\r\nSchritte\trms-Verschiebung\r\n100\t1e1\t  note";
+    const std::string temp = "Dimension:\t3\r\nSchritte\trms-Verschiebung\r\n100\t1e1\t  note\r\n";
     const ClipboardCopy copy = ClipboardText(temp, {GermanFileTexts()}, kGermanCopyTexts, 1.0, 0.25, ",");
     EXPECT_EQ(
         copy.text,
         "lamda\t10,000000\nnü\t0,250000\nDimension:\t3\nSchritte\trms-Verschiebung\n100\t1e1\t  note\n");
+}
+
+TEST(ClipboardTextTest, ALastLineCutShortIsNotCopied) {
+    const std::string temp = TempHeaderText(3, GermanFileTexts()) + DataLineText(100, 10.0L);
+    const ClipboardCopy copy =
+        ClipboardText(temp + "1000\t 1.447", {GermanFileTexts()}, kGermanCopyTexts, 0, 0.5, ".");
+    EXPECT_EQ(copy.text, ClipboardText(temp, {GermanFileTexts()}, kGermanCopyTexts, 0, 0.5, ".").text);
 }
 
 TEST(ClipboardTextTest, AfterAResetTheHeadingsAlone) {

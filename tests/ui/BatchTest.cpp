@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/TempFile.h"
+#include "support/ChartTextBoxes.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
 
@@ -261,7 +263,8 @@ TEST_F(BatchTest, WithoutASeedTheSeedGoesToStandardError) {
 TEST_F(BatchTest, HelpAndVersion) {
     const Outcome help = Vyk({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--batch", "--threads", "--output", "--force", "--scale", "--steps"})
+    for (const char* option :
+         {"--batch", "--threads", "--output", "--force", "--scale", "--steps", "--chart"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     // What the manual page and the README say too: the defaults and every exit status.
     for (const char* text : {"step width, 1 to 50", "at least 1", "VYK.dat", "standard output", "Exit status",
@@ -535,6 +538,109 @@ TEST_F(BatchTest, AnEnglishFolderWritesEnglishHeadings) {
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.out.split('\n').value(1), "Steps:\t10");
     EXPECT_TRUE(run.err.isEmpty());
+}
+
+QStringList EndPoints() {
+    return {"--batch", "endpoints", "--steps", "30", "--walks", "2000", "--seed", "5", "--output", "e.txt"};
+}
+
+TEST_F(BatchTest, TheChartOfEachRunIsWrittenInTheFormatOfItsExtensionWithEveryTextInside) {
+    const QStringList texts22{
+        "Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit", "Theorie:"};
+    const QStringList texts11{"Verteilung", "Endpunkt", "Anzahl", "Histogramm", "binomial", "Irrflüge:"};
+    for (const QString extension : {"png", "svg", "pdf"}) {
+        ASSERT_EQ(Vyk(Scaling("s-" + extension + ".dat", 2) << "--chart"
+                                                            << "s." + extension)
+                      .status,
+                  0)
+            << extension.toStdString();
+        ASSERT_EQ(Vyk(EndPoints() << "--chart"
+                                  << "e." + extension << "--force")
+                      .status,
+                  0);
+    }
+    for (const QString name : {"s", "e"}) {
+        const QStringList& texts = name == "s" ? texts22 : texts11;
+        QImage png;
+        ASSERT_TRUE(png.load(folder.File(name + ".png"), "PNG"));
+        EXPECT_EQ(png.width(), 1600);
+        EXPECT_GT(png.height(), 1000);
+        int ink = 0;
+        for (int y = 0; y < png.height(); y += 4)
+            for (int x = 0; x < png.width(); x += 4)
+                ink += png.pixelColor(x, y) != Qt::white;
+        EXPECT_GT(ink, png.width() * png.height() / 16 / 100) << "hardly anything drawn";
+        for (const PageTexts& page :
+             {SvgTexts(folder.Read(name + ".svg")), PdfTexts(folder.File(name + ".pdf"))}) {
+            EXPECT_EQ(page.Outside(), QString()) << name.toStdString();
+            for (const QString& text : texts)
+                EXPECT_TRUE(page.Has(text)) << name.toStdString() << ": no " << text.toStdString();
+        }
+    }
+    // The fit of the chart is the fit of the report.
+    const Outcome run = Vyk(Scaling("t.dat", 2) << "--chart"
+                                                << "t.pdf");
+    const QString exponent = QRegularExpression("exponent\\t(0\\.[0-9]{3})").match(run.out).captured(1);
+    ASSERT_FALSE(exponent.isEmpty());
+    EXPECT_TRUE(PdfTexts(folder.File("t.pdf")).Has(exponent.left(4))) << exponent.toStdString();
+}
+
+TEST_F(BatchTest, AChartNeedsNoDisplayAndAddsLessThanASecond) {
+    QProcessEnvironment environment = process.processEnvironment();
+    // A platform that would need a display: the chart is drawn offscreen all the same.
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(Vyk(EndPoints() << "--force").status, 0);
+    ASSERT_EQ(Vyk(Scaling("a.dat", 2)).status, 0);
+    const qint64 without = clock.restart();
+    ASSERT_EQ(Vyk(EndPoints() << "--force"
+                              << "--chart"
+                              << "e.pdf")
+                  .status,
+              0);
+    ASSERT_EQ(Vyk(Scaling("b.dat", 2) << "--chart"
+                                      << "s.png")
+                  .status,
+              0);
+    const qint64 with = clock.elapsed();
+    EXPECT_LT(with - without, 2 * 1000) << with << " ms against " << without << " ms for two runs";
+    EXPECT_EQ(folder.Read("e.pdf").left(5), QByteArray("%PDF-"));
+}
+
+TEST_F(BatchTest, AChartFileOfNoFormatOrInTheWayIsRefusedBeforeAnyWalk) {
+    const Outcome unknown = Vyk(Scaling("s.dat", 2) << "--chart"
+                                                    << "s.jpg");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err.count('\n'), 1);
+    EXPECT_TRUE(unknown.err.contains("s.jpg"));
+    EXPECT_EQ(Vyk(EndPoints() << "--chart"
+                              << "e")
+                  .status,
+              2);
+
+    folder.Write("old.png", "keep");
+    const Outcome existing = Vyk(Scaling("s.dat", 2) << "--chart"
+                                                     << "old.png");
+    EXPECT_EQ(existing.status, 1);
+    EXPECT_TRUE(existing.err.contains("old.png"));
+    EXPECT_EQ(folder.Read("old.png"), "keep");
+    EXPECT_EQ(Vyk(EndPoints() << "--chart"
+                              << "no/such/folder/e.svg")
+                  .status,
+              1);
+    // Nothing was computed or written.
+    EXPECT_FALSE(QFile::exists(folder.File("s.dat")));
+    EXPECT_FALSE(QFile::exists(folder.File("e.txt")));
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.png", "vyk"}));
+
+    ASSERT_EQ(Vyk(Scaling("s.dat", 2) << "--chart"
+                                      << "old.png"
+                                      << "--force")
+                  .status,
+              0);
+    EXPECT_TRUE(folder.Read("old.png").startsWith("\x89PNG"));
 }
 
 }  // namespace

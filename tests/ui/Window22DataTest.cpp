@@ -21,6 +21,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Run.h"
 #include "walk1d/CopyButton.h"
 
 namespace vyk::test {
@@ -61,17 +62,7 @@ class Window22DataTest : public ProgramFixture {
         F_22->Edit_n_averages->setText("5");
         F_22->Edit_n_schritte_max->setText("100");
     }
-    // Runs until `points` more points were made.
-    void RunPoints(int points) {
-        const int32_t until = F_22->Data->PointCount + points;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!F_22->Stopped && F_22->Data->PointCount >= until)
-                F_22->Btn_Go->click();
-        });
-        watch.start(0);
-        F_22->Btn_Go->click();
-    }
+    void RunPoints(int points) { RunWindow22Points(points); }
     void Load(const QString& name) {
         platform->fileAnswers = {folder.File(name)};
         F_22->Btn_Load->click();

@@ -18,6 +18,7 @@
 #include "scalingcore/TempFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Run.h"
 
 namespace vyk::test {
 namespace {
@@ -51,22 +52,6 @@ class Window22RecoveryTest : public ProgramFixture {
         ASSERT_EQ(platform->questions, QStringList{kMsg05});
         ASSERT_EQ(F_22->n_label->text(), "5");
         platform->questions.clear();
-    }
-    void RunPoints(int points, const std::function<void()>& atFirstPoint = {}) {
-        const int32_t until = F_22->Data->PointCount + points;
-        bool first = true;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (F_22->Stopped || F_22->Data->PointCount == until - points)
-                return;
-            if (first && atFirstPoint)
-                atFirstPoint();
-            first = false;
-            if (F_22->Data->PointCount >= until)
-                F_22->Btn_Go->click();
-        });
-        watch.start(0);
-        F_22->Btn_Go->click();
     }
     QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
     bool TempExists() const { return QFile::exists(folder.File("~VYKtmp.dat")); }
@@ -180,7 +165,9 @@ TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSet
     F_22->Edit_n_schritte_max->setText("100");
     F_Main->Generator().SetState(kState);
     // Another copy in the same folder loads a file of dimension 4 and keeps its inputs.
-    RunPoints(6, [this] {
+    RunWindow22Points(6, [this](int made) {
+        if (made > 1)
+            return;
         IniFile other(std::filesystem::path(folder.File("VYK.ini").toStdString()));
         const IniEntry others[] = {
             {"F22", "dimension", "4"}, {"F22", "n_averages", "7"}, {"F22", "schrittweite", "3"}};

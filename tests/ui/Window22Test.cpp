@@ -16,6 +16,7 @@
 #include "scalingcore/TempFile.h"
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Run.h"
 #include "walk1d/CopyButton.h"
 #include "walk1d/TF_10.h"
 
@@ -89,26 +90,8 @@ class Window22Test : public ProgramFixture {
         F_22->Edit_n_averages->setText(QString::number(walks));
         F_22->Edit_n_schritte_max->setText("100");
     }
-    // Runs until the data set has grown by `points` points, doing `atPoint` after each of them.
     void RunPoints(int points, const std::function<void(int)>& atPoint = {}) {
-        QTimer watch;
-        int made = 0;
-        int32_t last = F_22->Data->PointCount;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            const int32_t now = F_22->Data->PointCount;
-            // A reset or load in between counts no point.
-            const bool grown = now > last;
-            last = now;
-            if (!grown || F_22->Stopped)
-                return;
-            ++made;
-            if (atPoint)
-                atPoint(made);
-            if (made == points && !F_22->Stopped)
-                F_22->Btn_Go->click();
-        });
-        watch.start(0);
-        F_22->Btn_Go->click();
+        RunWindow22Points(points, atPoint);
     }
     QString Setting(const char* key) const {
         return QString::fromStdString(F_Main->IniFile->ReadString("F22", key, "-"));

@@ -10,6 +10,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Run.h"
 
 namespace vyk::test {
 namespace {
@@ -44,16 +45,7 @@ class Window22WidthTest : public ProgramFixture {
         F_22->Edit_n_averages->setText("5");
         F_22->Edit_n_schritte_max->setText("100");
     }
-    void RunPoints(int points) {
-        const int32_t until = F_22->Data->PointCount + points;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!F_22->Stopped && F_22->Data->PointCount >= until)
-                F_22->Btn_Go->click();
-        });
-        watch.start(0);
-        F_22->Btn_Go->click();
-    }
+    void RunPoints(int points) { RunWindow22Points(points); }
     void TypeWidth(const char* width) {
         F_22->Edit_Schrittweite->setText(width);
         emit F_22->Edit_Schrittweite->editingFinished();
