@@ -220,6 +220,9 @@ TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
 // Under a limit of 1 GiB of address space: 2^31 end points of 31 bits each are refused before any
 // walk; a run whose end points take no memory at all is not.
 TEST_F(BatchTest, EndPointsBeyondTheMemoryAreRefusedAtTheStart) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
     UseEnglish();
     const auto limited = [&](const QStringList& arguments) {
         process.start("sh",
