@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Platform.h"
-#include "app/VykApplication.h"
+#include "shell/VykApplication.h"
+#include "uikit/Platform.h"
 
 namespace vyk::bench {
 

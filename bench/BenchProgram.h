@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/TF_Main.h"
+#include "shell/TF_Main.h"
 
 namespace vyk::bench {
 

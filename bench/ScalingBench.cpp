@@ -9,13 +9,13 @@
 #include <random>
 #include <string>
 
-#include "batch/PointWalks.h"
 #include "core/Files.h"
 #include "fit/ExponentFit.h"
 #include "fit/FitUncertainty.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
+#include "scalingcore/PointWalks.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk::bench {

@@ -5,11 +5,11 @@
 
 #include "BenchProgram.h"
 #include "chart/ChartPane.h"
-#include "walk1d/ExactLaws.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"
+#include "walk1dcore/ExactLaws.h"
 
 namespace vyk::bench {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "FuzzSupport.h"
-#include "lang/LangEscapes.h"
+#include "core/LangEscapes.h"
 #include "lang/LanguageFiles.h"
 
 namespace {

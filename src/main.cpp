@@ -1,11 +1,11 @@
 #include <QIcon>
 
-#include "app/ProgramDir.h"
-#include "app/ProjectorScale.h"
-#include "app/TF_Main.h"
-#include "app/VykApplication.h"
-#include "batch/BatchChartDrawing.h"
 #include "batch/BatchCommand.h"
+#include "shell/BatchChartDrawing.h"
+#include "shell/ProgramDir.h"
+#include "shell/ProjectorScale.h"
+#include "shell/TF_Main.h"
+#include "shell/VykApplication.h"
 
 int main(int argc, char** argv) {
     // A run without a window, the help or the version: no widget, no display.

@@ -21,18 +21,18 @@
 #include <thread>
 
 #include "batch/BatchChart.h"
-#include "batch/EndPointsBatch.h"
-#include "batch/ScalingBatch.h"
-#include "chart/ChartFileFormat.h"
+#include "core/ChartFileFormat.h"
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "core/GermanTexts.h"
 #include "core/IniFile.h"
+#include "core/LangEscapes.h"
+#include "core/MessageTexts.h"
 #include "core/ProcessMemory.h"
 #include "core/ProgramFolder.h"
-#include "lang/GermanTexts.h"
-#include "lang/LangEscapes.h"
 #include "lang/LanguageFiles.h"
-#include "lang/MessageTexts.h"
+#include "scalingcore/ScalingBatch.h"
+#include "walk1dcore/EndPointsBatch.h"
 
 namespace vyk {
 

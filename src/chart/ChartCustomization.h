@@ -5,7 +5,7 @@
 
 #include "chart/ChartCustomizeDialog.h"
 #include "chart/ChartInteraction.h"
-#include "scaling/ChartLook.h"
+#include "chart/ChartLook.h"
 
 namespace vyk {
 

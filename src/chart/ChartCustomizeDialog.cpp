@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-#include "app/ExtraTexts.h"
-#include "app/Platform.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/Platform.h"
 
 namespace vyk {
 

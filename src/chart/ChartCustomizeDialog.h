@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "scaling/ChartLook.h"
+#include "chart/ChartLook.h"
 
 namespace vyk {
 

@@ -16,11 +16,11 @@
 #include <map>
 #include <utility>
 
-#include "app/ExtraTexts.h"
 #include "chart/ChartRender.h"
 #include "core/Errors.h"
 #include "core/Files.h"
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
+#include "uikit/ExtraTexts.h"
 
 namespace vyk {
 

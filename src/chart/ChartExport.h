@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "chart/ChartFileFormat.h"
+#include "core/ChartFileFormat.h"
 
 class QCustomPlot;
 

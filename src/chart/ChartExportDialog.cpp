@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 
-#include "app/ExtraTexts.h"
+#include "uikit/ExtraTexts.h"
 
 namespace vyk {
 

@@ -12,13 +12,13 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/ExtraTexts.h"
-#include "app/HandlerGuard.h"
-#include "app/Platform.h"
-#include "app/SaveTarget.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartMaximizedView.h"
 #include "chart/ChartRender.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/Platform.h"
+#include "uikit/SaveTarget.h"
 
 namespace vyk {
 

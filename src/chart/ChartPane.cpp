@@ -7,15 +7,15 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/ExtraTexts.h"
-#include "app/FormLayout.h"
-#include "app/HandlerGuard.h"
-#include "app/TF_Main.h"
-#include "app/UserNumbers.h"
-#include "app/WindowPlacement.h"
 #include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartRender.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/FormLayout.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/UserNumbers.h"
+#include "uikit/WindowPlacement.h"
 
 namespace vyk {
 
@@ -35,7 +35,7 @@ constexpr int kPausePerDrawing = 19;
 constexpr int kDockGap = 2;
 
 IniFile* Settings() {
-    return F_Main ? F_Main->IniFile.get() : nullptr;
+    return TheProgram ? TheProgram->IniFile.get() : nullptr;
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
 
     QSize size = kStandardSize;
     if (IniFile* settings = Settings()) {
-        F_Main->ReadSettingsAtStart([&] {
+        TheProgram->ReadSettingsAtStart([&] {
             open_ = settings->ReadInteger(section_, kOpenKey, 0) != 0;
             size = QSize(settings->ReadInteger(section_, kWidthKey, size.width()),
                          settings->ReadInteger(section_, kHeightKey, size.height()));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Errors.h"
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 namespace vyk {
 

@@ -11,7 +11,7 @@
 
 #include "core/Errors.h"
 // The file layer tells its errors in the active language.
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 namespace vyk {
 

@@ -6,7 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/Files.h"
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 namespace vyk {
 

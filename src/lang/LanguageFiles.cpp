@@ -4,9 +4,9 @@
 
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "core/GermanTexts.h"
+#include "core/LangEscapes.h"
 #include "core/Numbers.h"
-#include "lang/GermanTexts.h"
-#include "lang/LangEscapes.h"
 
 namespace vyk {
 

@@ -13,20 +13,20 @@
 #include <utility>
 #include <vector>
 
-#include "app/Controls.h"
-#include "app/ExtraTexts.h"
-#include "app/HandlerGuard.h"
-#include "app/Platform.h"
-#include "app/TF_Main.h"
-#include "app/WindowPlacement.h"
 #include "chart/ChartCustomization.h"
 #include "chart/ChartExport.h"
+#include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
-#include "lang/GermanTexts.h"
 #include "scalingcore/StepWidthEstimate.h"
-#include "walk1d/CopyButton.h"
-#include "walk1d/WalkWindow.h"
+#include "uikit/Controls.h"
+#include "uikit/CopyButton.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/Platform.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/WalkWindow.h"
+#include "uikit/WindowPlacement.h"
 
 namespace vyk {
 
@@ -239,11 +239,11 @@ void TF_22::FormCreate() {
     Initialising = true;
     Stopped = true;
     DataUnsaved = false;
-    const IniFile& ini = *F_Main->IniFile;
-    F_Main->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
+    const IniFile& ini = *TheProgram->IniFile;
+    TheProgram->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
     RBtn_LR->setChecked(true);
     bool showFitMethod = false;
-    F_Main->ReadSettingsAtStart([&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
+    TheProgram->ReadSettingsAtStart([&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
     RBtn_Fit->setVisible(showFitMethod);
     RBtn_LR->setVisible(showFitMethod);
     ReadTheoryLineSetting();
@@ -294,12 +294,12 @@ void TF_22::ShowGoCaption() {
 }
 
 void TF_22::Read_Panel_Format() {
-    const IniFile& ini = *F_Main->IniFile;
+    const IniFile& ini = *TheProgram->IniFile;
     int top = 100;
     int left = 100;
     int height = 200;
     int width = 200;
-    F_Main->ReadSettingsAtStart([&] {
+    TheProgram->ReadSettingsAtStart([&] {
         top = ini.ReadInteger(kSection, "Top", top);
         left = ini.ReadInteger(kSection, "Left", left);
         height = ini.ReadInteger(kSection, "Height", height);
@@ -326,7 +326,7 @@ void TF_22::Write_Panel_Format() {
 
 void TF_22::changeEvent(QEvent* event) {
     ExperimentWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && F_Main->IniFile)
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && TheProgram->IniFile)
         WritePlace();
 }
 
@@ -372,10 +372,10 @@ void TF_22::FormShow() {
     if (OwnsTempFile() && Data->PointCount > 0) {
         if (!ThePlatform().AskYesNo(this, msg05_)) {
             Data->ClearData();
-            F_Main->DeleteTempFile = true;
-            F_Main->DeleteTempIfFlagged();
+            TheProgram->DeleteTempFile = true;
+            TheProgram->DeleteTempIfFlagged();
             LoadTempData();
-        } else if (!F_Main->DeleteTempFile) {
+        } else if (!TheProgram->DeleteTempFile) {
             // Points left by an earlier run (or kept by a No to saving) are saved nowhere else:
             // every question that guards unsaved points asks for them.
             DataUnsaved = true;
@@ -390,7 +390,7 @@ void TF_22::FormShow() {
 }
 
 void TF_22::Status_Read() {
-    const IniFile& ini = *F_Main->IniFile;
+    const IniFile& ini = *TheProgram->IniFile;
     dimension = ValidDimension(ini.ReadInteger(kSection, "dimension", 3));
     schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
     n_averages = ini.ReadInteger(kSection, "n_averages", 10);
@@ -416,7 +416,7 @@ void TF_22::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>>
         texts.push_back(IntToStr(value));
         entries.push_back({kSection, key, texts.back()});
     }
-    F_Main->IniFile->WriteStrings(entries);
+    TheProgram->IniFile->WriteStrings(entries);
 }
 
 void TF_22::Update_Components() {
@@ -469,7 +469,7 @@ void TF_22::Dim_ComboxChange(int index) {
                 return;
             }
             dimension = chosen;
-            F_Main->IniFile->WriteInteger(kSection, "Dimension", dimension);
+            TheProgram->IniFile->WriteInteger(kSection, "Dimension", dimension);
             ResetData();
         }
         LoadTempData();
@@ -596,7 +596,7 @@ void TF_22::ResetData() {
     WriteTempHeader(TempPath(), dimension, OutfileTexts());
     DataUnsaved = false;
     if (OwnsTempFile())
-        F_Main->DeleteTempFile = true;
+        TheProgram->DeleteTempFile = true;
     GraphSetup();
     LoadTempData();
     GraphUpdateValues();
@@ -612,14 +612,14 @@ std::filesystem::path TF_22::TempPath() const {
 
 QString TF_22::TempPathText() const {
     if (OwnsTempFile() || !ownFolder_)
-        return F_Main->TempFileName;
+        return TheProgram->TempFileName;
     return ownFolder_->filePath(kTempFileName);
 }
 
 bool TF_22::TakeTempFile() {
     if (OwnsTempFile())
         return true;
-    auto lock = std::make_unique<QLockFile>(F_Main->TempFileName + ".lock");
+    auto lock = std::make_unique<QLockFile>(TheProgram->TempFileName + ".lock");
     // Only a lock whose copy is gone is taken over, however long a copy has held it.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {

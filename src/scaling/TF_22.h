@@ -18,15 +18,15 @@
 #include <memory>
 #include <utility>
 
-#include "app/ExperimentWindow.h"
+#include "chart/ChartLook.h"
 #include "fit/FitLineWeighted.h"
-#include "scaling/ChartLook.h"
-#include "scaling/ChartSettings.h"
+#include "scalingcore/ChartSettings.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
 #include "scalingcore/TempFile.h"
+#include "uikit/ExperimentWindow.h"
 
 namespace vyk {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/EventPump.h"
-#include "app/UserNumbers.h"
 #include "chart/ChartCustomization.h"
-#include "chart/ChartTable.h"
+#include "core/ChartTable.h"
 #include "fit/ExponentFit.h"
 #include "scaling/TF_22.h"
-#include "walk1d/WalkWindow.h"
+#include "uikit/EventPump.h"
+#include "uikit/UserNumbers.h"
+#include "uikit/WalkWindow.h"
 
 namespace vyk {
 

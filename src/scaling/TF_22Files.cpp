@@ -6,25 +6,25 @@
 #include <QFileInfo>
 #include <limits>
 
-#include "app/EventPump.h"
-#include "app/ExtraTexts.h"
-#include "app/HandlerGuard.h"
-#include "app/Platform.h"
-#include "app/SaveTarget.h"
-#include "app/TF_Main.h"
-#include "app/UserNumbers.h"
 #include "core/Errors.h"
 #include "core/Files.h"
+#include "core/GermanTexts.h"
 #include "core/IniFile.h"
-#include "lang/GermanTexts.h"
-#include "lang/LangEscapes.h"
-#include "lang/MessageTexts.h"
+#include "core/LangEscapes.h"
+#include "core/MessageTexts.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/DataFileLoad.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/LineFault.h"
-#include "walk1d/CopyButton.h"
+#include "uikit/CopyButton.h"
+#include "uikit/EventPump.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/Platform.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/SaveTarget.h"
+#include "uikit/UserNumbers.h"
 
 namespace vyk {
 
@@ -81,9 +81,9 @@ QString DamagedText(const QString& msg03, const std::filesystem::path& path, con
 
 KnownHeadings TF_22::KnownLanguages() const {
     KnownHeadings known{OutfileTexts(), HeadingsOf(nullptr), ShippedEnglishHeadings()};
-    for (const std::string& name : F_Main->LangFileNames()) {
+    for (const std::string& name : TheProgram->LangFileNames()) {
         try {
-            const IniFile file(ToPath(F_Main->ProgramDir) / name);
+            const IniFile file(ToPath(TheProgram->ProgramDir) / name);
             known.push_back(HeadingsOf(&file));
         } catch (const IoError&) {
             // A language file that cannot be read adds no language; the menu reported it.
@@ -93,12 +93,12 @@ KnownHeadings TF_22::KnownLanguages() const {
 }
 
 QString TF_22::LastFolder(const QString& fallback) const {
-    const QString kept = QString::fromStdString(F_Main->IniFile->ReadString(Section, kLastFolderKey, ""));
+    const QString kept = QString::fromStdString(TheProgram->IniFile->ReadString(Section, kLastFolderKey, ""));
     return !kept.isEmpty() && QFileInfo(kept).isDir() ? QDir(kept).absolutePath() + '/' : fallback;
 }
 
 void TF_22::RememberFolder(const QString& folder) {
-    F_Main->IniFile->WriteString(Section, kLastFolderKey, folder.toStdString());
+    TheProgram->IniFile->WriteString(Section, kLastFolderKey, folder.toStdString());
 }
 
 void TF_22::Btn_SaveClick() {
@@ -110,7 +110,7 @@ void TF_22::SaveData() {
         ThePlatform().Information(this, msg01_);
         return;
     }
-    const QString folder = LastFolder(F_Main->ProgramDir);
+    const QString folder = LastFolder(TheProgram->ProgramDir);
     const QString chosen = ChooseSaveFile(this, folder, ProposedSaveName(folder),
                                           ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
@@ -121,7 +121,7 @@ void TF_22::SaveData() {
                         WithHeadingsOf(ReadExisting(TempPath()), KnownLanguages(), OutfileTexts()));
     DataUnsaved = false;
     if (OwnsTempFile())
-        F_Main->DeleteTempFile = true;
+        TheProgram->DeleteTempFile = true;
 }
 
 bool TF_22::MayReplaceData() {
@@ -147,7 +147,7 @@ void TF_22::LoadData() {
     if (loading_)
         return;
     const QString chosen =
-        ThePlatform().OpenFileName(this, LastFolder(F_Main->ProgramDir), ExtraText("DialogDataFilter"),
+        ThePlatform().OpenFileName(this, LastFolder(TheProgram->ProgramDir), ExtraText("DialogDataFilter"),
                                    ExtraText("DialogLoadDataTitle"));
     if (!chosen.isEmpty()) {
         RememberFolder(QFileInfo(chosen).absolutePath());
@@ -172,7 +172,7 @@ void TF_22::LoadData() {
         WriteFileAtomically(TempPath(), TempHeaderText(loaded, OutfileTexts()) + file.dataLines);
         dimension = loaded;
         // Later points are made in the loaded dimension, which the next run reads from here.
-        F_Main->IniFile->WriteInteger(Section, "dimension", dimension);
+        TheProgram->IniFile->WriteInteger(Section, "dimension", dimension);
         LoadTempData();
         ShowDataStepWidth();
         Update_Components();

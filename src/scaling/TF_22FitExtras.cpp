@@ -4,16 +4,16 @@
 
 #include <QMenu>
 
-#include "app/ExtraTexts.h"
-#include "app/HandlerGuard.h"
-#include "app/TF_Main.h"
-#include "app/UserNumbers.h"
 #include "chart/ChartCustomization.h"
+#include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "fit/FitUncertainty.h"
-#include "lang/GermanTexts.h"
 #include "scaling/TF_22.h"
-#include "walk1d/WalkWindow.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/UserNumbers.h"
+#include "uikit/WalkWindow.h"
 
 namespace vyk {
 
@@ -59,7 +59,8 @@ void TF_22::CreateTheoryLineSwitch() {
 
 void TF_22::ReadTheoryLineSetting() {
     bool shown = true;
-    F_Main->ReadSettingsAtStart([&] { shown = F_Main->IniFile->ReadBool(Section, kTheoryLineKey, true); });
+    TheProgram->ReadSettingsAtStart(
+        [&] { shown = TheProgram->IniFile->ReadBool(Section, kTheoryLineKey, true); });
     const QSignalBlocker quiet(TheoryLineAction);
     TheoryLineAction->setChecked(shown);
 }
@@ -68,7 +69,7 @@ void TF_22::TheoryLineActionToggled(bool shown) {
     GuardHandler(this, [&] {
         ShowTheoryLine(Re_Graph->Look());
         Re_Graph->Redraw();
-        F_Main->IniFile->WriteBool(Section, kTheoryLineKey, shown);
+        TheProgram->IniFile->WriteBool(Section, kTheoryLineKey, shown);
     });
 }
 

@@ -1,14 +1,14 @@
 // Window 2.2's run: one data point after another until Stop or a full data set, each appended
 // to the temp file, read back, drawn and fitted before the next begins.
 
-#include "app/EventPump.h"
-#include "app/ExtraTexts.h"
-#include "app/Platform.h"
-#include "app/TF_Main.h"
-#include "app/UserNumbers.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/FitLog.h"
-#include "walk1d/WalkWindow.h"
+#include "uikit/EventPump.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/Platform.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/UserNumbers.h"
+#include "uikit/WalkWindow.h"
 
 namespace vyk {
 
@@ -31,8 +31,8 @@ void TF_22::RunSimulation() {
         TakePoint(point);
         Delay_seconds(kPointPause);
         if (Do_Log)
-            WriteLogLine(std::filesystem::path((F_Main->ProgramDir + kLogFileName).toStdString()), FitSlope,
-                         FitIntercept, UserDecimalSeparator());
+            WriteLogLine(std::filesystem::path((TheProgram->ProgramDir + kLogFileName).toStdString()),
+                         FitSlope, FitIntercept, UserDecimalSeparator());
     }
     if (Data->PointCount >= DataSet::kMaxPoints) {
         SetStopped(true);
@@ -60,7 +60,7 @@ DataPointResult TF_22::SimulateDataPoint() {
     // The dimension is the data set's: a change of it begins a new data set, whose points the
     // run makes from the next point on.
     const PointInputs inputs{dimension, run_.stepWidth, run_.walks, Stopped};
-    DataPointResult point = vyk::SimulateDataPoint(F_Main->Generator(), run_.maxSteps, inputs,
+    DataPointResult point = vyk::SimulateDataPoint(TheProgram->Generator(), run_.maxSteps, inputs,
                                                    [this](PointEvent event, int32_t steps, PointInputs& now) {
                                                        OnPointEvent(event, steps);
                                                        now.stopped = Stopped;
@@ -79,7 +79,7 @@ void TF_22::TakePoint(const DataPointResult& point) {
         AppendDataLine(TempPath(), point.steps, point.rms, dimension, OutfileTexts());
     }
     DataUnsaved = true;
-    F_Main->DeleteTempFile = false;
+    TheProgram->DeleteTempFile = false;
     LoadTempData();
     RenewStaleRange();
     GraphUpdateValues();

@@ -8,7 +8,7 @@
 
 #include "core/Errors.h"
 #include "core/Files.h"
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 #include "scalingcore/DataLines.h"
 
 namespace vyk {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Errors.h"
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 #include "scalingcore/LineReader.h"
 
 namespace vyk {

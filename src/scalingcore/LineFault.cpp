@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 namespace vyk {
 

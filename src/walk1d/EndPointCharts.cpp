@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ExtraTexts.h"
+#include "uikit/ExtraTexts.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"

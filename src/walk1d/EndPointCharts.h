@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "walk1d/ExactLaws.h"
 #include "walk1d/HistogramChart.h"
+#include "walk1dcore/ExactLaws.h"
 
 namespace vyk {
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <numeric>
 
-#include "app/ExtraTexts.h"
-#include "app/UserNumbers.h"
 #include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
-#include "chart/ChartTable.h"
-#include "walk1d/ExactLaws.h"
-#include "walk1d/WalkWindow.h"
+#include "core/ChartTable.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/UserNumbers.h"
+#include "uikit/WalkWindow.h"
+#include "walk1dcore/ExactLaws.h"
 
 namespace vyk {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "walk1d/LatticeHistogram.h"
+#include "walk1dcore/LatticeHistogram.h"
 
 class QCPGraph;
 class QCPTextElement;

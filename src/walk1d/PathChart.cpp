@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ExtraTexts.h"
-#include "app/UserNumbers.h"
 #include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
-#include "chart/ChartTable.h"
-#include "walk1d/WalkWindow.h"
+#include "core/ChartTable.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/UserNumbers.h"
+#include "uikit/WalkWindow.h"
 
 namespace vyk {
 

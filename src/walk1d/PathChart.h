@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "walk1d/PathSummary.h"
+#include "walk1dcore/PathSummary.h"
 
 class QCPGraph;
 class QCPTextElement;

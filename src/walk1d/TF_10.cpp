@@ -1,9 +1,9 @@
 #include "walk1d/TF_10.h"
 
-#include "app/Controls.h"
-#include "app/TF_Main.h"
 #include "chart/ChartPane.h"
-#include "walk1d/WalkArithmetic.h"
+#include "uikit/Controls.h"
+#include "uikit/ProgramServices.h"
+#include "walk1dcore/WalkArithmetic.h"
 
 namespace vyk {
 
@@ -78,7 +78,7 @@ void TF_10::RunWalks() {
         return;
     Sum = 0;
     Chart->StartRun(NumSteps);
-    RandomGenerator& generator = F_Main->Generator();
+    RandomGenerator& generator = TheProgram->Generator();
     for (int64_t i = 1; i <= NumSteps; ++i) {
         if (Stopped)
             break;

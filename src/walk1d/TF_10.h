@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "core/ChunkedVector.h"
+#include "uikit/WalkWindow.h"
 #include "walk1d/PathChart.h"
-#include "walk1d/WalkWindow.h"
 
 namespace vyk {
 

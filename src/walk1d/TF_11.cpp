@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Controls.h"
-#include "app/TF_Main.h"
 #include "chart/ChartPane.h"
 #include "core/Numbers.h"
-#include "walk1d/ListLimits.h"
-#include "walk1d/WalkArithmetic.h"
-#include "walk1d/WalkTables.h"
+#include "uikit/Controls.h"
+#include "uikit/ProgramServices.h"
+#include "walk1dcore/ListLimits.h"
+#include "walk1dcore/WalkArithmetic.h"
+#include "walk1dcore/WalkTables.h"
 
 namespace vyk {
 
@@ -121,7 +121,7 @@ void TF_11::RunWalks() {
     // R = 2k − N for k steps of +1 out of N: the list keeps k, in the bits that N needs.
     const int64_t n = std::max(NumSteps, 0);
     endPoints_.reset(-n, n, 2);
-    RandomGenerator& generator = F_Main->Generator();
+    RandomGenerator& generator = TheProgram->Generator();
     // 64-bit counters: a count of 2147483647 must end, not wrap around.
     for (int64_t w = 1; w <= NumWalks; ++w) {
         Sum = 0;

@@ -1,12 +1,12 @@
 #include "walk1d/TF_12.h"
 
-#include "app/Controls.h"
-#include "app/TF_Main.h"
-#include "app/UserNumbers.h"
 #include "chart/ChartPane.h"
-#include "walk1d/ListLimits.h"
-#include "walk1d/WalkArithmetic.h"
-#include "walk1d/WalkTables.h"
+#include "uikit/Controls.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/UserNumbers.h"
+#include "walk1dcore/ListLimits.h"
+#include "walk1dcore/WalkArithmetic.h"
+#include "walk1dcore/WalkTables.h"
 
 namespace vyk {
 
@@ -152,7 +152,7 @@ void TF_12::RunWalks() {
     ShowBusy(busy_label_1);
     ShowProgress(0);
     decimalSeparator_ = UserDecimalSeparator();
-    RandomGenerator& generator = F_Main->Generator();
+    RandomGenerator& generator = TheProgram->Generator();
     // 64-bit counters: a count of 2147483647 must end, not wrap around.
     for (int64_t e = 1; e <= NumMeans; ++e) {
         Mean = 0;

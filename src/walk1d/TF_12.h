@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/ChunkedVector.h"
-#include "walk1d/CopyButton.h"
+#include "uikit/CopyButton.h"
+#include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
-#include "walk1d/WalkWindow.h"
 
 namespace vyk {
 

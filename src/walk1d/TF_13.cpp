@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/Controls.h"
-#include "app/TF_Main.h"
 #include "chart/ChartPane.h"
 #include "core/CheckedMath.h"
-#include "walk1d/ListLimits.h"
-#include "walk1d/WalkArithmetic.h"
-#include "walk1d/WalkTables.h"
+#include "uikit/Controls.h"
+#include "uikit/ProgramServices.h"
+#include "walk1dcore/ListLimits.h"
+#include "walk1dcore/WalkArithmetic.h"
+#include "walk1dcore/WalkTables.h"
 
 namespace vyk {
 
@@ -152,7 +152,7 @@ void TF_13::RunWalks() {
     const int64_t reach = std::min<int64_t>(std::abs(int64_t{MaxStep}) * std::max(NumSteps, 0),
                                             int64_t{std::numeric_limits<int32_t>::max()} + 1);
     endPoints_.reset(-reach, std::min<int64_t>(reach, std::numeric_limits<int32_t>::max()));
-    RandomGenerator& generator = F_Main->Generator();
+    RandomGenerator& generator = TheProgram->Generator();
     // 64-bit counters: a count of 2147483647 must end, not wrap around.
     for (int64_t w = 1; w <= NumWalks; ++w) {
         Sum = 0;

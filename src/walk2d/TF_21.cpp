@@ -6,15 +6,15 @@
 #include <QShowEvent>
 #include <QWheelEvent>
 
-#include "app/Controls.h"
-#include "app/EventPump.h"
-#include "app/HandlerGuard.h"
-#include "app/Platform.h"
-#include "app/TF_Main.h"
-#include "app/UserNumbers.h"
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
-#include "walk2d/Walk2dSettings.h"
+#include "uikit/Controls.h"
+#include "uikit/EventPump.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/Platform.h"
+#include "uikit/ProgramServices.h"
+#include "uikit/UserNumbers.h"
+#include "walk2dcore/Walk2dSettings.h"
 
 namespace vyk {
 
@@ -97,7 +97,7 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
 void TF_21::FormCreate() {
     Stopped = true;
     Walk2dSettings settings;
-    F_Main->ReadSettingsAtStart([&] { settings = ReadWalk2dSettings(*F_Main->IniFile); });
+    TheProgram->ReadSettingsAtStart([&] { settings = ReadWalk2dSettings(*TheProgram->IniFile); });
     View.Magnification = settings.Magnification;
     AntSize = settings.AntSize;
     WheelDeltaDef = settings.WheelDeltaDef;
@@ -170,7 +170,7 @@ void TF_21::RunWalk(int32_t target) {
     LabelRe->hide();
     for (int32_t i = 1; i < target && !Stopped;) {
         ++i;
-        const int axis = Walk.Step(i, F_Main->RandomStep(6, false));
+        const int axis = Walk.Step(i, TheProgram->RandomStep(6, false));
         n_schritte_label->setText(QString::number(i));
         FitLabelToText(n_schritte_label);
         // Steps along axis 3 do not change the picture: no frame, no delay.

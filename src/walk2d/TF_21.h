@@ -7,10 +7,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "walk1d/WalkWindow.h"
-#include "walk2d/LatticeWalk.h"
+#include "uikit/WalkWindow.h"
 #include "walk2d/WalkPicture.h"
-#include "walk2d/WalkView.h"
+#include "walk2dcore/LatticeWalk.h"
+#include "walk2dcore/WalkView.h"
 
 class QMouseEvent;
 

@@ -4,8 +4,8 @@
 #include <QPointF>
 #include <vector>
 
-#include "walk2d/LatticeWalk.h"
-#include "walk2d/WalkView.h"
+#include "walk2dcore/LatticeWalk.h"
+#include "walk2dcore/WalkView.h"
 
 namespace vyk {
 

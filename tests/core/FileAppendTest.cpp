@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "TempDir.h"
+#include "core/TempDir.h"
 #include "core/Errors.h"
 #include "scalingcore/FitLog.h"
 #include "support/FileSizeLimit.h"

@@ -1,4 +1,4 @@
-#include "lang/LangEscapes.h"
+#include "core/LangEscapes.h"
 
 #include <gtest/gtest.h>
 

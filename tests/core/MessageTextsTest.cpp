@@ -1,4 +1,4 @@
-#include "lang/MessageTexts.h"
+#include "core/MessageTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "core/Errors.h"
 #include "core/FileAppend.h"
 #include "core/IniFile.h"
+#include "core/LangEscapes.h"
 #include "core/TempDir.h"
-#include "lang/LangEscapes.h"
 
 namespace vyk {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "core/TempDir.h"
 #include "support/AddressSpaceLimit.h"
 
 namespace vyk {

@@ -136,8 +136,9 @@ TEST_F(ProgramFolderTest, TheProbeTriesAWriteAndLeavesNothing) {
     EXPECT_FALSE(CanWriteInFolder(root / "missing"));
     EXPECT_FALSE(CanWriteInFolder("/proc"));  // not even root can create a file there
     ::chmod(places.executableDir.c_str(), 0555);
-    if (::geteuid() != 0)
+    if (::geteuid() != 0) {
         EXPECT_FALSE(CanWriteInFolder(places.executableDir));
+    }
     ::chmod(places.executableDir.c_str(), 0755);
 }
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-#include "app/EventPump.h"
+#include "uikit/EventPump.h"
 
 namespace vyk::test {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstddef>
 
-#include "lang/GermanTexts.h"
-#include "walk1d/ListLimits.h"
+#include "core/GermanTexts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk::test {
 

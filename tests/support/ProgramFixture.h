@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <memory>
 
-#include "app/TF_Main.h"
+#include "shell/TF_Main.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/LineList.h"
+#include "uikit/LineList.h"
 
 namespace vyk::test {
 

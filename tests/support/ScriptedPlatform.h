@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/Platform.h"
+#include "uikit/Platform.h"
 
 namespace vyk::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/EventPump.h"
-#include "app/VykApplication.h"
-#include "walk1d/WalkWindow.h"
+#include "shell/VykApplication.h"
+#include "uikit/EventPump.h"
+#include "uikit/WalkWindow.h"
 
 // Window tests run under the program's own application object, offscreen, and hand over to the
 // event loop at every step of a run, showing the run on the controls each time, so that a click

@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/EventPump.h"
-#include "app/HandlerGuard.h"
-#include "app/Platform.h"
-#include "app/ProgramFont.h"
 #include "core/Errors.h"
 #include "core/IniFile.h"
 #include "support/ScriptedPlatform.h"
+#include "uikit/EventPump.h"
+#include "uikit/HandlerGuard.h"
+#include "uikit/Platform.h"
+#include "uikit/ProgramFont.h"
 
 namespace vyk::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "chart/ChartCustomization.h"
-#include "scaling/ChartLook.h"
+#include "chart/ChartLook.h"
 #include "support/ScriptedPlatform.h"
 
 namespace vyk::test {

@@ -4,13 +4,13 @@
 #include <QFontMetricsF>
 #include <QTimer>
 
-#include "app/TF_Main.h"
 #include "chart/ChartExport.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "chart/ChartRender.h"
 #include "scaling/TF_22.h"
+#include "shell/TF_Main.h"
 #include "support/ChartTextBoxes.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"

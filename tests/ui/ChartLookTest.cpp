@@ -1,4 +1,4 @@
-#include "scaling/ChartLook.h"
+#include "chart/ChartLook.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/ExperimentWindow.h"
+#include "core/GermanTexts.h"
 #include "core/IniFile.h"
-#include "lang/GermanTexts.h"
-#include "lang/LangEscapes.h"
+#include "core/LangEscapes.h"
 #include "support/ProgramFixture.h"
+#include "uikit/ExperimentWindow.h"
 #include "walk1d/TF_10.h"
 
 namespace vyk::test {
@@ -117,10 +117,11 @@ void ExpectCaptionsFit(QWidget* window) {
         const int row = label->geometry().center().y();
         for (const QWidget* other : controls)
             if (other->isVisible() && other->parent() == label->parent() && IsInputOrList(other) &&
-                other->y() <= row && row <= other->geometry().bottom())
+                other->y() <= row && row <= other->geometry().bottom()) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry()))
                     << name << ": " << label->text().toStdString() << " runs into "
                     << other->metaObject()->className();
+            }
     }
     for (const QAbstractButton* button : ControlsOf<QAbstractButton>(window)) {
         if (!button->isVisible() || button->text().isEmpty())

@@ -8,9 +8,9 @@
 #include <QTextBrowser>
 #include <algorithm>
 
-#include "app/ExperimentWindow.h"
-#include "app/HelpWindow.h"
+#include "shell/HelpWindow.h"
 #include "support/ProgramFixture.h"
+#include "uikit/ExperimentWindow.h"
 
 namespace vyk::test {
 namespace {
@@ -77,9 +77,10 @@ TEST_F(HelpTest, AChangeOfLanguageShowsThePageAnewAndLinksLeadToTheOtherPages) {
         browser->setSource(browser->source().resolved(QUrl(page + ".html")));
         const QString html = browser->document()->toHtml();
         for (const QString& other : kPages)
-            if (other != page)
+            if (other != page) {
                 EXPECT_TRUE(html.contains(other + ".html"))
                     << page.toStdString() << " lacks " << other.toStdString();
+            }
     }
 }
 

@@ -6,12 +6,12 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/Platform.h"
 #include "core/Errors.h"
 #include "core/Files.h"
 #include "scaling/TF_22.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
+#include "uikit/Platform.h"
 
 namespace vyk::test {
 namespace {

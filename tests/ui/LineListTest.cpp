@@ -1,4 +1,4 @@
-#include "app/LineList.h"
+#include "uikit/LineList.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/ExperimentWindow.h"
 #include "support/ProgramFixture.h"
+#include "uikit/ExperimentWindow.h"
 
 namespace vyk::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "scaling/MarkerSeries.h"
+#include "chart/MarkerSeries.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "chart/ChartLook.h"
 #include "core/RandomGenerator.h"
-#include "scaling/ChartLook.h"
 
 namespace vyk {
 namespace {

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QMenu>
 
-#include "app/TF_Main.h"
 #include "core/ProgramFolder.h"
+#include "shell/TF_Main.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFolder.h"
 

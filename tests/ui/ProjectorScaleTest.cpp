@@ -1,4 +1,4 @@
-#include "app/ProjectorScale.h"
+#include "shell/ProjectorScale.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,9 @@ TEST(ProjectorScaleTest, OptionWinsOverTheSettingAndBadValuesAreReported) {
         SCOPED_TRACE(shown + (c.setting ? c.setting : "(no settings file)"));
         const ScaleChoice choice = ChooseScale(c.args, folder.File("VYK.ini").toStdString());
         EXPECT_EQ(!choice.error.empty(), c.error) << choice.error;
-        if (!c.error)
+        if (!c.error) {
             EXPECT_EQ(choice.percent, c.percent);
+        }
         // One line that names the option.
         if (c.error) {
             EXPECT_NE(choice.error.find("--scale"), std::string::npos);

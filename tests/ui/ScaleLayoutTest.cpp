@@ -16,20 +16,20 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "app/ExperimentWindow.h"
-#include "app/LineList.h"
-#include "app/WindowPlacement.h"
 #include "chart/ChartCustomizeDialog.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartPane.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
-#include "walk1d/CopyButton.h"
+#include "uikit/CopyButton.h"
+#include "uikit/ExperimentWindow.h"
+#include "uikit/LineList.h"
+#include "uikit/WalkWindow.h"
+#include "uikit/WindowPlacement.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"
-#include "walk1d/WalkWindow.h"
 #include "walk2d/TF_21.h"
 #include "walk2d/WalkPicture.h"
 

@@ -6,12 +6,12 @@
 #include <QTest>
 #include <map>
 
-#include "app/UserNumbers.h"
 #include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
 #include "core/RandomGenerator.h"
 #include "support/ProgramFixture.h"
+#include "uikit/UserNumbers.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -81,9 +81,10 @@ TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
         const QRect available = window->screen()->availableGeometry();
         const QRect frame = window->frameGeometry();
         const int needed = pane->frameGeometry().width() + 2;
-        if (available.right() - frame.right() >= needed || frame.left() - available.left() >= needed)
+        if (available.right() - frame.right() >= needed || frame.left() - available.left() >= needed) {
             EXPECT_TRUE(pane->x() > frame.right() || pane->frameGeometry().right() < frame.left())
                 << chart.section;
+        }
         EXPECT_TRUE(window->screen()->availableGeometry().contains(pane->frameGeometry())) << chart.section;
         EXPECT_EQ(Setting(chart.section, "ChartOpen"), "1");
         EXPECT_EQ(Places(window), places) << chart.section;
@@ -366,8 +367,9 @@ TEST_F(WalkChartsTest, CaptionWrapsOnlyBetweenItsItems) {
     QStringList items;
     for (const QString& line : lines) {
         items += line.split("   ");
-        if (line.contains("   "))
+        if (line.contains("   ")) {
             EXPECT_LE(caption->fontMetrics().horizontalAdvance(line), caption->width()) << line.toStdString();
+        }
     }
     EXPECT_EQ(items, caption->Items());
     EXPECT_EQ(items.size(), 4);

@@ -109,9 +109,10 @@ TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
         const QStringList expected =
             c.endPoints.isEmpty() ? ExpectedEndPoints(width, c.randomLength, 3, 7) : c.endPoints;
         EXPECT_EQ(Lines(F_13->Memo1), expected) << c.width << " " << c.randomLength;
-        if (width < 0 && c.randomLength)
+        if (width < 0 && c.randomLength) {
             for (const QString& r : expected)
                 EXPECT_GE(r.toInt(), 7);
+        }
     }
     EXPECT_TRUE(platform->errors.isEmpty());
 }

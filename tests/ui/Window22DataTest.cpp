@@ -12,17 +12,17 @@
 #include <csignal>
 #include <string>
 
-#include "app/TF_Main.h"
 #include "chart/ChartCustomization.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartInteraction.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/TempFile.h"
+#include "shell/TF_Main.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
 #include "support/Window22Run.h"
-#include "walk1d/CopyButton.h"
+#include "uikit/CopyButton.h"
 
 namespace vyk::test {
 namespace {
@@ -163,8 +163,9 @@ TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
         EXPECT_EQ(platform->questions, QStringList{kMsg06});
         EXPECT_EQ(TempFile(), c.loaded ? DataFile(kGerman, 2, 4) : unsaved);
         EXPECT_EQ(F_22->n_label->text(), c.loaded ? "4" : "2");
-        if (!c.saveAs.isEmpty())
+        if (!c.saveAs.isEmpty()) {
             EXPECT_EQ(folder.Read(c.saveAs), unsaved);
+        }
     }
     // A damaged file costs no question.
     RunPoints(1);

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/UserNumbers.h"
 #include "chart/ChartExport.h"
 #include "core/IniFile.h"
 #include "fit/ExponentFit.h"
@@ -13,7 +12,8 @@
 #include "scaling/TF_22.h"
 #include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
-#include "walk1d/CopyButton.h"
+#include "uikit/CopyButton.h"
+#include "uikit/UserNumbers.h"
 
 namespace vyk::test {
 namespace {

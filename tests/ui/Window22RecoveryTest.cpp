@@ -9,16 +9,16 @@
 #include <functional>
 #include <string>
 
-#include "app/ExtraTexts.h"
-#include "app/TF_Main.h"
 #include "core/IniFile.h"
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/TempFile.h"
+#include "shell/TF_Main.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
 #include "support/Window22Run.h"
+#include "uikit/ExtraTexts.h"
 
 namespace vyk::test {
 namespace {

@@ -17,7 +17,7 @@
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
 #include "support/Window22Run.h"
-#include "walk1d/CopyButton.h"
+#include "uikit/CopyButton.h"
 #include "walk1d/TF_10.h"
 
 namespace vyk::test {

@@ -1,11 +1,11 @@
-#include "app/WindowPlacement.h"
+#include "uikit/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/ExperimentWindow.h"
 #include "support/ProgramFixture.h"
+#include "uikit/ExperimentWindow.h"
 
 namespace vyk::test {
 namespace {

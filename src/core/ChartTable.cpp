@@ -1,0 +1,47 @@
+#include "core/ChartTable.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vyk {
+
+namespace {
+
+void AppendLine(std::string& text, const std::vector<std::string>& fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            text += '\t';
+        text += fields[i];
+    }
+    text += '\n';
+}
+
+}  // namespace
+
+ChartTable::ChartTable(std::vector<std::string> headings) {
+    AppendLine(text_, headings);
+}
+
+void ChartTable::AddRow(std::vector<std::string> fields) {
+    AppendLine(text_, fields);
+}
+
+std::string ChartTable::Text() const {
+    return text_;
+}
+
+std::string ChartNumber(double value, const std::string& decimalSeparator) {
+    char buffer[40];
+    // Counts and positions stay whole numbers, as in the lists beside the charts.
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        std::snprintf(buffer, sizeof buffer, "%.0f", value == 0 ? 0.0 : value);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.8g", value);
+    std::string text(buffer);
+    const size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+}  // namespace vyk

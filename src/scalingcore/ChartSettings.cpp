@@ -1,0 +1,82 @@
+#include "scalingcore/ChartSettings.h"
+
+#include <cmath>
+
+namespace vyk {
+
+const std::array<std::string_view, kChartSettingCount>& ChartSettingNames() {
+    static constexpr std::array<std::string_view, kChartSettingCount> names = {
+        "AllowZooming",
+        "AllowAxisHotSpots",
+        "AllowBestFitCurve",
+        "AllowBestFitLine",
+        "MainTitleFont",
+        "SubTitleFont",
+        "MainTitle",
+        "SubTitle",
+        "DataShadows",
+        "FontSize",
+        "GridLineControl",
+        "ManualXAxisTicknLine",
+        "ManualYAxisTicknLine",
+        "ManualXAxisTick",
+        "ManualYAxisTick",
+        "PlottingMethod",
+        "PlottingMethodII",
+        "MainTitleBold",
+        "YAxisLabel",
+        "XAxisLabel",
+        "Subsets",
+        "SubsetLabels[0]",
+        "SubsetLabels[1]",
+        "PrepareImages",
+        "PointSize",
+        "XAxisScaleControl",
+        "YAxisScaleControl",
+        "ManualScaleControlX",
+        "ManualMaxX",
+        "ManualMinX",
+        "ManualScaleControlY",
+        "ManualMaxY",
+        "ManualMinY",
+        "ShadowColor",
+        "NullDataValueX",
+        "NullDataValueY",
+        "Comparisonsubsets",
+        "SubsetColors[0]",
+        "SubsetColors[1]",
+        "SubsetPointTypes[0]",
+        "SubsetPointTypes[1]",
+        "SubsetLinetypes[1]",
+    };
+    return names;
+}
+
+void CopyChartProperties(const ChartSettings& source, ChartSettings& target) {
+    ForEachChartSetting(source, target, [](std::string_view, const auto& from, auto& to) { to = from; });
+}
+
+ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
+                                    double yAxisLine, int32_t stepWidth) {
+    ChartSettings s;
+    s.MainTitle = texts.MainTitle;
+    s.SubTitle.clear();
+    s.ManualXAxisTick = xAxisLine;
+    s.ManualYAxisTick = yAxisLine;
+    s.YAxisLabel = texts.YAxisLabel;
+    s.XAxisLabel = texts.XAxisLabel;
+    s.SubsetLabels = {texts.DataLabel, texts.FitLabel};
+    if (maxSteps >= 1) {
+        s.ManualMaxX = std::log10(static_cast<double>(maxSteps));
+        // R_rms grows as the step width times the square root of N.
+        s.ManualMaxY = s.ManualMaxX / 2 + (stepWidth > 1 ? std::log10(static_cast<double>(stepWidth)) : 0.0);
+    } else {
+        s.ManualMaxX = 1.0;
+        s.ManualMaxY = 1.0;
+    }
+    s.ManualMinX = -0.01;
+    s.ManualMinY = -0.01;
+    return s;
+}
+
+}  // namespace vyk

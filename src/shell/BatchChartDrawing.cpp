@@ -1,0 +1,115 @@
+#include "shell/BatchChartDrawing.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLayout>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "chart/ChartExport.h"
+#include "chart/ChartLook.h"
+#include "chart/ChartPane.h"
+#include "chart/ChartRender.h"
+#include "fit/ExponentFit.h"
+#include "fit/FitUncertainty.h"
+#include "scalingcore/DataSet.h"
+#include "uikit/ExtraTexts.h"
+#include "uikit/UserNumbers.h"
+#include "walk1d/TF_11.h"
+
+namespace vyk {
+
+namespace {
+
+// Window 2.2's chart at the size of its design; window 1.1's pane opens at its own standard size.
+constexpr QSize kScalingChartSize{480, 400};
+
+// The windows drawn for the chart read the texts of the program's language.
+class TextsForTheCharts {
+  public:
+    explicit TextsForTheCharts(const BatchTexts& texts) { SetTextSourceWithoutMainWindow(texts); }
+    ~TextsForTheCharts() { SetTextSourceWithoutMainWindow({}); }
+    TextsForTheCharts(const TextsForTheCharts&) = delete;
+    TextsForTheCharts& operator=(const TextsForTheCharts&) = delete;
+};
+
+void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vyk: %s\n",
+                     qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+void Export(QCustomPlot& plot, const std::filesystem::path& file) {
+    ExportChart(plot, QFile::decodeName(file.c_str()), DefaultExportOptions(ChartPictureSize(plot)));
+}
+
+void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
+                      const std::filesystem::path& file) {
+    const TextsForTheCharts language(texts);
+    const auto data = std::make_unique<DataSet>();
+    data->PointCount = ReadDatafile(run.dataFile, *data, FitRange{});
+    const auto count = static_cast<size_t>(std::max(data->PointCount, 0));
+    ScalingChart chart(nullptr);
+    chart.resize(kScalingChartSize);
+    const ChartTexts chartTexts{texts("F22", "MTitle"), texts("F22", "XLabel"), texts("F22", "YLabel"),
+                                texts("F22", "DataSet1Label"), texts("F22", "DataSet2Label")};
+    const ChartSettings look = StandardChartSettings(chartTexts, run.maxSteps, chart.ManualXAxisLine,
+                                                     chart.ManualYAxisLine, run.stepWidth);
+    chart.ApplyLook(look);
+    chart.SetSubsetPoints(0, data->LogSteps.Values().first(count), data->LogRms.Values().first(count));
+
+    // The fit of the window's standard method, from end to end of the x axis, with its exponent in
+    // the legend; the theory line beside it.
+    const FitLine fit = ComputeFit(FitMethod::LinRegression, data->LogSteps.Values(), data->LogRms.Values(),
+                                   data->Sigma.Values(), data->PointCount, run.dimension);
+    const std::array<double, 2> lineX{look.ManualMinX, look.ManualMaxX};
+    std::array<double, 2> fitY{};
+    for (size_t i = 0; i < lineX.size(); ++i)
+        fitY[i] = fit.slope * lineX[i] + fit.intercept;
+    const size_t fitPoints = count > 2 ? 2 : 0;
+    chart.SetSubsetPoints(1, std::span(lineX).first(fitPoints), std::span(fitY).first(fitPoints));
+    chart.SetTheoryLine(ExtraText("TheoryLegendWidth").arg(run.stepWidth), run.stepWidth, look.ManualMinX,
+                        look.ManualMaxX);
+    if (fit.errors) {
+        const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator());
+        chart.SetLegendNote(1, " (" +
+                                   ExtraText("FitExponent")
+                                       .arg(QString::fromStdString(numbers.exponent.value),
+                                            QString::fromStdString(numbers.exponent.error)) +
+                                   ")");
+    }
+    chart.Redraw();
+    Export(chart, file);
+}
+
+void DrawEndPointsChart(EndPointsChartRun run, const BatchTexts& texts, const std::filesystem::path& file) {
+    const TextsForTheCharts language(texts);
+    // Window 1.1 itself, never shown: its pane lays the chart and its caption out at its size.
+    TF_11 window(nullptr);
+    ChartPane* pane = window.Chart->Pane();
+    pane->layout()->activate();
+    window.ListEndPoints(run.steps, std::move(run.endPoints));
+    pane->Redraw();
+    Export(*pane->Plot(), file);
+}
+
+}  // namespace
+
+BatchChartDrawing OffscreenChartDrawing() {
+    BatchChartDrawing drawing;
+    drawing.application = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
+        // No display is needed, nor used when there is one.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error keeps the run's own lines (a refusal is one line): Qt's notes on the
+        // platform and the environment are no news to a batch run.
+        qInstallMessageHandler(QuietQtNotes);
+        return std::make_unique<QApplication>(argc, argv);
+    };
+    drawing.scaling = DrawScalingChart;
+    drawing.endPoints = DrawEndPointsChart;
+    return drawing;
+}
+
+}  // namespace vyk

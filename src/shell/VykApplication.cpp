@@ -1,0 +1,27 @@
+#include "shell/VykApplication.h"
+
+#include <exception>
+
+#include "uikit/HandlerGuard.h"
+#include "uikit/ProgramFont.h"
+
+namespace vyk {
+
+VykApplication::VykApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The name only: a display name would be appended to every window title.
+    setApplicationName(kProgramTitle);
+    UseProgramFontEverywhere();
+}
+
+bool VykApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // Every handler that can fail catches its own errors; one that reaches this point is a
+        // fault of the program, and Qt's state may already be damaged by the unwinding.
+        ReportProgramFault(std::current_exception());
+    }
+    return false;
+}
+
+}  // namespace vyk

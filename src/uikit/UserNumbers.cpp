@@ -1,0 +1,21 @@
+#include "uikit/UserNumbers.h"
+
+#include "core/Numbers.h"
+
+namespace vyk {
+
+std::string UserDecimalSeparator() {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+QLocale UserNumberLocale() {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString FormatFixedForUser(double value, int precision, int decimals) {
+    return QString::fromStdString(FormatFixed(value, precision, decimals, UserDecimalSeparator()));
+}
+
+}  // namespace vyk

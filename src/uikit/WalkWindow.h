@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "uikit/EventPump.h"
+#include "uikit/ExperimentWindow.h"
+#include "uikit/FormLayout.h"
+#include "uikit/LineList.h"
+#include "walk1dcore/ListLimits.h"
+
+namespace vyk {
+
+// The Start/Stop pattern of the walk windows (1.0 to 1.3 and 2.1): Btn_Go toggles between the stopped and
+// the running state, and a run is a loop inside the click that hands over to the event loop,
+// where Stop, closing the window or a change of language take effect.
+class WalkWindow : public ExperimentWindow {
+  public:
+    // The window with its designed outer size (also its minimum) and screen place.
+    WalkWindow(QWidget* owner, const char* langSection, QSize outerSize, QPoint screenPlace);
+
+    bool Stopped = true;
+    // Sets the state and shows its caption on Btn_Go. A window may start its run from here.
+    virtual void SetStopped(bool value);
+    void Btn_GoClick();
+    void FormClose(CloseAction& action) override;
+    void StopRun() override;
+
+    QPushButton* Btn_Go;
+
+    // How many runs have started; a chart beside the list begins anew with each.
+    int64_t Runs() const { return runs_; }
+
+    // How often the controls follow a run; tests show the run at every hand-over.
+    static void SetViewInterval(std::chrono::milliseconds interval);
+
+  protected:
+    // Runs RunWalks and leaves the window stopped afterwards on every path, an error included.
+    void Run();
+    // One run; returns when it is over or stopped.
+    virtual void RunWalks() = 0;
+    // Puts what the run produced since the last hand-over on the controls.
+    virtual void FlushView() {}
+    void FormShow() override = 0;
+
+    // Reads an entry by the whole-number rule into value, which keeps what the rule yields also
+    // for an invalid entry; an invalid one is reported with the message.
+    bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
+    // A run whose list would take the lists of all windows past their memory budget with one more
+    // entry stops here and says so; the list keeps what it holds. True when the run is to end.
+    template <typename List>
+    bool StopIfListFull(const ListMemoryShare& share, const List& list) {
+        if (share.Allows(list.BytesHeld(), list.BytesAfterPush()))
+            return false;
+        StopRunWithMessage("ListMemoryFull");
+        return true;
+    }
+    // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
+    // refused with a message, and nothing is copied.
+    std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
+
+    // Reads the headings of the copied table, "CopyTxt[0]", "CopyTxt[1]", ..., in that order.
+    void ReadCopyTexts(std::span<std::string> texts) const;
+
+    // Called by the run loop at every step: every few milliseconds lets the event loop handle
+    // what is waiting, and every 25 ms (fast enough for the eye) puts the run's progress on the
+    // controls first; a repaint costs far more than a walk.
+    void HandOverIfDue() {
+        if (pacer_.Due())
+            HandOver();
+    }
+    void HandOver();
+
+    // The kept captions of Btn_Go; ApplyLanguage reads them and then calls ShowGoCaption.
+    QString startCaption_;
+    QString stopCaption_;
+    void ShowGoCaption();
+
+  private:
+    bool ViewDue();
+    // Stops the run with the list as it is and tells why, with the text of this key.
+    void StopRunWithMessage(const char* messageKey);
+
+    HandOverPacer pacer_;
+    int64_t runs_ = 0;
+    std::chrono::steady_clock::time_point lastView_;
+};
+
+// The red progress labels of a run: ShowBusy shows the label in red with its current text,
+// ResetBusy hides it with the given text in black.
+void ShowBusy(QLabel* label);
+void ResetBusy(QLabel* label, const QString& text);
+// Gives the label its text and size; a right-aligned label keeps its right edge.
+void SetLabelText(QLabel* label, const QString& text);
+
+}  // namespace vyk

@@ -1,0 +1,31 @@
+#include "walk2dcore/Walk2dSettings.h"
+
+#include <string_view>
+
+#include "core/IniFile.h"
+
+namespace vyk {
+
+namespace {
+
+constexpr std::string_view kSection = "F21";
+
+uint16_t ReadWord(const IniFile& ini, std::string_view key, uint16_t defaultValue, int32_t lowest) {
+    const int32_t value = ini.ReadInteger(kSection, key, defaultValue);
+    return value >= lowest && value <= 65535 ? static_cast<uint16_t>(value) : defaultValue;
+}
+
+}  // namespace
+
+Walk2dSettings ReadWalk2dSettings(const IniFile& ini) {
+    const Walk2dSettings defaults;
+    Walk2dSettings s;
+    // The zoom and the wheel divide by these two, so 0 counts as unusable.
+    s.Magnification = ReadWord(ini, "Magnification", defaults.Magnification, 1);
+    s.AntSize = ReadWord(ini, "AntSize", defaults.AntSize, 0);
+    s.WheelDeltaDef = ReadWord(ini, "WheelDeltaDef", defaults.WheelDeltaDef, 1);
+    s.Delay = ini.ReadInteger(kSection, "Delay", defaults.Delay);
+    return s;
+}
+
+}  // namespace vyk
