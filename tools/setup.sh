@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqcustomplot-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-urw-base35 poppler-utils desktop-file-utils qt6-translations-l10n appstream man-db)
+# The test command also checks that every source keeps the repository's format.
+[ "${1:-run}" = test ] && packages+=(clang-format)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
@@ -31,6 +33,8 @@ cmake --build build -j"$(nproc)"
 case "${1:-run}" in
     run) exec build/bin/vyk ;;
     test)
+        # Every source in the repository's format, before anything runs.
+        git ls-files -z -- '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
         # The benchmarks are built, never run here, so that none of them stops compiling unseen.
         cmake --build build -j"$(nproc)" --target benchmarks
         (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")

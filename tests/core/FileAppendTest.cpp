@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/TempDir.h"
 #include "core/Errors.h"
+#include "core/TempDir.h"
 #include "scalingcore/FitLog.h"
 #include "support/FileSizeLimit.h"
 

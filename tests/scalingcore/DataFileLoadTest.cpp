@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GermanFileTexts.h"
-#include "core/TempDir.h"
 #include "core/Errors.h"
+#include "core/GermanFileTexts.h"
 #include "core/IniFile.h"
+#include "core/TempDir.h"
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/LineReader.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/GermanFileTexts.h"
-#include "core/TempDir.h"
 #include "core/Errors.h"
+#include "core/GermanFileTexts.h"
 #include "core/RandomGenerator.h"
+#include "core/TempDir.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk {

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Errors.h"
 #include "core/GermanFileTexts.h"
 #include "core/TempDir.h"
-#include "core/Errors.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk {
