@@ -10,6 +10,7 @@
 #include "core/Numbers.h"
 #include "uikit/Controls.h"
 #include "uikit/EventPump.h"
+#include "uikit/FormTable.h"
 #include "uikit/HandlerGuard.h"
 #include "uikit/Platform.h"
 #include "uikit/ProgramServices.h"
@@ -51,19 +52,37 @@ void SetScreenCursor(Qt::CursorShape shape) {
 
 }  // namespace
 
+std::span<const FormControl<TF_21>> TF_21::FormControls() {
+    using enum ControlMake;
+    // The point number, R and the zoom stand in the column of the entries, their captions before
+    // it, so that the longest number ends before the drawing.
+    static const FormControl<TF_21> controls[] = {
+        {&TF_21::Btn_Go, MadeElsewhere, nullptr, {52, 4, 80, 27}},
+        {&TF_21::LabelSteps, Label, "LabelSteps", {5, 36, 43, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_21::n_schritte_edit, Entry, nullptr, {52, 32, 80, 24}},
+        {&TF_21::LabelRe, Label, "LabelRe", {0, 61, 49, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_21::LabelValue, Label, nullptr, {52, 61, 12, 16}},
+        {&TF_21::n_schritte_label, Label, nullptr, {52, 61, 8, 16}},
+        {&TF_21::LabelZoom, Label, "LabelZoom", {0, 82, 49, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_21::LabelMagnif, Label, nullptr, {52, 82, 6, 16}},
+        {&TF_21::LabelDelay, Label, "LabelDelay", {20, 100, 80, 16}},
+        {&TF_21::Edit_delay, Entry, nullptr, {52, 119, 80, 24}},
+    };
+    return controls;
+}
+
+std::span<const FormText<TF_21>> TF_21::FormTexts() {
+    static const FormText<TF_21> texts[] = {{&TF_21::startCaption_, "Button_Go[0]"},
+                                            {&TF_21::stopCaption_, "Button_Go[1]"},
+                                            {&TF_21::msg01_, "Msg01"}};
+    return texts;
+}
+
 TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace) {
-    LabelSteps = NewLabel(this, Qt::AlignRight);
-    n_schritte_edit = NewEntry(this);
-    LabelRe = NewLabel(this, Qt::AlignRight);
-    LabelValue = NewLabel(this, Qt::AlignLeft);
+    MakeForm(*this, layout_, FormControls());
     LabelValue->setText("--");
-    n_schritte_label = NewLabel(this, Qt::AlignLeft);
     n_schritte_label->setText("0");
     n_schritte_label->hide();
-    LabelZoom = NewLabel(this, Qt::AlignRight);
-    LabelMagnif = NewLabel(this, Qt::AlignLeft);
-    LabelDelay = NewLabel(this, Qt::AlignLeft);
-    Edit_delay = NewEntry(this);
     Edit_delay->setText("0");
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -74,18 +93,6 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
     PaintBox1 = new QWidget(Panel1);
     PaintBox1->move(1, 1);
     PaintBox1->installEventFilter(this);
-    layout_.Place(Btn_Go, {52, 4, 80, 27});
-    layout_.Place(LabelSteps, {5, 36, 43, 16});
-    layout_.Place(n_schritte_edit, {52, 32, 80, 24});
-    // The point number, R and the zoom stand in the column of the entries, their captions before
-    // it, so that the longest number ends before the drawing.
-    layout_.Place(LabelRe, {0, 61, 49, 16});
-    layout_.Place(LabelValue, {52, 61, 12, 16});
-    layout_.Place(n_schritte_label, {52, 61, 8, 16});
-    layout_.Place(LabelZoom, {0, 82, 49, 16});
-    layout_.Place(LabelMagnif, {52, 82, 6, 16});
-    layout_.Place(LabelDelay, {20, 100, 80, 16});
-    layout_.Place(Edit_delay, {52, 119, 80, 24});
     layout_.Place(Panel1, {135, 2, 431, 431}, kAnchorAll);
     setTabOrder(Btn_Go, n_schritte_edit);
     setTabOrder(n_schritte_edit, Edit_delay);
@@ -111,13 +118,7 @@ void TF_21::FormCreate() {
 
 void TF_21::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    LabelSteps->setText(LangText("LabelSteps"));
-    LabelDelay->setText(LangText("LabelDelay"));
-    LabelRe->setText(LangText("LabelRe"));
-    LabelZoom->setText(LangText("LabelZoom"));
-    startCaption_ = LangText("Button_Go[0]");
-    stopCaption_ = LangText("Button_Go[1]");
-    msg01_ = LangText("Msg01");
+    ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
     PaintBox1->setToolTip(LangText("PaintBoxHint"));
     ShowGoCaption();
     FormResize();

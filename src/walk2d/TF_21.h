@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk2d/WalkPicture.h"
 #include "walk2dcore/LatticeWalk.h"
@@ -66,6 +67,8 @@ class TF_21 : public WalkWindow {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    static std::span<const FormControl<TF_21>> FormControls();
+    static std::span<const FormText<TF_21>> FormTexts();
     void FormCreate();
     void FormShow() override;
     void StartRun();
