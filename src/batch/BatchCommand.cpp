@@ -173,7 +173,7 @@ class ProgramTexts {
 // A file a run writes, checked before any walk: its folder must exist and be writable, and an
 // existing file is replaced only with --force. Throws IoError naming the file.
 std::filesystem::path WritableTarget(const std::string& text, bool force) {
-    const std::filesystem::path path(text);
+    std::filesystem::path path(text);
     const auto cannotWrite = [&](int error) {
         return IoError(MessageText("ErrorCannotWrite", {text, SystemErrorText(error)}));
     };

@@ -78,7 +78,7 @@ ChartExportOptions DefaultExportOptions(QSize chartSize) {
 }
 
 QString DefaultExportFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

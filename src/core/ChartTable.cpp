@@ -18,11 +18,11 @@ void AppendLine(std::string& text, const std::vector<std::string>& fields) {
 
 }  // namespace
 
-ChartTable::ChartTable(std::vector<std::string> headings) {
+ChartTable::ChartTable(const std::vector<std::string>& headings) {
     AppendLine(text_, headings);
 }
 
-void ChartTable::AddRow(std::vector<std::string> fields) {
+void ChartTable::AddRow(const std::vector<std::string>& fields) {
     AppendLine(text_, fields);
 }
 

@@ -9,9 +9,9 @@ namespace vyk {
 // line per row, fields separated by TAB, every line ended by LF.
 class ChartTable {
   public:
-    explicit ChartTable(std::vector<std::string> headings);
+    explicit ChartTable(const std::vector<std::string>& headings);
 
-    void AddRow(std::vector<std::string> fields);
+    void AddRow(const std::vector<std::string>& fields);
     std::string Text() const;
 
   private:

@@ -35,7 +35,7 @@ QString HelpFolder() {
 
 QString HelpPageFile(const QString& helpFolder, const QString& page, const QString& language) {
     for (const QString& candidate : {language, kFallbackLanguage}) {
-        const QString file = helpFolder + '/' + candidate + '/' + page + ".html";
+        QString file = helpFolder + '/' + candidate + '/' + page + ".html";
         if (!candidate.isEmpty() && QFileInfo(file).isFile())
             return file;
     }

@@ -58,7 +58,7 @@ QString ChooseSaveFile(QWidget* parent, const QString& directory, const QString&
                        const QString& filter, const QString& title) {
     QString folder = directory;
     for (;;) {
-        const QString chosen = ThePlatform().SaveFileName(parent, folder, fileName, filter, title);
+        QString chosen = ThePlatform().SaveFileName(parent, folder, fileName, filter, title);
         if (!IsTempFileOrItsLock(chosen))
             return chosen;
         ThePlatform().Information(parent, ExtraText("SaveOntoTempFile"));

@@ -54,7 +54,7 @@ void PathChart::Follow() {
 
 void PathChart::Draw() {
     QVector<QCPGraphData> points;
-    points.reserve(static_cast<qsizetype>(2 * summary_.Columns()));
+    points.reserve(qsizetype{2} * summary_.Columns());
     int32_t farthest = 0;
     for (int64_t c = 0; c < summary_.Columns(); ++c) {
         const double step = static_cast<double>(summary_.FirstStep(c));
