@@ -61,7 +61,7 @@ void BM_Window22Point(benchmark::State& state) {
         state.ResumeTiming();
         F_22->TakePoint(point);
     }
-    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["points"] = F_22->Session.Data().PointCount;
 }
 BENCHMARK(BM_Window22Point)->ArgName("points")->Arg(0)->Arg(49998)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +81,7 @@ void BM_Window22RedrawAll(benchmark::State& state) {
         F_22->Re_Graph->Redraw();
     }
     F_22->Re_Graph->xAxis->setRange(range);
-    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["points"] = F_22->Session.Data().PointCount;
 }
 BENCHMARK(BM_Window22RedrawAll)->Arg(49999)->Unit(benchmark::kMillisecond);
 
@@ -110,18 +110,18 @@ void BM_Window22Memory(benchmark::State& state) {
                         {"Dimension:", "Schritte", "rms-Verschiebung"});
         F_22->TakePoint({PointOutcome::Dropped, 0, 0});
         double afterFirst = 0;
-        while (F_22->Data->PointCount < DataSet::kMaxPoints) {
+        while (F_22->Session.Data().PointCount < DataSet::kMaxPoints) {
             const auto steps =
                 static_cast<int32_t>(std::round(std::pow(10.0, generator.Random(1001) / 1000.0 * 6)));
             F_22->TakePoint({PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
-            if (F_22->Data->PointCount == 1)
+            if (F_22->Session.Data().PointCount == 1)
                 afterFirst = ResidentBytes();
         }
         growth = ResidentBytes() - afterFirst;
         const auto markers = F_22->Re_Graph->Subset(0)->data();
         chartData = static_cast<double>(markers->size()) * sizeof(QCPGraphData);
     }
-    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["points"] = F_22->Session.Data().PointCount;
     state.counters["growth_MB"] = growth / 1e6;
     state.counters["chart_data_MB"] = chartData / 1e6;
 }
@@ -158,7 +158,7 @@ void BM_LoadDatafile(benchmark::State& state) {
         added = std::max(added, PeakResidentMb() - before);
         state.ResumeTiming();
     }
-    state.counters["points"] = F_22->Data->PointCount;
+    state.counters["points"] = F_22->Session.Data().PointCount;
     state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_LoadDatafile)->Arg(1000000)->Unit(benchmark::kMillisecond);

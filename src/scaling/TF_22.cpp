@@ -1,13 +1,10 @@
 #include "scaling/TF_22.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -18,7 +15,6 @@
 #include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "core/Numbers.h"
-#include "scalingcore/StepWidthEstimate.h"
 #include "uikit/Controls.h"
 #include "uikit/CopyButton.h"
 #include "uikit/ExtraTexts.h"
@@ -76,7 +72,9 @@ QPushButton* NewButton(QWidget* parent, const QString& caption = {}) {
 
 }  // namespace
 
-TF_22::TF_22(QWidget* owner) : ExperimentWindow(owner, kSection, kOuterSize - kFrameAllowance) {
+TF_22::TF_22(QWidget* owner)
+    : ExperimentWindow(owner, kSection, kOuterSize - kFrameAllowance),
+      Session(TheProgram->TempFileName, TheProgram->DeleteTempFile, *this) {
     CreateControls();
     PlaceControls();
     SetUpWindowFrame(this, kOuterSize, {100, 100});
@@ -238,7 +236,6 @@ void TF_22::PlaceColumnAndChart() {
 void TF_22::FormCreate() {
     Initialising = true;
     Stopped = true;
-    DataUnsaved = false;
     const IniFile& ini = *TheProgram->IniFile;
     TheProgram->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
     RBtn_LR->setChecked(true);
@@ -249,7 +246,6 @@ void TF_22::FormCreate() {
     ReadTheoryLineSetting();
     ApplyLanguage();
     Read_Panel_Format();
-    Data->ClearData();
     ShowGoCaption();
     Initialising = false;
 }
@@ -275,9 +271,8 @@ void TF_22::ApplyLanguage() {
     msg07_ = LangText("Msg07");
     copyTxt0_ = LangText("CopyTxt[0]").toStdString();
     copyTxt1_ = LangText("CopyTxt[1]").toStdString();
-    outfileTxt0_ = LangText("OutfileTxt[0]").toStdString();
-    outfileTxt1_ = LangText("OutfileTxt[1]").toStdString();
-    outfileTxt2_ = LangText("OutfileTxt[2]").toStdString();
+    Session.SetFileTexts({LangText("OutfileTxt[0]").toStdString(), LangText("OutfileTxt[1]").toStdString(),
+                          LangText("OutfileTxt[2]").toStdString()});
     chartTexts_.MainTitle = LangText("MTitle").toStdString();
     chartTexts_.XAxisLabel = LangText("XLabel").toStdString();
     chartTexts_.YAxisLabel = LangText("YLabel").toStdString();
@@ -360,27 +355,15 @@ void TF_22::FormShow() {
         bool& flag;
         ~InitialisedOnExit() { flag = false; }
     } initialisedOnExit{Initialising};
-    if (!TakeTempFile())
+    if (!Session.TakeTempFile())
         ThePlatform().Information(this, ExtraText("DataTempInUse"));
     Status_Read();
     // A settings file that cannot be written (a full disk) is reported; the data set is read and
     // offered all the same.
     GuardHandler(this, [&] { Status_Write(); });
     GraphSetup();
-    LoadTempData();
-    // The points of another copy's temp file are not this window's to offer or delete.
-    if (OwnsTempFile() && Data->PointCount > 0) {
-        if (!ThePlatform().AskYesNo(this, msg05_)) {
-            Data->ClearData();
-            TheProgram->DeleteTempFile = true;
-            TheProgram->DeleteTempIfFlagged();
-            LoadTempData();
-        } else if (!TheProgram->DeleteTempFile) {
-            // Points left by an earlier run (or kept by a No to saving) are saved nowhere else:
-            // every question that guards unsaved points asks for them.
-            DataUnsaved = true;
-        }
-    }
+    Session.RecoverPoints();
+    ShowPointCount();
     ShowDataStepWidth();
     Update_Components();
     GraphUpdateValues();
@@ -391,7 +374,7 @@ void TF_22::FormShow() {
 
 void TF_22::Status_Read() {
     const IniFile& ini = *TheProgram->IniFile;
-    dimension = ValidDimension(ini.ReadInteger(kSection, "dimension", 3));
+    Session.SetDimension(ini.ReadInteger(kSection, "dimension", 3));
     schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
     n_averages = ini.ReadInteger(kSection, "n_averages", 10);
     n_schritte_max = ini.ReadInteger(kSection, "n_schritte_max", 1000000);
@@ -400,11 +383,11 @@ void TF_22::Status_Read() {
 void TF_22::Status_Write() {
     // Logging is switched on by hand for one program run only.
     WriteSettings({{"Do_Log", 0},
-                   {"dimension", dimension},
+                   {"dimension", Session.Dimension()},
                    {"schrittweite", schrittweite},
                    {"n_averages", n_averages},
-                   {"n_min_steps_fit", n_min_steps_fit},
-                   {"n_max_steps_fit", n_max_steps_fit},
+                   {"n_min_steps_fit", Session.Range().minSteps},
+                   {"n_max_steps_fit", Session.Range().maxSteps},
                    {"n_schritte_max", n_schritte_max}});
 }
 
@@ -420,7 +403,7 @@ void TF_22::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>>
 }
 
 void TF_22::Update_Components() {
-    Dim_Combox->setCurrentIndex(dimension - 1);
+    Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
     Edit_n_averages->setText(QString::number(n_averages));
     Edit_n_schritte_max->setText(QString::number(n_schritte_max));
 }
@@ -461,33 +444,26 @@ void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
 
 void TF_22::Dim_ComboxChange(int index) {
     GuardHandler(this, [&] {
-        const int32_t chosen = index + 1;
-        if (chosen != dimension) {
-            if (!MayClearData()) {
+        switch (Session.ChangeDimension(index + 1)) {
+            case ScalingSession::Outcome::Kept:
                 // The selector shows the dimension of the data that stay.
-                Dim_Combox->setCurrentIndex(dimension - 1);
+                Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
                 return;
-            }
-            dimension = chosen;
-            TheProgram->IniFile->WriteInteger(kSection, "Dimension", dimension);
-            ResetData();
+            case ScalingSession::Outcome::Cleared:
+                ShowClearedData();
+                TheProgram->IniFile->WriteInteger(kSection, "Dimension", Session.Dimension());
+                break;
+            case ScalingSession::Outcome::Unchanged:
+            case ScalingSession::Outcome::NotOwner:
+                break;
         }
         LoadTempData();
         GraphUpdateValues();
     });
 }
 
-bool TF_22::QuerySaveData() {
-    if (!QFile::exists(TempPathText()) || !DataUnsaved)
-        return true;
-    if (!ThePlatform().AskYesNo(this, msg06_))
-        return true;
-    Btn_SaveClick();
-    return !DataUnsaved;
-}
-
 void TF_22::FormClose(CloseAction& action) {
-    if (QuerySaveData())
+    if (Session.MayClose())
         SetStopped(true);
     else
         action = CloseAction::None;
@@ -500,7 +476,7 @@ void TF_22::StopRun() {
 
 void TF_22::Btn_GoClick() {
     GuardHandler(this, [&] {
-        if (Stopped && !OwnsTempFile())
+        if (Stopped && !Session.OwnsTempFile())
             return ThePlatform().Information(this, ExtraText("DataTempInUse"));
         SetStopped(!Stopped);
     });
@@ -551,54 +527,42 @@ void TF_22::TimerBusyTimer() {
     SetBusyColour(navy ? kBusyRed : kNavy);
 }
 
-bool TF_22::MayClearData() {
-    return !(DataUnsaved && Data->PointCount > 0) ||
-           ThePlatform().AskYesNo(this, ExtraText("F22ClearUnsaved").arg(Data->PointCount));
-}
-
-std::optional<int32_t> TF_22::DataStepWidth() const {
-    return Data->PointCount > 0 ? dataWidth_ : std::nullopt;
-}
-
 void TF_22::ShowDataStepWidth() {
-    dataWidth_ = EstimatedStepWidth(*Data);
-    if (const std::optional<int32_t> width = DataStepWidth()) {
+    if (const std::optional<int32_t> width = Session.DataStepWidth()) {
         schrittweite = *width;
         Edit_Schrittweite->setText(QString::number(*width));
     }
 }
 
 void TF_22::TakeStepWidth() {
-    const std::optional<int32_t> kept = DataStepWidth();
-    const WholeNumber typed = ParseWholeNumber(Edit_Schrittweite->text().toStdString());
-    if (!kept || !typed.valid || typed.value == *kept)
-        return;
-    if (OwnsTempFile() && MayClearData()) {
-        ResetData();
-        return;
+    switch (Session.TakeStepWidth(Edit_Schrittweite->text().toStdString())) {
+        case ScalingSession::Outcome::Cleared:
+            return ShowClearedData();
+        case ScalingSession::Outcome::Kept:
+            return ShowDataStepWidth();
+        case ScalingSession::Outcome::Unchanged:
+        case ScalingSession::Outcome::NotOwner:
+            return;
     }
-    schrittweite = *kept;
-    Edit_Schrittweite->setText(QString::number(*kept));
 }
 
 void TF_22::Btn_ResetClick() {
     GuardHandler(this, [&] {
-        if (!OwnsTempFile())
-            return ThePlatform().Information(this, ExtraText("DataTempInUse"));
-        if (MayClearData())
-            ResetData();
+        switch (Session.Reset()) {
+            case ScalingSession::Outcome::NotOwner:
+                return ThePlatform().Information(this, ExtraText("DataTempInUse"));
+            case ScalingSession::Outcome::Cleared:
+                return ShowClearedData();
+            case ScalingSession::Outcome::Kept:
+            case ScalingSession::Outcome::Unchanged:
+                return;
+        }
     });
 }
 
-void TF_22::ResetData() {
-    Data->ClearData();
-    dataWidth_.reset();
-    WriteTempHeader(TempPath(), dimension, OutfileTexts());
-    DataUnsaved = false;
-    if (OwnsTempFile())
-        TheProgram->DeleteTempFile = true;
+void TF_22::ShowClearedData() {
     GraphSetup();
-    LoadTempData();
+    ShowPointCount();
     GraphUpdateValues();
     for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_FitUncertainty, Label_n_Schritte, n_label})
         label->clear();
@@ -606,40 +570,13 @@ void TF_22::ResetData() {
     LabelNumOfSteps->hide();
 }
 
-std::filesystem::path TF_22::TempPath() const {
-    return std::filesystem::path(TempPathText().toStdString());
-}
-
-QString TF_22::TempPathText() const {
-    if (OwnsTempFile() || !ownFolder_)
-        return TheProgram->TempFileName;
-    return ownFolder_->filePath(kTempFileName);
-}
-
-bool TF_22::TakeTempFile() {
-    if (OwnsTempFile())
-        return true;
-    auto lock = std::make_unique<QLockFile>(TheProgram->TempFileName + ".lock");
-    // Only a lock whose copy is gone is taken over, however long a copy has held it.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        tempLock_ = std::move(lock);
-        ownFolder_.reset();
-        return true;
-    }
-    // Files loaded here are kept in a data set of this copy's own.
-    if (!ownFolder_)
-        ownFolder_ = std::make_unique<QTemporaryDir>();
-    return false;
-}
-
-FileTexts TF_22::OutfileTexts() const {
-    return {outfileTxt0_, outfileTxt1_, outfileTxt2_};
-}
-
 void TF_22::LoadTempData() {
-    readBack_.LoadTempData(TempPath(), *Data, Range());
-    SetLabelText(n_label, QString::number(Data->PointCount));
+    Session.LoadTempData();
+    ShowPointCount();
+}
+
+void TF_22::ShowPointCount() {
+    SetLabelText(n_label, QString::number(Session.Data().PointCount));
 }
 
 }  // namespace vyk

@@ -5,17 +5,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
-#include <filesystem>
 #include <initializer_list>
-#include <memory>
 #include <utility>
 
 #include "chart/ChartLook.h"
@@ -23,9 +19,7 @@
 #include "scalingcore/ChartSettings.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
-#include "scalingcore/DataSet.h"
-#include "scalingcore/DataSetReadBack.h"
-#include "scalingcore/TempFile.h"
+#include "scalingsession/ScalingSession.h"
 #include "uikit/ExperimentWindow.h"
 
 namespace vyk {
@@ -34,11 +28,11 @@ class ChartCustomization;
 class CopyButton;
 
 // Window 2.2: the Einstein-Smoluchowski relation and the scaling law. A run makes one data point
-// (N, R_rms) after another from walks in 1 to 4 dimensions; every point is appended to the temp
-// file, the whole file is read back, and the chart shows log10 R_rms over log10 N with the
-// fitted line, whose slope is the exponent and whose intercept gives the prefactor. The temp
-// file is the store of the data set: it outlives the window and the program run.
-class TF_22 : public ExperimentWindow {
+// (N, R_rms) after another from walks in 1 to 4 dimensions and hands it to the session, which
+// keeps the data set in the temp file; the chart shows log10 R_rms over log10 N with the fitted
+// line, whose slope is the exponent and whose intercept gives the prefactor. The window places
+// the controls, shows the session's state and answers its questions with message boxes.
+class TF_22 : public ExperimentWindow, private SessionQuestions {
   public:
     explicit TF_22(QWidget* owner);
 
@@ -49,7 +43,7 @@ class TF_22 : public ExperimentWindow {
 
     void ApplyLanguage() override;
     void FormClose(CloseAction& action) override;
-    bool QueryClose() override { return QuerySaveData(); }
+    bool QueryClose() override { return Session.MayClose(); }
     void StopRun() override;
     void FormResize() override;
 
@@ -60,9 +54,6 @@ class TF_22 : public ExperimentWindow {
     void TimerBusyTimer();
 
     void Btn_ResetClick();
-    // Whether this window holds the lock of the temp file. Without it (another copy of the
-    // program in the same folder uses the file) it neither runs, resets nor deletes the file.
-    bool OwnsTempFile() const { return tempLock_ != nullptr; }
     void Btn_SaveClick();
     void Btn_LoadClick();
     void Btn_CopyClick();
@@ -71,8 +62,8 @@ class TF_22 : public ExperimentWindow {
     void Edit_n_averagesChange();
     void Edit_n_schritte_maxChange();
 
-    // A point whose walks are done: appended to the temp file unless it was dropped, then the
-    // data set read back, drawn and fitted.
+    // A point whose walks are done: taken by the session (appended to the temp file unless it
+    // was dropped, and the data set read back), then drawn and fitted.
     void TakePoint(const DataPointResult& point);
     // Fills the chart from the data set, fits and shows the fit in the two result labels.
     void GraphUpdateValues();
@@ -131,20 +122,15 @@ class TF_22 : public ExperimentWindow {
     QAction* TheoryLineAction;
     QTimer* TimerBusy;
 
-    int32_t dimension = 3;
+    // The width in the field, which the next run takes.
     int32_t schrittweite = 1;
     int32_t n_averages = 10;
     int32_t n_schritte_max = 1000000;
-    int32_t n_min_steps_fit = 0;
-    int32_t n_max_steps_fit = 0;
     bool Initialising = false;
     bool Do_Log = false;
-    bool DataUnsaved = false;
     bool GraphCustomized = false;
-    double FitSlope = 0;
-    double FitIntercept = 0;
-    // The data set as last read back from the temp file; 2 MB, so it lives on the heap.
-    std::unique_ptr<DataSet> Data = std::make_unique<DataSet>();
+    // The data set, its temp file and the decisions over them.
+    ScalingSession Session;
 
   protected:
     void FormShow() override;
@@ -160,25 +146,21 @@ class TF_22 : public ExperimentWindow {
     void Update_Components();
     // Writes whole numbers to the window's section in one rewrite of the settings file.
     void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
-    // Clears the data set and the displays, and leaves only the headings in the temp file.
-    void ResetData();
-    // Whether the data set may be cleared: at once without unsaved points, else the answer to
-    // the one question that says they are unsaved.
-    bool MayClearData();
+    // The displays of a data set the session has cleared.
+    void ShowClearedData();
     // A step width other than the data set's, typed or taken at Start: the data set is cleared
-    // when it may be, else the field shows the data set's width again. A data set holds points
-    // of one width only.
+    // when it may be, else the field shows the data set's width again.
     void TakeStepWidth();
-    // The width of the data set's points: the width they were made with, or for points read
-    // from a file the width they show; nothing for an empty data set.
-    std::optional<int32_t> DataStepWidth() const;
-    // After a data set was read from a file: its width, shown in the field.
+    // The width of the data set's points, when it has them, shown in the field.
     void ShowDataStepWidth();
-    // Before loaded data replace unsaved points: save first, go on, or cancel ("Msg06" with
-    // Cancel). True when the load may go on.
-    bool MayReplaceData();
-    // Offers to save unsaved data; false only when the user wanted to save and then did not.
-    bool QuerySaveData();
+    // The session's questions, as message boxes.
+    bool MayClearUnsaved(int32_t points) override;
+    bool WantsSaveFirst() override;
+    Answer SaveBeforeReplacing() override;
+    bool KeepsRecoveredPoints() override;
+    // Save with its failure reported.
+    void SaveData() override;
+    void SaveToChosenFile();
     void RunSimulation();
     // The inputs of a run, taken once at its start with the step width checked: edits during
     // the run, and the settings that another copy of the program writes, never reach it.
@@ -186,8 +168,9 @@ class TF_22 : public ExperimentWindow {
     // The walks of one data point; a point whose data set was replaced meanwhile is dropped.
     DataPointResult SimulateDataPoint();
     void OnPointEvent(PointEvent event, int32_t steps);
+    // The data set read back from the temp file, and its number of points shown.
     void LoadTempData();
-    void SaveData();
+    void ShowPointCount();
     void LoadData();
     // Text of an edit as a whole number into value; an invalid text selects its failing character.
     bool TakeEntry(QLineEdit* edit, int32_t& value);
@@ -214,14 +197,6 @@ class TF_22 : public ExperimentWindow {
     // Keeps a result label within its panel.
     void KeepInsidePanel(QLabel* value);
     void SetBusyColour(QColor colour);
-    // The file of the data set: the temp file while this window holds its lock, else a file of
-    // this copy's own.
-    std::filesystem::path TempPath() const;
-    QString TempPathText() const;
-    // Takes the lock beside the temp file unless another copy of the program holds it; a lock
-    // left by a copy that is gone is taken over. True when this window holds it.
-    bool TakeTempFile();
-    FileTexts OutfileTexts() const;
     // The headings of every language the program knows: the active one, the built-in German,
     // the English that comes with the program and every language file in the program folder.
     KnownHeadings KnownLanguages() const;
@@ -229,13 +204,11 @@ class TF_22 : public ExperimentWindow {
     // (with a trailing separator); else fallback. RememberFolder keeps a folder as the last one.
     QString LastFolder(const QString& fallback) const;
     void RememberFolder(const QString& folder);
-    FitRange Range() const { return {n_min_steps_fit, n_max_steps_fit}; }
 
     QString startCaption_;
     QString stopCaption_;
     QString msg01_, msg02_, msg03_, msg05_, msg06_, msg07_;
     std::string copyTxt0_, copyTxt1_;
-    std::string outfileTxt0_, outfileTxt1_, outfileTxt2_;
     ChartTexts chartTexts_;
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
@@ -245,12 +218,8 @@ class TF_22 : public ExperimentWindow {
         int32_t walks = 10;
         int32_t maxSteps = 1000000;
     } run_;
-    std::optional<int32_t> dataWidth_;  // DataStepWidth while the data set holds points
-    DataSetReadBack readBack_;
     QString placeWriteError_;  // the failure of the last write of the place, reported once
     bool loading_ = false;     // a file is being read for loading
-    std::unique_ptr<QLockFile> tempLock_;
-    std::unique_ptr<QTemporaryDir> ownFolder_;  // without the lock: the folder of this copy's data set
 };
 
 extern TF_22* F_22;

@@ -49,25 +49,25 @@ QString TF_22::ChartDataText() const {
     // column stays empty while the chart draws no line.
     ChartTable table({chartTexts_.XAxisLabel, chartTexts_.YAxisLabel, chartTexts_.FitLabel});
     const std::string separator = UserDecimalSeparator();
-    const bool fitted = Data->PointCount > 2;
-    for (int32_t i = 1; i <= Data->PointCount; ++i) {
-        const double x = Data->LogSteps[i], y = Data->LogRms[i];
+    const DataSet& data = Session.Data();
+    const bool fitted = data.PointCount > 2;
+    for (int32_t i = 1; i <= data.PointCount; ++i) {
+        const double x = data.LogSteps[i], y = data.LogRms[i];
         if (x == kEmptyValue || y == kEmptyValue)
             continue;
         table.AddRow({ChartNumber(x, separator), ChartNumber(y, separator),
-                      fitted ? ChartNumber(FitSlope * x + FitIntercept, separator) : std::string()});
+                      fitted ? ChartNumber(Session.FitSlope() * x + Session.FitIntercept(), separator)
+                             : std::string()});
     }
     return QString::fromStdString(table.Text());
 }
 
 void TF_22::GraphUpdateValues() {
-    const int32_t count = Data->PointCount;
+    const DataSet& data = Session.Data();
+    const int32_t count = data.PointCount;
     const auto points = [count](const PointArray& a) { return a.Values().first(static_cast<size_t>(count)); };
-    Re_Graph->SetSubsetPoints(0, points(Data->LogSteps), points(Data->LogRms));
-    const FitLine fit = readBack_.ComputeFit(
-        RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted, *Data, dimension);
-    FitIntercept = fit.intercept;
-    FitSlope = fit.slope;
+    Re_Graph->SetSubsetPoints(0, points(data.LogSteps), points(data.LogRms));
+    const FitLine fit = Session.Fit(RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted);
 
     ChartSettings look = Re_Graph->Look();
     look.ManualXAxisTick = Re_Graph->ManualXAxisLine;
@@ -81,7 +81,7 @@ void TF_22::GraphUpdateValues() {
         Re_Graph->ApplyLook(look);
     // The line runs from end to end of the x axis as it stands after a restored customisation.
     std::array<double, 2> lineX{look.ManualMinX, look.ManualMaxX};
-    std::array<double, 2> lineY{FitSlope * lineX[0] + FitIntercept, FitSlope * lineX[1] + FitIntercept};
+    std::array<double, 2> lineY{fit.slope * lineX[0] + fit.intercept, fit.slope * lineX[1] + fit.intercept};
     const size_t linePoints = count > 2 ? 2 : 0;
     Re_Graph->SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
     ShowTheoryLine(look);
@@ -91,8 +91,8 @@ void TF_22::GraphUpdateValues() {
     ProcessPendingEvents();
 
     SetLabelText(Label_Vorfaktor,
-                 QString::fromStdString(PrefactorText(FitIntercept, UserDecimalSeparator())));
-    SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(FitSlope, UserDecimalSeparator())));
+                 QString::fromStdString(PrefactorText(fit.intercept, UserDecimalSeparator())));
+    SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(fit.slope, UserDecimalSeparator())));
     for (QLabel* value : {Label_Vorfaktor, Label_Exponent})
         KeepInsidePanel(value);
 }

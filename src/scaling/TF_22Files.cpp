@@ -1,5 +1,6 @@
 // Window 2.2's data files and clipboard: the temp file saved to a data file of the user's choice,
-// a checked data file made the new data set, and the data set copied as text.
+// a checked data file made the new data set, the data set copied as text, and the session's
+// questions over unsaved points asked in message boxes.
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,9 @@
 #include <limits>
 
 #include "core/Errors.h"
-#include "core/Files.h"
 #include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "core/LangEscapes.h"
-#include "core/MessageTexts.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/DataFileLoad.h"
@@ -65,13 +64,6 @@ FileTexts HeadingsOf(const IniFile* file) {
     return {texts[0], texts[1], texts[2]};
 }
 
-std::string ReadExisting(const std::filesystem::path& path) {
-    std::optional<std::string> content = ReadFileBytes(path);
-    if (!content)
-        throw IoError(MessageText("ErrorFileNotFound", {path.string()}));
-    return std::move(*content);
-}
-
 // "Msg03", then which line of the file is damaged and how.
 QString DamagedText(const QString& msg03, const std::filesystem::path& path, const DataFileFault& fault) {
     return msg03 + '\n' + QString::fromStdString(DataFileFaultText(path, fault));
@@ -80,7 +72,7 @@ QString DamagedText(const QString& msg03, const std::filesystem::path& path, con
 }  // namespace
 
 KnownHeadings TF_22::KnownLanguages() const {
-    KnownHeadings known{OutfileTexts(), HeadingsOf(nullptr), ShippedEnglishHeadings()};
+    KnownHeadings known{Session.Texts(), HeadingsOf(nullptr), ShippedEnglishHeadings()};
     for (const std::string& name : TheProgram->LangFileNames()) {
         try {
             const IniFile file(ToPath(TheProgram->ProgramDir) / name);
@@ -102,11 +94,15 @@ void TF_22::RememberFolder(const QString& folder) {
 }
 
 void TF_22::Btn_SaveClick() {
-    GuardHandler(this, [&] { SaveData(); });
+    SaveData();
 }
 
 void TF_22::SaveData() {
-    if (!QFile::exists(TempPathText())) {
+    GuardHandler(this, [&] { SaveToChosenFile(); });
+}
+
+void TF_22::SaveToChosenFile() {
+    if (!Session.TempFileExists()) {
         ThePlatform().Information(this, msg01_);
         return;
     }
@@ -116,27 +112,31 @@ void TF_22::SaveData() {
     if (chosen.isEmpty())
         return;
     RememberFolder(QFileInfo(chosen).absolutePath());
-    // Headings of another language are written in the active one.
-    WriteFileAtomically(ToPath(chosen),
-                        WithHeadingsOf(ReadExisting(TempPath()), KnownLanguages(), OutfileTexts()));
-    DataUnsaved = false;
-    if (OwnsTempFile())
-        TheProgram->DeleteTempFile = true;
+    Session.SaveTo(ToPath(chosen), KnownLanguages());
 }
 
-bool TF_22::MayReplaceData() {
-    if (!DataUnsaved || Data->PointCount == 0 || !QFile::exists(TempPathText()))
-        return true;
+bool TF_22::MayClearUnsaved(int32_t points) {
+    return ThePlatform().AskYesNo(this, ExtraText("F22ClearUnsaved").arg(points));
+}
+
+bool TF_22::WantsSaveFirst() {
+    return ThePlatform().AskYesNo(this, msg06_);
+}
+
+SessionQuestions::Answer TF_22::SaveBeforeReplacing() {
     switch (ThePlatform().AskYesNoCancel(this, msg06_)) {
         case Platform::Answer::Yes:
-            SaveData();
-            return !DataUnsaved;
+            return Answer::Yes;
         case Platform::Answer::No:
-            return true;
+            return Answer::No;
         case Platform::Answer::Cancel:
-            return false;
+            return Answer::Cancel;
     }
-    return false;
+    return Answer::Cancel;
+}
+
+bool TF_22::KeepsRecoveredPoints() {
+    return ThePlatform().AskYesNo(this, msg05_);
 }
 
 void TF_22::Btn_LoadClick() {
@@ -161,19 +161,19 @@ void TF_22::LoadData() {
         const LiveLoop alive;
         const LoadedDataFile file = LoadDataFile(ToPath(chosen), KnownLanguages(), DataSet::kMaxPoints,
                                                  [] { ProcessPendingEvents(); });
-        if (file.status == DataFileStatus::NoData)
-            return ThePlatform().Information(this, msg02_);
-        if (file.status == DataFileStatus::Damaged)
-            return ThePlatform().Information(this, DamagedText(msg03_, ToPath(chosen), file.fault));
-        if (!MayReplaceData())
-            return;
-        const int32_t loaded = ValidDimension(file.dimension.value_or(dimension));
-        // The new temp file replaces the old one whole, or not at all.
-        WriteFileAtomically(TempPath(), TempHeaderText(loaded, OutfileTexts()) + file.dataLines);
-        dimension = loaded;
+        switch (Session.Load(file)) {
+            case ScalingSession::LoadOutcome::NoData:
+                return ThePlatform().Information(this, msg02_);
+            case ScalingSession::LoadOutcome::Damaged:
+                return ThePlatform().Information(this, DamagedText(msg03_, ToPath(chosen), file.fault));
+            case ScalingSession::LoadOutcome::Cancelled:
+                return;
+            case ScalingSession::LoadOutcome::Loaded:
+                break;
+        }
         // Later points are made in the loaded dimension, which the next run reads from here.
-        TheProgram->IniFile->WriteInteger(Section, "dimension", dimension);
-        LoadTempData();
+        TheProgram->IniFile->WriteInteger(Section, "dimension", Session.Dimension());
+        ShowPointCount();
         ShowDataStepWidth();
         Update_Components();
         GraphUpdateValues();
@@ -188,22 +188,22 @@ void TF_22::LoadData() {
 
 void TF_22::Btn_CopyClick() {
     GuardHandler(this, [&] {
-        if (!QFile::exists(TempPathText()))
+        if (!Session.TempFileExists())
             return ThePlatform().Information(this, msg01_);
         Btn_Copy->Copy([this]() -> std::optional<QString> {
             const ClipboardCopy copy =
-                ClipboardText(ReadExisting(TempPath()), KnownLanguages(), {copyTxt0_, copyTxt1_},
-                              FitIntercept, FitSlope, UserDecimalSeparator());
+                ClipboardText(Session.ReadTempFile(), KnownLanguages(), {copyTxt0_, copyTxt1_},
+                              Session.FitIntercept(), Session.FitSlope(), UserDecimalSeparator());
             if (copy.status == DataFileStatus::NoData) {
                 ThePlatform().Information(this, msg02_);
                 return std::nullopt;
             }
             if (copy.status == DataFileStatus::Damaged) {
-                ThePlatform().Information(this, DamagedText(msg03_, TempPath(), copy.fault));
+                ThePlatform().Information(this, DamagedText(msg03_, Session.TempPath(), copy.fault));
                 return std::nullopt;
             }
             if (copy.dimension)
-                dimension = ValidDimension(*copy.dimension);
+                Session.SetDimension(*copy.dimension);
             return QString::fromStdString(copy.text);
         });
     });

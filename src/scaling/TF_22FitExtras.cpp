@@ -75,7 +75,7 @@ void TF_22::TheoryLineActionToggled(bool shown) {
 
 void TF_22::ShowTheoryLine(const ChartSettings& look) {
     // With the width of the points shown (the field's while there are none).
-    const int32_t width = DataStepWidth().value_or(schrittweite);
+    const int32_t width = Session.DataStepWidth().value_or(schrittweite);
     Re_Graph->SetTheoryLine(theoryLegend_.arg(width), width, look.ManualMinX, look.ManualMaxX,
                             TheoryLineAction->isChecked());
 }

@@ -20,9 +20,9 @@ constexpr double kWalkPause = 0.001;
 }  // namespace
 
 void TF_22::RunSimulation() {
-    n_max_steps_fit = n_schritte_max;
+    Session.SetRange({Session.Range().minSteps, n_schritte_max});
     TakeRunInputs();
-    while (!Stopped && Data->PointCount < DataSet::kMaxPoints) {
+    while (!Stopped && Session.Data().PointCount < DataSet::kMaxPoints) {
         const DataPointResult point = SimulateDataPoint();
         if (point.outcome == PointOutcome::NoLength) {
             SetStopped(true);
@@ -32,9 +32,9 @@ void TF_22::RunSimulation() {
         Delay_seconds(kPointPause);
         if (Do_Log)
             WriteLogLine(std::filesystem::path((TheProgram->ProgramDir + kLogFileName).toStdString()),
-                         FitSlope, FitIntercept, UserDecimalSeparator());
+                         Session.FitSlope(), Session.FitIntercept(), UserDecimalSeparator());
     }
-    if (Data->PointCount >= DataSet::kMaxPoints) {
+    if (Session.Data().PointCount >= DataSet::kMaxPoints) {
         SetStopped(true);
         ThePlatform().Information(this, ExtraText("F22DataSetFull"));
     }
@@ -59,28 +59,21 @@ DataPointResult TF_22::SimulateDataPoint() {
     LabelNumOfSteps->show();
     // The dimension is the data set's: a change of it begins a new data set, whose points the
     // run makes from the next point on.
-    const PointInputs inputs{dimension, run_.stepWidth, run_.walks, Stopped};
+    const PointInputs inputs{Session.Dimension(), run_.stepWidth, run_.walks, Stopped};
     DataPointResult point = vyk::SimulateDataPoint(TheProgram->Generator(), run_.maxSteps, inputs,
                                                    [this](PointEvent event, int32_t steps, PointInputs& now) {
                                                        OnPointEvent(event, steps);
                                                        now.stopped = Stopped;
                                                    });
-    if (point.outcome == PointOutcome::Made && inputs.dimension != dimension)
+    if (point.outcome == PointOutcome::Made && inputs.dimension != Session.Dimension())
         point.outcome = PointOutcome::Dropped;
     return point;
 }
 
 void TF_22::TakePoint(const DataPointResult& point) {
-    if (point.outcome == PointOutcome::Made) {
-        dataWidth_ = run_.stepWidth;
-        // Nothing is appended to a file that does not read back whole: the read-back names the
-        // file and its line and stops the run.
-        LoadTempData();
-        AppendDataLine(TempPath(), point.steps, point.rms, dimension, OutfileTexts());
-    }
-    DataUnsaved = true;
-    TheProgram->DeleteTempFile = false;
-    LoadTempData();
+    // A temp file that does not read back whole stops the run: the read-back names its line.
+    Session.TakePoint(point, run_.stepWidth);
+    ShowPointCount();
     RenewStaleRange();
     GraphUpdateValues();
 }

@@ -49,12 +49,14 @@ const LayerTable& ProgramLayers() {
         t["walk2dcore"] = {"vyk_core", false, base};
         t["scalingcore"] = {"vyk_core", false, base};
         t["batch"] = {"vyk_batch", true, kGuiFree};
+        t["scalingsession"] = {"vyk_scalingsession", true, kGuiFree};
         t["uikit"] = {"vyk_uikit", true, kGuiFree};
         t["chart"] = {"vyk_chart", true, Joined(kGuiFree, {"uikit"})};
         t["walk1d"] = {"vyk_walk1d", true, widgets};
         t["walk2d"] = {"vyk_walk2d", true, widgets};
-        t["scaling"] = {"vyk_scaling", true, widgets};
-        t["shell"] = {"vyk_shell", true, Joined(widgets, {"batch", "walk1d", "walk2d", "scaling"})};
+        t["scaling"] = {"vyk_scaling", true, Joined(widgets, {"scalingsession"})};
+        t["shell"] = {"vyk_shell", true,
+                      Joined(widgets, {"batch", "scalingsession", "walk1d", "walk2d", "scaling"})};
         return t;
     }();
     return table;

@@ -15,9 +15,9 @@ namespace vyk::test {
 inline void RunWindow22Points(int points, const std::function<void(int)>& atPoint = {}) {
     QTimer watch;
     int made = 0;
-    int32_t last = F_22->Data->PointCount;
+    int32_t last = F_22->Session.Data().PointCount;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const int32_t now = F_22->Data->PointCount;
+        const int32_t now = F_22->Session.Data().PointCount;
         const bool grown = now > last;
         last = now;
         if (!grown || F_22->Stopped)

@@ -37,12 +37,12 @@ class ChartExportTest : public ProgramFixture {
         F_22->Edit_n_schritte_max->setText("1000");
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (F_22->Data->PointCount >= 6 && !F_22->Stopped)
+            if (F_22->Session.Data().PointCount >= 6 && !F_22->Stopped)
                 F_22->Btn_Go->click();
         });
         watch.start(0);
         F_22->Btn_Go->click();
-        EXPECT_GE(F_22->Data->PointCount, 6);
+        EXPECT_GE(F_22->Session.Data().PointCount, 6);
         return *F_22->Re_Graph;
     }
 

@@ -85,12 +85,12 @@ class CloseDuringRunTest : public ProgramFixture {
         F_22->Edit_n_schritte_max->setText("100");
         QTimer stopAfterAPoint;
         QObject::connect(&stopAfterAPoint, &QTimer::timeout, [] {
-            if (F_22->Data->PointCount >= 2 && !F_22->Stopped)
+            if (F_22->Session.Data().PointCount >= 2 && !F_22->Stopped)
                 F_22->Btn_Go->click();
         });
         stopAfterAPoint.start(0);
         F_22->Btn_Go->click();
-        ASSERT_TRUE(F_22->DataUnsaved);
+        ASSERT_TRUE(F_22->Session.DataUnsaved());
     }
     void Script(Answer answer) {
         platform->yesNoAnswers = {answer != Answer::No};

@@ -29,9 +29,9 @@ class Window22ChartPointsTest : public ProgramFixture {
     }
     std::vector<Marker> DataSetMarkers() const {
         std::vector<Marker> markers;
-        for (int32_t i = 1; i <= F_22->Data->PointCount; ++i)
-            if (F_22->Data->LogSteps[i] != -9999 && F_22->Data->LogRms[i] != -9999)
-                markers.emplace_back(F_22->Data->LogSteps[i], F_22->Data->LogRms[i]);
+        for (int32_t i = 1; i <= F_22->Session.Data().PointCount; ++i)
+            if (F_22->Session.Data().LogSteps[i] != -9999 && F_22->Session.Data().LogRms[i] != -9999)
+                markers.emplace_back(F_22->Session.Data().LogSteps[i], F_22->Session.Data().LogRms[i]);
         return Sorted(markers);
     }
     std::vector<Marker> ChartMarkers() const {
@@ -56,7 +56,7 @@ TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
     folder.Write("~VYKtmp.dat", QByteArray::fromStdString(TempHeaderText(3, {"Dimension:", "Schritte", "x"}) +
                                                           DataLineText(20, 4.5L) + DataLineText(300, 17)));
     Take(40, 6.25L);
-    EXPECT_EQ(F_22->Data->PointCount, 3);
+    EXPECT_EQ(F_22->Session.Data().PointCount, 3);
     EXPECT_EQ(ChartMarkers(), DataSetMarkers());
 
     platform->yesNoAnswers = {true};

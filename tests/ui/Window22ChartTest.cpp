@@ -30,15 +30,15 @@ class Window22ChartTest : public ProgramFixture {
     void Click(QDialogButtonBox::StandardButton button) { Dialog().Buttons->button(button)->click(); }
     // A run that stops once it has made one data point.
     void MakeOnePoint() {
-        const int32_t before = F_22->Data->PointCount;
+        const int32_t before = F_22->Session.Data().PointCount;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (F_22->Data->PointCount > before && !F_22->Stopped)
+            if (F_22->Session.Data().PointCount > before && !F_22->Stopped)
                 F_22->Btn_Go->click();
         });
         watch.start(0);
         F_22->Btn_Go->click();
-        ASSERT_EQ(F_22->Data->PointCount, before + 1);
+        ASSERT_EQ(F_22->Session.Data().PointCount, before + 1);
     }
     QString Title() const { return F_22->Re_Graph->MainTitleElement()->text(); }
     QCPAxis::ScaleType YScale() const { return F_22->Re_Graph->yAxis->scaleType(); }
@@ -124,8 +124,9 @@ TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheFittedLine) {
     for (int i = 1; i <= 3; ++i) {
         const QStringList fields = lines[i].split('\t');
         ASSERT_EQ(fields.size(), 3);
-        EXPECT_NEAR(fields[0].toDouble(), F_22->Data->LogSteps[i], 1e-7) << i;
-        EXPECT_NEAR(fields[2].toDouble(), F_22->FitSlope * fields[0].toDouble() + F_22->FitIntercept, 1e-6);
+        EXPECT_NEAR(fields[0].toDouble(), F_22->Session.Data().LogSteps[i], 1e-7) << i;
+        EXPECT_NEAR(fields[2].toDouble(),
+                    F_22->Session.FitSlope() * fields[0].toDouble() + F_22->Session.FitIntercept(), 1e-6);
     }
 }
 

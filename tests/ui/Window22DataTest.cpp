@@ -150,8 +150,10 @@ TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
     StartAndShow();
     folder.Write("in.dat", DataFile(kGerman, 2, 4));
     for (const Case& c : cases) {
-        F_22->DataUnsaved = false;
+        // The unsaved points of the case before may go.
+        platform->yesNoAnswers = {true};
         F_22->Btn_Reset->click();
+        platform->yesNoAnswers.clear();
         RunPoints(2);
         const QByteArray unsaved = TempFile();
         platform->questions.clear();
@@ -232,7 +234,8 @@ TEST_F(Window22DataTest, ALastLineCutShortIsNoPointAndTheNextPointReplacesIt) {
         RunPoints(1);
         EXPECT_TRUE(platform->errors.isEmpty()) << tail.toStdString();
         ASSERT_EQ(F_22->n_label->text(), "2");
-        const std::string made = DataLineText(static_cast<int32_t>(F_22->Data->Steps[2]), F_22->Data->Rms[2]);
+        const std::string made =
+            DataLineText(static_cast<int32_t>(F_22->Session.Data().Steps[2]), F_22->Session.Data().Rms[2]);
         EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + QByteArray::fromStdString(made));
         main.reset();
     }
@@ -248,7 +251,7 @@ TEST_F(Window22DataTest, ASecondCopyInTheFolderLeavesTheTempFileAlone) {
     EXPECT_EQ(platform->informations, QStringList{kInUse});
     EXPECT_TRUE(platform->questions.isEmpty());
     EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_FALSE(F_22->OwnsTempFile());
+    EXPECT_FALSE(F_22->Session.OwnsTempFile());
     F_22->Btn_Go->click();
     F_22->Btn_Reset->click();
     EXPECT_TRUE(F_22->Stopped);
@@ -272,7 +275,7 @@ TEST_F(Window22DataTest, TheLockOfACopyThatIsGoneIsTakenOver) {
     // A lock file naming a process that no longer runs.
     folder.Write("~VYKtmp.dat.lock", "2147483000\nvyk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     StartAndShow();
-    EXPECT_TRUE(F_22->OwnsTempFile());
+    EXPECT_TRUE(F_22->Session.OwnsTempFile());
     EXPECT_TRUE(platform->informations.isEmpty());
     QLockFile other(folder.File("~VYKtmp.dat.lock"));
     EXPECT_FALSE(other.tryLock(0));
@@ -291,8 +294,8 @@ TEST_F(Window22DataTest, TheYAxisHoldsEveryPointOfTheStepWidth) {
         // that a new width brings makes it for the maximum of 100 typed since.
         const double halfLogMax = width == 1 ? 3 : 1;
         EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, halfLogMax + std::log10(width)) << width;
-        for (int32_t i = 1; i <= F_22->Data->PointCount; ++i)
-            EXPECT_LE(F_22->Data->LogRms[i], F_22->Re_Graph->yAxis->range().upper);
+        for (int32_t i = 1; i <= F_22->Session.Data().PointCount; ++i)
+            EXPECT_LE(F_22->Session.Data().LogRms[i], F_22->Re_Graph->yAxis->range().upper);
     }
 }
 

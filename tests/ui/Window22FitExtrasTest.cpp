@@ -50,8 +50,8 @@ class FitExtrasTest : public ProgramFixture {
         QCoreApplication::processEvents();
     }
     FitLine Regression() const {
-        return LinRegression(F_22->Data->LogSteps.Values(), F_22->Data->LogRms.Values(),
-                             F_22->Data->PointCount)
+        return LinRegression(F_22->Session.Data().LogSteps.Values(), F_22->Session.Data().LogRms.Values(),
+                             F_22->Session.Data().PointCount)
             .line;
     }
     QCPGraph* Theory() const { return F_22->Re_Graph->TheoryLine(); }

@@ -125,7 +125,7 @@ TEST_F(Window22RecoveryTest, PointsSavedBeforeAreNotUnsavedWhenShownAgain) {
     F_22->hide();
     platform->yesNoAnswers = {true};
     F_22->ShowAndRaise();
-    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_22->Session.DataUnsaved());
 }
 
 TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
@@ -151,7 +151,7 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
         QFile::remove(folder.File("kept.dat"));
     }
     // Saved under a name of its own at last, the points are deleted at the end as saved points.
-    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_22->Session.DataUnsaved());
     main->close();
     EXPECT_FALSE(TempExists());
 }
@@ -184,7 +184,7 @@ TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSet
         expected += DataLineText(point.steps, point.rms);
     }
     EXPECT_EQ(TempFile(), QByteArray::fromStdString(expected));
-    EXPECT_EQ(F_22->dimension, 1);
+    EXPECT_EQ(F_22->Session.Dimension(), 1);
 }
 
 TEST_F(Window22RecoveryTest, StartOnAFullDataSetSaysSo) {

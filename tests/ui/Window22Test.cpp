@@ -102,7 +102,7 @@ class Window22Test : public ProgramFixture {
     void MakeUnsavedData(int points = 3) {
         SetSmallInputs();
         RunPoints(points);
-        ASSERT_TRUE(F_22->DataUnsaved);
+        ASSERT_TRUE(F_22->Session.DataUnsaved());
     }
 };
 
@@ -205,7 +205,7 @@ TEST_F(Window22Test, AnotherDimensionAsksOnceAboutUnsavedPointsAndClearsThemOnYe
     emit F_22->Dim_Combox->activated(0);
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
     EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_EQ(F_22->dimension, 1);
+    EXPECT_EQ(F_22->Session.Dimension(), 1);
     EXPECT_EQ(Setting("dimension"), "1");
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 0);
     EXPECT_EQ(TempFile(), DataFile(1, {}));
@@ -221,16 +221,16 @@ TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
     EXPECT_EQ(platform->questions, (QStringList{ClearQuestion(3), ClearQuestion(3)}));
     EXPECT_EQ(TempFile(), before);
     EXPECT_EQ(F_22->n_label->text(), "3");
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
     // The selector goes back to the dimension of the data.
     EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
-    EXPECT_EQ(F_22->dimension, 3);
+    EXPECT_EQ(F_22->Session.Dimension(), 3);
     EXPECT_EQ(Setting("dimension"), "3");
 
     platform->yesNoAnswers = {true};
     F_22->Btn_Reset->click();
     EXPECT_EQ(TempFile(), DataFile(3, {}));
-    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_22->Session.DataUnsaved());
 }
 
 TEST_F(Window22Test, WithoutUnsavedPointsResetAndAnotherDimensionAskNothing) {
@@ -280,7 +280,7 @@ TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
     EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
     EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 2);
     // Saved nowhere else, they are unsaved points.
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
 }
 
 TEST_F(Window22Test, PointsWithoutLogarithmAreCountedButNotDrawnAndTwoPointsGetNoLine) {
@@ -337,7 +337,7 @@ TEST_F(Window22Test, StopDuringAPointLeavesNoLine) {
     F_22->Btn_Go->click();
     EXPECT_FALSE(TempExists());
     EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
     EXPECT_TRUE(F_22->Stopped);
 }
 
@@ -352,7 +352,7 @@ TEST_F(Window22Test, ResetDuringARunEmptiesTheDataSetAndTheRunGoesOn) {
     const std::vector<Point> expected = ExpectedPoints(4, 3, 1, 5, 100);
     EXPECT_EQ(TempFile(), DataFile(3, {expected[2], expected[3]}));
     EXPECT_EQ(F_22->n_label->text(), "2");
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
 }
 
 TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
@@ -399,7 +399,7 @@ TEST_F(Window22Test, AMaximumBelowOneEndsTheRunWithoutAPoint) {
     F_22->Btn_Go->click();
     EXPECT_TRUE(F_22->Stopped);
     EXPECT_FALSE(TempExists());
-    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_22->Session.DataUnsaved());
     EXPECT_TRUE(platform->errors.isEmpty());
 }
 
@@ -496,7 +496,7 @@ TEST_F(Window22Test, SaveProposesTheFirstFreeNameAndMarksTheDataSaved) {
     EXPECT_EQ(platform->fileDialogs[0].filter, "Daten (*.dat)");
     EXPECT_EQ(platform->fileDialogs[0].title, "Daten speichern");
     EXPECT_EQ(folder.Read("mine.dat"), TempFile());
-    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_22->Session.DataUnsaved());
     EXPECT_TRUE(F_Main->DeleteTempFile);
 }
 
@@ -504,7 +504,7 @@ TEST_F(Window22Test, ACancelledSaveChangesNothing) {
     StartWith();
     MakeUnsavedData();
     F_22->Btn_Save->click();
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
     EXPECT_FALSE(F_Main->DeleteTempFile);
 }
 
@@ -514,7 +514,7 @@ TEST_F(Window22Test, AFailedSaveIsReportedAndKeepsTheDataUnsaved) {
     platform->fileAnswers = {folder.File("missing/folder/x.dat")};
     F_22->Btn_Save->click();
     EXPECT_EQ(platform->errors.size(), 1);
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
     // Closing with the failed save refuses the close.
     platform->yesNoAnswers = {true};
     platform->fileAnswers = {folder.File("missing/folder/x.dat")};
@@ -539,10 +539,10 @@ TEST_F(Window22Test, SaveThenLoadGivesTheSameFileAndTheLoadedDimension) {
     F_22->Btn_Load->click();
     EXPECT_EQ(TempFile(), other);
     EXPECT_EQ(F_22->n_label->text(), "4");
-    EXPECT_EQ(F_22->dimension, 2);
+    EXPECT_EQ(F_22->Session.Dimension(), 2);
     EXPECT_EQ(F_22->Dim_Combox->currentText(), "2");
     EXPECT_EQ(Setting("dimension"), "2");
-    EXPECT_FALSE(F_22->DataUnsaved);
+    EXPECT_FALSE(F_22->Session.DataUnsaved());
     EXPECT_EQ(platform->fileDialogs.back().filter, "Daten (*.dat)");
 }
 
@@ -573,7 +573,7 @@ TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {
         F_22->Btn_Load->click();
         EXPECT_EQ(platform->informations, QStringList{c.message});
         EXPECT_EQ(TempFile(), before);
-        EXPECT_EQ(F_22->dimension, 3);
+        EXPECT_EQ(F_22->Session.Dimension(), 3);
         EXPECT_EQ(Setting("dimension"), "3");
         EXPECT_EQ(F_22->n_label->text(), "3");
         EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
@@ -674,8 +674,8 @@ TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
     const QByteArray temp = TempFile();
     EXPECT_TRUE(temp.startsWith(folder.Read("five.dat"))) << temp.toStdString();
     EXPECT_EQ(F_22->n_label->text(), "6");
-    EXPECT_EQ(F_22->dimension, 2);
-    EXPECT_TRUE(F_22->DataUnsaved);
+    EXPECT_EQ(F_22->Session.Dimension(), 2);
+    EXPECT_TRUE(F_22->Session.DataUnsaved());
 }
 
 TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
