@@ -16,6 +16,7 @@
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
 #include "scalingcore/PointWalks.h"
+#include "scalingcore/ScalingBatch.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk::bench {
@@ -55,17 +56,45 @@ void BM_BatchScaling(benchmark::State& state) {
     generator.SetState(4711);
     const ScalingInputs inputs{3, 1, 4, 100000000};
     const std::atomic<bool> neverStopped{false};
+    // As a run keeps its threads from point to point.
+    WalkThreads threads(static_cast<int>(state.range(0)));
     const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            PointWalks(generator, 100000000, inputs, static_cast<int>(state.range(0)), neverStopped));
+        benchmark::DoNotOptimize(PointWalks(generator, 100000000, inputs, threads, neverStopped));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const auto points = static_cast<double>(state.iterations());
     state.counters["points_per_s"] = points / wall;
     state.counters["cpu_s_per_point"] = (ProcessCpuSeconds() - cpuStart) / points;
 }
 BENCHMARK(BM_BatchScaling)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A run of the batch mode as a user starts it, by RunScalingBatch: 100 points of every length up
+// to 10^8 steps (dimension 3, width 1, 10 walks a point, a fixed seed), each appended to the data
+// file, over the threads of the argument. Counters as above, per run: what the threads lose
+// between the points and on the short ones shows here, not in BM_BatchScaling.
+void BM_BatchScalingRun(benchmark::State& state) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("vyk-bench-" + std::to_string(std::random_device{}()));
+    const ScalingInputs inputs{3, 1, 10, 100000000};
+    const FileTexts texts{"Dimension:", "Schritte", "rms-Verschiebung"};
+    const std::atomic<bool> neverStopped{false};
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    for (auto _ : state) {
+        RandomGenerator generator;
+        generator.SetState(4711);
+        WriteTempHeader(path, inputs.dimension, texts);
+        RunScalingBatch(inputs, 100, generator, static_cast<int>(state.range(0)), path, texts, neverStopped,
+                        [](int32_t) {});
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::filesystem::remove(path);
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["wall_s_per_run"] = wall / runs;
+    state.counters["cpu_s_per_run"] = (ProcessCpuSeconds() - cpuStart) / runs;
+}
+BENCHMARK(BM_BatchScalingRun)->ArgName("threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // What the uncertainty adds to a point of window 2.2 beyond the fit: the errors from the kept sums
 // and the numbers of the uncertainty line.

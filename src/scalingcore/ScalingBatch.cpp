@@ -26,9 +26,10 @@ std::string ErrorText(const std::optional<long double>& error) {
 void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
                      const std::filesystem::path& path, const FileTexts& texts, const std::atomic<bool>& stop,
                      const std::function<void(int32_t made)>& progress) {
+    WalkThreads pool(threads);
     int32_t made = 0;
     while (made < points) {
-        const DataPointResult point = MakeDataPoint(generator, inputs, threads, stop);
+        const DataPointResult point = MakeDataPoint(generator, inputs, pool, stop);
         if (point.outcome != PointOutcome::Made)
             break;
         AppendDataLine(path, point.steps, point.rms, inputs.dimension, texts);

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "core/RandomGenerator.h"
@@ -83,8 +85,11 @@ TEST(PointWalksTest, AStoppedPointIsDropped) {
 }
 
 // A flag set by another thread in the middle of walks far too long to wait for: the threads see it
-// between the parts of a walk, and the point is dropped instead of being made.
-TEST(PointWalksTest, AStopInsideALongWalkDropsThePoint) {
+// between the parts of a walk, and the point is dropped instead of being made. Width 1 cuts the walks
+// into parts for the threads; width 2 could overflow on the way, so each walk is made in one piece.
+class StopInsideAWalkTest : public testing::TestWithParam<int32_t> {};
+
+TEST_P(StopInsideAWalkTest, DropsThePoint) {
     std::atomic<bool> stop{false};
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -92,8 +97,66 @@ TEST(PointWalksTest, AStopInsideALongWalkDropsThePoint) {
     });
     RandomGenerator batch;
     batch.SetState(5);
-    EXPECT_FALSE(PointWalks(batch, 2147483647, {4, 1, 1000, 2147483647}, 2, stop).has_value());
+    EXPECT_FALSE(PointWalks(batch, 2147483647, {4, GetParam(), 1000, 2147483647}, 2, stop).has_value());
     stopper.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, StopInsideAWalkTest, testing::Values(1, 2));
+
+struct FixedLengthCase {
+    ScalingInputs inputs;
+    int32_t steps;
+};
+
+class FixedLengthWalksTest : public testing::TestWithParam<FixedLengthCase> {};
+
+// Walks of one length against the window's walks one after another: long walks cut into parts
+// for the threads, walks that are not cut because they could overflow, and many short walks taken
+// in runs.
+TEST_P(FixedLengthWalksTest, MatchTheWalksOneAfterAnother) {
+    const FixedLengthCase& c = GetParam();
+    RandomGenerator window;
+    window.SetState(2024);
+    double mean = 0;
+    for (int32_t kept = 0; kept < c.inputs.walks;)
+        if (const std::optional<uint32_t> s = KeptSquaredDistance(
+                Walk(window, c.inputs.dimension, c.steps, c.inputs.stepWidth), c.inputs.dimension)) {
+            mean = AddWalkToMean(mean, *s, c.inputs.walks);
+            ++kept;
+        }
+    for (int threads : {1, 2, 3}) {
+        WalkThreads pool(threads);
+        RandomGenerator batch;
+        batch.SetState(2024);
+        EXPECT_EQ(PointWalks(batch, c.steps, c.inputs, pool, kNeverStopped),
+                  std::sqrt(static_cast<long double>(mean)))
+            << "threads " << threads;
+        EXPECT_EQ(batch.State(), window.State()) << "threads " << threads;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FixedLengthWalksTest,
+                         testing::Values(FixedLengthCase{{3, 3, 3, 0}, 5000003},
+                                         FixedLengthCase{{1, 50, 2, 0}, 43000000},
+                                         FixedLengthCase{{2, 1, 5000, 0}, 300}));
+
+// A failure on another thread reaches the caller, and the threads serve the next call as before.
+TEST(WalkThreadsTest, AnExceptionOnAnotherThreadReachesTheCaller) {
+    WalkThreads threads(2);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> helperBegan{false};
+    EXPECT_THROW(threads.Run([&] {
+        if (std::this_thread::get_id() != caller) {
+            helperBegan = true;
+            throw std::runtime_error("helper");
+        }
+        while (!helperBegan)
+            std::this_thread::yield();
+    }),
+                 std::runtime_error);
+    std::atomic<int> calls{0};
+    threads.Run([&] { ++calls; });
+    EXPECT_GE(calls, 1);
 }
 
 }  // namespace
