@@ -44,39 +44,88 @@ constexpr QSize kOuterSize{510, 358};
 constexpr QSize kMinimumOuterSize{340, 180};
 // The column of inputs and results left of the chart.
 constexpr int kColumnWidth = 210;
-constexpr QColor kNavy{0, 0, 128};
 constexpr QColor kBusyRed{255, 0, 0};
 constexpr int kBusyInterval = 1000;
 
-QLabel* NewValueLabel(QWidget* parent) {
-    QLabel* label = NewLabel(parent, Qt::AlignLeft);
-    // On the face colour of buttons a label would take the buttons' text colour.
-    label->setForegroundRole(QPalette::WindowText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kNavy);
-    label->setPalette(palette);
-    return label;
-}
-
-QFrame* NewPanel(QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return panel;
-}
-
-QPushButton* NewButton(QWidget* parent, const QString& caption = {}) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(ControlFont());
-    return button;
+// Right-aligned captions end a few pixels before the value they name.
+constexpr QRect CaptionEndingAt(int right, int top) {
+    return {right - 60, top, 60, 16};
 }
 
 }  // namespace
+
+std::span<const FormControl<TF_22>> TF_22::FormControls() {
+    using enum ControlMake;
+    constexpr int kTopLeft = kAnchorTopLeft;
+    constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+    constexpr Qt::Alignment kRight = Qt::AlignRight;
+    constexpr auto kColumn = &TF_22::Column;
+    constexpr auto kPanel1 = &TF_22::Panel1;
+    constexpr auto kPanel2 = &TF_22::Panel2;
+    // The uncertainty takes two lines below the fit box; the rows below it move down for them.
+    constexpr QRect kUncertaintyPlace{4, 115, kColumnWidth - 4, 24};
+    constexpr int kBelow = 18;
+    // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
+    // the small font 32: each row of the column begins below the last.
+    static const FormControl<TF_22> controls[] = {
+        {&TF_22::Panel1, Panel, nullptr, {0, 0, kColumnWidth, 52}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelStepLength1, Label, "LabelStepLength", CaptionEndingAt(122, 5), kTopLeft, kRight,
+         kPanel1},
+        {&TF_22::Edit_Schrittweite, Entry, nullptr, {126, 2, 80, 22}, kTopLeft, kLeft, kPanel1},
+        {&TF_22::LabelDimension, Label, "LabelDimension", CaptionEndingAt(122, 28), kTopLeft, kRight,
+         kPanel1},
+        {&TF_22::Dim_Combox, Choice, nullptr, {126, 24, 80, 26}, kTopLeft, kLeft, kPanel1},
+        {&TF_22::busy_label, Value, nullptr, {5, 17, 50, 20}, kTopLeft, kLeft, kPanel1},
+        {&TF_22::Panel2, Panel, nullptr, {0, 53, kColumnWidth, 62}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelFit, Label, nullptr, {10, 2, 30, 23}, kTopLeft, kLeft, kPanel2},
+        {&TF_22::LabelStepLength2, Label, "LabelStepLength", CaptionEndingAt(116, 2), kTopLeft, kRight,
+         kPanel2},
+        {&TF_22::Label_Vorfaktor, Value, nullptr, {120, 2, 50, 16}, kTopLeft, kLeft, kPanel2},
+        {&TF_22::LabelExp, Label, "LabelExp", CaptionEndingAt(116, 21), kTopLeft, kRight, kPanel2},
+        {&TF_22::Label_Exponent, Value, nullptr, {120, 21, 50, 16}, kTopLeft, kLeft, kPanel2},
+        {&TF_22::Label_FitUncertainty, Value, nullptr, kUncertaintyPlace, kTopLeft, kLeft, kColumn},
+        {&TF_22::RBtn_Fit, Radio, nullptr, {8, 26, 45, 17}, kTopLeft, kLeft, kPanel2},
+        {&TF_22::RBtn_LR, Radio, nullptr, {8, 42, 110, 17}, kTopLeft, kLeft, kPanel2},
+        {&TF_22::LabelNumOfMeans, Label, "LabelNumOfMeans", CaptionEndingAt(114, 120 + kBelow), kTopLeft,
+         kRight, kColumn},
+        {&TF_22::n_label, Value, nullptr, {118, 118 + kBelow, 50, 16}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelNumOfSteps, Label, "LabelNumOfSteps", CaptionEndingAt(114, 139 + kBelow), kTopLeft,
+         kRight, kColumn},
+        {&TF_22::Label_n_Schritte, Value, nullptr, {118, 137 + kBelow, 50, 16}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelMeanOf, Label, "LabelMeanOf", {11, 157 + kBelow, 86, 26}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Edit_n_averages, Entry, nullptr, {11, 190 + kBelow, 90, 22}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelMaxSteps, Label, "LabelMaxSteps", {11, 213 + kBelow, 86, 26}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Edit_n_schritte_max, Entry, nullptr, {11, 246 + kBelow, 90, 22}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Go, Button, nullptr, {133, 156 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Reset, Button, nullptr, {133, 191 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Copy, Copy, "Btn_Copy[0]", {133, 226 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Save, Button, nullptr, {133, 270 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Load, Button, nullptr, {11, 270 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+    };
+    return controls;
+}
+
+std::span<const FormText<TF_22>> TF_22::FormTexts() {
+    static const FormText<TF_22> texts[] = {
+        {&TF_22::startCaption_, "Button_Go[0]"},
+        {&TF_22::stopCaption_, "Button_Go[1]"},
+        {&TF_22::msg01_, "Msg01"},
+        {&TF_22::msg02_, "Msg02"},
+        {&TF_22::msg03_, "Msg03"},
+        {&TF_22::msg05_, "Msg05"},
+        {&TF_22::msg06_, "Msg06"},
+        {&TF_22::msg07_, "Msg07"},
+        {&TF_22::copyTxt0_, "CopyTxt[0]"},
+        {&TF_22::copyTxt1_, "CopyTxt[1]"},
+    };
+    return texts;
+}
 
 TF_22::TF_22(QWidget* owner)
     : ExperimentWindow(owner, kSection, kOuterSize - kFrameAllowance),
       Session(TheProgram->TempFileName, TheProgram->DeleteTempFile, *this) {
     CreateControls();
-    PlaceControls();
+    PlaceColumnAndChart();
     SetUpWindowFrame(this, kOuterSize, {100, 100});
     setMinimumSize(kMinimumOuterSize - kFrameAllowance);
     FormCreate();
@@ -96,64 +145,13 @@ void TF_22::CreateControls() {
     Column->setBackgroundRole(QPalette::Button);
     Column->resize(kColumnWidth, (kOuterSize - kFrameAllowance).height());
     ColumnScroll->setWidget(Column);
-    Panel1 = NewPanel(Column);
-    LabelStepLength1 = NewLabel(Panel1, Qt::AlignRight);
-    Edit_Schrittweite = NewEntry(Panel1);
-    Edit_Schrittweite->setText("1");
-    LabelDimension = NewLabel(Panel1, Qt::AlignRight);
-    Dim_Combox = new QComboBox(Panel1);
-    Dim_Combox->setFont(ControlFont());
-    Dim_Combox->addItems({"1", "2", "3", "4"});
-    busy_label = NewValueLabel(Panel1);
-    QFont busyFont("Arial");
-    busyFont.setPixelSize(16);
-    busyFont.setBold(true);
-    busy_label->setFont(busyFont);
-    busy_label->setText("BUSY");
-
-    Panel2 = NewPanel(Column);
-    LabelFit = NewLabel(Panel2, Qt::AlignLeft);
-    QFont fitFont = ControlFont(true);
-    fitFont.setPixelSize(19);
-    LabelFit->setFont(fitFont);
-    LabelFit->setText("Fit");
-    LabelStepLength2 = NewLabel(Panel2, Qt::AlignRight);
-    Label_Vorfaktor = NewValueLabel(Panel2);
-    Label_Vorfaktor->setText("Vor");
-    LabelExp = NewLabel(Panel2, Qt::AlignRight);
-    Label_Exponent = NewValueLabel(Panel2);
-    Label_Exponent->setText("Exp");
-    Label_FitUncertainty = NewValueLabel(Column);
-    QFont uncertaintyFont = ControlFont();
-    uncertaintyFont.setPixelSize(10);
-    Label_FitUncertainty->setFont(uncertaintyFont);
-    RBtn_Fit = new QRadioButton("Fit", Panel2);
-    RBtn_LR = new QRadioButton("Lin. Regression", Panel2);
-    for (QRadioButton* button : {RBtn_Fit, RBtn_LR})
-        button->setFont(ControlFont());
-
-    LabelNumOfMeans = NewLabel(Column, Qt::AlignRight);
-    n_label = NewValueLabel(Column);
-    LabelNumOfSteps = NewLabel(Column, Qt::AlignRight);
-    Label_n_Schritte = NewValueLabel(Column);
-    LabelMeanOf = NewLabel(Column, Qt::AlignLeft);
-    LabelMeanOf->setFont(WindowFont());
-    Edit_n_averages = NewEntry(Column);
-    LabelMaxSteps = NewLabel(Column, Qt::AlignLeft);
-    LabelMaxSteps->setFont(WindowFont());
-    Edit_n_schritte_max = NewEntry(Column);
-    Btn_Go = NewButton(Column);
-    Btn_Go->setFont(ControlFont(true));
-    Btn_Reset = NewButton(Column, "Reset");
-    Btn_Copy = new CopyButton(Column);
-    Btn_Save = NewButton(Column, "Save");
-    Btn_Load = NewButton(Column, "Load");
+    MakeForm(*this, layout_, FormControls());
+    DressControls();
     Re_Graph = new ScalingChart(this);
     Re_GraphCustomization = new ChartCustomization(Re_Graph);
     CreateTheoryLineSwitch();
     TimerBusy = new QTimer(this);
     TimerBusy->setInterval(kBusyInterval);
-
     connect(Btn_Go, &QPushButton::clicked, this, &TF_22::Btn_GoClick);
     connect(Btn_Reset, &QPushButton::clicked, this, &TF_22::Btn_ResetClick);
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_22::Btn_CopyClick);
@@ -182,44 +180,31 @@ void TF_22::CreateControls() {
         [this](const QString& folder) { GuardHandler(this, [&] { RememberFolder(folder); }); });
 }
 
-void TF_22::PlaceControls() {
-    // Right-aligned captions end a few pixels before the value they name.
-    const auto caption = [this](QLabel* label, int right, int top) {
-        layout_.Place(label, {right - 60, top, 60, 16});
-    };
-    layout_.Place(Panel1, {0, 0, kColumnWidth, 52});
-    // The captions begin after "BUSY".
-    caption(LabelStepLength1, 122, 5);
-    layout_.Place(Edit_Schrittweite, {126, 2, 80, 22});
-    caption(LabelDimension, 122, 28);
-    layout_.Place(Dim_Combox, {126, 24, 80, 26});
-    layout_.Place(busy_label, {5, 17, 50, 20});
-    layout_.Place(Panel2, {0, 53, kColumnWidth, 62});
-    layout_.Place(LabelFit, {10, 2, 30, 23});
-    caption(LabelStepLength2, 116, 2);
-    layout_.Place(Label_Vorfaktor, {120, 2, 50, 16});
-    caption(LabelExp, 116, 21);
-    layout_.Place(Label_Exponent, {120, 21, 50, 16});
-    layout_.Place(RBtn_Fit, {8, 26, 45, 17});
-    layout_.Place(RBtn_LR, {8, 42, 110, 17});
-    // The uncertainty takes two lines below the fit box; the column below moves down for them.
-    layout_.Place(Label_FitUncertainty, {4, 115, kColumnWidth - 4, 24});
-    constexpr int kBelow = 18;
-    caption(LabelNumOfMeans, 114, 120 + kBelow);
-    layout_.Place(n_label, {118, 118 + kBelow, 50, 16});
-    // A line of text is 18 high, two lines of the small font 32: each row begins below the last.
-    caption(LabelNumOfSteps, 114, 139 + kBelow);
-    layout_.Place(Label_n_Schritte, {118, 137 + kBelow, 50, 16});
-    layout_.Place(LabelMeanOf, {11, 157 + kBelow, 86, 26});
-    layout_.Place(Edit_n_averages, {11, 190 + kBelow, 90, 22});
-    layout_.Place(LabelMaxSteps, {11, 213 + kBelow, 86, 26});
-    layout_.Place(Edit_n_schritte_max, {11, 246 + kBelow, 90, 22});
-    layout_.Place(Btn_Go, {133, 156 + kBelow, 65, 32});
-    layout_.Place(Btn_Reset, {133, 191 + kBelow, 65, 32});
-    layout_.Place(Btn_Copy, {133, 226 + kBelow, 65, 32});
-    layout_.Place(Btn_Save, {133, 270 + kBelow, 65, 32});
-    layout_.Place(Btn_Load, {11, 270 + kBelow, 65, 32});
-    PlaceColumnAndChart();
+void TF_22::DressControls() {
+    Edit_Schrittweite->setText("1");
+    Dim_Combox->addItems({"1", "2", "3", "4"});
+    QFont busyFont("Arial");
+    busyFont.setPixelSize(16);
+    busyFont.setBold(true);
+    busy_label->setFont(busyFont);
+    busy_label->setText("BUSY");
+    QFont fitFont = ControlFont(true);
+    fitFont.setPixelSize(19);
+    LabelFit->setFont(fitFont);
+    LabelFit->setText("Fit");
+    Label_Vorfaktor->setText("Vor");
+    Label_Exponent->setText("Exp");
+    QFont uncertaintyFont = ControlFont();
+    uncertaintyFont.setPixelSize(10);
+    Label_FitUncertainty->setFont(uncertaintyFont);
+    RBtn_Fit->setText("Fit");
+    RBtn_LR->setText("Lin. Regression");
+    LabelMeanOf->setFont(WindowFont());
+    LabelMaxSteps->setFont(WindowFont());
+    Btn_Go->setFont(ControlFont(true));
+    Btn_Reset->setText("Reset");
+    Btn_Save->setText("Save");
+    Btn_Load->setText("Load");
 }
 
 void TF_22::PlaceColumnAndChart() {
@@ -251,36 +236,23 @@ void TF_22::FormCreate() {
 }
 
 void TF_22::ApplyLanguage() {
-    setWindowTitle(LangText("FormCaption"));
-    LabelStepLength1->setText(LangText("LabelStepLength"));
-    LabelStepLength2->setText(LangText("LabelStepLength"));
-    LabelDimension->setText(LangText("LabelDimension"));
-    LabelExp->setText(LangText("LabelExp"));
-    LabelNumOfMeans->setText(LangText("LabelNumOfMeans"));
-    LabelNumOfSteps->setText(LangText("LabelNumOfSteps"));
-    LabelMeanOf->setText(LangText("LabelMeanOf"));
-    LabelMaxSteps->setText(LangText("LabelMaxSteps"));
-    startCaption_ = LangText("Button_Go[0]");
-    stopCaption_ = LangText("Button_Go[1]");
-    const QString copyCaption = LangText("Btn_Copy[0]");
-    msg01_ = LangText("Msg01");
-    msg02_ = LangText("Msg02");
-    msg03_ = LangText("Msg03");
-    msg05_ = LangText("Msg05");
-    msg06_ = LangText("Msg06");
-    msg07_ = LangText("Msg07");
-    copyTxt0_ = LangText("CopyTxt[0]").toStdString();
-    copyTxt1_ = LangText("CopyTxt[1]").toStdString();
-    Session.SetFileTexts({LangText("OutfileTxt[0]").toStdString(), LangText("OutfileTxt[1]").toStdString(),
-                          LangText("OutfileTxt[2]").toStdString()});
-    chartTexts_.MainTitle = LangText("MTitle").toStdString();
-    chartTexts_.XAxisLabel = LangText("XLabel").toStdString();
-    chartTexts_.YAxisLabel = LangText("YLabel").toStdString();
-    chartTexts_.DataLabel = LangText("DataSet1Label").toStdString();
-    chartTexts_.FitLabel = LangText("DataSet2Label").toStdString();
+    const auto text = [this](const char* key) { return LangText(key); };
+    setWindowTitle(text("FormCaption"));
+    ApplyFormTexts(*this, FormControls(), FormTexts(), text);
+    static const FormText<FileTexts> fileTexts[] = {{&FileTexts::outfileTxt0, "OutfileTxt[0]"},
+                                                    {&FileTexts::outfileTxt1, "OutfileTxt[1]"},
+                                                    {&FileTexts::outfileTxt2, "OutfileTxt[2]"}};
+    FileTexts headings;
+    ApplyKeptTexts<FileTexts>(headings, fileTexts, text);
+    Session.SetFileTexts(headings);
+    static const FormText<ChartTexts> chartTexts[] = {{&ChartTexts::MainTitle, "MTitle"},
+                                                      {&ChartTexts::XAxisLabel, "XLabel"},
+                                                      {&ChartTexts::YAxisLabel, "YLabel"},
+                                                      {&ChartTexts::DataLabel, "DataSet1Label"},
+                                                      {&ChartTexts::FitLabel, "DataSet2Label"}};
+    ApplyKeptTexts<ChartTexts>(chartTexts_, chartTexts, text);
     ApplyFitExtrasLanguage();
     ShowGoCaption();
-    Btn_Copy->setText(copyCaption);
     layout_.Apply();
 }
 
@@ -494,7 +466,7 @@ void TF_22::SetStopped(bool value) {
     if (Stopped) {
         TimerBusy->stop();
         // The mark is navy again whatever the blinking had reached.
-        SetBusyColour(kNavy);
+        SetBusyColour(kValueColour);
         busy_label->hide();
         LabelNumOfSteps->hide();
         Label_n_Schritte->hide();
@@ -520,11 +492,11 @@ void TF_22::SetStopped(bool value) {
 void TF_22::TimerBusyTimer() {
     if (Stopped) {
         TimerBusy->stop();
-        SetBusyColour(kNavy);
+        SetBusyColour(kValueColour);
         return;
     }
-    const bool navy = busy_label->palette().color(QPalette::WindowText) == kNavy;
-    SetBusyColour(navy ? kBusyRed : kNavy);
+    const bool navy = busy_label->palette().color(QPalette::WindowText) == kValueColour;
+    SetBusyColour(navy ? kBusyRed : kValueColour);
 }
 
 void TF_22::ShowDataStepWidth() {

@@ -21,6 +21,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingsession/ScalingSession.h"
 #include "uikit/ExperimentWindow.h"
+#include "uikit/FormTable.h"
 
 namespace vyk {
 
@@ -138,8 +139,12 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
 
   private:
     void FormCreate();
+    // The controls, described once: made, placed and given the language's texts from the table.
+    static std::span<const FormControl<TF_22>> FormControls();
+    static std::span<const FormText<TF_22>> FormTexts();
     void CreateControls();
-    void PlaceControls();
+    // The fonts and fixed texts of the few controls that have their own.
+    void DressControls();
     void PlaceColumnAndChart();
     void Status_Read();
     void Status_Write();

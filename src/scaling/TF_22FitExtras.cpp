@@ -24,11 +24,12 @@ constexpr const char* kTheoryLineKey = "TheoryLine";
 }  // namespace
 
 void TF_22::ApplyFitExtrasLanguage() {
-    fitExponent_ = ExtraText("FitExponent");
-    fitFromHalf_ = ExtraText("FitFromHalf");
-    fitPrefactor_ = ExtraText("FitPrefactor");
-    fitNoUncertainty_ = ExtraText("FitNoUncertainty");
-    theoryLegend_ = ExtraText("TheoryLegendWidth");
+    static const FormText<TF_22> texts[] = {{&TF_22::fitExponent_, "FitExponent"},
+                                            {&TF_22::fitFromHalf_, "FitFromHalf"},
+                                            {&TF_22::fitPrefactor_, "FitPrefactor"},
+                                            {&TF_22::fitNoUncertainty_, "FitNoUncertainty"},
+                                            {&TF_22::theoryLegend_, "TheoryLegendWidth"}};
+    ApplyKeptTexts<TF_22>(*this, texts, ExtraText);
     TheoryLineAction->setText(ExtraText("FitTheoryLine"));
 }
 

@@ -1,6 +1,10 @@
 #include "uikit/Controls.h"
 
+#include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include "uikit/FormLayout.h"
@@ -23,6 +27,40 @@ QLabel* NewLabel(QWidget* parent, Qt::Alignment alignment) {
     label->setFont(ControlFont());
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
+}
+
+QLabel* NewValueLabel(QWidget* parent) {
+    QLabel* label = NewLabel(parent, Qt::AlignLeft);
+    // On the face colour of buttons a label would take the buttons' text colour.
+    label->setForegroundRole(QPalette::WindowText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kValueColour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFrame* NewPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+QPushButton* NewButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setFont(ControlFont());
+    return button;
+}
+
+QRadioButton* NewRadioButton(QWidget* parent) {
+    auto* button = new QRadioButton(parent);
+    button->setFont(ControlFont());
+    return button;
+}
+
+QComboBox* NewChoice(QWidget* parent) {
+    auto* choice = new QComboBox(parent);
+    choice->setFont(ControlFont());
+    return choice;
 }
 
 QLineEdit* NewEntry(QWidget* parent) {

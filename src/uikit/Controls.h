@@ -1,16 +1,33 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
 #include <QSize>
 
+class QComboBox;
+class QFrame;
+class QPushButton;
+class QRadioButton;
+
 #include "uikit/LineList.h"
 
 namespace vyk {
 
+// The colour of the labels that show results.
+inline constexpr QColor kValueColour{0, 0, 128};
+
 // The controls of the experiment windows, dressed as the forms have them.
 QLabel* NewLabel(QWidget* parent, Qt::Alignment alignment);
+// A left-aligned label in the colour of results, also on the face colour of buttons.
+QLabel* NewValueLabel(QWidget* parent);
+// A raised panel that groups controls.
+QFrame* NewPanel(QWidget* parent);
+QPushButton* NewButton(QWidget* parent);
+QRadioButton* NewRadioButton(QWidget* parent);
+// A list to choose from, its items added by the window.
+QComboBox* NewChoice(QWidget* parent);
 QLineEdit* NewEntry(QWidget* parent);
 // Read-only, not a tab stop, in the face colour of buttons.
 QLineEdit* NewReadOnlyEntry(QWidget* parent);

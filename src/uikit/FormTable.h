@@ -1,62 +1,111 @@
 #pragma once
 
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "uikit/Controls.h"
+#include "uikit/CopyButton.h"
 #include "uikit/FormLayout.h"
 
 namespace vyk {
 
-// How a control of a form comes to be: made here as a label, an entry or a button, or made
-// elsewhere (by the window's base, with behaviour of its own) and only placed here.
-enum class ControlMake { Label, Entry, ReadOnlyEntry, Button, MadeElsewhere };
+// How a control of a form comes to be: made here as one of the kinds of Controls.h (Value: a
+// label that shows a result, Choice: a combo box, Copy: the copy button), or made elsewhere (by
+// the window's base, with behaviour of its own) and only placed here.
+enum class ControlMake {
+    Label,
+    Entry,
+    ReadOnlyEntry,
+    Button,
+    MadeElsewhere,
+    Value,
+    Panel,
+    Choice,
+    Radio,
+    Copy
+};
+
+// The widget a control is made in: the form itself (none given) or a panel or column that a
+// member holds, made before it.
+template <typename Form>
+using FormParent = std::variant<std::nullptr_t, QWidget * Form::*, QFrame * Form::*>;
 
 // A control of a window's form, described once: the member that holds it, how it is made, the
 // key of its text in the window's language section (none: its text is not the language's), its
-// place on the form as designed and the edges it follows.
+// place on its parent as designed and the edges it follows.
 template <typename Form>
 struct FormControl {
-    std::variant<QLabel * Form::*, QLineEdit * Form::*, QPushButton * Form::*> member;
+    std::variant<QLabel * Form::*, QLineEdit * Form::*, QPushButton * Form::*, QFrame * Form::*,
+                 QComboBox * Form::*, QRadioButton * Form::*, CopyButton * Form::*>
+        member;
     ControlMake make = ControlMake::Label;
     const char* textKey = nullptr;
     QRect place;
     int anchors = kAnchorTopLeft;
     Qt::Alignment alignment = Qt::AlignLeft;  // of a label's text
+    FormParent<Form> parent = nullptr;
 };
 
 // A text of the window's language section that the window keeps for later (messages, captions
-// that change with the state).
+// that change with the state, headings of its files).
 template <typename Form>
 struct FormText {
-    QString Form::*member;
+    std::variant<QString Form::*, std::string Form::*> member;
     const char* key;
 };
 
-// Makes the controls in the order of the table, in `form`, and places them.
+// Makes the controls in the order of the table, which is their order on top of each other and
+// the default order of the tab key, and places them.
 template <typename Form>
 void MakeForm(Form& form, FormLayout& layout, std::span<const FormControl<Form>> controls) {
     for (const FormControl<Form>& c : controls) {
+        QWidget* parent = std::visit(
+            [&](auto member) -> QWidget* {
+                if constexpr (std::is_same_v<decltype(member), std::nullptr_t>)
+                    return &form;
+                else
+                    return form.*member;
+            },
+            c.parent);
         QWidget* made = std::visit(
             [&](auto member) -> QWidget* {
                 auto& slot = form.*member;
                 using Control = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
                 if constexpr (std::is_same_v<Control, QLabel>) {
                     if (c.make == ControlMake::Label)
-                        slot = NewLabel(&form, c.alignment);
+                        slot = NewLabel(parent, c.alignment);
+                    else if (c.make == ControlMake::Value)
+                        slot = NewValueLabel(parent);
                 } else if constexpr (std::is_same_v<Control, QLineEdit>) {
                     if (c.make == ControlMake::Entry)
-                        slot = NewEntry(&form);
+                        slot = NewEntry(parent);
                     else if (c.make == ControlMake::ReadOnlyEntry)
-                        slot = NewReadOnlyEntry(&form);
+                        slot = NewReadOnlyEntry(parent);
+                } else if constexpr (std::is_same_v<Control, QFrame>) {
+                    if (c.make == ControlMake::Panel)
+                        slot = NewPanel(parent);
+                } else if constexpr (std::is_same_v<Control, QComboBox>) {
+                    if (c.make == ControlMake::Choice)
+                        slot = NewChoice(parent);
+                } else if constexpr (std::is_same_v<Control, QRadioButton>) {
+                    if (c.make == ControlMake::Radio)
+                        slot = NewRadioButton(parent);
+                } else if constexpr (std::is_same_v<Control, CopyButton>) {
+                    if (c.make == ControlMake::Copy)
+                        slot = new CopyButton(parent);
                 } else if (c.make == ControlMake::Button) {
-                    slot = new QPushButton(&form);
+                    slot = NewButton(parent);
                 }
                 return slot;
             },
@@ -65,8 +114,23 @@ void MakeForm(Form& form, FormLayout& layout, std::span<const FormControl<Form>>
     }
 }
 
-// Puts the language's texts on the controls that have one and into the kept texts; text(key)
-// gives the text of a key of the window's section.
+// Puts the language's texts into the kept texts of `form` (a window, or a struct of texts that
+// it hands on); text(key) gives the text of a key of the window's section.
+template <typename Form>
+void ApplyKeptTexts(Form& form, std::span<const FormText<Form>> texts,
+                    const std::function<QString(const char*)>& text) {
+    for (const FormText<Form>& t : texts)
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(member), std::string Form::*>)
+                    form.*member = text(t.key).toStdString();
+                else
+                    form.*member = text(t.key);
+            },
+            t.member);
+}
+
+// Puts the language's texts on the controls that have one and into the kept texts.
 template <typename Form>
 void ApplyFormTexts(Form& form, std::span<const FormControl<Form>> controls,
                     std::span<const FormText<Form>> texts, const std::function<QString(const char*)>& text) {
@@ -74,12 +138,14 @@ void ApplyFormTexts(Form& form, std::span<const FormControl<Form>> controls,
         if (c.textKey)
             std::visit(
                 [&](auto member) {
-                    if constexpr (!std::is_same_v<decltype(member), QLineEdit * Form::*>)
+                    using Member = decltype(member);
+                    if constexpr (!std::is_same_v<Member, QLineEdit * Form::*> &&
+                                  !std::is_same_v<Member, QFrame * Form::*> &&
+                                  !std::is_same_v<Member, QComboBox * Form::*>)
                         (form.*member)->setText(text(c.textKey));
                 },
                 c.member);
-    for (const FormText<Form>& t : texts)
-        form.*t.member = text(t.key);
+    ApplyKeptTexts(form, texts, text);
 }
 
 }  // namespace vyk

@@ -1,0 +1,68 @@
+#include "uikit/FormTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vyk::test {
+namespace {
+
+// A form with a panel, a caption and a button inside it, and texts it keeps.
+struct Form : QWidget {
+    QFrame* Panel = nullptr;
+    QLabel* Caption = nullptr;
+    QPushButton* Button = nullptr;
+    QLabel* Outside = nullptr;
+    QString kept;
+    std::string keptBytes;
+};
+
+const FormControl<Form> kControls[] = {
+    {&Form::Panel, ControlMake::Panel, nullptr, {10, 20, 200, 100}},
+    {&Form::Caption,
+     ControlMake::Label,
+     "Caption",
+     {5, 6, 60, 16},
+     kAnchorTopLeft,
+     Qt::AlignRight,
+     &Form::Panel},
+    {&Form::Button,
+     ControlMake::Button,
+     "Button",
+     {70, 6, 65, 32},
+     kAnchorTopLeft,
+     Qt::AlignLeft,
+     &Form::Panel},
+    {&Form::Outside, ControlMake::Value, nullptr, {10, 130, 50, 16}},
+};
+const FormText<Form> kTexts[] = {{&Form::kept, "Kept"}, {&Form::keptBytes, "KeptBytes"}};
+
+TEST(FormTableTest, ARowWithAParentIsMadeAndPlacedInThatParentInTheTablesOrder) {
+    Form form;
+    FormLayout layout(&form, {300, 200});
+    MakeForm<Form>(form, layout, kControls);
+    EXPECT_EQ(form.Panel->parentWidget(), &form);
+    EXPECT_EQ(form.Outside->parentWidget(), &form);
+    EXPECT_EQ(form.Caption->parentWidget(), form.Panel);
+    EXPECT_EQ(form.Panel->children().indexOf(form.Caption), 0);
+    EXPECT_EQ(form.Panel->children().indexOf(form.Button), 1);
+    // The place is the panel's own: unmoved by the panel's place on the form.
+    EXPECT_EQ(form.Button->geometry(), QRect(70, 6, 65, 32));
+    EXPECT_EQ(form.Outside->palette().color(QPalette::WindowText), kValueColour);
+}
+
+TEST(FormTableTest, TextsGoToTheControlsWithAKeyAndToTheKeptTextsOfBothKinds) {
+    Form form;
+    FormLayout layout(&form, {300, 200});
+    MakeForm<Form>(form, layout, kControls);
+    form.Outside->setText("--");
+    ApplyFormTexts<Form>(form, kControls, kTexts, [](const char* key) { return QString("%1 ä").arg(key); });
+    EXPECT_EQ(form.Caption->text(), "Caption ä");
+    EXPECT_EQ(form.Button->text(), "Button ä");
+    EXPECT_EQ(form.Outside->text(), "--");
+    EXPECT_EQ(form.kept, "Kept ä");
+    EXPECT_EQ(form.keptBytes, "KeptBytes \xC3\xA4");
+}
+
+}  // namespace
+}  // namespace vyk::test
