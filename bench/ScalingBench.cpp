@@ -13,6 +13,7 @@
 #include "fit/ExponentFit.h"
 #include "fit/FitUncertainty.h"
 #include "scalingcore/DataPoint.h"
+#include "scalingcore/DataPointRun.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
 #include "scalingcore/PointWalks.h"

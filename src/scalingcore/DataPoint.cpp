@@ -6,7 +6,7 @@
 
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
-#include "scalingcore/LatticeWalks.h"
+#include "scalingcore/DataPointRun.h"
 
 namespace vyk {
 
@@ -46,35 +46,25 @@ int32_t ValidDimension(int32_t dimension) {
 
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler) {
-    DataPointResult result;
-    if (maxSteps < 1)
-        return result;
-    result.steps = WalkLength(generator.Random(1001), maxSteps);
-    handler(PointEvent::LengthChosen, result.steps, inputs);
-    double mean = 0;
+    DataPointRun run(generator, maxSteps);
+    if (!run.HasLength())
+        return run.Result(false);
+    handler(PointEvent::LengthChosen, run.Steps(), inputs);
     for (int32_t walk = 1; walk <= inputs.walks;) {
-        if (inputs.stopped) {
-            result.outcome = PointOutcome::Dropped;
-            return result;
-        }
+        if (inputs.stopped)
+            return run.Result(true);
         if (walk % 50 == 0) {
-            handler(PointEvent::Pause, result.steps, inputs);
+            handler(PointEvent::Pause, run.Steps(), inputs);
             // Stop drops the point anyway; fewer walks asked for now end it (and never divide by
             // a count of 0 or less).
             if (inputs.stopped || walk > inputs.walks)
                 continue;
         }
-        const int32_t dimension = ValidDimension(inputs.dimension);
-        const LatticePoint end = Walk(generator, dimension, result.steps, inputs.stepWidth);
-        if (const std::optional<uint32_t> s = KeptSquaredDistance(end, dimension)) {
-            mean = AddWalkToMean(mean, *s, inputs.walks);
+        if (run.Walk(generator, ValidDimension(inputs.dimension), inputs.stepWidth, inputs.walks))
             walk = CheckedAdd(walk, 1);
-        }
-        handler(PointEvent::WalkDone, result.steps, inputs);
+        handler(PointEvent::WalkDone, run.Steps(), inputs);
     }
-    result.rms = std::sqrt(static_cast<long double>(mean));
-    result.outcome = inputs.stopped ? PointOutcome::Dropped : PointOutcome::Made;
-    return result;
+    return run.Result(inputs.stopped);
 }
 
 StepWidthCheck CheckStepWidth(std::string_view editText) {

@@ -57,11 +57,12 @@ std::optional<uint32_t> KeptSquaredDistance(const std::array<int32_t, 4>& end, i
 // double.
 double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks);
 
-// One data point: N := Round(10^(Random(1001) / 1000 * log10 maxSteps)), then inputs.walks
-// walks of N steps by Walk, discarding and repeating every walk whose end point has a coordinate
-// of 65536 or more in absolute value or whose squared distance reaches 4294967295; RowRms is
-// the square root of the mean squared distance. Throws IntegerOverflow when the walk arithmetic
-// leaves 32 bits; errors of the handler pass through.
+// A data point made the window's way, walk by walk on this thread with the hand-overs between
+// (DataPointRun makes it): N := Round(10^(Random(1001) / 1000 * log10 maxSteps)), then
+// inputs.walks walks of N steps by Walk, discarding and repeating every walk whose end point has
+// a coordinate of 65536 or more in absolute value or whose squared distance reaches 4294967295;
+// RowRms is the square root of the mean squared distance. Throws IntegerOverflow when the walk
+// arithmetic leaves 32 bits; errors of the handler pass through.
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler);
 

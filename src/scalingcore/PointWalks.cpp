@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "core/GeneratorJump.h"
 #include "scalingcore/LatticeWalks.h"
@@ -122,9 +121,6 @@ void WalkThreads::Run(const std::function<void()>& work) {
 
 namespace {
 
-// Walks looked at together: discarded walks are rare, so the first batch mostly finishes the
-// point; the bound keeps the end points of a batch small.
-constexpr int64_t kMostWalksAtOnce = 1 << 16;
 // Below this many steps in a batch, waking the other threads costs more than they save.
 constexpr int64_t kStepsWorthAThread = 1 << 20;
 // Steps of a walk between two looks at the stop flag: milliseconds of work on any path, so
@@ -135,9 +131,6 @@ constexpr int32_t kStepsBetweenLooks = 1 << 22;
 constexpr int64_t kItemsPerThread = 16;
 // ... but none so short that taking it (a shared counter, a jump of the generator) would count.
 constexpr int64_t kFewestStepsPerItem = 1 << 18;
-
-// A walk's end point; its parts may be added by several threads at once.
-using SharedEnd = std::array<std::atomic<int32_t>, 4>;
 
 // How a batch is cut into items: runs of whole walks, or parts of one walk.
 struct Cut {
@@ -263,61 +256,13 @@ void WalkBatch(Batch& batch, WalkThreads& threads) {
 
 }  // namespace
 
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      WalkThreads& threads, const std::atomic<bool>& stop) {
-    const uint32_t pointStart = generator.State();
-    double mean = 0;
-    int32_t kept = 0;
-    int64_t used = 0;  // walks begun, discarded ones included
-    std::vector<SharedEnd> ends(static_cast<size_t>(std::min<int64_t>(inputs.walks, kMostWalksAtOnce)));
-    while (kept < inputs.walks) {
-        const int64_t count = std::min<int64_t>(inputs.walks - kept, kMostWalksAtOnce);
-        for (int64_t i = 0; i < count; ++i)
-            for (std::atomic<int32_t>& coordinate : ends[static_cast<size_t>(i)])
-                coordinate.store(0, std::memory_order_relaxed);
-        Batch batch{pointStart, used, count, steps, inputs, stop, ends.data(), {}, 0};
-        WalkBatch(batch, threads);
-        // A thread that saw the flag left its walks undone; the flag stays set, so this sees it.
-        if (stop)
-            return std::nullopt;
-        for (int64_t i = 0; i < count; ++i) {
-            ++used;
-            LatticePoint end{};
-            for (size_t axis = 0; axis < end.size(); ++axis)
-                end[axis] = ends[static_cast<size_t>(i)][axis].load(std::memory_order_relaxed);
-            if (const std::optional<uint32_t> s = KeptSquaredDistance(end, inputs.dimension)) {
-                mean = AddWalkToMean(mean, *s, inputs.walks);
-                if (++kept == inputs.walks)
-                    break;
-            }
-        }
-    }
-    generator.SetState(
-        GeneratorJump::Of(static_cast<uint64_t>(used) * static_cast<uint64_t>(std::max(steps, 0)))
-            .Apply(pointStart));
-    return std::sqrt(static_cast<long double>(mean));
-}
-
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      int threads, const std::atomic<bool>& stop) {
-    WalkThreads pool(threads);
-    return PointWalks(generator, steps, inputs, pool, stop);
-}
-
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
-                              const std::atomic<bool>& stop) {
-    DataPointResult point;
-    point.steps = WalkLength(generator.Random(1001), inputs.maxSteps);
-    const std::optional<long double> rms = PointWalks(generator, point.steps, inputs, threads, stop);
-    point.outcome = rms ? PointOutcome::Made : PointOutcome::Dropped;
-    point.rms = rms.value_or(0);
-    return point;
-}
-
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, int threads,
-                              const std::atomic<bool>& stop) {
-    WalkThreads pool(threads);
-    return MakeDataPoint(generator, inputs, pool, stop);
+bool MakeWalkEnds(uint32_t pointStart, int64_t first, int64_t count, int32_t steps,
+                  const ScalingInputs& inputs, WalkThreads& threads, const std::atomic<bool>& stop,
+                  SharedEnd* ends) {
+    Batch batch{pointStart, first, count, steps, inputs, stop, ends, {}, 0};
+    WalkBatch(batch, threads);
+    // A thread that saw the flag left its walks undone; the flag stays set, so this sees it.
+    return !stop;
 }
 
 }  // namespace vyk

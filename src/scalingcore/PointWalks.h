@@ -1,17 +1,16 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
 #include "core/RandomGenerator.h"
-#include "scalingcore/DataPoint.h"
 
 namespace vyk {
 
@@ -58,26 +57,22 @@ class WalkThreads {
     std::vector<std::thread> helpers_;
 };
 
-// The walks of a data point of `steps` steps spread over `threads`. Every walk draws `steps`
-// numbers, so walk i (counted from 0, discarded ones included) begins where an exact jump of
-// i * steps draws from `generator` lands, and a part of a walk where the jump to its first draw
-// lands; the kept walks are added to the mean in their order. So the point, and the generator's
-// state after it, are those of the window's walks one after another, whatever the number of
-// threads. Returns R_rms.
-// Every thread looks at `stop` before each walk and every few million steps inside one; once set
-// (it is never cleared) the point is given up: nothing is returned and the generator's state is
-// of no use any more.
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      WalkThreads& threads, const std::atomic<bool>& stop);
-// The same with threads started for this point alone.
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      int threads, const std::atomic<bool>& stop);
+// A walk's end point; the parts of one walk may be added by several threads at once.
+using SharedEnd = std::array<std::atomic<int32_t>, 4>;
 
-// One data point as window 2.2 makes it from unchanged inputs: N from one draw, then its walks;
-// Dropped when `stop` ended it before its last walk.
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
-                              const std::atomic<bool>& stop);
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, int threads,
-                              const std::atomic<bool>& stop);
+// The most walks of a point made at once: discarded walks are rare, so the first walks asked for
+// mostly finish the point; the bound keeps their end points few.
+inline constexpr int64_t kMostWalksAtOnce = 1 << 16;
+
+// Walks first ... first + count - 1 of a point of `steps` steps, walk i (counted from 0, discarded
+// ones included) beginning where an exact jump of i * steps draws from the generator's state
+// `pointStart` lands, and a part of a walk where the jump to its first draw lands: so the end
+// points are those of the walks one after another, whatever the number of threads. They go to
+// ends[0 ... count - 1], which must be all 0. Every thread looks at `stop` before each walk and
+// every few million steps inside one; false when it was set (it is never cleared), and the end
+// points are then of no use.
+bool MakeWalkEnds(uint32_t pointStart, int64_t first, int64_t count, int32_t steps,
+                  const ScalingInputs& inputs, WalkThreads& threads, const std::atomic<bool>& stop,
+                  SharedEnd* ends);
 
 }  // namespace vyk

@@ -6,6 +6,7 @@
 
 #include "core/Numbers.h"
 #include "fit/ExponentFit.h"
+#include "scalingcore/DataPointRun.h"
 #include "scalingcore/DataSet.h"
 
 namespace vyk {
