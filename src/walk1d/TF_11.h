@@ -10,6 +10,7 @@
 #include "uikit/CopyButton.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk {
 
@@ -50,8 +51,6 @@ class TF_11 : public WalkWindow {
   private:
     void FormCreate();
     void ClearLists();
-    // Lists a whole walk; false when the list is full and the run has stopped.
-    bool ListWalk(int32_t r);
 
     QString msg01_;
     QString msg02_;

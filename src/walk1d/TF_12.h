@@ -11,6 +11,7 @@
 #include "uikit/CopyButton.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk {
 
