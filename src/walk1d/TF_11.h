@@ -40,7 +40,6 @@ class TF_11 : public WalkWindow {
 
     int32_t NumWalks = 0;
     int32_t NumSteps = 0;
-    int32_t Sum = 0;
     int32_t WalksDone = 0;
 
   protected:

@@ -44,8 +44,6 @@ class TF_12 : public WalkWindow {
     int32_t WalksPerMean = 0;
     int32_t NumMeans = 0;
     int32_t MeansDone = 0;
-    int32_t Sum = 0;
-    double Mean = 0;
 
   protected:
     void RunWalks() override;
