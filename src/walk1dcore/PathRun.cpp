@@ -21,15 +21,26 @@ int64_t PathRun::Step(int64_t budget) {
         return 0;
     }
     const auto n = static_cast<int32_t>(std::min<int64_t>(budget, numSteps_ - stepsDone_));
-    for (int32_t i = 0; i < n; ++i) {
-        // Counted before the draw, as the window's counter shows it: a step whose list entry
-        // finds no memory is the step the run ended at.
-        ++stepsDone_;
-        const int32_t step = UnitStep(generator_);
-        sum_ += step;
-        steps_.push_back(step);
-        path_.Add(sum_);
+    // Counted in registers: the lists' stores could otherwise be the counters' own, for all the
+    // compiler knows. A step is counted before its draw, as the window's counter shows it, so a
+    // step whose list entry finds no memory is the step the run ended at.
+    int32_t sum = sum_;
+    int32_t done = stepsDone_;
+    try {
+        for (int32_t i = 0; i < n; ++i) {
+            ++done;
+            const int32_t step = UnitStep(generator_);
+            sum += step;
+            steps_.push_back(step);
+            path_.Add(sum);
+        }
+    } catch (...) {
+        sum_ = sum;
+        stepsDone_ = done;
+        throw;
     }
+    sum_ = sum;
+    stepsDone_ = done;
     return n;
 }
 
