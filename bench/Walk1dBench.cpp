@@ -9,10 +9,40 @@
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"
+#include "walk1dcore/EndPointRun.h"
 #include "walk1dcore/ExactLaws.h"
+#include "walk1dcore/ListLimits.h"
+#include "walk1dcore/MeanRun.h"
+#include "walk1dcore/PathRun.h"
+#include "walk1dcore/StepWidthRun.h"
 
 namespace vyk::bench {
 namespace {
+
+// The runs of windows 1.0 to 1.3 without a window, in slices of the points the window passes
+// between two looks at the clock, with the memory that a run takes beyond what the process held
+// before it. The lists' memory budget is asked as by the window.
+constexpr int64_t kPointsPerSlice = 256;
+constexpr uint32_t kSeed = 17;
+
+template <typename MakeRun>
+void MeasureRunObjects(benchmark::State& state, MakeRun makeRun) {
+    double peakMb = 0, addedMb = 0;
+    int64_t lines = 0;
+    for (auto _ : state) {
+        const double beforeMb = ResidentMb();
+        ResetPeakResident();
+        lines = makeRun([](SteppedRun& run) {
+            while (!run.Done())
+                run.Step(kPointsPerSlice);
+        });
+        peakMb = std::max(peakMb, PeakResidentMb());
+        addedMb = std::max(addedMb, PeakResidentMb() - beforeMb);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["peak_rss_mb"] = peakMb;
+    state.counters["added_rss_mb"] = addedMb;
+}
 
 // Whole runs of windows 1.0 to 1.3, with the worst wait of a click meanwhile and the memory that
 // a run takes beyond what the program held before it.
@@ -88,8 +118,17 @@ void Enter13(int64_t width, bool randomLength, int64_t walks, int64_t steps) {
 
 // Argument: steps, every step listed.
 void BM_Window10Run(benchmark::State& state) {
-    Enter10(state.range(0));
-    MeasureRuns(state, F_10, F_10->Memo1);
+    const auto numSteps = static_cast<int32_t>(state.range(0));
+    MeasureRunObjects(state, [&](const auto& drive) {
+        RandomGenerator generator;
+        generator.SetState(kSeed);
+        StepBits steps;
+        PathSummary path;
+        PathRun run(generator, numSteps, steps, path);
+        drive(run);
+        benchmark::DoNotOptimize(run.Sum());
+        return static_cast<int64_t>(steps.size());
+    });
 }
 BENCHMARK(BM_Window10Run)
     ->Arg(100000)
@@ -100,8 +139,17 @@ BENCHMARK(BM_Window10Run)
 
 // Arguments: walks, steps per walk. 10⁵ walks of 10 steps make a list of 10⁵ lines.
 void BM_Window11Run(benchmark::State& state) {
-    Enter11(state.range(0), state.range(1));
-    MeasureRuns(state, F_11, F_11->Memo1);
+    const auto walks = static_cast<int32_t>(state.range(0));
+    const auto numSteps = static_cast<int32_t>(state.range(1));
+    MeasureRunObjects(state, [&](const auto& drive) {
+        RandomGenerator generator;
+        generator.SetState(kSeed);
+        CompactIntegers endPoints;
+        const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+        EndPointRun run(generator, walks, numSteps, endPoints, &share);
+        drive(run);
+        return static_cast<int64_t>(endPoints.size());
+    });
 }
 BENCHMARK(BM_Window11Run)
     ->Args({10000, 1000})
@@ -173,8 +221,18 @@ BENCHMARK(BM_Window13ExactLaw)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Arguments: steps, walks per mean, means.
 void BM_Window12Run(benchmark::State& state) {
-    Enter12(state.range(0), state.range(1), state.range(2));
-    MeasureRuns(state, F_12, F_12->Memo1);
+    const auto numSteps = static_cast<int32_t>(state.range(0));
+    const auto walksPerMean = static_cast<int32_t>(state.range(1));
+    const auto numMeans = static_cast<int32_t>(state.range(2));
+    MeasureRunObjects(state, [&](const auto& drive) {
+        RandomGenerator generator;
+        generator.SetState(kSeed);
+        ChunkedVector<double> means;
+        const ListMemoryShare share([&] { return means.BytesHeld(); });
+        MeanRun run(generator, numSteps, walksPerMean, numMeans, means, &share);
+        drive(run);
+        return static_cast<int64_t>(means.size());
+    });
 }
 BENCHMARK(BM_Window12Run)
     ->Args({1000, 100, 100})
@@ -185,8 +243,19 @@ BENCHMARK(BM_Window12Run)
 
 // Arguments: random step length (0 or 1), walks, steps per walk; the step width is 3.
 void BM_Window13Run(benchmark::State& state) {
-    Enter13(3, state.range(0) != 0, state.range(1), state.range(2));
-    MeasureRuns(state, F_13, F_13->Memo1);
+    const bool randomLength = state.range(0) != 0;
+    const auto walks = static_cast<int32_t>(state.range(1));
+    const auto numSteps = static_cast<int32_t>(state.range(2));
+    MeasureRunObjects(state, [&](const auto& drive) {
+        RandomGenerator generator;
+        generator.SetState(kSeed);
+        CompactIntegers endPoints;
+        const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+        StepWidthRun run(generator, 3, walks, numSteps, endPoints, &share);
+        run.SetRandomLength(randomLength);
+        drive(run);
+        return static_cast<int64_t>(endPoints.size());
+    });
 }
 BENCHMARK(BM_Window13Run)
     ->Args({0, 10000, 1000})

@@ -31,32 +31,38 @@ void ProcessPendingEvents();
 // Processes events at least once, then waits for events until the time is up, without spinning.
 void Delay_seconds(double seconds);
 
-// Paces a run loop's hand-overs: a loop that steps millions of times asks Due() at every step
-// and hands over only when the interval has passed since the last hand-over ended, so a click is
-// still handled within a few milliseconds while the loop is not slowed by repaints.
+// Paces a run's hand-overs: a run that passes millions of hand-over points tells the pacer how
+// many it passed, and hands over only when the interval has passed since the last hand-over
+// ended, so a click is still handled within a few milliseconds while the run is not slowed by
+// repaints.
 class HandOverPacer {
   public:
     HandOverPacer();
-    // Reading the clock costs as much as a few steps of a walk, so it is read only at every
-    // 256th question; a step takes nanoseconds, so that is still within microseconds.
-    bool Due() {
+    // Reading the clock costs as much as a few steps of a walk, so it is read only after every
+    // 256 points; a step takes nanoseconds, so that is still within microseconds. A run does at
+    // most this many points between two questions.
+    int64_t PointsPerQuestion() const { return interval_.count() == 0 ? 1 : kPointsPerClockRead; }
+    bool DueAfter(int64_t points) {
         if (interval_.count() == 0)
             return true;
-        if ((++questions_ & 255) != 0)
+        points_ += points;
+        if (points_ < kPointsPerClockRead)
             return false;
+        points_ = 0;
         return Clock::now() - last_ >= interval_;
     }
     // Counts the next interval from now, after the hand-over's own work.
     void Restart() { last_ = Clock::now(); }
 
-    // Tests hand over at every step, so that what a click changes is fixed to a step.
+    // Tests hand over at every point, so that what a click changes is fixed to a step.
     static void SetInterval(std::chrono::microseconds interval);
 
   private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point last_;
+    static constexpr int64_t kPointsPerClockRead = 256;
     std::chrono::microseconds interval_;
-    uint32_t questions_ = 0;
+    int64_t points_ = 0;
 };
 
 }  // namespace vyk

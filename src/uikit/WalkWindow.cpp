@@ -100,6 +100,31 @@ void WalkWindow::ReadCopyTexts(std::span<std::string> texts) const {
         texts[k] = LangText(("CopyTxt[" + std::to_string(k) + "]").c_str()).toStdString();
 }
 
+RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgress,
+                         const std::function<void()>& readInputs) {
+    for (;;) {
+        int64_t points = 0;
+        try {
+            points = run.Step(pacer_.PointsPerQuestion());
+        } catch (...) {
+            takeProgress();
+            throw;
+        }
+        takeProgress();
+        if (run.Done())
+            break;
+        if (pacer_.DueAfter(points))
+            HandOver();
+        if (Stopped)
+            run.Stop();
+        if (readInputs)
+            readInputs();
+    }
+    if (run.End() == RunEnd::ListFull)
+        StopRunWithMessage("ListMemoryFull");
+    return run.End();
+}
+
 void WalkWindow::HandOver() {
     if (ViewDue())
         FlushView();

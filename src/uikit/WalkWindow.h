@@ -7,6 +7,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,13 +16,13 @@
 #include "uikit/ExperimentWindow.h"
 #include "uikit/FormLayout.h"
 #include "uikit/LineList.h"
-#include "walk1dcore/ListLimits.h"
+#include "walk1dcore/SteppedRun.h"
 
 namespace vyk {
 
 // The Start/Stop pattern of the walk windows (1.0 to 1.3 and 2.1): Btn_Go toggles between the stopped and
-// the running state, and a run is a loop inside the click that hands over to the event loop,
-// where Stop, closing the window or a change of language take effect.
+// the running state, and a run is driven inside the click, handing over to the event loop between
+// slices of its work, where Stop, closing the window or a change of language take effect.
 class WalkWindow : public ExperimentWindow {
   public:
     // The window with its designed outer size (also its minimum) and screen place.
@@ -54,15 +55,14 @@ class WalkWindow : public ExperimentWindow {
     // Reads an entry by the whole-number rule into value, which keeps what the rule yields also
     // for an invalid entry; an invalid one is reported with the message.
     bool ReadEntry(QLineEdit* entry, const QString& message, int32_t& value);
-    // A run whose list would take the lists of all windows past their memory budget with one more
-    // entry stops here and says so; the list keeps what it holds. True when the run is to end.
-    template <typename List>
-    bool StopIfListFull(const ListMemoryShare& share, const List& list) {
-        if (share.Allows(list.BytesHeld(), list.BytesAfterPush()))
-            return false;
-        StopRunWithMessage("ListMemoryFull");
-        return true;
-    }
+    // Drives a run of the window's experiment to its end, handing over to the event loop between
+    // its slices when due; a Stop seen there stops the run. After every slice, also one that
+    // failed, takeProgress puts what the run made into the window's members; before every further
+    // slice, readInputs gives the run what may have changed during the hand-over. A run ended by a
+    // list beyond the lists' memory budget stops the window and says so; the list keeps what it
+    // holds. Returns how the run ended.
+    RunEnd Drive(SteppedRun& run, const std::function<void()>& takeProgress,
+                 const std::function<void()>& readInputs = {});
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
@@ -70,21 +70,15 @@ class WalkWindow : public ExperimentWindow {
     // Reads the headings of the copied table, "CopyTxt[0]", "CopyTxt[1]", ..., in that order.
     void ReadCopyTexts(std::span<std::string> texts) const;
 
-    // Called by the run loop at every step: every few milliseconds lets the event loop handle
-    // what is waiting, and every 25 ms (fast enough for the eye) puts the run's progress on the
-    // controls first; a repaint costs far more than a walk.
-    void HandOverIfDue() {
-        if (pacer_.Due())
-            HandOver();
-    }
-    void HandOver();
-
     // The kept captions of Btn_Go; ApplyLanguage reads them and then calls ShowGoCaption.
     QString startCaption_;
     QString stopCaption_;
     void ShowGoCaption();
 
   private:
+    // Lets the event loop handle what is waiting, and every 25 ms (fast enough for the eye) puts
+    // the run's progress on the controls first; a repaint costs far more than a walk.
+    void HandOver();
     bool ViewDue();
     // Stops the run with the list as it is and tells why, with the text of this key.
     void StopRunWithMessage(const char* messageKey);

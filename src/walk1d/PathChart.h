@@ -22,13 +22,11 @@ class PathChart : public QObject {
     explicit PathChart(WalkWindow* window);
 
     ChartPane* Pane() const { return pane_; }
-    // A walk of `steps` steps begins at position 0.
-    void StartRun(int64_t steps) {
+    // A walk of `steps` steps begins: its run keeps its path in the summary returned.
+    PathSummary& StartRun(int64_t steps) {
         steps_ = steps > 0 ? steps : 0;
-        summary_.Start(steps_);
+        return summary_;
     }
-    // The position after the next step.
-    void Add(int32_t position) { summary_.Add(position); }
     // While the pane is open, draws the walk so far; the window calls it as its list follows the run.
     void Follow();
     // The chart's table: a row a column of the summary, with its steps, lowest, highest and last position.

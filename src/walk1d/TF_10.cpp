@@ -3,7 +3,7 @@
 #include "chart/ChartPane.h"
 #include "uikit/Controls.h"
 #include "uikit/ProgramServices.h"
-#include "walk1dcore/WalkArithmetic.h"
+#include "walk1dcore/PathRun.h"
 
 namespace vyk {
 
@@ -77,18 +77,13 @@ void TF_10::RunWalks() {
     if (!ReadEntry(n_schritte_edit, msg01_, NumSteps))
         return;
     Sum = 0;
-    Chart->StartRun(NumSteps);
-    RandomGenerator& generator = TheProgram->Generator();
-    for (int64_t i = 1; i <= NumSteps; ++i) {
-        if (Stopped)
-            break;
-        pendingStep_ = static_cast<int32_t>(i);
-        const int32_t step = UnitStep(generator);
-        Sum += step;
-        steps_.push_back(step);
-        Chart->Add(Sum);
-        HandOverIfDue();
-    }
+    PathRun run(TheProgram->Generator(), NumSteps, steps_, Chart->StartRun(NumSteps));
+    int32_t stepTaken = 0;
+    Drive(run, [&] {
+        Sum = run.Sum();
+        if (run.StepsDone() != stepTaken)
+            pendingStep_ = stepTaken = run.StepsDone();
+    });
     FlushView();
     Summe_edit->setText(QString::number(Sum));
 }

@@ -1,11 +1,10 @@
 #include "walk1d/TF_11.h"
 
-#include <algorithm>
-
 #include "chart/ChartPane.h"
 #include "core/Numbers.h"
 #include "uikit/Controls.h"
 #include "uikit/ProgramServices.h"
+#include "walk1dcore/EndPointRun.h"
 #include "walk1dcore/ListLimits.h"
 #include "walk1dcore/WalkArithmetic.h"
 #include "walk1dcore/WalkTables.h"
@@ -105,42 +104,13 @@ void TF_11::ClearLists() {
     endPoints_.clear();
 }
 
-bool TF_11::ListWalk(int32_t r) {
-    if (StopIfListFull(listShare_, endPoints_))
-        return false;
-    ++WalksDone;
-    endPoints_.push_back(r);
-    return true;
-}
-
 void TF_11::RunWalks() {
     WalksDone = 0;
     ClearLists();
     if (!ReadEntry(n_ketten_edit, msg01_, NumWalks) || !ReadEntry(n_schritte_edit, msg02_, NumSteps))
         return;
-    // R = 2k − N for k steps of +1 out of N: the list keeps k, in the bits that N needs.
-    const int64_t n = std::max(NumSteps, 0);
-    endPoints_.reset(-n, n, 2);
-    RandomGenerator& generator = TheProgram->Generator();
-    // 64-bit counters: a count of 2147483647 must end, not wrap around.
-    for (int64_t w = 1; w <= NumWalks; ++w) {
-        Sum = 0;
-        for (int64_t s = 1; s <= NumSteps; ++s) {
-            // A walk cut short is no walk of N steps: it is not listed.
-            if (Stopped)
-                return;
-            // |Sum| never exceeds the step count, a 32-bit number: no overflow is possible.
-            Sum += UnitStep(generator);
-            HandOverIfDue();
-        }
-        if (!ListWalk(Sum))
-            return;
-        // Walks without steps hand over here instead, so that such a run can still be stopped.
-        if (NumSteps <= 0)
-            HandOverIfDue();
-        if (Stopped)
-            return;
-    }
+    EndPointRun run(TheProgram->Generator(), NumWalks, NumSteps, endPoints_, &listShare_);
+    Drive(run, [&] { WalksDone = run.WalksDone(); });
 }
 
 void TF_11::ListEndPoints(int32_t steps, CompactIntegers endPoints) {

@@ -10,6 +10,7 @@
 #include "uikit/CopyButton.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk {
 
@@ -39,7 +40,6 @@ class TF_11 : public WalkWindow {
 
     int32_t NumWalks = 0;
     int32_t NumSteps = 0;
-    int32_t Sum = 0;
     int32_t WalksDone = 0;
 
   protected:
@@ -50,8 +50,6 @@ class TF_11 : public WalkWindow {
   private:
     void FormCreate();
     void ClearLists();
-    // Lists a whole walk; false when the list is full and the run has stopped.
-    bool ListWalk(int32_t r);
 
     QString msg01_;
     QString msg02_;

@@ -5,6 +5,7 @@
 #include "uikit/ProgramServices.h"
 #include "uikit/UserNumbers.h"
 #include "walk1dcore/ListLimits.h"
+#include "walk1dcore/MeanRun.h"
 #include "walk1dcore/WalkArithmetic.h"
 #include "walk1dcore/WalkTables.h"
 
@@ -152,37 +153,15 @@ void TF_12::RunWalks() {
     ShowBusy(busy_label_1);
     ShowProgress(0);
     decimalSeparator_ = UserDecimalSeparator();
-    RandomGenerator& generator = TheProgram->Generator();
-    // 64-bit counters: a count of 2147483647 must end, not wrap around.
-    for (int64_t e = 1; e <= NumMeans; ++e) {
-        Mean = 0;
-        for (int64_t w = 1; w <= WalksPerMean; ++w) {
-            Sum = 0;
-            for (int64_t s = 1; s <= NumSteps; ++s) {
-                HandOverIfDue();
-                if (Stopped)
-                    return;
-                // |Sum| never exceeds the step count, a 32-bit number: no overflow is possible.
-                Sum += UnitStep(generator);
-            }
-            if (Stopped)
-                return;
-            Mean += static_cast<double>(Sum) / WalksPerMean;
-        }
-        // A mean of whole walks is listed before the run hands over, so that a stop seen there
-        // keeps it: the count of means always matches the list.
-        if (StopIfListFull(listShare_, means_))
-            return;
-        means_.push_back(Mean);
-        MeansDone = static_cast<int32_t>(e);
-        // The busy labels follow at the next hand-over: repainting after every one of many short
-        // ensembles would cost more than the walks.
-        pendingProgress_ = MeansDone;
-        HandOverIfDue();
-        if (Stopped)
-            return;
-    }
-    ResetBusyLabels();
+    MeanRun run(TheProgram->Generator(), NumSteps, WalksPerMean, NumMeans, means_, &listShare_);
+    // The busy labels follow at the next hand-over: repainting after every one of many short
+    // ensembles would cost more than the walks.
+    const RunEnd end = Drive(run, [&] {
+        if (run.MeansDone() != MeansDone)
+            pendingProgress_ = MeansDone = run.MeansDone();
+    });
+    if (end == RunEnd::Finished)
+        ResetBusyLabels();
 }
 
 void TF_12::FlushView() {

@@ -11,6 +11,7 @@
 #include "uikit/CopyButton.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk {
 
@@ -43,8 +44,6 @@ class TF_12 : public WalkWindow {
     int32_t WalksPerMean = 0;
     int32_t NumMeans = 0;
     int32_t MeansDone = 0;
-    int32_t Sum = 0;
-    double Mean = 0;
 
   protected:
     void RunWalks() override;

@@ -1,14 +1,10 @@
 #include "walk1d/TF_13.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 #include "chart/ChartPane.h"
-#include "core/CheckedMath.h"
 #include "uikit/Controls.h"
 #include "uikit/ProgramServices.h"
 #include "walk1dcore/ListLimits.h"
+#include "walk1dcore/StepWidthRun.h"
 #include "walk1dcore/WalkArithmetic.h"
 #include "walk1dcore/WalkTables.h"
 
@@ -148,33 +144,22 @@ void TF_13::RunWalks() {
         !ReadEntry(n_schritte_edit, msg03_, NumSteps))
         return;
     ShowBusy(busy_label);
-    // |R| is at most |λ|·N and fits 32 bits: the list keeps R in the bits of that range.
-    const int64_t reach = std::min<int64_t>(std::abs(int64_t{MaxStep}) * std::max(NumSteps, 0),
-                                            int64_t{std::numeric_limits<int32_t>::max()} + 1);
-    endPoints_.reset(-reach, std::min<int64_t>(reach, std::numeric_limits<int32_t>::max()));
-    RandomGenerator& generator = TheProgram->Generator();
-    // 64-bit counters: a count of 2147483647 must end, not wrap around.
-    for (int64_t w = 1; w <= NumWalks; ++w) {
-        Sum = 0;
-        for (int64_t s = 1; s <= NumSteps; ++s) {
-            // The box is read at every step: a click during the run changes the rule from the next step on.
-            Sum = CheckedAdd(Sum, VariableWidthStep(generator, MaxStep, CBox_Max->isChecked()));
-            HandOverIfDue();
-            if (Stopped)
-                return;
-        }
-        if (StopIfListFull(listShare_, endPoints_))
-            return;
-        endPoints_.push_back(Sum);
-        WalksDone = static_cast<int32_t>(w);
-        // The busy label follows at the next hand-over: repainting after every one of many short
-        // walks would cost more than the walks.
-        pendingProgress_ = WalksDone;
-        if (Stopped)
-            return;
-        HandOverIfDue();
-    }
-    ResetBusyLabel();
+    StepWidthRun run(TheProgram->Generator(), MaxStep, NumWalks, NumSteps, endPoints_, &listShare_);
+    // The box is read before every slice of the run: a click during the run changes the rule
+    // from the next step on.
+    const auto readBox = [&] { run.SetRandomLength(CBox_Max->isChecked()); };
+    readBox();
+    // The busy label follows at the next hand-over: repainting after every one of many short
+    // walks would cost more than the walks.
+    const RunEnd end = Drive(
+        run,
+        [&] {
+            if (run.WalksDone() != WalksDone)
+                pendingProgress_ = WalksDone = run.WalksDone();
+        },
+        readBox);
+    if (end == RunEnd::Finished)
+        ResetBusyLabel();
 }
 
 void TF_13::FlushView() {

@@ -12,6 +12,7 @@
 #include "uikit/CopyButton.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk {
 
@@ -48,7 +49,6 @@ class TF_13 : public WalkWindow {
     int32_t NumWalks = 0;
     int32_t NumSteps = 0;
     int32_t WalksDone = 0;
-    int32_t Sum = 0;
     std::string StepHeading;
 
   protected:

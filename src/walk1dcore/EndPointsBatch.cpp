@@ -1,8 +1,6 @@
 #include "walk1dcore/EndPointsBatch.h"
 
-#include <algorithm>
-
-#include "walk1dcore/WalkArithmetic.h"
+#include "walk1dcore/EndPointRun.h"
 #include "walk1dcore/WalkTables.h"
 
 namespace vyk {
@@ -21,18 +19,13 @@ CompactIntegers EndPointList(int32_t steps) {
 
 CompactIntegers EndPointWalks(int32_t steps, int32_t walks, RandomGenerator& generator,
                               const std::atomic<bool>& stop) {
-    CompactIntegers endPoints = EndPointList(steps);
-    for (int32_t w = 0; w < walks; ++w) {
-        int32_t sum = 0;
-        for (int32_t left = steps;; left -= kStepsBetweenLooks) {
-            if (stop.load(std::memory_order_relaxed))
-                return endPoints;
-            for (int32_t s = std::min(left, kStepsBetweenLooks); s > 0; --s)
-                sum += UnitStep(generator);
-            if (left <= kStepsBetweenLooks)
-                break;
-        }
-        endPoints.push_back(sum);
+    CompactIntegers endPoints;
+    EndPointRun run(generator, walks, steps, endPoints);
+    // The run returns at the end of every walk and after at most kStepsBetweenLooks steps of one.
+    while (!run.Done()) {
+        if (stop.load(std::memory_order_relaxed))
+            run.Stop();
+        run.Step(kStepsBetweenLooks);
     }
     return endPoints;
 }

@@ -12,7 +12,9 @@ namespace vyk {
 // out here because the walks take it in their innermost loops.
 inline int32_t UnitStep(RandomGenerator& generator) {
     generator.Random(1);  // the step's length, always 1
-    return generator.Random(2) == 0 ? -1 : 1;
+    // 0 gives −1 and 1 gives +1, in arithmetic: the sign is a coin toss, which a branch would
+    // mispredict every other step.
+    return 2 * static_cast<int32_t>(generator.Random(2)) - 1;
 }
 
 // R², exact: |R| may exceed 46340, so the square needs 64 bits.

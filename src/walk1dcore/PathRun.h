@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/ChunkedVector.h"
+#include "core/RandomGenerator.h"
+#include "walk1dcore/PathSummary.h"
+#include "walk1dcore/SteppedRun.h"
+
+namespace vyk {
+
+// Window 1.0's run: one walk of ±1 steps, every step kept in `steps` and the path in `path`
+// (started here at position 0). A hand-over point follows every step; a stop ends the walk there.
+class PathRun final : public SteppedRun {
+  public:
+    PathRun(RandomGenerator& generator, int32_t numSteps, StepBits& steps, PathSummary& path);
+
+    int64_t Step(int64_t budget) override;
+
+    // The position after the steps made, and their number (with a step whose entry found no
+    // memory).
+    int32_t Sum() const { return sum_; }
+    int32_t StepsDone() const { return stepsDone_; }
+
+  private:
+    RandomGenerator& generator_;
+    int32_t numSteps_;
+    StepBits& steps_;
+    PathSummary& path_;
+    int32_t sum_ = 0;
+    int32_t stepsDone_ = 0;
+};
+
+}  // namespace vyk

@@ -1,0 +1,145 @@
+#include "walk1dcore/EndPointRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <vector>
+
+#include "support/RunSlices.h"
+#include "walk1dcore/EndPointsBatch.h"
+#include "walk1dcore/ListLimits.h"
+
+namespace vyk::test {
+namespace {
+
+// The end points of `walks` walks of `steps` ±1 steps drawn one after another from kRunState.
+std::vector<int64_t> ReferenceEndPoints(int32_t walks, int32_t steps) {
+    RandomGenerator reference;
+    reference.SetState(kRunState);
+    std::vector<int64_t> ends;
+    for (int32_t w = 0; w < walks; ++w) {
+        int64_t sum = 0;
+        for (int32_t s = 0; s < steps; ++s)
+            sum += reference.RandomStep(-1, false);
+        ends.push_back(sum);
+    }
+    return ends;
+}
+
+std::vector<int64_t> Values(const CompactIntegers& list) {
+    std::vector<int64_t> values;
+    for (size_t i = 0; i < list.size(); ++i)
+        values.push_back(list[i]);
+    return values;
+}
+
+struct EndPointCase {
+    const char* name;
+    int32_t walks;
+    int32_t steps;
+    int64_t budget;
+};
+
+// Window 1.1's end points are those of successive walks, in whatever slices the run is done; a
+// hand-over point follows every step, or every walk when walks have no steps.
+TEST(EndPointRunTest, EndPointsAreThoseOfSuccessiveWalks) {
+    const EndPointCase cases[] = {{"one call", 6, 10, kWholeRun},
+                                  {"a point a call", 6, 10, 1},
+                                  {"slices of seven", 6, 10, 7},
+                                  {"odd steps", 5, 7, 3},
+                                  {"no walks", 0, 10, 1},
+                                  {"walks without steps", 4, 0, 1},
+                                  {"a negative step count", 3, -2, 1}};
+    for (const EndPointCase& c : cases) {
+        RandomGenerator generator;
+        generator.SetState(kRunState);
+        CompactIntegers endPoints;
+        EndPointRun run(generator, c.walks, c.steps, endPoints);
+        const std::vector<int64_t> passed = RunInSlices(run, c.budget);
+        const int32_t steps = std::max(c.steps, 0);
+        EXPECT_EQ(Values(endPoints), ReferenceEndPoints(c.walks, steps)) << c.name;
+        EXPECT_EQ(run.WalksDone(), c.walks) << c.name;
+        EXPECT_EQ(run.End(), RunEnd::Finished) << c.name;
+        EXPECT_EQ(Total(passed), c.steps > 0 ? int64_t{c.walks} * c.steps : c.walks) << c.name;
+        EXPECT_EQ(generator.State(), StateAfterUnitSteps(int64_t{c.walks} * steps)) << c.name;
+        // The list takes the bits of the step count only: R = 2k − N.
+        EXPECT_EQ(endPoints.bits(), static_cast<unsigned>(std::bit_width(static_cast<uint32_t>(steps))))
+            << c.name;
+    }
+}
+
+// A call returns at the end of every walk, however large its budget: the batch mode looks at a
+// stop before every walk.
+TEST(EndPointRunTest, EveryWalkEndsACall) {
+    RandomGenerator generator;
+    generator.SetState(kRunState);
+    CompactIntegers endPoints;
+    EndPointRun run(generator, 3, 10, endPoints);
+    EXPECT_EQ(RunInSlices(run, kWholeRun), (std::vector<int64_t>{10, 10, 10, 0}));
+}
+
+// A walk cut short is no walk of N steps: it is not listed. A stop at a walk's last point keeps
+// that walk, which is whole.
+TEST(EndPointRunTest, StopListsOnlyWholeWalks) {
+    const struct {
+        const char* name;
+        int64_t stopAt;
+        int32_t listed;
+    } cases[] = {{"in the second walk", 15, 1},
+                 {"at the second walk's end", 20, 2},
+                 {"in the first walk", 5, 0},
+                 {"after the first step", 1, 0}};
+    for (const auto& c : cases) {
+        RandomGenerator generator;
+        generator.SetState(kRunState);
+        CompactIntegers endPoints;
+        EndPointRun run(generator, 3, 10, endPoints);
+        RunInSlices(run, 1, c.stopAt);
+        EXPECT_EQ(run.End(), RunEnd::Stopped) << c.name;
+        EXPECT_EQ(Values(endPoints), ReferenceEndPoints(c.listed, 10)) << c.name;
+        EXPECT_EQ(run.WalksDone(), c.listed) << c.name;
+        EXPECT_EQ(generator.State(), StateAfterUnitSteps(c.stopAt)) << c.name;
+    }
+}
+
+// A list of one step per walk keeps one bit per walk: a budget of one chunk of words (64 Ki
+// words) holds 4 Mi walks, and the next walk ends the run with the walks made kept.
+TEST(EndPointRunTest, ListBeyondItsShareOfTheBudgetEndsTheRun) {
+    SetListMemoryBudget(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16));
+    RandomGenerator generator;
+    generator.SetState(kRunState);
+    CompactIntegers endPoints;
+    const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+    EndPointRun run(generator, 5000000, 1, endPoints, &share);
+    RunInSlices(run, 256);
+    SetListMemoryBudget(0);
+    EXPECT_EQ(run.End(), RunEnd::ListFull);
+    EXPECT_EQ(run.WalksDone(), 1 << 22);
+    EXPECT_EQ(endPoints.size(), size_t{1} << 22);
+    // The walk that found no room was drawn.
+    EXPECT_EQ(generator.State(), StateAfterUnitSteps((1 << 22) + 1));
+}
+
+// The batch mode's walks are the window's, also where it looks at a stop inside a walk (every
+// 2^20 steps); a stop before the first walk makes none.
+TEST(EndPointRunTest, BatchWalksAreTheWindowsWalks) {
+    const struct {
+        const char* name;
+        int32_t walks, steps;
+        bool stopped;
+    } cases[] = {{"short walks", 50, 9, false},
+                 {"walks longer than a look", 2, (1 << 20) + 5, false},
+                 {"stopped before the first walk", 5, 9, true}};
+    for (const auto& c : cases) {
+        RandomGenerator generator;
+        generator.SetState(kRunState);
+        const std::atomic<bool> stop{c.stopped};
+        const CompactIntegers endPoints = EndPointWalks(c.steps, c.walks, generator, stop);
+        EXPECT_EQ(Values(endPoints), ReferenceEndPoints(c.stopped ? 0 : c.walks, c.steps)) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vyk::test
