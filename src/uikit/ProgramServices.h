@@ -29,8 +29,6 @@ class ProgramServices {
     // The language files of the program folder.
     virtual const std::vector<std::string>& LangFileNames() const = 0;
 
-    int32_t RandomInt(int32_t n) { return generator_.RandomInt(n); }
-    int32_t RandomStep(int32_t range, bool allowZero) { return generator_.RandomStep(range, allowZero); }
     RandomGenerator& Generator() { return generator_; }
 
     // Runs a read of the settings file during start-up. A settings file that exists but cannot be

@@ -15,6 +15,7 @@
 #include "uikit/Platform.h"
 #include "uikit/ProgramServices.h"
 #include "uikit/UserNumbers.h"
+#include "walk2dcore/LatticeWalkRun.h"
 #include "walk2dcore/Walk2dSettings.h"
 
 namespace vyk {
@@ -166,13 +167,13 @@ void TF_21::StartRun() {
 }
 
 void TF_21::RunWalk(int32_t target) {
-    Walk.BeginRun();
+    LatticeWalkRun run(Walk, target);
     n_schritte_label->show();
     LabelRe->hide();
-    for (int32_t i = 1; i < target && !Stopped;) {
-        ++i;
-        const int axis = Walk.Step(i, TheProgram->RandomStep(6, false));
-        n_schritte_label->setText(QString::number(i));
+    // A Stop handed over during a frame's delay ends the run before its next step.
+    while (!Stopped && !run.Done()) {
+        const int axis = run.Step(TheProgram->Generator());
+        n_schritte_label->setText(QString::number(run.Point()));
         FitLabelToText(n_schritte_label);
         // Steps along axis 3 do not change the picture: no frame, no delay.
         if (axis != 3)
