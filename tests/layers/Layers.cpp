@@ -1,8 +1,10 @@
 #include "layers/Layers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <optional>
+#include <string_view>
 
 namespace vyk::layers {
 
@@ -15,6 +17,37 @@ const std::set<std::string> kGuiFree = {"core", "lang", "fit", "walk1dcore", "wa
 std::set<std::string> Joined(std::set<std::string> a, const std::set<std::string>& b) {
     a.insert(b.begin(), b.end());
     return a;
+}
+
+// The text after `prefix` up to `end`, when the line (blanks before it aside) begins with prefix.
+std::optional<std::string> Quoted(std::string_view line, std::string_view prefix, char end) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || line.substr(start, prefix.size()) != prefix)
+        return std::nullopt;
+    const std::string_view rest = line.substr(start + prefix.size());
+    const size_t stop = rest.find(end);
+    if (stop == std::string_view::npos)
+        return std::nullopt;
+    return std::string(rest.substr(0, stop));
+}
+
+// The folder of a program header ("core/Files.h" gives "core"), or nothing.
+std::optional<std::string> IncludedFolder(std::string_view line) {
+    const std::optional<std::string> header = Quoted(line, "#include \"", '"');
+    if (!header)
+        return std::nullopt;
+    const size_t slash = header->find('/');
+    if (slash == std::string::npos || slash == 0)
+        return std::nullopt;
+    return header->substr(0, slash);
+}
+
+// A Qt header ("QString" of <QString>), or nothing.
+std::optional<std::string> IncludedQtHeader(std::string_view line) {
+    std::optional<std::string> header = Quoted(line, "#include <", '>');
+    if (!header || !header->starts_with('Q'))
+        return std::nullopt;
+    return header;
 }
 
 std::vector<fs::path> SourceFiles(const fs::path& folder) {
@@ -63,8 +96,6 @@ const LayerTable& ProgramLayers() {
 }
 
 std::vector<std::string> IncludeFaults(const fs::path& sourceRoot, const LayerTable& table) {
-    static const std::regex kProgramInclude(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/[^"]+")");
-    static const std::regex kQtInclude(R"(^\s*#\s*include\s*<(Q[A-Za-z0-9_/]*)>)");
     std::vector<std::string> faults;
     for (const fs::path& folder : Folders(sourceRoot)) {
         const std::string name = folder.filename().string();
@@ -79,13 +110,12 @@ std::vector<std::string> IncludeFaults(const fs::path& sourceRoot, const LayerTa
             for (int number = 1; std::getline(in, line); ++number) {
                 const std::string where =
                     name + "/" + file.filename().string() + ":" + std::to_string(number) + ": ";
-                std::smatch match;
-                if (std::regex_search(line, match, kProgramInclude)) {
-                    const std::string included = match[1];
-                    if (included != name && !layer->second.mayInclude.contains(included))
-                        faults.push_back(where + "includes " + included + "/");
-                } else if (!layer->second.qt && std::regex_search(line, match, kQtInclude)) {
-                    faults.push_back(where + "includes Qt's " + match[1].str());
+                if (const std::optional<std::string> included = IncludedFolder(line)) {
+                    if (*included != name && !layer->second.mayInclude.contains(*included))
+                        faults.push_back(where + "includes " + *included + "/");
+                } else if (const std::optional<std::string> qt = IncludedQtHeader(line);
+                           qt && !layer->second.qt) {
+                    faults.push_back(where + "includes Qt's " + *qt);
                 }
             }
         }
@@ -94,7 +124,6 @@ std::vector<std::string> IncludeFaults(const fs::path& sourceRoot, const LayerTa
 }
 
 std::vector<std::string> LibraryFaults(const fs::path& sourceRoot, const LayerTable& table) {
-    static const std::regex kFeeds(R"((add_library|target_sources|vyk_widget_library)\((vyk_[a-z0-9]+))");
     std::vector<std::string> faults;
     for (const fs::path& folder : Folders(sourceRoot)) {
         const std::string name = folder.filename().string();
@@ -104,9 +133,16 @@ std::vector<std::string> LibraryFaults(const fs::path& sourceRoot, const LayerTa
         std::ifstream in(folder / "CMakeLists.txt");
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::set<std::string> libraries;
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), kFeeds); it != std::sregex_iterator();
-             ++it)
-            libraries.insert((*it)[2]);
+        for (const std::string_view command : {"add_library(", "target_sources(", "vyk_widget_library("})
+            for (size_t at = text.find(command); at != std::string::npos; at = text.find(command, at + 1)) {
+                size_t end = at + command.size();
+                while (end < text.size() &&
+                       (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                    ++end;
+                const std::string library = text.substr(at + command.size(), end - at - command.size());
+                if (library.starts_with("vyk_"))
+                    libraries.insert(library);
+            }
         if (libraries != std::set<std::string>{layer->second.library})
             faults.push_back(name + ": feeds " + std::to_string(libraries.size()) + " libraries, not only " +
                              layer->second.library);
