@@ -37,9 +37,7 @@ int64_t EndPointRun::Step(int64_t budget) {
                     continue;
                 break;
             }
-            // A push within the memory the list holds needs no look at the budget.
-            if (share_ && endPoints_.BytesAfterPush() > endPoints_.BytesHeld() &&
-                !share_->Allows(endPoints_.BytesHeld(), endPoints_.BytesAfterPush())) {
+            if (!MayPush(share_, endPoints_)) {
                 end_ = RunEnd::ListFull;
                 break;
             }

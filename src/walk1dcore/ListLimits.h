@@ -38,6 +38,13 @@ class ListMemoryShare {
     std::function<size_t()> bytesHeld_;
 };
 
+// True when one more value may go into the list: within the budget that share keeps, or always
+// when there is no share (the batch, which keeps no list on screen).
+template <typename List>
+bool MayPush(const ListMemoryShare* share, const List& list) {
+    return !share || share->Allows(list.BytesHeld(), list.BytesAfterPush());
+}
+
 // Tests set small bounds; 0 gives back the program's own.
 void SetListMemoryBudget(size_t bytes);
 void SetCopyTextLimit(size_t bytes);

@@ -59,7 +59,7 @@ int64_t MeanRun::Step(int64_t budget) {
             case Phase::ListMean:
                 // A mean of whole walks is listed before the run hands over, so that a stop seen
                 // there keeps it: the count of means always matches the list.
-                if (share_ && !share_->Allows(means_.BytesHeld(), means_.BytesAfterPush())) {
+                if (!MayPush(share_, means_)) {
                     end_ = RunEnd::ListFull;
                     break;
                 }

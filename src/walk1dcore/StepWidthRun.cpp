@@ -55,7 +55,7 @@ int64_t StepWidthRun::Step(int64_t budget) {
                 phase_ = Phase::Walking;
                 break;
             case Phase::ListWalk:
-                if (share_ && !share_->Allows(endPoints_.BytesHeld(), endPoints_.BytesAfterPush())) {
+                if (!MayPush(share_, endPoints_)) {
                     end_ = RunEnd::ListFull;
                     break;
                 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
 #include "walk1dcore/SteppedRun.h"
 
@@ -25,6 +26,14 @@ inline std::vector<int64_t> RunInSlices(SteppedRun& run, int64_t budget, int64_t
             run.Stop();
     }
     return passed;
+}
+
+// The values of a run's list, to compare with a reference.
+inline std::vector<int64_t> Values(const CompactIntegers& list) {
+    std::vector<int64_t> values;
+    for (size_t i = 0; i < list.size(); ++i)
+        values.push_back(list[i]);
+    return values;
 }
 
 inline int64_t Total(const std::vector<int64_t>& passed) {

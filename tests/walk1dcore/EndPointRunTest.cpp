@@ -28,13 +28,6 @@ std::vector<int64_t> ReferenceEndPoints(int32_t walks, int32_t steps) {
     return ends;
 }
 
-std::vector<int64_t> Values(const CompactIntegers& list) {
-    std::vector<int64_t> values;
-    for (size_t i = 0; i < list.size(); ++i)
-        values.push_back(list[i]);
-    return values;
-}
-
 struct EndPointCase {
     const char* name;
     int32_t walks;

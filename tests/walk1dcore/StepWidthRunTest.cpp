@@ -30,13 +30,6 @@ std::vector<int64_t> ReferenceEndPoints(int32_t maxStep, int32_t walks, int32_t 
     return ends;
 }
 
-std::vector<int64_t> Values(const CompactIntegers& list) {
-    std::vector<int64_t> values;
-    for (size_t i = 0; i < list.size(); ++i)
-        values.push_back(list[i]);
-    return values;
-}
-
 constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 
 struct WidthCase {
