@@ -31,6 +31,7 @@
 #include "core/ProcessMemory.h"
 #include "core/ProgramFolder.h"
 #include "lang/LanguageFiles.h"
+#include "scalingcore/DataSet.h"
 #include "scalingcore/ScalingBatch.h"
 #include "walk1dcore/EndPointsBatch.h"
 
@@ -62,6 +63,7 @@ struct Options {
     QCommandLineOption width{"width", "scaling: step width, 1 to 50.", "S"};
     QCommandLineOption walks{"walks", "Walks per data point (scaling) or in all (endpoints).", "W"};
     QCommandLineOption max{"max", "scaling: longest walk length N.", "N"};
+    QCommandLineOption model{"model", "scaling: random (default), non-reversing or self-avoiding.", "MODEL"};
     QCommandLineOption points{"points", "scaling: data points to make, 1 to 49999.", "P"};
     QCommandLineOption steps{"steps", "endpoints: steps of every walk, at least 1.", "N"};
     QCommandLineOption seed{"seed", "State of the generator at the start (default: from the clock).", "X"};
@@ -77,8 +79,8 @@ struct Options {
                              "PERCENT"};
 
     QList<QCommandLineOption> All() const {
-        return {batch, dimension, width,  walks, max,   points, steps,
-                seed,  threads,   output, chart, force, scale};
+        return {batch, dimension, width,   walks,  max,   model, points,
+                steps, seed,      threads, output, chart, force, scale};
     }
 };
 
@@ -113,6 +115,16 @@ int64_t RequiredNumber(const QCommandLineParser& parser, const QCommandLineOptio
     if (!parser.isSet(option))
         throw BadArguments(MessageText("BatchNeedsOption", {mode, Name(option)}));
     return NumberOption(parser, option, low, high);
+}
+
+WalkModel ModelOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (!parser.isSet(option))
+        return WalkModel::Random;
+    const std::string name = parser.value(option).toStdString();
+    const std::optional<WalkModel> model = ModelNamed(name);
+    if (!model)
+        throw BadArguments(MessageText("BatchModel", {name}));
+    return *model;
 }
 
 void RefuseOptions(const QCommandLineParser& parser, std::initializer_list<const QCommandLineOption*> options,
@@ -279,7 +291,9 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     inputs.stepWidth = static_cast<int32_t>(RequiredNumber(parser, o.width, "scaling", 1, 50));
     inputs.walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "scaling", 1, 2147483647));
     inputs.maxSteps = static_cast<int32_t>(RequiredNumber(parser, o.max, "scaling", 1, 2147483647));
-    const auto points = static_cast<int32_t>(RequiredNumber(parser, o.points, "scaling", 1, 49999));
+    inputs.model = ModelOption(parser, o.model);
+    const auto points =
+        static_cast<int32_t>(RequiredNumber(parser, o.points, "scaling", 1, DataSet::kMaxPoints));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
@@ -290,7 +304,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
 
     const FileTexts headings{texts.Text("F22", "OutfileTxt[0]"), texts.Text("F22", "OutfileTxt[1]"),
                              texts.Text("F22", "OutfileTxt[2]")};
-    WriteTempHeader(path, inputs.dimension, headings);
+    WriteTempHeader(path, inputs.dimension, headings, inputs.model);
     int32_t made = 0;
     std::optional<std::string> writeFailure;
     {
@@ -306,7 +320,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
             writeFailure = error.what();
         }
     }
-    std::fputs(ScalingFitReport(path, seed).c_str(), stdout);
+    std::fputs(ScalingFitReport(path, seed, inputs.model).c_str(), stdout);
     std::fflush(stdout);
     if (chart)
         drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps}, TextsOf(texts), *chart);
@@ -336,7 +350,7 @@ void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& pro
 
 int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
                  const BatchChartDrawing& drawing) {
-    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.points, &o.threads}, "endpoints");
+    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.model, &o.points, &o.threads}, "endpoints");
     // Walks of 0 steps end where they begin: a table of zeros says nothing.
     const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 1, 2147483647));
     const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
@@ -441,8 +455,9 @@ int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
 bool IsCommandLineRun(int argc, char** argv) {
     // Every option but --scale, which the windows take; Qt's own options stay theirs.
     static constexpr std::string_view kOptions[] = {
-        "--batch", "--help", "-h",       "--help-all", "--version", "-v",        "--dimension", "--width",
-        "--walks", "--max",  "--points", "--steps",    "--seed",    "--threads", "--output",    "--force"};
+        "--batch",     "--help",  "-h",        "--help-all", "--version", "-v",
+        "--dimension", "--width", "--walks",   "--max",      "--model",   "--points",
+        "--steps",     "--seed",  "--threads", "--output",   "--force"};
     if (AsksForChart(argc, argv))
         return true;
     for (int i = 1; i < argc; ++i) {

@@ -335,6 +335,7 @@ constexpr LangText kExtras[] = {
     {"BatchScaleOption", "--scale vergrößert die Fenster und ist keine Option von --batch"},
     {"BatchNoMode", "diese Optionen brauchen --batch scaling oder --batch endpoints"},
     {"BatchMode", "--batch verlangt scaling oder endpoints, nicht \"%1\""},
+    {"BatchModel", "--model verlangt random, non-reversing oder self-avoiding, nicht \"%1\""},
     {"BatchUnexpectedArgument", "unerwartetes Argument \"%1\""},
     {"BatchUnknownOption", "unbekannte Option %1"},
     {"BatchMissingValue", "%1 braucht einen Wert"},

@@ -48,6 +48,7 @@ LoadedDataFile LoadDataFile(const std::filesystem::path& path, const KnownHeadin
         return tooLong();
     const HeadingsCheck headings = CheckHeadings(first, second, known);
     file.dimension = headings.dimension;
+    file.model = ModelOfFirstHeading(first);
     if (!headings.passed)
         return refused(headings.fault);
     int64_t firstEmptyLine = 0;  // of the empty lines read since the last point

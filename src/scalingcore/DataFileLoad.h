@@ -19,6 +19,7 @@ struct LoadedDataFile {
     // As in CheckedDataFile.
     DataFileFault fault;
     std::optional<int32_t> dimension;
+    WalkModel model = WalkModel::Random;
     // When Ok: the points taken as data lines in the writer's form, and their number.
     std::string dataLines;
     int32_t points = 0;

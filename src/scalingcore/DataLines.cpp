@@ -101,6 +101,13 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
+WalkModel ModelOfFirstHeading(std::string_view line) {
+    const std::vector<std::string> fields = SplitLine(line);
+    if (fields.size() < 3)
+        return WalkModel::Random;
+    return ModelNamed(fields.back()).value_or(WalkModel::Random);
+}
+
 FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0) {
     FirstHeading heading;
     if (const std::optional<std::string> value = HeadingValue(line, outfileTxt0)) {
@@ -187,6 +194,7 @@ CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& kno
     }
     const HeadingsCheck headings = CheckHeadings(lines[0], lines[1], known);
     file.dimension = headings.dimension;
+    file.model = ModelOfFirstHeading(lines[0]);
     if (!headings.passed) {
         file.fault = headings.fault;
         return file;
@@ -207,7 +215,7 @@ CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& kno
 }
 
 std::string NormalisedDataFile(const CheckedDataFile& file, const FileTexts& texts) {
-    std::string content = TempHeaderText(file.dimension.value_or(0), texts);
+    std::string content = TempHeaderText(file.dimension.value_or(0), texts, file.model);
     for (const DataPointLine& point : file.points)
         content += DataLineText(point.steps, point.rms);
     return content;
@@ -220,7 +228,7 @@ std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known,
     size_t first = 0;
     if (lines.size() >= 2) {
         if (const HeadingsCheck headings = CheckHeadings(lines[0], lines[1], known); headings.passed) {
-            text = TempHeaderText(*headings.dimension, texts);
+            text = TempHeaderText(*headings.dimension, texts, ModelOfFirstHeading(lines[0]));
             first = 2;
         }
     }

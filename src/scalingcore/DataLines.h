@@ -8,6 +8,7 @@
 
 #include "scalingcore/LineFault.h"
 #include "scalingcore/TempFile.h"
+#include "scalingcore/WalkModel.h"
 
 namespace vyk {
 
@@ -34,6 +35,10 @@ struct FirstHeading {
     std::optional<int32_t> dimension;
 };
 FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0);
+
+// The model a first heading line names by its last field, when it has three or more: a file of the
+// random walk names none, and a name this program does not know is taken as the random walk's.
+WalkModel ModelOfFirstHeading(std::string_view line);
 
 // The second heading line passes when it begins with outfileTxt1 and a value.
 bool CheckSecondHeading(std::string_view line, std::string_view outfileTxt1);
@@ -74,7 +79,8 @@ struct CheckedDataFile {
     // a refused file; loading takes it only from a file that passed, so a refused file changes
     // nothing.
     std::optional<int32_t> dimension;
-    std::vector<DataPointLine> points;  // when Ok
+    WalkModel model = WalkModel::Random;  // of the first line, taken with the dimension
+    std::vector<DataPointLine> points;    // when Ok
 };
 CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known);
 
@@ -88,7 +94,7 @@ struct HeadingsCheck {
 HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known);
 
 // A data file's content with its two headings in the language of `texts` when they are those of
-// a known language (the dimension kept); any other content as it stands. Every line ends in CR LF.
+// a known language (the dimension and model kept); any other content as it stands. Every line ends in CR LF.
 std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known, const FileTexts& texts);
 
 // A checked file in the writer's form: the headings with its dimension and the current texts,

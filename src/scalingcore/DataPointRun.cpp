@@ -4,27 +4,63 @@
 #include <cmath>
 #include <vector>
 
+#include "core/CheckedMath.h"
 #include "core/GeneratorJump.h"
+#include "scalingcore/NonReversingWalk.h"
+#include "scalingcore/PivotChain.h"
 
 namespace vyk {
 
-DataPointRun::DataPointRun(RandomGenerator& generator, int32_t maxSteps) : hasLength_(maxSteps >= 1) {
-    if (hasLength_)
-        steps_ = WalkLength(generator.Random(1001), maxSteps);
+namespace {
+
+// The start of a point's chain from one draw, scattered over the generator's cycle so that the
+// chain does not run along the program's own sequence (a mixing function of the hash tables).
+uint32_t ChainStart(RandomGenerator& generator) {
+    generator.Random(1);
+    uint32_t x = generator.State();
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
 }
 
-DataPointRun DataPointRun::OfLength(int32_t steps) {
+}  // namespace
+
+DataPointRun::DataPointRun(RandomGenerator& generator, int32_t maxSteps, WalkModel model)
+    : model_(model), hasLength_(maxSteps >= 1) {
+    if (!hasLength_)
+        return;
+    steps_ = WalkLength(generator.Random(1001), maxSteps);
+    if (model_ == WalkModel::SelfAvoiding)
+        chainStart_ = ChainStart(generator);
+}
+
+DataPointRun DataPointRun::OfLength(int32_t steps, WalkModel model) {
     DataPointRun run;
+    run.model_ = model;
     run.hasLength_ = true;
     run.steps_ = steps;
     return run;
 }
 
 bool DataPointRun::Walk(RandomGenerator& generator, int32_t dimension, int32_t stepWidth, int32_t walks) {
-    return TakeWalk(vyk::Walk(generator, dimension, steps_, stepWidth), dimension, walks);
+    const LatticePoint end = model_ == WalkModel::NonReversing
+                                 ? NonReversingWalk(generator, dimension, steps_, stepWidth)
+                                 : vyk::Walk(generator, dimension, steps_, stepWidth);
+    return TakeWalk(end, dimension, walks);
 }
 
 bool DataPointRun::TakeWalk(const LatticePoint& end, int32_t dimension, int32_t walks) {
+    if (model_ != WalkModel::Random) {
+        long double square = 0;
+        for (int32_t k = 0; k < dimension; ++k)
+            square += static_cast<long double>(end[static_cast<size_t>(k)]) * end[static_cast<size_t>(k)];
+        mean_ = static_cast<double>(mean_ + square / walks);
+        ++kept_;
+        return true;
+    }
     const std::optional<uint32_t> s = KeptSquaredDistance(end, dimension);
     if (!s)
         return false;
@@ -33,8 +69,26 @@ bool DataPointRun::TakeWalk(const LatticePoint& end, int32_t dimension, int32_t 
     return true;
 }
 
+bool DataPointRun::WalkSelfAvoiding(const ScalingInputs& inputs, const std::atomic<bool>& stop) {
+    RandomGenerator chain;
+    chain.SetState(chainStart_);
+    const std::optional<std::vector<LatticePoint>> ends =
+        SelfAvoidingEnds(chain, inputs.dimension, steps_, inputs.walks - kept_, stop);
+    if (!ends)
+        return false;
+    for (const LatticePoint& end : *ends) {
+        LatticePoint scaled{};
+        for (size_t axis = 0; axis < end.size(); ++axis)
+            scaled[axis] = CheckedMul(end[axis], inputs.stepWidth);
+        TakeWalk(scaled, inputs.dimension, inputs.walks);
+    }
+    return true;
+}
+
 bool DataPointRun::WalkTheRest(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
                                const std::atomic<bool>& stop) {
+    if (model_ == WalkModel::SelfAvoiding)
+        return WalkSelfAvoiding(inputs, stop);
     const uint32_t pointStart = generator.State();
     int64_t used = 0;  // walks begun, discarded ones included
     std::vector<SharedEnd> ends(
@@ -73,7 +127,7 @@ DataPointResult DataPointRun::Result(bool stopped) const {
 
 DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
                               const std::atomic<bool>& stop) {
-    DataPointRun run(generator, inputs.maxSteps);
+    DataPointRun run(generator, inputs.maxSteps, inputs.model);
     const bool stopped = run.HasLength() && !run.WalkTheRest(generator, inputs, threads, stop);
     return run.Result(stopped);
 }
@@ -86,7 +140,7 @@ DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& i
 
 std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
                                       WalkThreads& threads, const std::atomic<bool>& stop) {
-    DataPointRun run = DataPointRun::OfLength(steps);
+    DataPointRun run = DataPointRun::OfLength(steps, inputs.model);
     if (!run.WalkTheRest(generator, inputs, threads, stop))
         return std::nullopt;
     return run.Rms();

@@ -8,6 +8,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/LatticeWalks.h"
 #include "scalingcore/PointWalks.h"
+#include "scalingcore/WalkModel.h"
 
 namespace vyk {
 
@@ -19,20 +20,26 @@ namespace vyk {
 class DataPointRun {
   public:
     // Draws N := WalkLength(Random(1001), maxSteps); a maximum below 1 draws nothing and leaves the
-    // point without a length.
-    DataPointRun(RandomGenerator& generator, int32_t maxSteps);
-    // A point whose N is given instead of drawn.
-    static DataPointRun OfLength(int32_t steps);
+    // point without a length. A self-avoiding point draws once more: the start of its own chain.
+    DataPointRun(RandomGenerator& generator, int32_t maxSteps, WalkModel model = WalkModel::Random);
+    // A point whose N is given instead of drawn; a self-avoiding one starts its chain at 0.
+    static DataPointRun OfLength(int32_t steps, WalkModel model = WalkModel::Random);
 
     bool HasLength() const { return hasLength_; }
     int32_t Steps() const { return steps_; }
 
-    // The next walk from `generator`, made here on this thread, and taken as TakeWalk takes it.
-    // Throws IntegerOverflow when a coordinate leaves 32 bits.
+    // The next walk of a random or non-reversing point from `generator`, made here on this thread,
+    // and taken as TakeWalk takes it. Throws IntegerOverflow when a coordinate leaves 32 bits.
     bool Walk(RandomGenerator& generator, int32_t dimension, int32_t stepWidth, int32_t walks);
     // The next walk's end point: kept into the mean of `walks` walks when KeptSquaredDistance
-    // keeps it; whether it was.
+    // keeps it; whether it was. Walks of the other models are always kept: they have no limit
+    // of their own to keep, and on a line, where they are rods, every one would be discarded.
     bool TakeWalk(const LatticePoint& end, int32_t dimension, int32_t walks);
+
+    // The walks of a self-avoiding point, samples of its own chain: they draw nothing from the
+    // program's generator, so any thread may make them. False when `stop` ended them. Throws
+    // IntegerOverflow when a coordinate times the step width leaves 32 bits.
+    bool WalkSelfAvoiding(const ScalingInputs& inputs, const std::atomic<bool>& stop);
 
     // The walks still missing up to inputs.walks kept ones, made by `threads` from the generator's
     // state, each positioned by a jump, and the generator left where the last walk used ends.
@@ -49,6 +56,8 @@ class DataPointRun {
   private:
     DataPointRun() = default;
 
+    WalkModel model_ = WalkModel::Random;
+    uint32_t chainStart_ = 0;
     bool hasLength_ = false;
     int32_t steps_ = 0;
     int32_t kept_ = 0;

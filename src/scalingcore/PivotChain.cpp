@@ -1,5 +1,7 @@
 #include "scalingcore/PivotChain.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -107,10 +109,39 @@ std::optional<std::vector<LatticePoint>> Joined(const PivotChain& first, const P
     return sites;
 }
 
-void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves) {
-    for (int64_t i = 0; i < moves; ++i)
+// Thrown out of a burn-in or a spacing that `stop` ends; caught below.
+struct ChainStopped {};
+
+// A move is at most one pass over the chain: looking at the flag before each keeps a stop prompt.
+void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const std::atomic<bool>& stop) {
+    for (int64_t i = 0; i < moves; ++i) {
+        if (stop.load(std::memory_order_relaxed))
+            throw ChainStopped{};
         chain.Move(generator);
+    }
 }
+
+PivotChain Equilibrated(RandomGenerator& generator, int dimension, int32_t steps,
+                        const std::atomic<bool>& stop) {
+    if (steps < kShortestJoined) {
+        PivotChain rod(dimension, steps);
+        MoveOn(rod, generator, kRodBurnInPerStep * steps, stop);
+        return rod;
+    }
+    PivotChain first = Equilibrated(generator, dimension, steps / 2, stop);
+    PivotChain second = Equilibrated(generator, dimension, steps - steps / 2, stop);
+    for (;;) {
+        if (std::optional<std::vector<LatticePoint>> sites = Joined(first, second)) {
+            PivotChain joined(dimension, std::move(*sites));
+            MoveOn(joined, generator, kJoinedBurnIn * PivotDecorrelationMoves(steps), stop);
+            return joined;
+        }
+        MoveOn(first, generator, PivotDecorrelationMoves(first.Steps()), stop);
+        MoveOn(second, generator, PivotDecorrelationMoves(second.Steps()), stop);
+    }
+}
+
+const std::atomic<bool> kNeverStopped{false};
 
 }  // namespace
 
@@ -120,34 +151,40 @@ int32_t PivotDecorrelationMoves(int32_t steps) {
 }
 
 PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps) {
-    if (steps < kShortestJoined) {
-        PivotChain rod(dimension, steps);
-        MoveOn(rod, generator, kRodBurnInPerStep * steps);
-        return rod;
-    }
-    PivotChain first = EquilibratedPivotChain(generator, dimension, steps / 2);
-    PivotChain second = EquilibratedPivotChain(generator, dimension, steps - steps / 2);
-    for (;;) {
-        if (std::optional<std::vector<LatticePoint>> sites = Joined(first, second)) {
-            PivotChain joined(dimension, std::move(*sites));
-            MoveOn(joined, generator, kJoinedBurnIn * PivotDecorrelationMoves(steps));
-            return joined;
+    return Equilibrated(generator, dimension, steps, kNeverStopped);
+}
+
+std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
+                                                          int32_t steps, int32_t count,
+                                                          const std::atomic<bool>& stop) {
+    std::vector<LatticePoint> ends;
+    ends.reserve(static_cast<size_t>(std::max(count, 0)));
+    try {
+        PivotChain chain = Equilibrated(generator, dimension, steps, stop);
+        const int64_t spacing = 5 * static_cast<int64_t>(PivotDecorrelationMoves(steps));
+        for (int32_t i = 0; i < count; ++i) {
+            if (i > 0)
+                MoveOn(chain, generator, spacing, stop);
+            const LatticePoint& a = chain.Sites().front();
+            const LatticePoint& b = chain.Sites().back();
+            ends.push_back({b[0] - a[0], b[1] - a[1], b[2] - a[2], b[3] - a[3]});
         }
-        MoveOn(first, generator, PivotDecorrelationMoves(first.Steps()));
-        MoveOn(second, generator, PivotDecorrelationMoves(second.Steps()));
+    } catch (const ChainStopped&) {
+        return std::nullopt;
     }
+    return ends;
 }
 
 std::vector<int64_t> SelfAvoidingSquaredDistances(RandomGenerator& generator, int dimension, int32_t steps,
                                                   int32_t count) {
-    PivotChain chain = EquilibratedPivotChain(generator, dimension, steps);
-    const int64_t spacing = 5 * static_cast<int64_t>(PivotDecorrelationMoves(steps));
+    const std::optional<std::vector<LatticePoint>> ends =
+        SelfAvoidingEnds(generator, dimension, steps, count, kNeverStopped);
     std::vector<int64_t> squares;
-    squares.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int32_t i = 0; i < count; ++i) {
-        if (i > 0)
-            MoveOn(chain, generator, spacing);
-        squares.push_back(chain.SquaredEndDistance());
+    for (const LatticePoint& end : *ends) {
+        int64_t sum = 0;
+        for (int32_t coordinate : end)
+            sum += int64_t{coordinate} * coordinate;
+        squares.push_back(sum);
     }
     return squares;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/RandomGenerator.h"
@@ -54,6 +56,13 @@ int32_t PivotDecorrelationMoves(int32_t steps);
 // visits no site twice. Two independent uniform halves that avoid each other make a uniform walk,
 // so a long walk never needs the long burn-in that a rod would.
 PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps);
+
+// The end points, from the first site, of `count` self-avoiding walks of `steps` steps in lattice
+// units: a chain from a cold start, sampled every few decorrelation times. Nothing when `stop`
+// was set before the last, which it looks at before every move.
+std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
+                                                          int32_t steps, int32_t count,
+                                                          const std::atomic<bool>& stop);
 
 // The squares of the end distances of `count` self-avoiding walks of `steps` steps, in lattice
 // units: a chain from a cold start, sampled every few decorrelation times.

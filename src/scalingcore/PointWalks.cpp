@@ -11,6 +11,7 @@
 
 #include "core/GeneratorJump.h"
 #include "scalingcore/LatticeWalks.h"
+#include "scalingcore/NonReversingWalk.h"
 
 namespace vyk {
 
@@ -148,7 +149,9 @@ Cut CutOf(int64_t count, int32_t steps, const ScalingInputs& inputs, int threads
                           kFewestStepsPerItem, int64_t{kStepsBetweenLooks});
     // The parts add up to the end point only where no coordinate can overflow on the way; a walk
     // that might is made in one piece, which fails at the very step where the window's fails.
+    // A non-reversing walk's parts would need the direction each came from: it is made whole.
     const bool divisible =
+        inputs.model == WalkModel::Random &&
         int64_t{steps} * std::abs(int64_t{inputs.stepWidth}) <= int64_t{std::numeric_limits<int32_t>::max()};
     Cut cut;
     if (length > item && divisible) {
@@ -185,6 +188,11 @@ RandomGenerator GeneratorAfter(uint32_t start, uint64_t draws) {
 // One walk in parts; nothing when `stop` was set before its end.
 std::optional<LatticePoint> StoppableWalk(RandomGenerator& generator, int32_t steps,
                                           const ScalingInputs& inputs, const std::atomic<bool>& stop) {
+    if (inputs.model == WalkModel::NonReversing) {
+        if (stop.load(std::memory_order_relaxed))
+            return std::nullopt;
+        return NonReversingWalk(generator, inputs.dimension, steps, inputs.stepWidth);
+    }
     LatticePoint position{};
     for (int32_t left = steps;;) {
         if (stop.load(std::memory_order_relaxed))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/RandomGenerator.h"
+#include "scalingcore/WalkModel.h"
 
 namespace vyk {
 
@@ -20,6 +21,7 @@ struct ScalingInputs {
     int32_t stepWidth = 1;
     int32_t walks = 10;          // at least 1
     int32_t maxSteps = 1000000;  // at least 1
+    WalkModel model = WalkModel::Random;
 };
 
 // The threads that make a run's walks, started once for the whole run so that no point waits for

@@ -1,8 +1,10 @@
 #include "scalingcore/ScalingBatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "core/Numbers.h"
 #include "fit/ExponentFit.h"
@@ -14,6 +16,13 @@ namespace vyk {
 namespace {
 
 // Enough digits for a script to take the error as it is.
+// The random walk's report stays as it always was; the other models name themselves.
+std::string ModelLine(WalkModel model) {
+    if (model == WalkModel::Random)
+        return {};
+    return "model\t" + std::string(ModelName(model)) + "\n";
+}
+
 std::string ErrorText(const std::optional<long double>& error) {
     if (!error)
         return "-";
@@ -22,23 +31,53 @@ std::string ErrorText(const std::optional<long double>& error) {
     return text;
 }
 
+// Self-avoiding points draw only their length and their chain's start from the generator: a round
+// of them, one a thread, is drawn first and their chains run side by side. The draws are those of
+// the points one after another, so the file is the same for any number of threads.
+void RunSelfAvoidingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator,
+                          WalkThreads& pool, const std::filesystem::path& path, const FileTexts& texts,
+                          const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress) {
+    for (int32_t made = 0; made < points;) {
+        std::vector<DataPointRun> round;
+        for (int32_t i = 0; i < std::min(pool.Count(), points - made); ++i)
+            round.emplace_back(generator, inputs.maxSteps, inputs.model);
+        std::vector<char> walked(round.size(), 0);
+        std::atomic<size_t> next{0};
+        pool.Run([&] {
+            for (size_t i = next++; i < round.size(); i = next++)
+                walked[i] = round[i].WalkSelfAvoiding(inputs, stop);
+        });
+        for (size_t i = 0; i < round.size(); ++i) {
+            if (!walked[i])
+                return;
+            const DataPointResult point = round[i].Result(false);
+            AppendDataLine(path, point.steps, point.rms, inputs.dimension, texts, inputs.model);
+            progress(++made);
+        }
+    }
+}
+
 }  // namespace
 
 void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
                      const std::filesystem::path& path, const FileTexts& texts, const std::atomic<bool>& stop,
                      const std::function<void(int32_t made)>& progress) {
     WalkThreads pool(threads);
+    if (inputs.model == WalkModel::SelfAvoiding) {
+        RunSelfAvoidingBatch(inputs, points, generator, pool, path, texts, stop, progress);
+        return;
+    }
     int32_t made = 0;
     while (made < points) {
         const DataPointResult point = MakeDataPoint(generator, inputs, pool, stop);
         if (point.outcome != PointOutcome::Made)
             break;
-        AppendDataLine(path, point.steps, point.rms, inputs.dimension, texts);
+        AppendDataLine(path, point.steps, point.rms, inputs.dimension, texts, inputs.model);
         progress(++made);
     }
 }
 
-std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed) {
+std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model) {
     const auto data = std::make_unique<DataSet>();
     data->PointCount = ReadDatafile(path, *data, FitRange{});
     const FitLine fit = LinRegression(data->LogSteps.Values(), data->LogRms.Values(), data->PointCount).line;
@@ -51,7 +90,7 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed) {
     }
     return "prefactor\t" + PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
            "exponent\t" + ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" + "points\t" +
-           IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n";
+           IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n" + ModelLine(model);
 }
 
 }  // namespace vyk

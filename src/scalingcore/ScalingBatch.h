@@ -26,7 +26,8 @@ void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerato
 // The fit of the data file at `path` by the linear regression window 2.2 uses, one quantity a
 // line, fields separated by TAB: "prefactor", its F(12, 6) form, its standard error; "exponent",
 // its F(8, 6) form, its standard error; "points", their number; "seed", the seed. A standard
-// error that is not known (two points or fewer) is written as "-".
-std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed);
+// error that is not known (two points or fewer) is written as "-"; a model other than the random
+// walk adds "model" and its name.
+std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model);
 
 }  // namespace vyk

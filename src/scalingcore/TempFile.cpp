@@ -6,8 +6,9 @@
 
 namespace vyk {
 
-std::string TempHeaderText(int32_t dimension, const FileTexts& texts) {
-    return texts.outfileTxt0 + "\t" + IntToStr(dimension) + "\r\n" + texts.outfileTxt1 + "\t" +
+std::string TempHeaderText(int32_t dimension, const FileTexts& texts, WalkModel model) {
+    const std::string modelField = model == WalkModel::Random ? "" : "\t" + std::string(ModelName(model));
+    return texts.outfileTxt0 + "\t" + IntToStr(dimension) + modelField + "\r\n" + texts.outfileTxt1 + "\t" +
            texts.outfileTxt2 + "\r\n";
 }
 
@@ -15,14 +16,16 @@ std::string DataLineText(int32_t steps, long double rms) {
     return IntToStr(steps) + "\t" + FormatScientific23(rms) + "\r\n";
 }
 
-void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const FileTexts& texts) {
-    WriteFileAtomically(path, TempHeaderText(dimension, texts));
+void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const FileTexts& texts,
+                     WalkModel model) {
+    WriteFileAtomically(path, TempHeaderText(dimension, texts, model));
 }
 
 void AppendDataLine(const std::filesystem::path& path, int32_t steps, long double rms, int32_t dimension,
-                    const FileTexts& texts) {
+                    const FileTexts& texts, WalkModel model) {
     // A line without its end is one that a crash cut short; the read-back shows it as no point.
-    AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts), UnendedLine::CutOff);
+    AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts, model),
+                 UnendedLine::CutOff);
 }
 
 }  // namespace vyk

@@ -97,6 +97,29 @@ TEST_F(BatchTest, OneSeedGivesTheSameBytesForAnyThreadCount) {
     EXPECT_EQ(lines[3], "seed\t4711");
 }
 
+// Another model names itself in the file's first line and in a last line of the fit; its bytes,
+// too, do not depend on the number of threads.
+TEST_F(BatchTest, AModelNamesItselfAndGivesTheSameBytesForAnyThreadCount) {
+    for (const char* model : {"non-reversing", "self-avoiding"}) {
+        std::vector<Outcome> runs;
+        std::vector<QByteArray> files;
+        for (int threads : {1, 2}) {
+            const QString name = QString("%1-%2.dat").arg(model).arg(threads);
+            runs.push_back(Vyk({"--batch", "scaling", "--dimension", "2",
+                                "--width", "1",       "--walks",     "8",
+                                "--max",   "2000",    "--points",    "5",
+                                "--seed",  "17",      "--threads",   QString::number(threads),
+                                "--model", model,     "--output",    name}));
+            ASSERT_EQ(runs.back().status, 0) << runs.back().err.toStdString();
+            files.push_back(folder.Read(name));
+        }
+        EXPECT_EQ(files[1], files[0]) << model;
+        EXPECT_EQ(runs[1].out, runs[0].out) << model;
+        EXPECT_TRUE(files[0].startsWith(QByteArray("Dimension:\t2\t") + model + "\r\n")) << model;
+        EXPECT_TRUE(runs[0].out.endsWith(QByteArray("seed\t17\nmodel\t") + model + "\n")) << model;
+    }
+}
+
 TEST_F(BatchTest, TheFileLoadsInWindow22AsThePointsTheWindowMakes) {
     ASSERT_EQ(Vyk(Scaling("run.dat", 2)).status, 0);
     // The window's own walks from the same seed.
@@ -330,6 +353,9 @@ TEST_F(BatchTest, BadArgumentsGetOneLineAndStatus2) {
         QStringList(good) << "--seed"
                           << "4294967296",
         QStringList(good).replaceInStrings(QRegularExpression("^10$"), "1e3"),
+        QStringList(good) << "--model"
+                          << "saw",
+        {"--batch", "endpoints", "--steps", "10", "--walks", "2", "--model", "random"},
     };
     for (const QStringList& arguments : cases) {
         const Outcome run = Vyk(arguments);

@@ -1,0 +1,31 @@
+#include "scalingcore/WalkModel.h"
+
+#include <array>
+
+namespace vyk {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kNames = {"random", "non-reversing", "self-avoiding"};
+constexpr std::array<double, 4> kSelfAvoidingExponents = {1.0, 0.75, 0.5876, 0.5};
+
+}  // namespace
+
+std::string_view ModelName(WalkModel model) {
+    return kNames[static_cast<size_t>(model)];
+}
+
+std::optional<WalkModel> ModelNamed(std::string_view name) {
+    for (WalkModel model : kWalkModels)
+        if (ModelName(model) == name)
+            return model;
+    return std::nullopt;
+}
+
+double ModelExponent(WalkModel model, int dimension) {
+    if (model != WalkModel::SelfAvoiding)
+        return 0.5;
+    return kSelfAvoidingExponents[static_cast<size_t>(dimension - 1)];
+}
+
+}  // namespace vyk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace vyk {
+
+// The chains whose size the scaling experiment measures: the random walk, the walk that never
+// steps straight back, and the walk that visits no site twice (every such walk equally likely).
+enum class WalkModel { Random, NonReversing, SelfAvoiding };
+
+inline constexpr WalkModel kWalkModels[] = {WalkModel::Random, WalkModel::NonReversing,
+                                            WalkModel::SelfAvoiding};
+
+// The name files, the settings and the command line use: "random", "non-reversing",
+// "self-avoiding".
+std::string_view ModelName(WalkModel model);
+std::optional<WalkModel> ModelNamed(std::string_view name);
+
+// The exponent ν of R ~ N^ν that the model has in `dimension` (1 to 4): ½ for walks without
+// memory of more than a step; for the self-avoiding walk 1, ¾ (exact), 0.5876 (computed) and ½
+// (with logarithmic corrections).
+double ModelExponent(WalkModel model, int dimension);
+
+}  // namespace vyk

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/GermanFileTexts.h"
+#include "core/RandomGenerator.h"
+#include "core/TempDir.h"
+#include "scalingcore/DataFileLoad.h"
+#include "scalingcore/DataLines.h"
+#include "scalingcore/DataPointRun.h"
+#include "scalingcore/NonReversingWalk.h"
+#include "scalingcore/ScalingBatch.h"
+#include "scalingcore/TempFile.h"
+#include "scalingcore/WalkModel.h"
+
+namespace vyk::test {
+namespace {
+
+const std::atomic<bool> kNeverStopped{false};
+
+RandomGenerator Seeded(uint32_t state) {
+    RandomGenerator generator;
+    generator.SetState(state);
+    return generator;
+}
+
+TEST(WalkModelTest, EveryModelIsFoundByItsNameAndNoOtherNameIsOne) {
+    for (WalkModel model : kWalkModels)
+        EXPECT_EQ(ModelNamed(ModelName(model)), model);
+    for (const char* name : {"", "Random", "self avoiding", "saw", "random "})
+        EXPECT_FALSE(ModelNamed(name)) << name;
+}
+
+// The random walk's file keeps its two fields; another model follows its dimension.
+TEST(WalkModelFileTest, OnlyAModelOtherThanTheRandomWalkIsNamedInTheFirstLine) {
+    EXPECT_EQ(TempHeaderText(3, GermanFileTexts()), "Dimension:\t3\r\nSchritte\trms-Verschiebung\r\n");
+    EXPECT_EQ(TempHeaderText(3, GermanFileTexts(), WalkModel::Random), TempHeaderText(3, GermanFileTexts()));
+    EXPECT_EQ(TempHeaderText(2, GermanFileTexts(), WalkModel::SelfAvoiding),
+              "Dimension:\t2\tself-avoiding\r\nSchritte\trms-Verschiebung\r\n");
+}
+
+struct ModelLineCase {
+    const char* name;
+    const char* firstLine;
+    WalkModel model;
+};
+
+class ModelLineTest : public testing::TestWithParam<ModelLineCase> {};
+
+// Checked in memory and read from the disk alike; the points load whatever the third field says.
+TEST_P(ModelLineTest, TheFirstLinesLastFieldGivesTheModel) {
+    const ModelLineCase& c = GetParam();
+    const std::string content = std::string(c.firstLine) + "\r\nSchritte\trms-Verschiebung\r\n10\t3.5\r\n";
+    const CheckedDataFile checked = CheckDataFile(content, {GermanFileTexts()});
+    ASSERT_EQ(checked.status, DataFileStatus::Ok);
+    EXPECT_EQ(checked.model, c.model);
+    EXPECT_EQ(checked.dimension, 2);
+    TempDir dir;
+    dir.Write("f.dat", content);
+    const LoadedDataFile loaded = LoadDataFile(dir / "f.dat", {GermanFileTexts()}, 10);
+    ASSERT_EQ(loaded.status, DataFileStatus::Ok);
+    EXPECT_EQ(loaded.model, c.model);
+    EXPECT_EQ(loaded.points, 1);
+    // The temp file made from it names the model as its writer does.
+    EXPECT_EQ(NormalisedDataFile(checked, GermanFileTexts()).substr(0, content.find("\r\n") + 2),
+              TempHeaderText(2, GermanFileTexts(), c.model).substr(0, content.find("\r\n") + 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModelLineTest,
+    testing::Values(ModelLineCase{"TwoFieldsAreTheRandomWalk", "Dimension:\t2", WalkModel::Random},
+                    ModelLineCase{"SelfAvoiding", "Dimension:\t2\tself-avoiding", WalkModel::SelfAvoiding},
+                    ModelLineCase{"NonReversing", "Dimension:\t2\tnon-reversing", WalkModel::NonReversing},
+                    ModelLineCase{"AnUnknownNameIsTheRandomWalk", "Dimension:\t2\tpolymer",
+                                  WalkModel::Random}),
+    [](const testing::TestParamInfo<ModelLineCase>& info) { return std::string(info.param.name); });
+
+ScalingInputs Inputs(int32_t dimension, int32_t width, int32_t walks, int32_t maxSteps, WalkModel model) {
+    ScalingInputs inputs{dimension, width, walks, maxSteps};
+    inputs.model = model;
+    return inputs;
+}
+
+// Walk by walk as a window walks, or by 1 to 3 threads from jumps of the generator: the same
+// points and the generator where the walks one after another leave it.
+TEST(NonReversingPointTest, WalksOneByOneAndByThreadsGiveTheSamePoints) {
+    const ScalingInputs inputs = Inputs(3, 2, 40, 300000, WalkModel::NonReversing);
+    RandomGenerator oneByOne = Seeded(2026);
+    std::vector<DataPointResult> expected;
+    for (int i = 0; i < 4; ++i) {
+        DataPointRun run(oneByOne, inputs.maxSteps, inputs.model);
+        for (int walk = 0; walk < inputs.walks; ++walk)
+            EXPECT_TRUE(run.Walk(oneByOne, inputs.dimension, inputs.stepWidth, inputs.walks));
+        expected.push_back(run.Result(false));
+    }
+    for (int threads : {1, 2, 3}) {
+        RandomGenerator batch = Seeded(2026);
+        WalkThreads pool(threads);
+        for (const DataPointResult& e : expected) {
+            const DataPointResult point = MakeDataPoint(batch, inputs, pool, kNeverStopped);
+            EXPECT_EQ(point.steps, e.steps) << "threads " << threads;
+            EXPECT_EQ(point.rms, e.rms) << "threads " << threads;
+        }
+        EXPECT_EQ(batch.State(), oneByOne.State()) << "threads " << threads;
+    }
+}
+
+// ⟨R²⟩ of the point against the exact law, within five standard errors of the mean of R²
+// (whose variance is about 2/d ⟨R²⟩² for long walks).
+TEST(NonReversingPointTest, TheMeanSquareMatchesTheExactLaw) {
+    constexpr int32_t kSteps = 100, kWalks = 40000, kWidth = 3;
+    RandomGenerator generator = Seeded(77);
+    const std::optional<long double> rms = PointWalks(
+        generator, kSteps, Inputs(2, kWidth, kWalks, kSteps, WalkModel::NonReversing), 2, kNeverStopped);
+    ASSERT_TRUE(rms);
+    const double exact = NonReversingMeanSquare(2, kSteps) * kWidth * kWidth;
+    EXPECT_NEAR(static_cast<double>(*rms * *rms), exact, 5 * exact * std::sqrt(1.0 / kWalks));
+}
+
+// On a line both models are rods: R = N·s exactly, also where the random walk's limit of 65536
+// would discard every walk.
+TEST(WalkModelPointTest, OnALineEveryWalkIsARodAndIsKept) {
+    for (WalkModel model : {WalkModel::NonReversing, WalkModel::SelfAvoiding}) {
+        RandomGenerator generator = Seeded(5);
+        const std::optional<long double> rms =
+            PointWalks(generator, 40000, Inputs(1, 3, 4, 40000, model), 2, kNeverStopped);
+        ASSERT_TRUE(rms) << ModelName(model);
+        EXPECT_EQ(*rms, 120000.0L) << ModelName(model);
+    }
+}
+
+TEST(SelfAvoidingPointTest, AStopSetBeforehandEndsThePointWithoutAResult) {
+    RandomGenerator generator = Seeded(9);
+    DataPointRun run(generator, 1000, WalkModel::SelfAvoiding);
+    const std::atomic<bool> stop{true};
+    EXPECT_FALSE(run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding), stop));
+}
+
+// The points' chains run side by side, but each draws only its length and its chain's start from
+// the generator: the file is the same for any number of threads.
+TEST(SelfAvoidingBatchTest, TheFileIsTheSameForAnyNumberOfThreads) {
+    TempDir dir;
+    std::vector<std::string> files;
+    for (int threads : {1, 2, 3}) {
+        const std::string name = "saw" + std::to_string(threads) + ".dat";
+        RandomGenerator generator = Seeded(31);
+        int32_t made = 0;
+        RunScalingBatch(Inputs(2, 1, 6, 300, WalkModel::SelfAvoiding), 7, generator, threads, dir / name,
+                        GermanFileTexts(), kNeverStopped, [&](int32_t m) { made = m; });
+        EXPECT_EQ(made, 7);
+        files.push_back(dir.Read(name));
+    }
+    EXPECT_EQ(files[1], files[0]);
+    EXPECT_EQ(files[2], files[0]);
+    EXPECT_EQ(files[0].substr(0, files[0].find("\r\n")), "Dimension:\t2\tself-avoiding");
+    const std::string report = ScalingFitReport(dir / "saw1.dat", 31, WalkModel::SelfAvoiding);
+    EXPECT_NE(report.find("points\t7\nseed\t31\nmodel\tself-avoiding\n"), std::string::npos) << report;
+    EXPECT_EQ(ScalingFitReport(dir / "saw1.dat", 31, WalkModel::Random).find("model"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vyk::test
