@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
