@@ -15,6 +15,7 @@
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/TempFile.h"
+#include "support/Window22Driver.h"
 
 namespace vyk::bench {
 namespace {
@@ -57,11 +58,11 @@ void BM_Window22Point(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::resize_file(temp, size);
-        F_22->TakePoint(dropped);
+        Window22().TakePoint(dropped);
         state.ResumeTiming();
-        F_22->TakePoint(point);
+        Window22().TakePoint(point);
     }
-    state.counters["points"] = F_22->Session.Data().PointCount;
+    state.counters["points"] = Window22().Session().Data().PointCount;
 }
 BENCHMARK(BM_Window22Point)->ArgName("points")->Arg(0)->Arg(49998)->Unit(benchmark::kMillisecond);
 
@@ -72,16 +73,16 @@ void BM_Window22RedrawAll(benchmark::State& state) {
     F_22->ShowAndRaise();
     const std::string text = TempFileOf(static_cast<int32_t>(state.range(0)));
     WriteFileAtomically(program.TempFileName.toStdString(), text);
-    F_22->TakePoint({PointOutcome::Dropped, 0, 0});
-    const QCPRange range = F_22->Re_Graph->xAxis->range();
+    Window22().TakePoint({PointOutcome::Dropped, 0, 0});
+    const QCPRange range = Window22().Chart()->xAxis->range();
     bool shifted = false;
     for (auto _ : state) {
         shifted = !shifted;
-        F_22->Re_Graph->xAxis->setRange(range.lower, range.upper + (shifted ? 0.001 : 0));
-        F_22->Re_Graph->Redraw();
+        Window22().Chart()->xAxis->setRange(range.lower, range.upper + (shifted ? 0.001 : 0));
+        Window22().Chart()->Redraw();
     }
-    F_22->Re_Graph->xAxis->setRange(range);
-    state.counters["points"] = F_22->Session.Data().PointCount;
+    Window22().Chart()->xAxis->setRange(range);
+    state.counters["points"] = Window22().Session().Data().PointCount;
 }
 BENCHMARK(BM_Window22RedrawAll)->Arg(49999)->Unit(benchmark::kMillisecond);
 
@@ -108,20 +109,20 @@ void BM_Window22Memory(benchmark::State& state) {
     for (auto _ : state) {
         WriteTempHeader(program.TempFileName.toStdString(), 3,
                         {"Dimension:", "Schritte", "rms-Verschiebung"});
-        F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+        Window22().TakePoint({PointOutcome::Dropped, 0, 0});
         double afterFirst = 0;
-        while (F_22->Session.Data().PointCount < DataSet::kMaxPoints) {
+        while (Window22().Session().Data().PointCount < DataSet::kMaxPoints) {
             const auto steps =
                 static_cast<int32_t>(std::round(std::pow(10.0, generator.Random(1001) / 1000.0 * 6)));
-            F_22->TakePoint({PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
-            if (F_22->Session.Data().PointCount == 1)
+            Window22().TakePoint({PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
+            if (Window22().Session().Data().PointCount == 1)
                 afterFirst = ResidentBytes();
         }
         growth = ResidentBytes() - afterFirst;
-        const auto markers = F_22->Re_Graph->Subset(0)->data();
+        const auto markers = Window22().Chart()->Subset(0)->data();
         chartData = static_cast<double>(markers->size()) * sizeof(QCPGraphData);
     }
-    state.counters["points"] = F_22->Session.Data().PointCount;
+    state.counters["points"] = Window22().Session().Data().PointCount;
     state.counters["growth_MB"] = growth / 1e6;
     state.counters["chart_data_MB"] = chartData / 1e6;
 }
@@ -148,17 +149,17 @@ void BM_LoadDatafile(benchmark::State& state) {
         state.PauseTiming();
         WriteTempHeader(F_Main->TempFileName.toStdString(), 3,
                         {"Dimension:", "Schritte", "rms-Verschiebung"});
-        F_22->TakePoint({PointOutcome::Dropped, 0, 0});
+        Window22().TakePoint({PointOutcome::Dropped, 0, 0});
         const double before = ResidentMb();
         ResetPeakResident();
         AnswerNextOpenDialog(path);
         state.ResumeTiming();
-        F_22->Btn_LoadClick();
+        Window22().Load();
         state.PauseTiming();
         added = std::max(added, PeakResidentMb() - before);
         state.ResumeTiming();
     }
-    state.counters["points"] = F_22->Session.Data().PointCount;
+    state.counters["points"] = Window22().Session().Data().PointCount;
     state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_LoadDatafile)->Arg(1000000)->Unit(benchmark::kMillisecond);

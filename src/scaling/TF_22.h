@@ -47,6 +47,12 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     bool QueryClose() override { return Session.MayClose(); }
     void StopRun() override;
     void FormResize() override;
+    // The standard look with the texts of the language of the moment, then the update.
+    void GraphUpdateLang();
+
+  private:
+    // Tests and benchmarks work the window through its driver, as a user would.
+    friend class Window22Driver;
 
     // Run control: SetStopped(false) runs RunSimulation and returns when the run has ended.
     bool Stopped = true;
@@ -68,8 +74,6 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void TakePoint(const DataPointResult& point);
     // Fills the chart from the data set, fits and shows the fit in the two result labels.
     void GraphUpdateValues();
-    // The standard look with the texts of the language of the moment, then the update.
-    void GraphUpdateLang();
     // The user has applied a customisation of the chart: its settings are kept, and every later
     // standard look (until the next showing, Reset or change of language) is laid over by them.
     void Re_GraphCustomizeDlg();

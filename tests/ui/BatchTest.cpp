@@ -25,6 +25,7 @@
 #include "support/ChartTextBoxes.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 
 namespace vyk::test {
 namespace {
@@ -128,14 +129,14 @@ TEST_F(BatchTest, TheFileLoadsInWindow22AsThePointsTheWindowMakes) {
     StartQuietly();
     F_22->ShowAndRaise();
     platform->fileAnswers = {folder.File("run.dat")};
-    F_22->Btn_Load->click();
-    ASSERT_EQ(F_22->Session.Data().PointCount, 6);
-    EXPECT_EQ(F_22->Session.Dimension(), 1);
+    Window22().Load();
+    ASSERT_EQ(Window22().Session().Data().PointCount, 6);
+    EXPECT_EQ(Window22().Session().Dimension(), 1);
     for (int32_t i = 1; i <= 6; ++i) {
         const DataPointResult p =
             SimulateDataPoint(window, 1000000, {1, 50, 30, false}, [](PointEvent, int32_t, PointInputs&) {});
-        EXPECT_EQ(F_22->Session.Data().Steps[i], p.steps);
-        EXPECT_EQ(F_22->Session.Data().Rms[i], std::stod(FormatScientific23(p.rms)));
+        EXPECT_EQ(Window22().Session().Data().Steps[i], p.steps);
+        EXPECT_EQ(Window22().Session().Data().Rms[i], std::stod(FormatScientific23(p.rms)));
     }
     EXPECT_TRUE(platform->informations.isEmpty());
 }

@@ -14,6 +14,7 @@
 #include "support/ChartTextBoxes.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 #include "walk1d/TF_11.h"
 
 namespace vyk::test {
@@ -33,17 +34,17 @@ class ChartExportTest : public ProgramFixture {
     QCustomPlot& Chart22() {
         F_22->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_22->Edit_n_averages->setText("3");
-        F_22->Edit_n_schritte_max->setText("1000");
+        Window22().SetWalksPerPoint("3");
+        Window22().SetMaxSteps("1000");
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (F_22->Session.Data().PointCount >= 6 && !F_22->Stopped)
-                F_22->Btn_Go->click();
+            if (Window22().Session().Data().PointCount >= 6 && !Window22().Stopped())
+                Window22().Stop();
         });
         watch.start(0);
-        F_22->Btn_Go->click();
-        EXPECT_GE(F_22->Session.Data().PointCount, 6);
-        return *F_22->Re_Graph;
+        Window22().Go();
+        EXPECT_GE(Window22().Session().Data().PointCount, 6);
+        return *Window22().Chart();
     }
 
     QCustomPlot& Chart11() {
@@ -141,14 +142,14 @@ TEST_F(ChartExportTest, TextsKeepTheirShareOfThePictureAtEverySizeAndResolution)
 
 TEST_F(ChartExportTest, PrintShowsTheChartAsOnScreenWithEveryTextOnThePage) {
     for (QCustomPlot* chart : {&Chart11(), &Chart22()}) {
-        const QString path = folder.File(QString("printed%1.pdf").arg(chart == F_22->Re_Graph ? 22 : 11));
+        const QString path = folder.File(QString("printed%1.pdf").arg(chart == Window22().Chart() ? 22 : 11));
         platform->printerAnswers.push_back(path);
         auto* interaction = chart->findChild<ChartInteraction*>();
         ASSERT_NE(interaction, nullptr);
         interaction->PrintAction->trigger();
         EXPECT_TRUE(platform->errors.isEmpty());
         const PageTexts page = PdfTexts(path);
-        ExpectEveryTextInside(page, chart == F_22->Re_Graph ? kTexts22 : kTexts11, "print");
+        ExpectEveryTextInside(page, chart == Window22().Chart() ? kTexts22 : kTexts11, "print");
         // The chart fills the page's width less its margins; its texts keep their share of it.
         const double screen = ScreenShare(*chart, chart->xAxis->tickLabelFont());
         EXPECT_NEAR(page.HeightOf("0") / page.page.width(), screen, screen * 0.35);

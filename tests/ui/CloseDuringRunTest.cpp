@@ -8,6 +8,7 @@
 #include "scaling/TF_22.h"
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -68,8 +69,8 @@ const RunningWindow kWindows[] = {
          F_21->Btn_Go->click();
      },
      [] { return F_21->Btn_Go; }, [] { return F_21->Stopped; }},
-    {"2.2", [] { return F_22; }, [] { F_22->Btn_Go->click(); }, [] { return F_22->Btn_Go; },
-     [] { return F_22->Stopped; }},
+    {"2.2", [] { return F_22; }, [] { Window22().Go(); }, [] { return Window22().GoButton(); },
+     [] { return Window22().Stopped(); }},
 };
 
 class CloseDuringRunTest : public ProgramFixture {
@@ -81,16 +82,16 @@ class CloseDuringRunTest : public ProgramFixture {
         F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         F_Main->Generator().SetState(4711);
-        F_22->Edit_n_averages->setText("5");
-        F_22->Edit_n_schritte_max->setText("100");
+        Window22().SetWalksPerPoint("5");
+        Window22().SetMaxSteps("100");
         QTimer stopAfterAPoint;
         QObject::connect(&stopAfterAPoint, &QTimer::timeout, [] {
-            if (F_22->Session.Data().PointCount >= 2 && !F_22->Stopped)
-                F_22->Btn_Go->click();
+            if (Window22().Session().Data().PointCount >= 2 && !Window22().Stopped())
+                Window22().Stop();
         });
         stopAfterAPoint.start(0);
-        F_22->Btn_Go->click();
-        ASSERT_TRUE(F_22->Session.DataUnsaved());
+        Window22().Go();
+        ASSERT_TRUE(Window22().Session().DataUnsaved());
     }
     void Script(Answer answer) {
         platform->yesNoAnswers = {answer != Answer::No};
@@ -136,7 +137,7 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
             EXPECT_EQ(platform->questions, QStringList{kMsg06}) << row;
             EXPECT_TRUE(settingsDuringLoop) << row;
             EXPECT_TRUE(w.stopped()) << row;
-            EXPECT_TRUE(F_22->Stopped) << row;
+            EXPECT_TRUE(Window22().Stopped()) << row;
             const bool keepsWorking = answer == Answer::YesThenCancel;
             EXPECT_EQ(accepted, !keepsWorking) << row;
             EXPECT_EQ(runningAfterClose, keepsWorking) << row;
@@ -181,11 +182,11 @@ TEST_F(CloseDuringRunTest, NestedRunsBothEndBeforeAnythingIsFreed) {
         settingsAfterInnerRun = F_Main->IniFile != nullptr;
     });
     startInner.start(0);
-    F_22->Btn_Go->click();
+    Window22().Go();
     EXPECT_TRUE(innerStarted);
     EXPECT_TRUE(settingsAfterInnerRun);
     EXPECT_TRUE(F_11->Stopped);
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_TRUE(Window22().Stopped());
     EXPECT_EQ(F_Main->IniFile, nullptr);
     EXPECT_TRUE(TempExists());
 }

@@ -11,6 +11,7 @@
 #include "scaling/TF_22.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 #include "uikit/Platform.h"
 
 namespace vyk::test {
@@ -69,7 +70,7 @@ TEST_F(LanguageTest, FileDialogsTakeTitleAndFilterFromTheLanguage) {
          {std::tuple{"Deutsch", "Daten laden", "Daten (*.dat)"}, {"English", "Load Data", "Data (*.dat)"}}) {
         ChooseLanguage(language);
         F_22->ShowAndRaise();
-        QTest::mouseClick(F_22->Btn_Load, Qt::LeftButton);  // the scripted dialog cancels
+        QTest::mouseClick(Window22().LoadButton(), Qt::LeftButton);  // the scripted dialog cancels
         ASSERT_FALSE(platform->fileDialogs.empty());
         EXPECT_EQ(platform->fileDialogs.back().title, title);
         EXPECT_EQ(platform->fileDialogs.back().filter, filter);

@@ -21,6 +21,7 @@
 #include "chart/ChartPane.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
 #include "uikit/ExperimentWindow.h"
 #include "uikit/LineList.h"
@@ -266,19 +267,19 @@ TEST_P(ScaleLayoutTest, Window21DuringAndAfterAWalk) {
 
 TEST_P(ScaleLayoutTest, Window22WithItsFitAndARun) {
     ShowWhole(F_22);
-    F_22->LabelNumOfSteps->show();
-    F_22->Label_n_Schritte->show();
-    F_22->busy_label->show();
-    SetLabelText(F_22->Label_Vorfaktor, "125.011326");
-    SetLabelText(F_22->Label_Exponent, "-0.500123");
-    SetLabelText(F_22->n_label, "50000");
-    SetLabelText(F_22->Label_n_Schritte, kLongest);
+    Window22().StepsCaption()->show();
+    Window22().StepsLabel()->show();
+    Window22().BusyLabel()->show();
+    SetLabelText(Window22().PrefactorLabel(), "125.011326");
+    SetLabelText(Window22().ExponentLabel(), "-0.500123");
+    SetLabelText(Window22().PointsLabel(), "50000");
+    SetLabelText(Window22().StepsLabel(), kLongest);
     Expect(F_22);
 }
 
 TEST_P(ScaleLayoutTest, ChartDialogs) {
     F_22->ShowAndRaise();
-    ChartCustomizeDialog customize(F_22->Re_Graph);
+    ChartCustomizeDialog customize(Window22().Chart());
     customize.Load();
     EXPECT_EQ(DialogProblems(&customize), QStringList());
     ChartExportDialog exportDialog(F_22, ChartExportOptions{});
@@ -345,10 +346,8 @@ TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
         window->close();
     }
     F_22->ShowAndRaise();
-    QPushButton* const buttons[] = {F_22->Btn_Go, F_22->Btn_Reset, F_22->Btn_Copy, F_22->Btn_Save,
-                                    F_22->Btn_Load};
-    for (QPushButton* button : buttons) {
-        F_22->ColumnScroll->ensureWidgetVisible(button, 0, 0);
+    for (QPushButton* button : Window22().Buttons()) {
+        Window22().ScrollColumnTo(button);
         EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << NameOf(button).toStdString();
     }
 }

@@ -8,6 +8,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 
 namespace vyk::test {
 namespace {
@@ -29,18 +30,19 @@ class Window22ChartPointsTest : public ProgramFixture {
     }
     std::vector<Marker> DataSetMarkers() const {
         std::vector<Marker> markers;
-        for (int32_t i = 1; i <= F_22->Session.Data().PointCount; ++i)
-            if (F_22->Session.Data().LogSteps[i] != -9999 && F_22->Session.Data().LogRms[i] != -9999)
-                markers.emplace_back(F_22->Session.Data().LogSteps[i], F_22->Session.Data().LogRms[i]);
+        const DataSet& data = Window22().Session().Data();
+        for (int32_t i = 1; i <= data.PointCount; ++i)
+            if (data.LogSteps[i] != -9999 && data.LogRms[i] != -9999)
+                markers.emplace_back(data.LogSteps[i], data.LogRms[i]);
         return Sorted(markers);
     }
     std::vector<Marker> ChartMarkers() const {
         std::vector<Marker> markers;
-        for (const QCPGraphData& point : *F_22->Re_Graph->Subset(0)->data())
+        for (const QCPGraphData& point : *Window22().Chart()->Subset(0)->data())
             markers.emplace_back(point.key, point.value);
         return Sorted(markers);
     }
-    void Take(int32_t steps, long double rms) { F_22->TakePoint({PointOutcome::Made, steps, rms}); }
+    void Take(int32_t steps, long double rms) { Window22().TakePoint({PointOutcome::Made, steps, rms}); }
 };
 
 TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
@@ -56,11 +58,11 @@ TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
     folder.Write("~VYKtmp.dat", QByteArray::fromStdString(TempHeaderText(3, {"Dimension:", "Schritte", "x"}) +
                                                           DataLineText(20, 4.5L) + DataLineText(300, 17)));
     Take(40, 6.25L);
-    EXPECT_EQ(F_22->Session.Data().PointCount, 3);
+    EXPECT_EQ(Window22().Session().Data().PointCount, 3);
     EXPECT_EQ(ChartMarkers(), DataSetMarkers());
 
     platform->yesNoAnswers = {true};
-    F_22->Btn_Reset->click();
+    Window22().Reset();
     EXPECT_TRUE(ChartMarkers().empty());
     Take(8, 2);
     EXPECT_EQ(ChartMarkers(), DataSetMarkers());

@@ -6,6 +6,7 @@
 #include "chart/ChartCustomization.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 
 namespace vyk::test {
 namespace {
@@ -17,12 +18,12 @@ class Window22ChartTest : public ProgramFixture {
         StartQuietly();
         F_22->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_22->Edit_n_averages->setText("3");
-        F_22->Edit_n_schritte_max->setText("100");
+        Window22().SetWalksPerPoint("3");
+        Window22().SetMaxSteps("100");
     }
 
     ChartCustomizeDialog& Dialog() {
-        ChartCustomization* customization = F_22->Re_GraphCustomization;
+        ChartCustomization* customization = Window22().Customization();
         if (!customization->Dialog() || !customization->Dialog()->isVisible())
             customization->Interaction()->CustomizeAction->trigger();
         return *customization->Dialog();
@@ -30,26 +31,26 @@ class Window22ChartTest : public ProgramFixture {
     void Click(QDialogButtonBox::StandardButton button) { Dialog().Buttons->button(button)->click(); }
     // A run that stops once it has made one data point.
     void MakeOnePoint() {
-        const int32_t before = F_22->Session.Data().PointCount;
+        const int32_t before = Window22().Session().Data().PointCount;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (F_22->Session.Data().PointCount > before && !F_22->Stopped)
-                F_22->Btn_Go->click();
+            if (Window22().Session().Data().PointCount > before && !Window22().Stopped())
+                Window22().Stop();
         });
         watch.start(0);
-        F_22->Btn_Go->click();
-        ASSERT_EQ(F_22->Session.Data().PointCount, before + 1);
+        Window22().Go();
+        ASSERT_EQ(Window22().Session().Data().PointCount, before + 1);
     }
-    QString Title() const { return F_22->Re_Graph->MainTitleElement()->text(); }
-    QCPAxis::ScaleType YScale() const { return F_22->Re_Graph->yAxis->scaleType(); }
+    QString Title() const { return Window22().Chart()->MainTitleElement()->text(); }
+    QCPAxis::ScaleType YScale() const { return Window22().Chart()->yAxis->scaleType(); }
 };
 
 TEST_F(Window22ChartTest, ALogarithmicYAxisSurvivesTheNextUpdates) {
     Dialog().YAxis.Scale->setCurrentIndex(1);
     Click(QDialogButtonBox::Ok);
-    EXPECT_TRUE(F_22->GraphCustomized);
-    F_22->GraphUpdateValues();
-    EXPECT_FALSE(F_22->GraphCustomized);
+    EXPECT_TRUE(Window22().CustomisationPending());
+    Window22().UpdateChart();
+    EXPECT_FALSE(Window22().CustomisationPending());
     EXPECT_EQ(YScale(), QCPAxis::stLogarithmic);
     MakeOnePoint();
     EXPECT_EQ(YScale(), QCPAxis::stLogarithmic);
@@ -60,9 +61,9 @@ TEST_F(Window22ChartTest, AChangedTitleSurvivesADataPointButNotReset) {
     Click(QDialogButtonBox::Ok);
     MakeOnePoint();
     EXPECT_EQ(Title(), "Unsere Messung");
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 1);
+    EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 1);
     platform->yesNoAnswers = {true};  // the unsaved point may go
-    F_22->Btn_Reset->click();
+    Window22().Reset();
     EXPECT_EQ(Title(), "Einstein-Smoluchowski-Fit");
 }
 
@@ -77,39 +78,39 @@ TEST_F(Window22ChartTest, OfTwoCustomisationsBeforeAnUpdateTheSecondIsRestored) 
     MakeOnePoint();
     EXPECT_EQ(Title(), "Zweite");
     EXPECT_EQ(YScale(), QCPAxis::stLinear);
-    EXPECT_EQ(F_22->Re_Graph->Look().SubsetColors[0], (Rgb{0, 128, 0}));
+    EXPECT_EQ(Window22().Chart()->Look().SubsetColors[0], (Rgb{0, 128, 0}));
 }
 
 TEST_F(Window22ChartTest, ACustomisedTickSpacingStaysThroughUpdates) {
     Dialog().XAxis.TickSpacing->setValue(0.5);
     Click(QDialogButtonBox::Ok);
-    F_22->GraphUpdateValues();
-    F_22->GraphUpdateValues();
-    EXPECT_EQ(F_22->Re_Graph->Look().ManualXAxisTick, 0.5);
+    Window22().UpdateChart();
+    Window22().UpdateChart();
+    EXPECT_EQ(Window22().Chart()->Look().ManualXAxisTick, 0.5);
 }
 
 TEST_F(Window22ChartTest, CancelLeavesTheChartUncustomised) {
-    const ChartSettings before = F_22->Re_Graph->Look();
+    const ChartSettings before = Window22().Chart()->Look();
     Dialog().MainTitle->setText("Verworfen");
     Click(QDialogButtonBox::Cancel);
-    EXPECT_FALSE(F_22->GraphCustomized);
-    F_22->GraphUpdateValues();
-    EXPECT_EQ(F_22->Re_Graph->Look(), before);
+    EXPECT_FALSE(Window22().CustomisationPending());
+    Window22().UpdateChart();
+    EXPECT_EQ(Window22().Chart()->Look(), before);
 }
 
 TEST_F(Window22ChartTest, AxisDoubleClickOnTheWindowsChartOpensTheDialog) {
-    ScalingChart* chart = F_22->Re_Graph;
+    ScalingChart* chart = Window22().Chart();
     const QPoint onXAxis(chart->axisRect()->rect().center().x(), chart->axisRect()->rect().bottom() + 12);
     QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, onXAxis);
-    EXPECT_EQ(F_22->Re_GraphCustomization->Dialog(), nullptr);
+    EXPECT_EQ(Window22().Customization()->Dialog(), nullptr);
     QTest::mouseDClick(chart, Qt::LeftButton, Qt::NoModifier, onXAxis);
-    ASSERT_NE(F_22->Re_GraphCustomization->Dialog(), nullptr);
-    EXPECT_TRUE(F_22->Re_GraphCustomization->Dialog()->isVisible());
+    ASSERT_NE(Window22().Customization()->Dialog(), nullptr);
+    EXPECT_TRUE(Window22().Customization()->Dialog()->isVisible());
 }
 
 TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheFittedLine) {
     const auto copy = [this] {
-        F_22->Re_GraphCustomization->Interaction()->CopyDataAction->trigger();
+        Window22().Customization()->Interaction()->CopyDataAction->trigger();
         return platform->clipboard.split('\n');
     };
     MakeOnePoint();
@@ -124,9 +125,11 @@ TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheFittedLine) {
     for (int i = 1; i <= 3; ++i) {
         const QStringList fields = lines[i].split('\t');
         ASSERT_EQ(fields.size(), 3);
-        EXPECT_NEAR(fields[0].toDouble(), F_22->Session.Data().LogSteps[i], 1e-7) << i;
-        EXPECT_NEAR(fields[2].toDouble(),
-                    F_22->Session.FitSlope() * fields[0].toDouble() + F_22->Session.FitIntercept(), 1e-6);
+        EXPECT_NEAR(fields[0].toDouble(), Window22().Session().Data().LogSteps[i], 1e-7) << i;
+        EXPECT_NEAR(
+            fields[2].toDouble(),
+            Window22().Session().FitSlope() * fields[0].toDouble() + Window22().Session().FitIntercept(),
+            1e-6);
     }
 }
 

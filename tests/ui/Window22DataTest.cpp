@@ -21,7 +21,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
-#include "support/Window22Run.h"
+#include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
 
 namespace vyk::test {
@@ -59,13 +59,13 @@ class Window22DataTest : public ProgramFixture {
         F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         F_Main->Generator().SetState(314159);
-        F_22->Edit_n_averages->setText("5");
-        F_22->Edit_n_schritte_max->setText("100");
+        Window22().SetWalksPerPoint("5");
+        Window22().SetMaxSteps("100");
     }
-    void RunPoints(int points) { RunWindow22Points(points); }
+    void RunPoints(int points) { Window22().RunPoints(points); }
     void Load(const QString& name) {
         platform->fileAnswers = {folder.File(name)};
-        F_22->Btn_Load->click();
+        Window22().Load();
     }
     QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
 };
@@ -100,7 +100,7 @@ TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
         Load("in.dat");
         if (c.loads) {
             EXPECT_TRUE(platform->informations.isEmpty()) << c.language << " " << c.file.outfileTxt1;
-            EXPECT_EQ(F_22->n_label->text(), "3");
+            EXPECT_EQ(Window22().PointsText(), "3");
             // New headings are written in the active language.
             const std::string language = c.language;
             const FileTexts active = language == "English"    ? kEnglish
@@ -121,14 +121,14 @@ TEST_F(Window22DataTest, CopyAndSaveAfterAChangeOfLanguage) {
     const QByteArray german = TempFile();
     ASSERT_TRUE(german.startsWith("Dimension:\t3\r\nSchritte\t"));
     ChooseLanguage("English");
-    F_22->Btn_Copy->click();
+    Window22().Copy();
     EXPECT_TRUE(platform->informations.isEmpty());
     EXPECT_TRUE(platform->clipboard.startsWith("lambda\t")) << platform->clipboard.toStdString();
     EXPECT_TRUE(platform->clipboard.contains("Schritte\trms-Verschiebung\n"));
     EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2);
     // Saved, the data take the headings of the active language; loaded again, the same points.
     platform->fileAnswers = {folder.File("saved.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     QByteArray english = german;
     english.replace("Schritte\trms-Verschiebung", "Steps\trms-displacement");
     EXPECT_EQ(folder.Read("saved.dat"), english);
@@ -152,7 +152,7 @@ TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
     for (const Case& c : cases) {
         // The unsaved points of the case before may go.
         platform->yesNoAnswers = {true};
-        F_22->Btn_Reset->click();
+        Window22().Reset();
         platform->yesNoAnswers.clear();
         RunPoints(2);
         const QByteArray unsaved = TempFile();
@@ -161,10 +161,10 @@ TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
         platform->fileAnswers = {folder.File("in.dat")};
         if (!c.saveAs.isEmpty())
             platform->fileAnswers.push_back(folder.File(c.saveAs));
-        F_22->Btn_Load->click();
+        Window22().Load();
         EXPECT_EQ(platform->questions, QStringList{kMsg06});
         EXPECT_EQ(TempFile(), c.loaded ? DataFile(kGerman, 2, 4) : unsaved);
-        EXPECT_EQ(F_22->n_label->text(), c.loaded ? "4" : "2");
+        EXPECT_EQ(Window22().PointsText(), c.loaded ? "4" : "2");
         if (!c.saveAs.isEmpty()) {
             EXPECT_EQ(folder.Read(c.saveAs), unsaved);
         }
@@ -183,7 +183,7 @@ TEST_F(Window22DataTest, AMillionLinesLoadTheFirstFullDataSetAndSaySo) {
     StartAndShow();
     folder.Write("large.dat", DataFile(kGerman, 2, 1000000));
     Load("large.dat");
-    EXPECT_EQ(F_22->n_label->text(), "49999");
+    EXPECT_EQ(Window22().PointsText(), "49999");
     EXPECT_EQ(platform->informations, QStringList{"Nur die ersten 49 999 Datenpunkte wurden geladen."});
     // The temp file holds exactly the points of the data set.
     EXPECT_EQ(TempFile(), DataFile(kGerman, 2, 49999));
@@ -199,13 +199,13 @@ TEST_F(Window22DataTest, LineEndsOfCarriageReturnsAloneAreLineEnds) {
     folder.Write("mac.dat", DataFile(kGerman, 4, 3, "\r"));
     Load("mac.dat");
     EXPECT_TRUE(platform->informations.isEmpty());
-    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_EQ(Window22().PointsText(), "3");
     EXPECT_EQ(TempFile(), DataFile(kGerman, 4, 3));
     folder.Write("~VYKtmp.dat", DataFile(kGerman, 4, 5, "\r"));
     F_22->hide();
     platform->yesNoAnswers = {true};
     Show();
-    EXPECT_EQ(F_22->n_label->text(), "5");
+    EXPECT_EQ(Window22().PointsText(), "5");
 }
 
 TEST_F(Window22DataTest, NothingIsAppendedToATempFileThatDoesNotReadBackWhole) {
@@ -213,8 +213,8 @@ TEST_F(Window22DataTest, NothingIsAppendedToATempFileThatDoesNotReadBackWhole) {
     platform->yesNoAnswers = {true};
     StartAndShow();
     platform->errors.clear();
-    F_22->Btn_Go->click();
-    EXPECT_TRUE(F_22->Stopped);
+    Window22().Go();
+    EXPECT_TRUE(Window22().Stopped());
     ASSERT_EQ(platform->errors.size(), 1);
     EXPECT_TRUE(platform->errors[0].contains(folder.File("~VYKtmp.dat")))
         << platform->errors[0].toStdString();
@@ -229,13 +229,13 @@ TEST_F(Window22DataTest, ALastLineCutShortIsNoPointAndTheNextPointReplacesIt) {
         folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 1) + tail);
         platform->yesNoAnswers = {true};
         StartAndShow();
-        EXPECT_EQ(F_22->n_label->text(), "1");
+        EXPECT_EQ(Window22().PointsText(), "1");
         platform->errors.clear();
         RunPoints(1);
         EXPECT_TRUE(platform->errors.isEmpty()) << tail.toStdString();
-        ASSERT_EQ(F_22->n_label->text(), "2");
-        const std::string made =
-            DataLineText(static_cast<int32_t>(F_22->Session.Data().Steps[2]), F_22->Session.Data().Rms[2]);
+        ASSERT_EQ(Window22().PointsText(), "2");
+        const std::string made = DataLineText(static_cast<int32_t>(Window22().Session().Data().Steps[2]),
+                                              Window22().Session().Data().Rms[2]);
         EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + QByteArray::fromStdString(made));
         main.reset();
     }
@@ -250,18 +250,18 @@ TEST_F(Window22DataTest, ASecondCopyInTheFolderLeavesTheTempFileAlone) {
     StartAndShow();
     EXPECT_EQ(platform->informations, QStringList{kInUse});
     EXPECT_TRUE(platform->questions.isEmpty());
-    EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_FALSE(F_22->Session.OwnsTempFile());
-    F_22->Btn_Go->click();
-    F_22->Btn_Reset->click();
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(Window22().PointsText(), "0");
+    EXPECT_FALSE(Window22().Session().OwnsTempFile());
+    Window22().Go();
+    Window22().Reset();
+    EXPECT_TRUE(Window22().Stopped());
     EXPECT_EQ(platform->informations.size(), 3);
     // Loading and saving other files work, in a data set of this copy's own.
     folder.Write("in.dat", DataFile(kGerman, 2, 4));
     Load("in.dat");
-    EXPECT_EQ(F_22->n_label->text(), "4");
+    EXPECT_EQ(Window22().PointsText(), "4");
     platform->fileAnswers = {folder.File("out.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     EXPECT_EQ(folder.Read("out.dat"), DataFile(kGerman, 2, 4));
     // Not even a declined offer at the next showing or the end of the program deletes it.
     F_22->hide();
@@ -275,12 +275,12 @@ TEST_F(Window22DataTest, TheLockOfACopyThatIsGoneIsTakenOver) {
     // A lock file naming a process that no longer runs.
     folder.Write("~VYKtmp.dat.lock", "2147483000\nvyk\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     StartAndShow();
-    EXPECT_TRUE(F_22->Session.OwnsTempFile());
+    EXPECT_TRUE(Window22().Session().OwnsTempFile());
     EXPECT_TRUE(platform->informations.isEmpty());
     QLockFile other(folder.File("~VYKtmp.dat.lock"));
     EXPECT_FALSE(other.tryLock(0));
     RunPoints(1);
-    EXPECT_EQ(F_22->n_label->text(), "1");
+    EXPECT_EQ(Window22().PointsText(), "1");
 }
 
 TEST_F(Window22DataTest, TheYAxisHoldsEveryPointOfTheStepWidth) {
@@ -288,14 +288,14 @@ TEST_F(Window22DataTest, TheYAxisHoldsEveryPointOfTheStepWidth) {
     for (const int width : {1, 2, 25}) {
         // Points of another width begin a data set of their own.
         platform->yesNoAnswers = {true};
-        F_22->Edit_Schrittweite->setText(QString::number(width));
+        Window22().SetStepWidth(QString::number(width));
         RunPoints(1);
         // The first look is the one of the showing, made for the maximum of 10^6 then; the reset
         // that a new width brings makes it for the maximum of 100 typed since.
         const double halfLogMax = width == 1 ? 3 : 1;
-        EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, halfLogMax + std::log10(width)) << width;
-        for (int32_t i = 1; i <= F_22->Session.Data().PointCount; ++i)
-            EXPECT_LE(F_22->Session.Data().LogRms[i], F_22->Re_Graph->yAxis->range().upper);
+        EXPECT_DOUBLE_EQ(Window22().Chart()->yAxis->range().upper, halfLogMax + std::log10(width)) << width;
+        for (int32_t i = 1; i <= Window22().Session().Data().PointCount; ++i)
+            EXPECT_LE(Window22().Session().Data().LogRms[i], Window22().Chart()->yAxis->range().upper);
     }
 }
 
@@ -303,12 +303,12 @@ TEST_F(Window22DataTest, AfterAMaximumBelowOneTheNextRunTakesItsOwnRange) {
     StartQuietly();
     F_Main->IniFile->WriteInteger("F22", "n_schritte_max", 0);
     F_22->ShowAndRaise();
-    EXPECT_EQ(F_22->Re_Graph->yAxis->range().upper, 1);
-    F_22->Edit_n_schritte_max->setText("100");
-    F_22->Edit_n_averages->setText("5");
+    EXPECT_EQ(Window22().Chart()->yAxis->range().upper, 1);
+    Window22().SetMaxSteps("100");
+    Window22().SetWalksPerPoint("5");
     RunPoints(1);
-    EXPECT_DOUBLE_EQ(F_22->Re_Graph->xAxis->range().upper, 2);
-    EXPECT_DOUBLE_EQ(F_22->Re_Graph->yAxis->range().upper, 1);
+    EXPECT_DOUBLE_EQ(Window22().Chart()->xAxis->range().upper, 2);
+    EXPECT_DOUBLE_EQ(Window22().Chart()->yAxis->range().upper, 1);
 }
 
 TEST_F(Window22DataTest, TheResultLabelsShowTheirWholeNumbers) {
@@ -318,12 +318,12 @@ TEST_F(Window22DataTest, TheResultLabelsShowTheirWholeNumbers) {
     platform->yesNoAnswers = {true};
     StartAndShow();
     const QString prefactor = QString("25.011326").replace('.', QLocale::system().decimalPoint());
-    ASSERT_EQ(F_22->Label_Vorfaktor->text(), prefactor);
-    for (QLabel* label : {F_22->Label_Vorfaktor, F_22->Label_Exponent}) {
+    ASSERT_EQ(Window22().PrefactorText(), prefactor);
+    for (QLabel* label : {Window22().PrefactorLabel(), Window22().ExponentLabel()}) {
         EXPECT_GE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
-        EXPECT_LE(label->geometry().right(), F_22->Panel2->contentsRect().right())
+        EXPECT_LE(label->geometry().right(), Window22().FitPanel()->contentsRect().right())
             << label->text().toStdString();
-        EXPECT_GT(label->geometry().left(), F_22->LabelStepLength2->geometry().right());
+        EXPECT_GT(label->geometry().left(), Window22().FitStepLengthCaption()->geometry().right());
     }
 }
 
@@ -334,7 +334,7 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     StartAndShow();
-    ChartInteraction& chart = *F_22->Re_GraphCustomization->Interaction();
+    ChartInteraction& chart = *Window22().Customization()->Interaction();
     ChartExportOptions proposed;
     AnswerNextDialog<ChartExportDialog>([&](ChartExportDialog& dialog) {
         proposed = dialog.Options();
@@ -349,14 +349,14 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     EXPECT_EQ(proposed.format, ChartFileFormat::Png);
     EXPECT_EQ(proposed.dotsPerInch, 150);
     EXPECT_GE(proposed.size.width(), 1600);
-    const QSize own = F_22->Re_Graph->size();
+    const QSize own = Window22().Chart()->size();
     EXPECT_NEAR(proposed.size.height(), 1.0 * proposed.size.width() * own.height() / own.width(), 1);
     const QImage image(folder.File("chart.png"));
     EXPECT_EQ(image.size(), proposed.size);
     EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 150, 0.5);
     // The chart's look is kept: its title grows with the picture instead of staying small.
     const double scale = 1.0 * image.width() / own.width();
-    const QImage screen = F_22->Re_Graph->toPixmap(own.width(), own.height()).toImage();
+    const QImage screen = Window22().Chart()->toPixmap(own.width(), own.height()).toImage();
     const auto inkRows = [](const QImage& picture, int rows) {
         int ink = 0;
         for (int y = 0; y < rows; ++y)
@@ -367,13 +367,13 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     EXPECT_GT(inkRows(image, static_cast<int>(40 * scale)), inkRows(screen, 40) * scale * scale / 2);
 
     // Load, Save and the next export open in the folder last used.
-    F_22->Btn_Load->click();
+    Window22().Load();
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.Path()));
     QDir(folder.Path()).mkdir("sets");
     folder.Write("sets/in.dat", DataFile(kGerman, 2, 3));
     Load("sets/in.dat");
     platform->fileAnswers = {};
-    F_22->Btn_Save->click();
+    Window22().Save();
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.File("sets")));
     AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) { dialog.reject(); });
     chart.Export();
@@ -383,7 +383,7 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.File("sets")));
     // A kept folder that is gone gives way to the program folder.
     QDir(folder.File("sets")).removeRecursively();
-    F_22->Btn_Load->click();
+    Window22().Load();
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.Path()));
 }
 
@@ -401,7 +401,7 @@ TEST_F(Window22DataTest, ASettingsWriteThatFailsOnShowingIsReportedAndTheDataAre
     ASSERT_FALSE(platform->errors.isEmpty());
     EXPECT_TRUE(platform->errors[0].contains("VYK.ini")) << platform->errors[0].toStdString();
     EXPECT_EQ(platform->questions, QStringList{kMsg05});
-    EXPECT_EQ(F_22->n_label->text(), "6");
+    EXPECT_EQ(Window22().PointsText(), "6");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "scaling/TF_22.h"
 #include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
+#include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
 #include "uikit/UserNumbers.h"
 
@@ -50,11 +51,10 @@ class FitExtrasTest : public ProgramFixture {
         QCoreApplication::processEvents();
     }
     FitLine Regression() const {
-        return LinRegression(F_22->Session.Data().LogSteps.Values(), F_22->Session.Data().LogRms.Values(),
-                             F_22->Session.Data().PointCount)
-            .line;
+        const DataSet& data = Window22().Session().Data();
+        return LinRegression(data.LogSteps.Values(), data.LogRms.Values(), data.PointCount).line;
     }
-    QCPGraph* Theory() const { return F_22->Re_Graph->TheoryLine(); }
+    QCPGraph* Theory() const { return Window22().Chart()->TheoryLine(); }
 };
 
 TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirErrors) {
@@ -65,26 +65,26 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     const FitUncertainty u = FitUncertaintyNumbers(fit, separator);
     const QString exponent =
         QString::fromStdString("\u03BD = " + u.exponent.value + " \u00B1 " + u.exponent.error);
-    EXPECT_EQ(F_22->Label_FitUncertainty->text(),
+    EXPECT_EQ(Window22().UncertaintyText(),
               exponent + QString::fromStdString(" (" + u.sigmasFromHalf + " \u03C3 von \u00BD)\n\u03BB = " +
                                                 u.prefactor.value + " \u00B1 " + u.prefactor.error));
-    EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Fit (" + exponent + ")");
+    EXPECT_EQ(Window22().Chart()->Subset(1)->name(), "Fit (" + exponent + ")");
     // The chart on the screen was drawn with that legend entry, not one update behind it.
-    const QImage shown = F_22->Re_Graph->grab().toImage();
-    F_22->Re_Graph->replot(QCustomPlot::rpImmediateRefresh);
-    EXPECT_EQ(F_22->Re_Graph->grab().toImage(), shown);
+    const QImage shown = Window22().Chart()->grab().toImage();
+    Window22().Chart()->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_EQ(Window22().Chart()->grab().toImage(), shown);
     // The design's labels and the clipboard's fit lines keep their forms, byte for byte.
-    EXPECT_EQ(F_22->Label_Exponent->text().toStdString(), ExponentText(fit.slope, separator));
-    EXPECT_EQ(F_22->Label_Vorfaktor->text().toStdString(), PrefactorText(fit.intercept, separator));
-    F_22->Btn_Copy->click();
-    EXPECT_TRUE(platform->clipboard.startsWith("lamda\t" + F_22->Label_Vorfaktor->text() + "\nn\u00FC\t" +
-                                               F_22->Label_Exponent->text() + "\nDimension:\t3\n"));
+    EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(fit.slope, separator));
+    EXPECT_EQ(Window22().PrefactorText().toStdString(), PrefactorText(fit.intercept, separator));
+    Window22().Copy();
+    EXPECT_TRUE(platform->clipboard.startsWith("lamda\t" + Window22().PrefactorText() + "\nn\u00FC\t" +
+                                               Window22().ExponentText() + "\nDimension:\t3\n"));
 }
 
 TEST_F(FitExtrasTest, TwoPointsShowThatThereIsNoUncertainty) {
     StartWithPoints({{1, 1}, {100, 10}});
-    EXPECT_EQ(F_22->Label_FitUncertainty->text(), "Unsicherheit: zu wenige Punkte");
-    EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Fit");
+    EXPECT_EQ(Window22().UncertaintyText(), "Unsicherheit: zu wenige Punkte");
+    EXPECT_EQ(Window22().Chart()->Subset(1)->name(), "Fit");
 }
 
 TEST_F(FitExtrasTest, TheTheoryLineRunsFromEndToEndOfTheXAxis) {
@@ -100,30 +100,30 @@ TEST_F(FitExtrasTest, TheTheoryLineRunsFromEndToEndOfTheXAxis) {
     EXPECT_DOUBLE_EQ(last->key, 6);
     EXPECT_DOUBLE_EQ(last->value, std::log10(2.0) + 3);
     EXPECT_EQ(Theory()->name(), "Theorie: R = s\u00B7\u221AN, s = 2");
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
-    EXPECT_TRUE(F_22->Re_Graph->legend->hasItemWithPlottable(Theory()));
-    EXPECT_NE(Theory()->pen().color(), F_22->Re_Graph->Subset(1)->pen().color());
+    EXPECT_EQ(Window22().StepWidthText(), "2");
+    EXPECT_TRUE(Window22().Chart()->legend->hasItemWithPlottable(Theory()));
+    EXPECT_NE(Theory()->pen().color(), Window22().Chart()->Subset(1)->pen().color());
     EXPECT_EQ(Theory()->pen().style(), Qt::DashLine);
 }
 
 TEST_F(FitExtrasTest, TheChartsMenuSwitchesTheTheoryLineAndTheSettingsKeepTheChoice) {
     StartWithPoints(NoisyPoints());
     const ChartExportOptions svg{ChartFileFormat::Svg, {400, 300}, 96};
-    ASSERT_TRUE(F_22->TheoryLineAction->isChecked());
-    EXPECT_TRUE(ChartFileBytes(*F_22->Re_Graph, svg).contains("#009600"));
-    EXPECT_EQ(F_22->TheoryLineAction->text(), "Theorielinie");
+    ASSERT_TRUE(Window22().TheoryLineSwitch()->isChecked());
+    EXPECT_TRUE(ChartFileBytes(*Window22().Chart(), svg).contains("#009600"));
+    EXPECT_EQ(Window22().TheoryLineSwitch()->text(), "Theorielinie");
 
-    F_22->TheoryLineAction->trigger();
+    Window22().TheoryLineSwitch()->trigger();
     EXPECT_FALSE(Theory()->visible());
-    EXPECT_FALSE(F_22->Re_Graph->legend->hasItemWithPlottable(Theory()));
-    EXPECT_FALSE(ChartFileBytes(*F_22->Re_Graph, svg).contains("#009600"));
+    EXPECT_FALSE(Window22().Chart()->legend->hasItemWithPlottable(Theory()));
+    EXPECT_FALSE(ChartFileBytes(*Window22().Chart(), svg).contains("#009600"));
     EXPECT_EQ(F_Main->IniFile->ReadString("F22", "TheoryLine", "-"), "0");
 
     main.reset();
     Start();
     platform->yesNoAnswers = {true};
     F_22->ShowAndRaise();
-    EXPECT_FALSE(F_22->TheoryLineAction->isChecked());
+    EXPECT_FALSE(Window22().TheoryLineSwitch()->isChecked());
     EXPECT_FALSE(Theory()->visible());
 }
 

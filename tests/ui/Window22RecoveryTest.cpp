@@ -17,7 +17,7 @@
 #include "shell/TF_Main.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
-#include "support/Window22Run.h"
+#include "support/Window22Driver.h"
 #include "uikit/ExtraTexts.h"
 
 namespace vyk::test {
@@ -50,7 +50,7 @@ class Window22RecoveryTest : public ProgramFixture {
         F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         ASSERT_EQ(platform->questions, QStringList{kMsg05});
-        ASSERT_EQ(F_22->n_label->text(), "5");
+        ASSERT_EQ(Window22().PointsText(), "5");
         platform->questions.clear();
     }
     QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
@@ -67,15 +67,12 @@ TEST_F(Window22RecoveryTest, RecoveredPointsAreGuardedLikeUnsavedOnes) {
         const char* pointsAfter;
         bool tempKeptAtExit;
     };
-    const auto reset = [] { F_22->Btn_Reset->click(); };
-    const auto dimension = [] {
-        F_22->Dim_Combox->setCurrentIndex(0);
-        emit F_22->Dim_Combox->activated(0);
-    };
+    const auto reset = [] { Window22().Reset(); };
+    const auto dimension = [] { Window22().ChooseDimension(1); };
     const auto load = [this] {
         folder.Write("other.dat", DataFile(2, 9));
         platform->fileAnswers = {folder.File("other.dat")};
-        F_22->Btn_Load->click();
+        Window22().Load();
     };
     const auto closeWindow = [] { F_22->close(); };
     const auto closeProgram = [this] { main->close(); };
@@ -97,7 +94,7 @@ TEST_F(Window22RecoveryTest, RecoveredPointsAreGuardedLikeUnsavedOnes) {
         platform->yesNoCancelAnswers = c.yesNoCancel;
         c.act();
         EXPECT_EQ(platform->questions, c.questions);
-        EXPECT_EQ(F_22->n_label->text(), c.pointsAfter);
+        EXPECT_EQ(Window22().PointsText(), c.pointsAfter);
         // Unsaved points are offered once more at the end; the empty script answers No.
         main->close();
         main.reset();
@@ -121,11 +118,11 @@ TEST_F(Window22RecoveryTest, RecoveredPointsSavedOnClosingAreDeletedOnlyThen) {
 TEST_F(Window22RecoveryTest, PointsSavedBeforeAreNotUnsavedWhenShownAgain) {
     StartAfterACrash();
     platform->fileAnswers = {folder.File("kept.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     F_22->hide();
     platform->yesNoAnswers = {true};
     F_22->ShowAndRaise();
-    EXPECT_FALSE(F_22->Session.DataUnsaved());
+    EXPECT_FALSE(Window22().Session().DataUnsaved());
 }
 
 TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
@@ -143,7 +140,7 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
     for (const QString& refused : refusals) {
         platform->informations.clear();
         platform->fileAnswers = {refused, folder.File("kept.dat")};
-        F_22->Btn_Save->click();
+        Window22().Save();
         EXPECT_EQ(platform->informations, QStringList{ExtraText("SaveOntoTempFile")})
             << refused.toStdString();
         EXPECT_EQ(TempFile(), recovered);
@@ -151,7 +148,7 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
         QFile::remove(folder.File("kept.dat"));
     }
     // Saved under a name of its own at last, the points are deleted at the end as saved points.
-    EXPECT_FALSE(F_22->Session.DataUnsaved());
+    EXPECT_FALSE(Window22().Session().DataUnsaved());
     main->close();
     EXPECT_FALSE(TempExists());
 }
@@ -159,13 +156,12 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
 TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSettings) {
     StartQuietly();
     F_22->ShowAndRaise();
-    F_22->Dim_Combox->setCurrentIndex(0);
-    emit F_22->Dim_Combox->activated(0);
-    F_22->Edit_n_averages->setText("1");
-    F_22->Edit_n_schritte_max->setText("100");
+    Window22().ChooseDimension(1);
+    Window22().SetWalksPerPoint("1");
+    Window22().SetMaxSteps("100");
     F_Main->Generator().SetState(kState);
     // Another copy in the same folder loads a file of dimension 4 and keeps its inputs.
-    RunWindow22Points(6, [this](int made) {
+    Window22().RunPoints(6, [this](int made) {
         if (made > 1)
             return;
         IniFile other(std::filesystem::path(folder.File("VYK.ini").toStdString()));
@@ -173,7 +169,7 @@ TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSet
             {"F22", "dimension", "4"}, {"F22", "n_averages", "7"}, {"F22", "schrittweite", "3"}};
         other.WriteStrings(others);
         // Edits of this window during the run wait for the next one, too.
-        F_22->Edit_Schrittweite->setText("5");
+        Window22().SetStepWidth("5");
     });
     RandomGenerator reference;
     reference.SetState(kState);
@@ -184,7 +180,7 @@ TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSet
         expected += DataLineText(point.steps, point.rms);
     }
     EXPECT_EQ(TempFile(), QByteArray::fromStdString(expected));
-    EXPECT_EQ(F_22->Session.Dimension(), 1);
+    EXPECT_EQ(Window22().Session().Dimension(), 1);
 }
 
 TEST_F(Window22RecoveryTest, StartOnAFullDataSetSaysSo) {
@@ -195,8 +191,8 @@ TEST_F(Window22RecoveryTest, StartOnAFullDataSetSaysSo) {
     StartQuietly();
     platform->yesNoAnswers = {true};
     F_22->ShowAndRaise();
-    F_22->Btn_Go->click();
-    EXPECT_TRUE(F_22->Stopped);
+    Window22().Go();
+    EXPECT_TRUE(Window22().Stopped());
     EXPECT_EQ(platform->informations, QStringList{ExtraText("F22DataSetFull")});
     EXPECT_EQ(TempFile(), QByteArray::fromStdString(text));
 }

@@ -16,7 +16,7 @@
 #include "scalingcore/TempFile.h"
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
-#include "support/Window22Run.h"
+#include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
 #include "walk1d/TF_10.h"
 
@@ -87,11 +87,11 @@ class Window22Test : public ProgramFixture {
     }
     // Small points, quickly made: walks of up to 100 steps.
     void SetSmallInputs(int walks = 5) {
-        F_22->Edit_n_averages->setText(QString::number(walks));
-        F_22->Edit_n_schritte_max->setText("100");
+        Window22().SetWalksPerPoint(QString::number(walks));
+        Window22().SetMaxSteps("100");
     }
     void RunPoints(int points, const std::function<void(int)>& atPoint = {}) {
-        RunWindow22Points(points, atPoint);
+        Window22().RunPoints(points, atPoint);
     }
     QString Setting(const char* key) const {
         return QString::fromStdString(F_Main->IniFile->ReadString("F22", key, "-"));
@@ -102,7 +102,7 @@ class Window22Test : public ProgramFixture {
     void MakeUnsavedData(int points = 3) {
         SetSmallInputs();
         RunPoints(points);
-        ASSERT_TRUE(F_22->Session.DataUnsaved());
+        ASSERT_TRUE(Window22().Session().DataUnsaved());
     }
 };
 
@@ -113,26 +113,26 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 358));
     // Smaller where the screen is: the column of inputs then scrolls.
     EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(340, 180));
-    EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
-    EXPECT_EQ(F_22->Edit_n_averages->text(), "10");
-    EXPECT_EQ(F_22->Edit_n_schritte_max->text(), "1000000");
-    EXPECT_FALSE(F_22->RBtn_Fit->isVisible());
-    EXPECT_FALSE(F_22->RBtn_LR->isVisible());
-    EXPECT_TRUE(F_22->RBtn_LR->isChecked());
-    EXPECT_FALSE(F_22->Do_Log);
+    EXPECT_EQ(Window22().DimensionText(), "3");
+    EXPECT_EQ(Window22().StepWidthText(), "1");
+    EXPECT_EQ(Window22().WalksPerPointText(), "10");
+    EXPECT_EQ(Window22().MaxStepsText(), "1000000");
+    EXPECT_FALSE(Window22().FitButtonShown());
+    EXPECT_FALSE(Window22().RegressionButtonShown());
+    EXPECT_TRUE(Window22().RegressionChosen());
+    EXPECT_FALSE(Window22().WritesLog());
     EXPECT_EQ(F_22->windowTitle(), "2.2: Einstein-Smoluchowski-Beziehung und Skalengesetz");
-    EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_FALSE(F_22->busy_label->isVisible());
-    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window22().PointsText(), "0");
+    EXPECT_FALSE(Window22().BusyShown());
+    EXPECT_EQ(Window22().GoCaption(), "Start");
     // Showing writes the inputs; the chart fills the client area right of the column.
     EXPECT_EQ(Setting("n_schritte_max"), "1000000");
     EXPECT_EQ(Setting("Do_Log"), "0");
-    EXPECT_EQ(F_22->Re_Graph->geometry(), QRect(212, 0, F_22->width() - 212, F_22->height() - 2));
-    EXPECT_EQ(F_22->Re_Graph->xAxis->range(), QCPRange(-0.01, 6));
-    EXPECT_EQ(F_22->Re_Graph->yAxis->range(), QCPRange(-0.01, 3));
-    EXPECT_EQ(F_22->Label_Vorfaktor->text(), Decimal("1.000000"));
-    EXPECT_EQ(F_22->Label_Exponent->text(), Decimal("0.000000"));
+    EXPECT_EQ(Window22().Chart()->geometry(), QRect(212, 0, F_22->width() - 212, F_22->height() - 2));
+    EXPECT_EQ(Window22().Chart()->xAxis->range(), QCPRange(-0.01, 6));
+    EXPECT_EQ(Window22().Chart()->yAxis->range(), QCPRange(-0.01, 3));
+    EXPECT_EQ(Window22().PrefactorText(), Decimal("1.000000"));
+    EXPECT_EQ(Window22().ExponentText(), Decimal("0.000000"));
 }
 
 TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
@@ -141,13 +141,13 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
     EXPECT_EQ(F_22->pos(), QPoint(30, 0));
     EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 400));
-    EXPECT_TRUE(F_22->RBtn_Fit->isVisible());
-    EXPECT_TRUE(F_22->RBtn_LR->isVisible());
-    EXPECT_TRUE(F_22->Do_Log);
+    EXPECT_TRUE(Window22().FitButtonShown());
+    EXPECT_TRUE(Window22().RegressionButtonShown());
+    EXPECT_TRUE(Window22().WritesLog());
     EXPECT_EQ(Setting("Do_Log"), "0");
-    EXPECT_EQ(F_22->Dim_Combox->currentText(), "2");
-    EXPECT_EQ(F_22->Edit_n_averages->text(), "7");
-    EXPECT_EQ(F_22->Re_Graph->xAxis->range().upper, std::log10(5000.0));
+    EXPECT_EQ(Window22().DimensionText(), "2");
+    EXPECT_EQ(Window22().WalksPerPointText(), "7");
+    EXPECT_EQ(Window22().Chart()->xAxis->range().upper, std::log10(5000.0));
 }
 
 TEST_F(Window22Test, ResizingStoresTheGeometryButMaximisingDoesNot) {
@@ -171,43 +171,42 @@ TEST_F(Window22Test, AnotherWindowBecomingActiveStoresThePlace) {
 
 TEST_F(Window22Test, AnEntryThatIsNoNumberSelectsItsFailingCharacter) {
     StartWith();
-    F_22->Edit_n_averages->setText("12x");
-    EXPECT_EQ(F_22->n_averages, 10);
-    EXPECT_EQ(F_22->Edit_n_averages->selectionStart(), 2);
-    EXPECT_EQ(F_22->Edit_n_averages->selectedText(), "x");
+    Window22().SetWalksPerPoint("12x");
+    EXPECT_EQ(Window22().WalksPerPoint(), 10);
+    EXPECT_EQ(Window22().WalksPerPointEntry()->selectionStart(), 2);
+    EXPECT_EQ(Window22().WalksPerPointEntry()->selectedText(), "x");
     EXPECT_EQ(Setting("n_averages"), "10");
-    F_22->Edit_n_averages->setText("");
-    EXPECT_EQ(F_22->n_averages, 10);
+    Window22().SetWalksPerPoint("");
+    EXPECT_EQ(Window22().WalksPerPoint(), 10);
 
-    F_22->Edit_n_averages->setText("007");
-    EXPECT_EQ(F_22->Edit_n_averages->text(), "7");
-    EXPECT_EQ(F_22->n_averages, 7);
+    Window22().SetWalksPerPoint("007");
+    EXPECT_EQ(Window22().WalksPerPointText(), "7");
+    EXPECT_EQ(Window22().WalksPerPoint(), 7);
     EXPECT_EQ(Setting("n_averages"), "7");
-    F_22->Edit_n_schritte_max->setText("$10");
-    EXPECT_EQ(F_22->Edit_n_schritte_max->text(), "16");
+    Window22().SetMaxSteps("$10");
+    EXPECT_EQ(Window22().MaxStepsText(), "16");
     EXPECT_EQ(Setting("n_schritte_max"), "16");
 }
 
 TEST_F(Window22Test, ChoosingTheSameDimensionClearsNothing) {
     StartWith();
     MakeUnsavedData();
-    emit F_22->Dim_Combox->activated(2);
+    Window22().ChooseDimension(3);
     EXPECT_TRUE(platform->questions.isEmpty());
-    EXPECT_EQ(F_22->n_label->text(), "3");
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
+    EXPECT_EQ(Window22().PointsText(), "3");
+    EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 3);
 }
 
 TEST_F(Window22Test, AnotherDimensionAsksOnceAboutUnsavedPointsAndClearsThemOnYes) {
     StartWith();
     MakeUnsavedData();
     platform->yesNoAnswers = {true};
-    F_22->Dim_Combox->setCurrentIndex(0);
-    emit F_22->Dim_Combox->activated(0);
+    Window22().ChooseDimension(1);
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
-    EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_EQ(F_22->Session.Dimension(), 1);
+    EXPECT_EQ(Window22().PointsText(), "0");
+    EXPECT_EQ(Window22().Session().Dimension(), 1);
     EXPECT_EQ(Setting("dimension"), "1");
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 0);
+    EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 0);
     EXPECT_EQ(TempFile(), DataFile(1, {}));
 }
 
@@ -215,36 +214,34 @@ TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
     StartWith();
     MakeUnsavedData();
     const QByteArray before = TempFile();
-    F_22->Btn_Reset->click();
-    F_22->Dim_Combox->setCurrentIndex(0);
-    emit F_22->Dim_Combox->activated(0);
+    Window22().Reset();
+    Window22().ChooseDimension(1);
     EXPECT_EQ(platform->questions, (QStringList{ClearQuestion(3), ClearQuestion(3)}));
     EXPECT_EQ(TempFile(), before);
-    EXPECT_EQ(F_22->n_label->text(), "3");
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
+    EXPECT_EQ(Window22().PointsText(), "3");
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
     // The selector goes back to the dimension of the data.
-    EXPECT_EQ(F_22->Dim_Combox->currentText(), "3");
-    EXPECT_EQ(F_22->Session.Dimension(), 3);
+    EXPECT_EQ(Window22().DimensionText(), "3");
+    EXPECT_EQ(Window22().Session().Dimension(), 3);
     EXPECT_EQ(Setting("dimension"), "3");
 
     platform->yesNoAnswers = {true};
-    F_22->Btn_Reset->click();
+    Window22().Reset();
     EXPECT_EQ(TempFile(), DataFile(3, {}));
-    EXPECT_FALSE(F_22->Session.DataUnsaved());
+    EXPECT_FALSE(Window22().Session().DataUnsaved());
 }
 
 TEST_F(Window22Test, WithoutUnsavedPointsResetAndAnotherDimensionAskNothing) {
     StartWith();
     MakeUnsavedData();
     platform->fileAnswers = {folder.File("saved.dat")};
-    F_22->Btn_Save->click();
-    F_22->Btn_Reset->click();
+    Window22().Save();
+    Window22().Reset();
     EXPECT_EQ(TempFile(), DataFile(3, {}));
     MakeUnsavedData();
     platform->fileAnswers = {folder.File("saved-again.dat")};
-    F_22->Btn_Save->click();
-    F_22->Dim_Combox->setCurrentIndex(1);
-    emit F_22->Dim_Combox->activated(1);
+    Window22().Save();
+    Window22().ChooseDimension(2);
     EXPECT_TRUE(platform->questions.isEmpty());
     EXPECT_EQ(TempFile(), DataFile(2, {}));
 }
@@ -268,7 +265,7 @@ TEST_F(Window22Test, ClosingWithUnsavedDataAsksAndACancelledSaveKeepsTheWindowOp
     Show();
     EXPECT_EQ(platform->questions, QStringList{kMsg05});
     EXPECT_FALSE(TempExists());
-    EXPECT_EQ(F_22->n_label->text(), "0");
+    EXPECT_EQ(Window22().PointsText(), "0");
 }
 
 TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
@@ -276,20 +273,20 @@ TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
     platform->yesNoAnswers = {true};
     StartWith();
     EXPECT_EQ(platform->questions, QStringList{kMsg05});
-    EXPECT_EQ(F_22->n_label->text(), "3");
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
-    EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 2);
+    EXPECT_EQ(Window22().PointsText(), "3");
+    EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 3);
+    EXPECT_EQ(Window22().Chart()->Subset(1)->dataCount(), 2);
     // Saved nowhere else, they are unsaved points.
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
 }
 
 TEST_F(Window22Test, PointsWithoutLogarithmAreCountedButNotDrawnAndTwoPointsGetNoLine) {
     folder.Write("~VYKtmp.dat", DataFile(3, {{10, 3.5}, {100, 0}}));
     platform->yesNoAnswers = {true};
     StartWith();
-    EXPECT_EQ(F_22->n_label->text(), "2");
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 1);
-    EXPECT_EQ(F_22->Re_Graph->Subset(1)->dataCount(), 0);
+    EXPECT_EQ(Window22().PointsText(), "2");
+    EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 1);
+    EXPECT_EQ(Window22().Chart()->Subset(1)->dataCount(), 0);
 }
 
 TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
@@ -298,11 +295,11 @@ TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
     RunPoints(4);
     const std::vector<Point> expected = ExpectedPoints(4, 3, 1, 5, 100);
     EXPECT_EQ(TempFile(), DataFile(3, expected));
-    EXPECT_EQ(F_22->n_label->text(), "4");
-    EXPECT_TRUE(F_22->Stopped);
-    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
-    EXPECT_FALSE(F_22->busy_label->isVisible());
-    EXPECT_FALSE(F_22->Label_n_Schritte->isVisible());
+    EXPECT_EQ(Window22().PointsText(), "4");
+    EXPECT_TRUE(Window22().Stopped());
+    EXPECT_EQ(Window22().GoCaption(), "Start");
+    EXPECT_FALSE(Window22().BusyShown());
+    EXPECT_FALSE(Window22().StepsShown());
 
     std::vector<double> x;
     std::vector<double> y;
@@ -312,11 +309,11 @@ TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
     }
     const Regression fit = LinRegression(x, y, 4);
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    EXPECT_EQ(F_22->Label_Vorfaktor->text().toStdString(), PrefactorText(fit.line.intercept, separator));
-    EXPECT_EQ(F_22->Label_Exponent->text().toStdString(), ExponentText(fit.line.slope, separator));
+    EXPECT_EQ(Window22().PrefactorText().toStdString(), PrefactorText(fit.line.intercept, separator));
+    EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(fit.line.slope, separator));
     // Every point is on the chart, and the fitted line spans the x axis.
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 4);
-    QCPGraph* line = F_22->Re_Graph->Subset(1);
+    EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 4);
+    QCPGraph* line = Window22().Chart()->Subset(1);
     ASSERT_EQ(line->dataCount(), 2);
     EXPECT_EQ(line->data()->at(0)->key, -0.01);
     // The axis keeps the range of the maximum when the window was shown.
@@ -326,19 +323,19 @@ TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
     // The log has a line after every point, the last one with the labels' values.
     const QList<QByteArray> log = folder.Read("logfile.dat").split('\n');
     ASSERT_EQ(log.size(), 5);
-    EXPECT_EQ(log[3], (F_22->Label_Vorfaktor->text() + '\t' + F_22->Label_Exponent->text() + '\r').toUtf8());
+    EXPECT_EQ(log[3], (Window22().PrefactorText() + '\t' + Window22().ExponentText() + '\r').toUtf8());
 }
 
 TEST_F(Window22Test, StopDuringAPointLeavesNoLine) {
     StartWith();
     SetSmallInputs(20);
     // The first hand-over comes when the point's walk length is chosen.
-    AtHandOver(3, [] { F_22->Btn_Go->click(); });
-    F_22->Btn_Go->click();
+    AtHandOver(3, [] { Window22().Stop(); });
+    Window22().Go();
     EXPECT_FALSE(TempExists());
-    EXPECT_EQ(F_22->n_label->text(), "0");
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(Window22().PointsText(), "0");
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
+    EXPECT_TRUE(Window22().Stopped());
 }
 
 TEST_F(Window22Test, ResetDuringARunEmptiesTheDataSetAndTheRunGoesOn) {
@@ -347,12 +344,12 @@ TEST_F(Window22Test, ResetDuringARunEmptiesTheDataSetAndTheRunGoesOn) {
     platform->yesNoAnswers = {true};
     RunPoints(4, [](int made) {
         if (made == 2)
-            F_22->Btn_Reset->click();
+            Window22().Reset();
     });
     const std::vector<Point> expected = ExpectedPoints(4, 3, 1, 5, 100);
     EXPECT_EQ(TempFile(), DataFile(3, {expected[2], expected[3]}));
-    EXPECT_EQ(F_22->n_label->text(), "2");
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
+    EXPECT_EQ(Window22().PointsText(), "2");
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
 }
 
 TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
@@ -361,8 +358,7 @@ TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
     platform->yesNoAnswers = {true};
     RunPoints(3, [](int made) {
         if (made == 1) {
-            F_22->Dim_Combox->setCurrentIndex(0);
-            emit F_22->Dim_Combox->activated(0);
+            Window22().ChooseDimension(1);
         }
     });
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(1)});
@@ -382,38 +378,38 @@ TEST_F(Window22Test, ARunThatFillsTheDataSetStopsByItself) {
     platform->yesNoAnswers = {true};
     StartWith();
     SetSmallInputs();
-    F_22->Btn_Go->click();
-    EXPECT_EQ(F_22->n_label->text(), "49999");
-    EXPECT_TRUE(F_22->Stopped);
-    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+    Window22().Go();
+    EXPECT_EQ(Window22().PointsText(), "49999");
+    EXPECT_TRUE(Window22().Stopped());
+    EXPECT_EQ(Window22().GoCaption(), "Start");
     const QByteArray full = TempFile();
     // Start with a full data set stops at once.
-    F_22->Btn_Go->click();
+    Window22().Go();
     EXPECT_EQ(TempFile(), full);
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_TRUE(Window22().Stopped());
 }
 
 TEST_F(Window22Test, AMaximumBelowOneEndsTheRunWithoutAPoint) {
     StartWith();
-    F_22->Edit_n_schritte_max->setText("0");
-    F_22->Btn_Go->click();
-    EXPECT_TRUE(F_22->Stopped);
+    Window22().SetMaxSteps("0");
+    Window22().Go();
+    EXPECT_TRUE(Window22().Stopped());
     EXPECT_FALSE(TempExists());
-    EXPECT_FALSE(F_22->Session.DataUnsaved());
+    EXPECT_FALSE(Window22().Session().DataUnsaved());
     EXPECT_TRUE(platform->errors.isEmpty());
 }
 
 TEST_F(Window22Test, AStepWidthAboveFiftyIsReportedOnceAndFiftyIsUsed) {
     StartWith();
     SetSmallInputs();
-    F_22->Edit_Schrittweite->setText("51");
+    Window22().SetStepWidth("51");
     RunPoints(2);
     EXPECT_EQ(platform->informations, QStringList{"Max. Schrittweite50."});
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "50");
+    EXPECT_EQ(Window22().StepWidthText(), "50");
     EXPECT_EQ(TempFile(), DataFile(3, ExpectedPoints(2, 3, 50, 5, 100)));
-    F_22->Edit_Schrittweite->setText("abc");
+    Window22().SetStepWidth("abc");
     RunPoints(1);
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "1");
+    EXPECT_EQ(Window22().StepWidthText(), "1");
 }
 
 TEST_F(Window22Test, AFailingTempFileWriteStopsTheRunWithItsDescription) {
@@ -421,21 +417,21 @@ TEST_F(Window22Test, AFailingTempFileWriteStopsTheRunWithItsDescription) {
     SetSmallInputs();
     // A folder in the temp file's place cannot be appended to.
     QDir(folder.Path()).mkdir("~VYKtmp.dat");
-    F_22->Btn_Go->click();
+    Window22().Go();
     ASSERT_EQ(platform->errors.size(), 1);
     EXPECT_TRUE(platform->errors[0].contains("~VYKtmp.dat")) << platform->errors[0].toStdString();
-    EXPECT_TRUE(F_22->Stopped);
-    EXPECT_FALSE(F_22->busy_label->isVisible());
-    EXPECT_EQ(F_22->Btn_Go->text(), "Start");
+    EXPECT_TRUE(Window22().Stopped());
+    EXPECT_FALSE(Window22().BusyShown());
+    EXPECT_EQ(Window22().GoCaption(), "Start");
 }
 
 TEST_F(Window22Test, AFailingLogWriteStopsTheRunAndKeepsThePoint) {
     StartWith("Do_Log=1\r\n");
     SetSmallInputs();
     QDir(folder.Path()).mkdir("logfile.dat");
-    F_22->Btn_Go->click();
+    Window22().Go();
     ASSERT_EQ(platform->errors.size(), 1);
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_TRUE(Window22().Stopped());
     EXPECT_EQ(TempFile(), DataFile(3, ExpectedPoints(1, 3, 1, 5, 100)));
 }
 
@@ -443,29 +439,30 @@ TEST_F(Window22Test, TheBusyMarkBlinksNavyAndRedAndEndsNavy) {
     StartWith();
     SetSmallInputs();
     std::vector<QColor> colours;
-    const auto colour = [] { return F_22->busy_label->palette().color(QPalette::WindowText); };
+    const auto colour = [] { return Window22().BusyColour(); };
     RunPoints(1, [&](int) {
-        EXPECT_TRUE(F_22->busy_label->isVisible());
-        EXPECT_TRUE(F_22->TimerBusy->isActive());
-        EXPECT_EQ(F_22->TimerBusy->interval(), 1000);
-        EXPECT_TRUE(F_22->Label_n_Schritte->isVisible());
-        EXPECT_EQ(F_22->Btn_Go->text(), "Stop");
+        EXPECT_TRUE(Window22().BusyShown());
+        EXPECT_TRUE(Window22().BusyBlinking());
+        EXPECT_EQ(Window22().BlinkInterval(), 1000);
+        EXPECT_TRUE(Window22().StepsShown());
+        EXPECT_EQ(Window22().GoCaption(), "Stop");
         colours.push_back(colour());
-        F_22->TimerBusyTimer();
+        Window22().Blink();
         colours.push_back(colour());
-        F_22->TimerBusyTimer();
+        Window22().Blink();
         colours.push_back(colour());
-        F_22->TimerBusyTimer();
+        Window22().Blink();
     });
     EXPECT_EQ(colours, (std::vector<QColor>{kNavy, kRed, kNavy}));
     EXPECT_EQ(colour(), kNavy);
-    EXPECT_FALSE(F_22->TimerBusy->isActive());
+    EXPECT_FALSE(Window22().BusyBlinking());
 }
 
 TEST_F(Window22Test, ValuesAreDrawnInNavy) {
     StartWith();
     const QImage window = F_22->grab().toImage();
-    for (QLabel* label : {F_22->Label_Vorfaktor, F_22->Label_Exponent, F_22->n_label}) {
+    for (QLabel* label :
+         {Window22().PrefactorLabel(), Window22().ExponentLabel(), Window22().PointsLabel()}) {
         const QRect area(label->mapTo(F_22, QPoint(0, 0)), label->size());
         // Smoothed edges mix the navy with the background; the strokes stay clearly blue.
         int navy = 0;
@@ -481,7 +478,7 @@ TEST_F(Window22Test, ValuesAreDrawnInNavy) {
 TEST_F(Window22Test, SaveProposesTheFirstFreeNameAndMarksTheDataSaved) {
     StartWith();
     platform->yesNoAnswers = {true};
-    F_22->Btn_Save->click();
+    Window22().Save();
     EXPECT_EQ(platform->informations, QStringList{kMsg01});
     EXPECT_TRUE(platform->fileDialogs.empty());
 
@@ -489,22 +486,22 @@ TEST_F(Window22Test, SaveProposesTheFirstFreeNameAndMarksTheDataSaved) {
     folder.Write("VYK.dat", "x");
     folder.Write("VYK_1.dat", "x");
     platform->fileAnswers = {folder.File("mine.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     ASSERT_EQ(platform->fileDialogs.size(), 1);
     EXPECT_EQ(platform->fileDialogs[0].fileName, "VYK_2.dat");
     EXPECT_EQ(QDir(platform->fileDialogs[0].directory), QDir(folder.Path()));
     EXPECT_EQ(platform->fileDialogs[0].filter, "Daten (*.dat)");
     EXPECT_EQ(platform->fileDialogs[0].title, "Daten speichern");
     EXPECT_EQ(folder.Read("mine.dat"), TempFile());
-    EXPECT_FALSE(F_22->Session.DataUnsaved());
+    EXPECT_FALSE(Window22().Session().DataUnsaved());
     EXPECT_TRUE(F_Main->DeleteTempFile);
 }
 
 TEST_F(Window22Test, ACancelledSaveChangesNothing) {
     StartWith();
     MakeUnsavedData();
-    F_22->Btn_Save->click();
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
+    Window22().Save();
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
     EXPECT_FALSE(F_Main->DeleteTempFile);
 }
 
@@ -512,9 +509,9 @@ TEST_F(Window22Test, AFailedSaveIsReportedAndKeepsTheDataUnsaved) {
     StartWith();
     MakeUnsavedData();
     platform->fileAnswers = {folder.File("missing/folder/x.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     EXPECT_EQ(platform->errors.size(), 1);
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
     // Closing with the failed save refuses the close.
     platform->yesNoAnswers = {true};
     platform->fileAnswers = {folder.File("missing/folder/x.dat")};
@@ -527,22 +524,22 @@ TEST_F(Window22Test, SaveThenLoadGivesTheSameFileAndTheLoadedDimension) {
     MakeUnsavedData(4);
     const QByteArray saved = TempFile();
     platform->fileAnswers = {folder.File("set.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     ASSERT_EQ(folder.Read("set.dat"), saved);
 
     // The same points in dimension 2, loaded over another data set.
     QByteArray other = saved;
     other.replace("Dimension:\t3", "Dimension:\t2");
     folder.Write("other.dat", other);
-    F_22->Btn_Reset->click();
+    Window22().Reset();
     platform->fileAnswers = {folder.File("other.dat")};
-    F_22->Btn_Load->click();
+    Window22().Load();
     EXPECT_EQ(TempFile(), other);
-    EXPECT_EQ(F_22->n_label->text(), "4");
-    EXPECT_EQ(F_22->Session.Dimension(), 2);
-    EXPECT_EQ(F_22->Dim_Combox->currentText(), "2");
+    EXPECT_EQ(Window22().PointsText(), "4");
+    EXPECT_EQ(Window22().Session().Dimension(), 2);
+    EXPECT_EQ(Window22().DimensionText(), "2");
     EXPECT_EQ(Setting("dimension"), "2");
-    EXPECT_FALSE(F_22->Session.DataUnsaved());
+    EXPECT_FALSE(Window22().Session().DataUnsaved());
     EXPECT_EQ(platform->fileDialogs.back().filter, "Daten (*.dat)");
 }
 
@@ -565,42 +562,42 @@ TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {
     StartWith();
     MakeUnsavedData();
     const QByteArray before = TempFile();
-    const QString fit = F_22->Label_Exponent->text();
+    const QString fit = Window22().ExponentText();
     for (const Case& c : cases) {
         folder.Write("bad.dat", c.content);
         platform->informations.clear();
         platform->fileAnswers = {folder.File("bad.dat")};
-        F_22->Btn_Load->click();
+        Window22().Load();
         EXPECT_EQ(platform->informations, QStringList{c.message});
         EXPECT_EQ(TempFile(), before);
-        EXPECT_EQ(F_22->Session.Dimension(), 3);
+        EXPECT_EQ(Window22().Session().Dimension(), 3);
         EXPECT_EQ(Setting("dimension"), "3");
-        EXPECT_EQ(F_22->n_label->text(), "3");
-        EXPECT_EQ(F_22->Re_Graph->Subset(0)->dataCount(), 3);
-        EXPECT_EQ(F_22->Label_Exponent->text(), fit);
+        EXPECT_EQ(Window22().PointsText(), "3");
+        EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 3);
+        EXPECT_EQ(Window22().ExponentText(), fit);
     }
 }
 
 TEST_F(Window22Test, CopyPutsTheFitAndTheCheckedLinesOnTheClipboard) {
     StartWith();
-    F_22->Btn_Copy->click();
+    Window22().Copy();
     EXPECT_EQ(platform->informations, QStringList{kMsg01});
-    EXPECT_FALSE(F_22->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window22().CopyFont().bold());
 
-    F_22->Btn_Reset->click();
-    F_22->Btn_Copy->click();
+    Window22().Reset();
+    Window22().Copy();
     EXPECT_EQ(platform->clipboard, "lamda\t" + Decimal("1.000000") + "\nnü\t" + Decimal("0.000000") +
                                        "\nDimension:\t3\n" + "Schritte\trms-Verschiebung\n");
-    EXPECT_FALSE(F_22->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window22().CopyFont().bold());
 
     // A damaged temp file is reported and the clipboard keeps its text.
     platform->clipboard = "before";
     folder.Write("~VYKtmp.dat", "Dimension:\t3\r\nSchritte\trms\r\nx\t1\r\n");
-    F_22->Btn_Copy->click();
+    Window22().Copy();
     EXPECT_EQ(platform->informations.back(), kMsg03 + "\nDatei \"" + folder.File("~VYKtmp.dat") +
                                                  "\", Zeile 3: die Schrittzahl ist keine ganze Zahl");
     EXPECT_EQ(platform->clipboard, "before");
-    EXPECT_FALSE(F_22->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window22().CopyFont().bold());
 }
 
 TEST_F(Window22Test, CopyDuringARunTakesThePointsMadeSoFar) {
@@ -608,7 +605,7 @@ TEST_F(Window22Test, CopyDuringARunTakesThePointsMadeSoFar) {
     SetSmallInputs();
     RunPoints(3, [](int made) {
         if (made == 2)
-            F_22->Btn_Copy->click();
+            Window22().Copy();
     });
     EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2);
 }
@@ -625,31 +622,30 @@ TEST_F(Window22Test, ALanguageChangePutsTheNewTextsOnTheChart) {
             ChooseLanguage("English");
     });
     EXPECT_EQ(F_22->windowTitle(), "2.2: Scaling law");
-    EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Scaling fit");
-    EXPECT_EQ(F_22->Re_Graph->xAxis->label(), "log N");
-    EXPECT_EQ(F_22->Re_Graph->yAxis->label(), "log R");
-    EXPECT_EQ(F_22->Re_Graph->Subset(0)->name(), "Data");
-    EXPECT_EQ(F_22->Re_Graph->Subset(1)->name(), "Line");
-    EXPECT_EQ(F_22->Btn_Go->text(), "Go");
-    EXPECT_EQ(F_22->n_label->text(), "2");
+    EXPECT_EQ(Window22().Chart()->MainTitleElement()->text(), "Scaling fit");
+    EXPECT_EQ(Window22().Chart()->xAxis->label(), "log N");
+    EXPECT_EQ(Window22().Chart()->yAxis->label(), "log R");
+    EXPECT_EQ(Window22().Chart()->Subset(0)->name(), "Data");
+    EXPECT_EQ(Window22().Chart()->Subset(1)->name(), "Line");
+    EXPECT_EQ(Window22().GoCaption(), "Go");
+    EXPECT_EQ(Window22().PointsText(), "2");
 }
 
 TEST_F(Window22Test, ACustomisationSurvivesPointsUntilReset) {
     StartWith();
     SetSmallInputs();
-    ChartSettings look = F_22->Re_Graph->Look();
+    ChartSettings look = Window22().Chart()->Look();
     look.MainTitle = "Mine";
     look.YAxisScaleControl = AxisScale::Logarithmic;
-    F_22->Re_Graph->ApplyLook(look);
-    F_22->Re_GraphCustomizeDlg();
+    Window22().Customize(look);
     RunPoints(2);
-    EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Mine");
-    EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLogarithmic);
-    EXPECT_FALSE(F_22->GraphCustomized);
+    EXPECT_EQ(Window22().Chart()->MainTitleElement()->text(), "Mine");
+    EXPECT_EQ(Window22().Chart()->yAxis->scaleType(), QCPAxis::stLogarithmic);
+    EXPECT_FALSE(Window22().CustomisationPending());
     platform->yesNoAnswers = {true};
-    F_22->Btn_Reset->click();
-    EXPECT_EQ(F_22->Re_Graph->MainTitleElement()->text(), "Einstein-Smoluchowski-Fit");
-    EXPECT_EQ(F_22->Re_Graph->yAxis->scaleType(), QCPAxis::stLinear);
+    Window22().Reset();
+    EXPECT_EQ(Window22().Chart()->MainTitleElement()->text(), "Einstein-Smoluchowski-Fit");
+    EXPECT_EQ(Window22().Chart()->yAxis->scaleType(), QCPAxis::stLinear);
 }
 
 TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
@@ -661,21 +657,21 @@ TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
         if (made == 1) {
             atSave = TempFile();
             platform->fileAnswers = {folder.File("saved.dat")};
-            F_22->Btn_Save->click();
+            Window22().Save();
         } else if (made == 2) {
             // The point made since the save goes on a load without saving.
             platform->yesNoCancelAnswers = {Platform::Answer::No};
             platform->fileAnswers = {folder.File("five.dat")};
-            F_22->Btn_Load->click();
+            Window22().Load();
         }
     });
     EXPECT_EQ(folder.Read("saved.dat"), atSave);
     // The run went on with the loaded set, in its dimension; the save was overtaken by later points.
     const QByteArray temp = TempFile();
     EXPECT_TRUE(temp.startsWith(folder.Read("five.dat"))) << temp.toStdString();
-    EXPECT_EQ(F_22->n_label->text(), "6");
-    EXPECT_EQ(F_22->Session.Dimension(), 2);
-    EXPECT_TRUE(F_22->Session.DataUnsaved());
+    EXPECT_EQ(Window22().PointsText(), "6");
+    EXPECT_EQ(Window22().Session().Dimension(), 2);
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
 }
 
 TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
@@ -688,12 +684,12 @@ TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
         if (made != 1)
             return;
         F_10->Btn_Go->click();
-        innerEnded = F_10->Stopped && !F_22->Stopped;
+        innerEnded = F_10->Stopped && !Window22().Stopped();
     });
     EXPECT_TRUE(innerEnded);
     EXPECT_EQ(F_10->NumSteps, 50);
-    EXPECT_EQ(F_22->n_label->text(), "3");
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_EQ(Window22().PointsText(), "3");
+    EXPECT_TRUE(Window22().Stopped());
 }
 
 TEST_F(Window22Test, ClosingTheProgramOffersToSaveAndThenDeletesTheSavedTempFile) {
@@ -711,7 +707,7 @@ TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {
     StartWith();
     SetSmallInputs();
     RunPoints(1, [this](int) { main->close(); });
-    EXPECT_TRUE(F_22->Stopped);
+    EXPECT_TRUE(Window22().Stopped());
     EXPECT_FALSE(F_22->isVisible());
 }
 

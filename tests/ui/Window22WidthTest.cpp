@@ -10,7 +10,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
-#include "support/Window22Run.h"
+#include "support/Window22Driver.h"
 
 namespace vyk::test {
 namespace {
@@ -42,44 +42,41 @@ class Window22WidthTest : public ProgramFixture {
         StartQuietly();
         F_22->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_22->Edit_n_averages->setText("5");
-        F_22->Edit_n_schritte_max->setText("100");
+        Window22().SetWalksPerPoint("5");
+        Window22().SetMaxSteps("100");
     }
-    void RunPoints(int points) { RunWindow22Points(points); }
-    void TypeWidth(const char* width) {
-        F_22->Edit_Schrittweite->setText(width);
-        emit F_22->Edit_Schrittweite->editingFinished();
-    }
+    void RunPoints(int points) { Window22().RunPoints(points); }
+    void TypeWidth(const char* width) { Window22().TypeStepWidth(width); }
     std::string TempFile() const { return folder.Read("~VYKtmp.dat").toStdString(); }
 };
 
 TEST_F(Window22WidthTest, AnotherWidthWithUnsavedPointsAsksOnceAndNoKeepsEverything) {
-    F_22->Edit_Schrittweite->setText("2");
+    Window22().SetStepWidth("2");
     RunPoints(3);
     const std::string made = TempFile();
     platform->yesNoAnswers = {false};
     TypeWidth("5");
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
-    EXPECT_EQ(F_22->n_label->text(), "3");
+    EXPECT_EQ(Window22().StepWidthText(), "2");
+    EXPECT_EQ(Window22().PointsText(), "3");
     EXPECT_EQ(TempFile(), made);
     // Typed again, the width is taken at Start: No there keeps the data set's width for the run.
     platform->questions.clear();
-    F_22->Edit_Schrittweite->setText("5");
+    Window22().SetStepWidth("5");
     F_Main->Generator().SetState(kState);
     RunPoints(1);
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
+    EXPECT_EQ(Window22().StepWidthText(), "2");
     EXPECT_EQ(TempFile(), made + PointsOfWidth(1, 2, kState).substr(TempHeaderText(3, kGerman).size()));
 }
 
 TEST_F(Window22WidthTest, YesClearsThePointsAndTheRunThenUsesTheNewWidth) {
-    F_22->Edit_Schrittweite->setText("2");
+    Window22().SetStepWidth("2");
     RunPoints(3);
     platform->yesNoAnswers = {true};
     TypeWidth("5");
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
-    EXPECT_EQ(F_22->n_label->text(), "");
+    EXPECT_EQ(Window22().PointsText(), "");
     F_Main->Generator().SetState(kState);
     RunPoints(2);
     EXPECT_EQ(TempFile(), PointsOfWidth(2, 5, kState));
@@ -87,26 +84,26 @@ TEST_F(Window22WidthTest, YesClearsThePointsAndTheRunThenUsesTheNewWidth) {
 }
 
 TEST_F(Window22WidthTest, TheSameWidthOrSavedPointsAskNothing) {
-    F_22->Edit_Schrittweite->setText("2");
+    Window22().SetStepWidth("2");
     RunPoints(2);
     TypeWidth("2");
     TypeWidth("02");
     platform->fileAnswers = {folder.File("kept.dat")};
-    F_22->Btn_Save->click();
+    Window22().Save();
     TypeWidth("7");
     EXPECT_TRUE(platform->questions.isEmpty());
-    EXPECT_EQ(F_22->n_label->text(), "");
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "7");
+    EXPECT_EQ(Window22().PointsText(), "");
+    EXPECT_EQ(Window22().StepWidthText(), "7");
 }
 
 TEST_F(Window22WidthTest, ALoadedFileShowsItsWidthInTheFieldAndTheTheoryLine) {
     folder.Write("width2.dat", QByteArray::fromStdString(PointsOfWidth(30, 2, kState)));
-    F_22->Edit_Schrittweite->setText("1");
+    Window22().SetStepWidth("1");
     platform->fileAnswers = {folder.File("width2.dat")};
-    F_22->Btn_Load->click();
-    EXPECT_EQ(F_22->n_label->text(), "30");
-    EXPECT_EQ(F_22->Edit_Schrittweite->text(), "2");
-    const QCPGraph* theory = F_22->Re_Graph->TheoryLine();
+    Window22().Load();
+    EXPECT_EQ(Window22().PointsText(), "30");
+    EXPECT_EQ(Window22().StepWidthText(), "2");
+    const QCPGraph* theory = Window22().Chart()->TheoryLine();
     EXPECT_EQ(theory->name(), "Theorie: R = s\u00B7\u221AN, s = 2");
     const auto start = theory->data()->at(0);
     EXPECT_DOUBLE_EQ(start->value, std::log10(2.0) + start->key / 2);
