@@ -20,6 +20,7 @@
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingsession/ScalingSession.h"
+#include "uikit/EventPump.h"
 #include "uikit/ExperimentWindow.h"
 #include "uikit/FormTable.h"
 
@@ -227,8 +228,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
         int32_t walks = 10;
         int32_t maxSteps = 1000000;
     } run_;
-    QString placeWriteError_;  // the failure of the last write of the place, reported once
-    bool loading_ = false;     // a file is being read for loading
+    HandOverPacer chainPacer_;  // the hand-overs of a self-avoiding point's chain
+    QString placeWriteError_;   // the failure of the last write of the place, reported once
+    bool loading_ = false;      // a file is being read for loading
 };
 
 extern TF_22* F_22;

@@ -90,6 +90,13 @@ void TF_22::OnPointEvent(PointEvent event, int32_t steps) {
         case PointEvent::WalkDone:
             ProcessPendingEvents();
             break;
+        case PointEvent::ChainMove:
+            // A move passes over up to half the chain: a long chain's moves weigh more.
+            if (chainPacer_.DueAfter(1 + steps / 64)) {
+                ProcessPendingEvents();
+                chainPacer_.Restart();
+            }
+            break;
     }
 }
 

@@ -46,10 +46,19 @@ int32_t ValidDimension(int32_t dimension) {
 
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler) {
-    DataPointRun run(generator, maxSteps);
+    DataPointRun run(generator, maxSteps, inputs.model);
     if (!run.HasLength())
         return run.Result(false);
     handler(PointEvent::LengthChosen, run.Steps(), inputs);
+    if (inputs.model == WalkModel::SelfAvoiding) {
+        const ScalingInputs chain{ValidDimension(inputs.dimension), inputs.stepWidth, inputs.walks, maxSteps,
+                                  inputs.model};
+        const bool walked = !inputs.stopped && run.WalkSelfAvoiding(chain, [&] {
+            handler(PointEvent::ChainMove, run.Steps(), inputs);
+            return !inputs.stopped;
+        });
+        return run.Result(!walked);
+    }
     for (int32_t walk = 1; walk <= inputs.walks;) {
         if (inputs.stopped)
             return run.Result(true);

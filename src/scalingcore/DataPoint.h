@@ -8,15 +8,17 @@
 #include <string_view>
 
 #include "core/RandomGenerator.h"
+#include "scalingcore/WalkModel.h"
 
 namespace vyk {
 
 // The window's inputs as a data point reads them; the window may change them between walks.
 struct PointInputs {
-    int32_t dimension = 3;  // 1 ... 4; other values are taken as 3
-    int32_t stepWidth = 1;  // schrittweite
-    int32_t walks = 10;     // n_averages, read at every test of the walk loop
-    bool stopped = false;   // Stopped
+    int32_t dimension = 3;                // 1 ... 4; other values are taken as 3
+    int32_t stepWidth = 1;                // schrittweite
+    int32_t walks = 10;                   // n_averages, read at every test of the walk loop
+    bool stopped = false;                 // Stopped
+    WalkModel model = WalkModel::Random;  // for the whole point
 };
 
 // Where a data point hands over to the window.
@@ -24,6 +26,7 @@ enum class PointEvent {
     LengthChosen,  // N is drawn: show it, process pending events
     Pause,         // before every 50th walk: wait 1 ms while processing events
     WalkDone,      // after every walk (also a discarded one): process pending events
+    ChainMove,     // before every move of a self-avoiding point's chain: hand over when due
 };
 
 // The window's hand-over: handles the event (showing `steps`, processing events, pausing) and
@@ -61,8 +64,10 @@ double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks);
 // (DataPointRun makes it): N := Round(10^(Random(1001) / 1000 * log10 maxSteps)), then
 // inputs.walks walks of N steps by Walk, discarding and repeating every walk whose end point has
 // a coordinate of 65536 or more in absolute value or whose squared distance reaches 4294967295;
-// RowRms is the square root of the mean squared distance. Throws IntegerOverflow when the walk
-// arithmetic leaves 32 bits; errors of the handler pass through.
+// RowRms is the square root of the mean squared distance. A non-reversing point walks so too, and
+// keeps every walk; a self-avoiding one takes the samples of its chain, handing over at ChainMove.
+// Throws IntegerOverflow when the walk arithmetic leaves 32 bits; errors of the handler pass
+// through.
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler);
 

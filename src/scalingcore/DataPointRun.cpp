@@ -7,7 +7,6 @@
 #include "core/CheckedMath.h"
 #include "core/GeneratorJump.h"
 #include "scalingcore/NonReversingWalk.h"
-#include "scalingcore/PivotChain.h"
 
 namespace vyk {
 
@@ -69,11 +68,11 @@ bool DataPointRun::TakeWalk(const LatticePoint& end, int32_t dimension, int32_t 
     return true;
 }
 
-bool DataPointRun::WalkSelfAvoiding(const ScalingInputs& inputs, const std::atomic<bool>& stop) {
+bool DataPointRun::WalkSelfAvoiding(const ScalingInputs& inputs, const ChainLookout& goOn) {
     RandomGenerator chain;
     chain.SetState(chainStart_);
     const std::optional<std::vector<LatticePoint>> ends =
-        SelfAvoidingEnds(chain, inputs.dimension, steps_, inputs.walks - kept_, stop);
+        SelfAvoidingEnds(chain, inputs.dimension, steps_, inputs.walks - kept_, goOn);
     if (!ends)
         return false;
     for (const LatticePoint& end : *ends) {
@@ -88,7 +87,7 @@ bool DataPointRun::WalkSelfAvoiding(const ScalingInputs& inputs, const std::atom
 bool DataPointRun::WalkTheRest(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
                                const std::atomic<bool>& stop) {
     if (model_ == WalkModel::SelfAvoiding)
-        return WalkSelfAvoiding(inputs, stop);
+        return WalkSelfAvoiding(inputs, [&stop] { return !stop.load(std::memory_order_relaxed); });
     const uint32_t pointStart = generator.State();
     int64_t used = 0;  // walks begun, discarded ones included
     std::vector<SharedEnd> ends(

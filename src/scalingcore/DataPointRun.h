@@ -7,6 +7,7 @@
 #include "core/RandomGenerator.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/LatticeWalks.h"
+#include "scalingcore/PivotChain.h"
 #include "scalingcore/PointWalks.h"
 #include "scalingcore/WalkModel.h"
 
@@ -37,9 +38,10 @@ class DataPointRun {
     bool TakeWalk(const LatticePoint& end, int32_t dimension, int32_t walks);
 
     // The walks of a self-avoiding point, samples of its own chain: they draw nothing from the
-    // program's generator, so any thread may make them. False when `stop` ended them. Throws
-    // IntegerOverflow when a coordinate times the step width leaves 32 bits.
-    bool WalkSelfAvoiding(const ScalingInputs& inputs, const std::atomic<bool>& stop);
+    // program's generator, so any thread may make them. goOn is asked before every move of the
+    // chain; false when it said no. Throws IntegerOverflow when a coordinate times the step width
+    // leaves 32 bits.
+    bool WalkSelfAvoiding(const ScalingInputs& inputs, const ChainLookout& goOn);
 
     // The walks still missing up to inputs.walks kept ones, made by `threads` from the generator's
     // state, each positioned by a jump, and the generator left where the last walk used ends.

@@ -1,7 +1,6 @@
 #include "scalingcore/PivotChain.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -109,39 +108,40 @@ std::optional<std::vector<LatticePoint>> Joined(const PivotChain& first, const P
     return sites;
 }
 
-// Thrown out of a burn-in or a spacing that `stop` ends; caught below.
+// Thrown out of a burn-in or a spacing that the lookout ends; caught below.
 struct ChainStopped {};
 
-// A move is at most one pass over the chain: looking at the flag before each keeps a stop prompt.
-void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const std::atomic<bool>& stop) {
+// A move is at most one pass over the chain: asking before each keeps a stop prompt.
+void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const ChainLookout& goOn) {
     for (int64_t i = 0; i < moves; ++i) {
-        if (stop.load(std::memory_order_relaxed))
+        if (!goOn())
             throw ChainStopped{};
         chain.Move(generator);
     }
 }
 
-PivotChain Equilibrated(RandomGenerator& generator, int dimension, int32_t steps,
-                        const std::atomic<bool>& stop) {
+PivotChain Equilibrated(RandomGenerator& generator, int dimension, int32_t steps, const ChainLookout& goOn) {
     if (steps < kShortestJoined) {
         PivotChain rod(dimension, steps);
-        MoveOn(rod, generator, kRodBurnInPerStep * steps, stop);
+        MoveOn(rod, generator, kRodBurnInPerStep * steps, goOn);
         return rod;
     }
-    PivotChain first = Equilibrated(generator, dimension, steps / 2, stop);
-    PivotChain second = Equilibrated(generator, dimension, steps - steps / 2, stop);
+    PivotChain first = Equilibrated(generator, dimension, steps / 2, goOn);
+    PivotChain second = Equilibrated(generator, dimension, steps - steps / 2, goOn);
     for (;;) {
         if (std::optional<std::vector<LatticePoint>> sites = Joined(first, second)) {
             PivotChain joined(dimension, std::move(*sites));
-            MoveOn(joined, generator, kJoinedBurnIn * PivotDecorrelationMoves(steps), stop);
+            MoveOn(joined, generator, kJoinedBurnIn * PivotDecorrelationMoves(steps), goOn);
             return joined;
         }
-        MoveOn(first, generator, PivotDecorrelationMoves(first.Steps()), stop);
-        MoveOn(second, generator, PivotDecorrelationMoves(second.Steps()), stop);
+        MoveOn(first, generator, PivotDecorrelationMoves(first.Steps()), goOn);
+        MoveOn(second, generator, PivotDecorrelationMoves(second.Steps()), goOn);
     }
 }
 
-const std::atomic<bool> kNeverStopped{false};
+bool AlwaysOn() {
+    return true;
+}
 
 }  // namespace
 
@@ -151,20 +151,20 @@ int32_t PivotDecorrelationMoves(int32_t steps) {
 }
 
 PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps) {
-    return Equilibrated(generator, dimension, steps, kNeverStopped);
+    return Equilibrated(generator, dimension, steps, AlwaysOn);
 }
 
 std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
                                                           int32_t steps, int32_t count,
-                                                          const std::atomic<bool>& stop) {
+                                                          const ChainLookout& goOn) {
     std::vector<LatticePoint> ends;
     ends.reserve(static_cast<size_t>(std::max(count, 0)));
     try {
-        PivotChain chain = Equilibrated(generator, dimension, steps, stop);
+        PivotChain chain = Equilibrated(generator, dimension, steps, goOn);
         const int64_t spacing = 5 * static_cast<int64_t>(PivotDecorrelationMoves(steps));
         for (int32_t i = 0; i < count; ++i) {
             if (i > 0)
-                MoveOn(chain, generator, spacing, stop);
+                MoveOn(chain, generator, spacing, goOn);
             const LatticePoint& a = chain.Sites().front();
             const LatticePoint& b = chain.Sites().back();
             ends.push_back({b[0] - a[0], b[1] - a[1], b[2] - a[2], b[3] - a[3]});
@@ -178,7 +178,7 @@ std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& gener
 std::vector<int64_t> SelfAvoidingSquaredDistances(RandomGenerator& generator, int dimension, int32_t steps,
                                                   int32_t count) {
     const std::optional<std::vector<LatticePoint>> ends =
-        SelfAvoidingEnds(generator, dimension, steps, count, kNeverStopped);
+        SelfAvoidingEnds(generator, dimension, steps, count, AlwaysOn);
     std::vector<int64_t> squares;
     for (const LatticePoint& end : *ends) {
         int64_t sum = 0;

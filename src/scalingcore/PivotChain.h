@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,11 +58,12 @@ int32_t PivotDecorrelationMoves(int32_t steps);
 PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps);
 
 // The end points, from the first site, of `count` self-avoiding walks of `steps` steps in lattice
-// units: a chain from a cold start, sampled every few decorrelation times. Nothing when `stop`
-// was set before the last, which it looks at before every move.
+// units: a chain from a cold start, sampled every few decorrelation times. goOn is asked before
+// every move: a window hands over there, a thread looks at its stop flag; nothing when it said no.
+using ChainLookout = std::function<bool()>;
 std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
                                                           int32_t steps, int32_t count,
-                                                          const std::atomic<bool>& stop);
+                                                          const ChainLookout& goOn);
 
 // The squares of the end distances of `count` self-avoiding walks of `steps` steps, in lattice
 // units: a chain from a cold start, sampled every few decorrelation times.

@@ -45,7 +45,8 @@ void RunSelfAvoidingBatch(const ScalingInputs& inputs, int32_t points, RandomGen
         std::atomic<size_t> next{0};
         pool.Run([&] {
             for (size_t i = next++; i < round.size(); i = next++)
-                walked[i] = round[i].WalkSelfAvoiding(inputs, stop);
+                walked[i] = round[i].WalkSelfAvoiding(
+                    inputs, [&stop] { return !stop.load(std::memory_order_relaxed); });
         });
         for (size_t i = 0; i < round.size(); ++i) {
             if (!walked[i])

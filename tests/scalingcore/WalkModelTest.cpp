@@ -132,11 +132,37 @@ TEST(WalkModelPointTest, OnALineEveryWalkIsARodAndIsKept) {
     }
 }
 
-TEST(SelfAvoidingPointTest, AStopSetBeforehandEndsThePointWithoutAResult) {
+// The window's way hands over before every move of the chain; the point and the generator after
+// it are the batch's. A stop in a hand-over drops the point.
+TEST(SelfAvoidingPointTest, TheWindowsWayAndTheBatchsWayGiveTheSamePoint) {
+    const ScalingInputs inputs = Inputs(3, 2, 5, 500, WalkModel::SelfAvoiding);
+    RandomGenerator window = Seeded(123);
+    int handOvers = 0;
+    const DataPointResult point = SimulateDataPoint(
+        window, inputs.maxSteps, {3, 2, 5, false, WalkModel::SelfAvoiding},
+        [&](PointEvent event, int32_t, PointInputs&) { handOvers += event == PointEvent::ChainMove; });
+    RandomGenerator batch = Seeded(123);
+    const DataPointResult expected = MakeDataPoint(batch, inputs, 2, kNeverStopped);
+    EXPECT_EQ(point.outcome, PointOutcome::Made);
+    EXPECT_EQ(point.steps, expected.steps);
+    EXPECT_EQ(point.rms, expected.rms);
+    EXPECT_EQ(window.State(), batch.State());
+    EXPECT_GT(handOvers, 10);
+
+    RandomGenerator stopped = Seeded(123);
+    const DataPointResult dropped = SimulateDataPoint(
+        stopped, inputs.maxSteps, {3, 2, 5, false, WalkModel::SelfAvoiding},
+        [&](PointEvent event, int32_t, PointInputs& now) { now.stopped = event == PointEvent::ChainMove; });
+    EXPECT_EQ(dropped.outcome, PointOutcome::Dropped);
+}
+
+TEST(SelfAvoidingPointTest, ALookoutThatSaysNoEndsThePointAtOnce) {
     RandomGenerator generator = Seeded(9);
     DataPointRun run(generator, 1000, WalkModel::SelfAvoiding);
-    const std::atomic<bool> stop{true};
-    EXPECT_FALSE(run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding), stop));
+    int asked = 0;
+    EXPECT_FALSE(
+        run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding), [&] { return ++asked < 100; }));
+    EXPECT_EQ(asked, 100);
 }
 
 // The points' chains run side by side, but each draws only its length and its chain's start from
