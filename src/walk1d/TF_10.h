@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/ChunkedVector.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/PathChart.h"
 
@@ -36,6 +37,8 @@ class TF_10 : public WalkWindow {
     void FormShow() override;
 
   private:
+    static std::span<const FormControl<TF_10>> FormControls();
+    static std::span<const FormText<TF_10>> FormTexts();
     void FormCreate();
     void ClearList();
 

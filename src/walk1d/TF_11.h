@@ -8,6 +8,7 @@
 
 #include "core/ChunkedVector.h"
 #include "uikit/CopyButton.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
 #include "walk1dcore/ListLimits.h"
@@ -48,6 +49,8 @@ class TF_11 : public WalkWindow {
     void FormShow() override;
 
   private:
+    static std::span<const FormControl<TF_11>> FormControls();
+    static std::span<const FormText<TF_11>> FormTexts();
     void FormCreate();
     void ClearLists();
 
