@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include "core/GermanTexts.h"
 #include "core/IniFile.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <QScrollBar>
-#include <QTest>
 
 #include "core/RandomGenerator.h"
 #include "support/ProgramFixture.h"
