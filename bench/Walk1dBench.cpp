@@ -5,6 +5,8 @@
 
 #include "BenchProgram.h"
 #include "chart/ChartPane.h"
+#include "support/Window10Driver.h"
+#include "support/Window11Driver.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -88,15 +90,15 @@ void MeasureStops(benchmark::State& state, WalkWindow* window) {
 
 void Enter10(int64_t steps, bool chart = false) {
     TheProgram();
-    F_10->Chart->Pane()->SetOpen(chart);
-    F_10->n_schritte_edit->setText(QString::number(steps));
+    test::Window10().Chart()->Pane()->SetOpen(chart);
+    test::Window10().SetSteps(QString::number(steps));
 }
 
 void Enter11(int64_t walks, int64_t steps, bool chart = false) {
     TheProgram();
-    F_11->Chart->Pane()->SetOpen(chart);
-    F_11->n_ketten_edit->setText(QString::number(walks));
-    F_11->n_schritte_edit->setText(QString::number(steps));
+    test::Window11().Chart()->Pane()->SetOpen(chart);
+    test::Window11().SetWalks(QString::number(walks));
+    test::Window11().SetSteps(QString::number(steps));
 }
 
 void Enter12(int64_t steps, int64_t walksPerMean, int64_t means) {
@@ -162,7 +164,7 @@ BENCHMARK(BM_Window11Run)
 // Argument: steps, with the chart beside the list following the run.
 void BM_Window10RunWithChart(benchmark::State& state) {
     Enter10(state.range(0), true);
-    MeasureRuns(state, F_10, F_10->Memo1);
+    MeasureRuns(state, F_10, test::Window10().List());
 }
 BENCHMARK(BM_Window10RunWithChart)
     ->Arg(100000000)
@@ -174,16 +176,16 @@ BENCHMARK(BM_Window10RunWithChart)
 void BM_Window10ChartFrame(benchmark::State& state) {
     Enter10(100000000, true);
     F_10->ShowAndRaise();
-    F_10->Btn_Go->click();
+    test::Window10().Go();
     for (auto _ : state)
-        F_10->Chart->Pane()->Redraw();
+        test::Window10().Chart()->Pane()->Redraw();
 }
 BENCHMARK(BM_Window10ChartFrame)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Arguments: walks, steps per walk, with the histogram beside the list following the run.
 void BM_Window11RunWithChart(benchmark::State& state) {
     Enter11(state.range(0), state.range(1), true);
-    MeasureRuns(state, F_11, F_11->Memo1);
+    MeasureRuns(state, F_11, test::Window11().List());
 }
 BENCHMARK(BM_Window11RunWithChart)
     ->Args({10000000, 10})
@@ -293,14 +295,14 @@ BENCHMARK(BM_Window13Stop)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRea
 void BM_Window11Copy(benchmark::State& state) {
     Enter11(100000, 10);
     F_11->ShowAndRaise();
-    F_11->Btn_Go->click();
+    test::Window11().Go();
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        F_11->Btn_Copy->click();
+        test::Window11().Copy();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9 - 0.2);
     }
-    state.counters["lines"] = F_11->WalksDone;
+    state.counters["lines"] = test::Window11().WalksDone();
 }
 BENCHMARK(BM_Window11Copy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -5,6 +5,7 @@
 
 #include "BenchProgram.h"
 #include "core/RandomGenerator.h"
+#include "support/Window21Driver.h"
 #include "walk2d/TF_21.h"
 #include "walk2d/WalkPicture.h"
 
@@ -45,12 +46,12 @@ BENCHMARK(BM_DrawWalk)->ArgName("zoom")->Arg(4)->Arg(20)->Unit(benchmark::kMilli
 void BM_WindowFrame(benchmark::State& state) {
     TheProgram();
     F_21->ShowAndRaise();
-    F_21->Walk = *FullWalk();
-    F_21->StepTarget = kTrailPoints;
-    F_21->Edit_delay->setText("-1");
+    test::Window21Driver window = test::Window21();
+    window.ShowWalk(*FullWalk());
+    window.SetDelay("-1");
     for (auto _ : state)
-        F_21->DrawWalk();
-    state.counters["points"] = F_21->Walk.StepCount;
+        window.Redraw();
+    state.counters["points"] = window.Walk().StepCount;
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
 

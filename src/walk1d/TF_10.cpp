@@ -2,6 +2,7 @@
 
 #include "chart/ChartPane.h"
 #include "uikit/Controls.h"
+#include "uikit/FormTable.h"
 #include "uikit/ProgramServices.h"
 #include "walk1dcore/PathRun.h"
 
@@ -22,21 +23,31 @@ constexpr QPoint kScreenPlace{843, 159};
 
 }  // namespace
 
+std::span<const FormControl<TF_10>> TF_10::FormControls() {
+    using enum ControlMake;
+    static const FormControl<TF_10> controls[] = {
+        {&TF_10::LabelNumOfSteps, Label, "LabelNumOfSteps", {1, 7, 87, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_10::n_schritte_edit, Entry, nullptr, {91, 3, 84, 24}},
+        {&TF_10::LabelSteps, Label, "LabelSteps", {210, 7, 44, 16}, AnchorTop | AnchorRight, Qt::AlignRight},
+        {&TF_10::LabelSum, Label, "LabelSum", {4, 33, 85, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_10::Summe_edit, ReadOnlyEntry, nullptr, {91, 28, 84, 24}},
+        {&TF_10::Btn_Go, MadeElsewhere, nullptr, {84, 57, 53, 25}},
+    };
+    return controls;
+}
+
+std::span<const FormText<TF_10>> TF_10::FormTexts() {
+    static const FormText<TF_10> texts[] = {{&TF_10::startCaption_, "Button_Go[0]"},
+                                            {&TF_10::stopCaption_, "Button_Go[1]"},
+                                            {&TF_10::msg01_, "Msg01"}};
+    return texts;
+}
+
 TF_10::TF_10(QWidget* owner) : WalkWindow(owner, "F10", kOuterSize, kScreenPlace) {
+    // The list lies beneath the controls, so it comes first.
     Memo1 = NewList(this,
                     [this](int row) { return steps_[row] < 0 ? QStringLiteral("-1") : QStringLiteral("1"); });
-    LabelNumOfSteps = NewLabel(this, Qt::AlignRight);
-    n_schritte_edit = NewEntry(this);
-    LabelSteps = NewLabel(this, Qt::AlignRight);
-    LabelSum = NewLabel(this, Qt::AlignRight);
-    Summe_edit = NewReadOnlyEntry(this);
-
-    layout_.Place(LabelNumOfSteps, {1, 7, 87, 16});
-    layout_.Place(n_schritte_edit, {91, 3, 84, 24});
-    layout_.Place(LabelSteps, {210, 7, 44, 16}, AnchorTop | AnchorRight);
-    layout_.Place(LabelSum, {4, 33, 85, 16});
-    layout_.Place(Summe_edit, {91, 28, 84, 24});
-    layout_.Place(Btn_Go, {84, 57, 53, 25});
+    MakeForm(*this, layout_, FormControls());
     layout_.Place(Memo1, {180, 32, 78, 52}, kAnchorAll);
     setTabOrder(n_schritte_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
@@ -52,12 +63,7 @@ void TF_10::FormCreate() {
 
 void TF_10::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    LabelNumOfSteps->setText(LangText("LabelNumOfSteps"));
-    LabelSteps->setText(LangText("LabelSteps"));
-    LabelSum->setText(LangText("LabelSum"));
-    startCaption_ = LangText("Button_Go[0]");
-    stopCaption_ = LangText("Button_Go[1]");
-    msg01_ = LangText("Msg01");
+    ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
     ShowGoCaption();
     layout_.Apply();
 }

@@ -6,10 +6,15 @@
 #include <cstdint>
 
 #include "core/ChunkedVector.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/PathChart.h"
 
 namespace vyk {
+
+namespace test {
+class Window10Driver;
+}
 
 // Window 1.0: one walk on a line, step by step, every step listed, the sum R at the end.
 class TF_10 : public WalkWindow {
@@ -17,6 +22,19 @@ class TF_10 : public WalkWindow {
     explicit TF_10(QWidget* owner);
 
     void ApplyLanguage() override;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void FormShow() override;
+
+  private:
+    friend class test::Window10Driver;
+
+    static std::span<const FormControl<TF_10>> FormControls();
+    static std::span<const FormText<TF_10>> FormTexts();
+    void FormCreate();
+    void ClearList();
 
     QLabel* LabelNumOfSteps;
     QLineEdit* n_schritte_edit;
@@ -29,15 +47,6 @@ class TF_10 : public WalkWindow {
 
     int32_t NumSteps = 0;
     int32_t Sum = 0;
-
-  protected:
-    void RunWalks() override;
-    void FlushView() override;
-    void FormShow() override;
-
-  private:
-    void FormCreate();
-    void ClearList();
 
     QString msg01_;
     // The listed steps, one bit each.

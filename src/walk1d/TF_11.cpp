@@ -3,6 +3,7 @@
 #include "chart/ChartPane.h"
 #include "core/Numbers.h"
 #include "uikit/Controls.h"
+#include "uikit/FormTable.h"
 #include "uikit/ProgramServices.h"
 #include "walk1dcore/EndPointRun.h"
 #include "walk1dcore/ListLimits.h"
@@ -29,28 +30,42 @@ constexpr int kListsGap = 20;
 
 }  // namespace
 
+std::span<const FormControl<TF_11>> TF_11::FormControls() {
+    using enum ControlMake;
+    // The right-aligned captions end 3 pixels before their entries.
+    static const FormControl<TF_11> controls[] = {
+        {&TF_11::LabelNumOfWalks, Label, "LabelNumOfWalks", {21, 5, 84, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_11::n_ketten_edit, Entry, nullptr, {108, 0, 80, 24}},
+        {&TF_11::LabelStepsPerWalk,
+         Label,
+         "LabelStepsPerWalk",
+         {2, 30, 103, 16},
+         kAnchorTopLeft,
+         Qt::AlignRight},
+        {&TF_11::n_schritte_edit, Entry, nullptr, {108, 26, 80, 24}},
+        {&TF_11::Btn_Copy, Copy, "Btn_Copy[0]", {192, 26, 65, 30}},
+        {&TF_11::LabelRe, Label, "LabelRe", {15, 59, 0, 16}},
+        {&TF_11::LabelRe2, Label, "LabelRe2", {135, 59, 0, 16}},
+        {&TF_11::Btn_Go, MadeElsewhere, nullptr, {191, 0, 66, 25}},
+    };
+    return controls;
+}
+
+std::span<const FormText<TF_11>> TF_11::FormTexts() {
+    static const FormText<TF_11> texts[] = {{&TF_11::startCaption_, "Button_Go[0]"},
+                                            {&TF_11::stopCaption_, "Button_Go[1]"},
+                                            {&TF_11::msg01_, "Msg01"},
+                                            {&TF_11::msg02_, "Msg02"}};
+    return texts;
+}
+
 TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace) {
+    // The lists lie beneath the controls, so they come first.
     Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
     Memo2 = NewList(
         this, [this](int row) { return QString::number(SquareOf(static_cast<int32_t>(endPoints_[row]))); });
-    LabelNumOfWalks = NewLabel(this, Qt::AlignRight);
-    n_ketten_edit = NewEntry(this);
-    LabelStepsPerWalk = NewLabel(this, Qt::AlignRight);
-    n_schritte_edit = NewEntry(this);
-    Btn_Copy = new CopyButton(this);
-    LabelRe = NewLabel(this, Qt::AlignLeft);
-    LabelRe2 = NewLabel(this, Qt::AlignLeft);
+    MakeForm(*this, layout_, FormControls());
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_11::Btn_CopyClick);
-
-    // The right-aligned captions end 3 pixels before their entries.
-    layout_.Place(LabelNumOfWalks, {21, 5, 84, 16});
-    layout_.Place(n_ketten_edit, {108, 0, 80, 24});
-    layout_.Place(LabelStepsPerWalk, {2, 30, 103, 16});
-    layout_.Place(n_schritte_edit, {108, 26, 80, 24});
-    layout_.Place(Btn_Go, {191, 0, 66, 25});
-    layout_.Place(Btn_Copy, {192, 26, 65, 30});
-    layout_.Place(LabelRe, {15, 59, 0, 16});
-    layout_.Place(LabelRe2, {135, 59, 0, 16});
     layout_.Place(Memo1, {13, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);
     layout_.Place(Memo2, {133, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);
     setTabOrder(n_ketten_edit, n_schritte_edit);
@@ -70,18 +85,9 @@ void TF_11::FormCreate() {
 
 void TF_11::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    LabelNumOfWalks->setText(LangText("LabelNumOfWalks"));
-    LabelStepsPerWalk->setText(LangText("LabelStepsPerWalk"));
-    LabelRe->setText(LangText("LabelRe"));
-    LabelRe2->setText(LangText("LabelRe2"));
-    startCaption_ = LangText("Button_Go[0]");
-    stopCaption_ = LangText("Button_Go[1]");
-    const QString copyCaption = LangText("Btn_Copy[0]");
-    msg01_ = LangText("Msg01");
-    msg02_ = LangText("Msg02");
+    ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
     ReadCopyTexts(copyTxt_);
     ShowGoCaption();
-    Btn_Copy->setText(copyCaption);
     FormResize();
 }
 

@@ -8,11 +8,16 @@
 
 #include "core/ChunkedVector.h"
 #include "uikit/CopyButton.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
 #include "walk1dcore/ListLimits.h"
 
 namespace vyk {
+
+namespace test {
+class Window11Driver;
+}
 
 // Window 1.1: many ±1 walks of equal length, their end points R and R² listed side by side.
 class TF_11 : public WalkWindow {
@@ -21,10 +26,28 @@ class TF_11 : public WalkWindow {
 
     void ApplyLanguage() override;
     void FormResize() override;
-    void Btn_CopyClick();
     // Lists the end points of walks of `steps` steps made elsewhere (the batch mode), as a run
     // lists its own, and lets the chart count them.
     void ListEndPoints(int32_t steps, CompactIntegers endPoints);
+
+    // The histogram drawn in a pane beside the window; the batch mode draws its charts with it.
+    EndPointChart11* Chart;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void FormShow() override;
+
+  private:
+    friend class test::Window11Driver;
+    // The chart's law of the end points reads the steps per walk.
+    friend class EndPointChart11;
+
+    static std::span<const FormControl<TF_11>> FormControls();
+    static std::span<const FormText<TF_11>> FormTexts();
+    void FormCreate();
+    void ClearLists();
+    void Btn_CopyClick();
 
     QLabel* LabelNumOfWalks;
     QLineEdit* n_ketten_edit;
@@ -34,22 +57,11 @@ class TF_11 : public WalkWindow {
     QLabel* LabelRe;
     QLabel* LabelRe2;
     LineList* Memo1;
-    // The histogram drawn in a pane beside the window.
-    EndPointChart11* Chart;
     LineList* Memo2;
 
     int32_t NumWalks = 0;
     int32_t NumSteps = 0;
     int32_t WalksDone = 0;
-
-  protected:
-    void RunWalks() override;
-    void FlushView() override;
-    void FormShow() override;
-
-  private:
-    void FormCreate();
-    void ClearLists();
 
     QString msg01_;
     QString msg02_;

@@ -17,6 +17,10 @@ class QMouseEvent;
 
 namespace vyk {
 
+namespace test {
+class Window21Driver;
+}
+
 // Window 2.1: one walk on the cubic lattice, animated frame by frame as its trail in the plane
 // of axes 1 and 2. The wheel zooms, a left-button drag moves the picture, the right button
 // centres it on the walk. Every frame is drawn into DrawBuffer and copied unscaled to PaintBox1.
@@ -39,6 +43,32 @@ class TF_21 : public WalkWindow {
     // Edges included: the point one past the last pixel still counts.
     bool MouseInPaintBox(QPoint screenPos) const;
 
+  protected:
+    void RunWalks() override;
+    // A walk that ended by an error shows the distance it reached.
+    void FlushView() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    friend class test::Window21Driver;
+
+    static std::span<const FormControl<TF_21>> FormControls();
+    static std::span<const FormText<TF_21>> FormTexts();
+    void FormCreate();
+    void FormShow() override;
+    void StartRun();
+    void RunWalk(int32_t target);
+    void DrawFrame(bool walkFrame);
+    void ClearBuffer();
+    void ResizeBuffer(bool clear);
+    void PaintBox1Paint();
+    void SetMagnification(uint16_t m);
+    void CenterView();
+    void ShowDistance();
+    int W() const { return PaintBox1->width(); }
+    int H() const { return PaintBox1->height(); }
+
     QLabel* LabelSteps;
     QLineEdit* n_schritte_edit;
     QLabel* LabelRe;
@@ -58,30 +88,6 @@ class TF_21 : public WalkWindow {
     uint16_t WheelDeltaDef = 120;
     int32_t Delay = 5;
     QImage DrawBuffer;
-
-  protected:
-    void RunWalks() override;
-    // A walk that ended by an error shows the distance it reached.
-    void FlushView() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-  private:
-    static std::span<const FormControl<TF_21>> FormControls();
-    static std::span<const FormText<TF_21>> FormTexts();
-    void FormCreate();
-    void FormShow() override;
-    void StartRun();
-    void RunWalk(int32_t target);
-    void DrawFrame(bool walkFrame);
-    void ClearBuffer();
-    void ResizeBuffer(bool clear);
-    void PaintBox1Paint();
-    void SetMagnification(uint16_t m);
-    void CenterView();
-    void ShowDistance();
-    int W() const { return PaintBox1->width(); }
-    int H() const { return PaintBox1->height(); }
 
     QString msg01_;
     WalkPicture picture_;

@@ -14,6 +14,7 @@
 #include "support/ChartTextBoxes.h"
 #include "support/ModalDialogs.h"
 #include "support/ProgramFixture.h"
+#include "support/Window11Driver.h"
 #include "support/Window22Driver.h"
 #include "walk1d/TF_11.h"
 
@@ -49,12 +50,10 @@ class ChartExportTest : public ProgramFixture {
 
     QCustomPlot& Chart11() {
         F_11->ShowAndRaise();
-        F_11->Chart->Pane()->SetOpen(true);
-        F_11->n_ketten_edit->setText("2000");
-        F_11->n_schritte_edit->setText("30");
-        F_11->Btn_GoClick();
-        EXPECT_FALSE(F_11->Chart->Pane()->Caption()->text().isEmpty());
-        return *F_11->Chart->Pane()->Plot();
+        Window11().Chart()->Pane()->SetOpen(true);
+        Window11().Run("2000", "30");
+        EXPECT_FALSE(Window11().Chart()->Pane()->Caption()->text().isEmpty());
+        return *Window11().Chart()->Pane()->Plot();
     }
 
     // Exports the chart in the format at the size and resolution the export proposes and gives
@@ -175,7 +174,7 @@ TEST_F(ChartExportTest, TheFileFormatFollowsAKnownExtension) {
         dialog.accept();
     });
     platform->fileAnswers.push_back(folder.File("x.pdf"));
-    F_11->Chart->Pane()->Interaction()->ExportAction->trigger();
+    Window11().Chart()->Pane()->Interaction()->ExportAction->trigger();
     EXPECT_EQ(head("x.pdf"), QByteArray("%PDF-"));
     EXPECT_TRUE(platform->errors.isEmpty());
 

@@ -8,6 +8,9 @@
 #include "scaling/TF_22.h"
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
+#include "support/Window10Driver.h"
+#include "support/Window11Driver.h"
+#include "support/Window21Driver.h"
 #include "support/Window22Driver.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
@@ -33,19 +36,10 @@ struct RunningWindow {
 };
 
 const RunningWindow kWindows[] = {
-    {"1.0", [] { return F_10; },
-     [] {
-         F_10->n_schritte_edit->setText("1000000");
-         F_10->Btn_Go->click();
-     },
-     [] { return F_10->Btn_Go; }, [] { return F_10->Stopped; }},
-    {"1.1", [] { return F_11; },
-     [] {
-         F_11->n_ketten_edit->setText("100000");
-         F_11->n_schritte_edit->setText("1000");
-         F_11->Btn_Go->click();
-     },
-     [] { return F_11->Btn_Go; }, [] { return F_11->Stopped; }},
+    {"1.0", [] { return F_10; }, [] { Window10().Run("1000000"); }, [] { return Window10().GoButton(); },
+     [] { return Window10().Stopped(); }},
+    {"1.1", [] { return F_11; }, [] { Window11().Run("100000", "1000"); },
+     [] { return Window11().GoButton(); }, [] { return Window11().Stopped(); }},
     {"1.2", [] { return F_12; },
      [] {
          F_12->n_schritte_edit->setText("1000");
@@ -64,11 +58,11 @@ const RunningWindow kWindows[] = {
      [] { return F_13->Btn_Go; }, [] { return F_13->Stopped; }},
     {"2.1", [] { return F_21; },
      [] {
-         F_21->Edit_delay->setText("0");
-         F_21->n_schritte_edit->setText("1000000");
-         F_21->Btn_Go->click();
+         Window21().SetDelay("0");
+         Window21().SetPoints("1000000");
+         Window21().Go();
      },
-     [] { return F_21->Btn_Go; }, [] { return F_21->Stopped; }},
+     [] { return Window21().GoButton(); }, [] { return Window21().Stopped(); }},
     {"2.2", [] { return F_22; }, [] { Window22().Go(); }, [] { return Window22().GoButton(); },
      [] { return Window22().Stopped(); }},
 };
@@ -176,16 +170,14 @@ TEST_F(CloseDuringRunTest, NestedRunsBothEndBeforeAnythingIsFreed) {
             return;
         innerStarted = true;
         AtHandOver(5, [this] { main->close(); });
-        F_11->n_ketten_edit->setText("100000");
-        F_11->n_schritte_edit->setText("1000");
-        F_11->Btn_Go->click();
+        Window11().Run("100000", "1000");
         settingsAfterInnerRun = F_Main->IniFile != nullptr;
     });
     startInner.start(0);
     Window22().Go();
     EXPECT_TRUE(innerStarted);
     EXPECT_TRUE(settingsAfterInnerRun);
-    EXPECT_TRUE(F_11->Stopped);
+    EXPECT_TRUE(Window11().Stopped());
     EXPECT_TRUE(Window22().Stopped());
     EXPECT_EQ(F_Main->IniFile, nullptr);
     EXPECT_TRUE(TempExists());

@@ -4,12 +4,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTest>
 
 #include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "core/LangEscapes.h"
 #include "support/ProgramFixture.h"
+#include "support/Window10Driver.h"
 #include "uikit/ExperimentWindow.h"
 #include "walk1d/TF_10.h"
 
@@ -94,7 +94,7 @@ TEST_F(EnglishTest, SwitchingToEnglishChangesEveryWindowsTexts) {
     EXPECT_EQ(F_10->windowTitle(), "1.0: 1D random walk");
     // Texts kept for later use change too.
     F_10->ShowAndRaise();
-    QTest::mouseClick(F_10->Btn_Go, Qt::LeftButton);
+    Window10().Go();
     EXPECT_EQ(platform->informations, QStringList{"Please enter a number of steps."});
 }
 

@@ -21,6 +21,9 @@
 #include "chart/ChartPane.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
+#include "support/Window10Driver.h"
+#include "support/Window11Driver.h"
+#include "support/Window21Driver.h"
 #include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
 #include "uikit/ExperimentWindow.h"
@@ -223,8 +226,8 @@ TEST_P(ScaleLayoutTest, MainWindowShowsItsWholeMenu) {
 
 TEST_P(ScaleLayoutTest, Window10) {
     ShowWhole(F_10);
-    F_10->Summe_edit->setText("-2147483647");
-    SetLabelText(F_10->LabelSteps, kLongest);
+    Window10().SetSum("-2147483647");
+    SetLabelText(Window10().StepCounter(), kLongest);
     Expect(F_10);
 }
 
@@ -252,16 +255,16 @@ TEST_P(ScaleLayoutTest, Window13) {
 
 TEST_P(ScaleLayoutTest, Window21DuringAndAfterAWalk) {
     ShowWhole(F_21);
-    F_21->LabelRe->hide();
-    F_21->LabelValue->hide();
-    F_21->n_schritte_label->show();
-    SetLabelText(F_21->n_schritte_label, kLongest);
-    SetLabelText(F_21->LabelMagnif, "20");
+    Window21().DistanceCaption()->hide();
+    Window21().Distance()->hide();
+    Window21().PointCounter()->show();
+    SetLabelText(Window21().PointCounter(), kLongest);
+    SetLabelText(Window21().Zoom(), "20");
     Expect(F_21);
-    F_21->n_schritte_label->hide();
-    F_21->LabelRe->show();
-    F_21->LabelValue->show();
-    SetLabelText(F_21->LabelValue, "46340.950");
+    Window21().PointCounter()->hide();
+    Window21().DistanceCaption()->show();
+    Window21().Distance()->show();
+    SetLabelText(Window21().Distance(), "46340.950");
     Expect(F_21);
 }
 
@@ -291,8 +294,8 @@ TEST_P(ScaleLayoutTest, ChartDialogs) {
 TEST_P(ScaleLayoutTest, Window21DrawsItsWalkAtTheScale) {
     F_21->ShowAndRaise();
     const qreal scale = F_21->devicePixelRatioF();
-    EXPECT_EQ(F_21->DrawBuffer.devicePixelRatio(), scale);
-    EXPECT_EQ(F_21->DrawBuffer.size(), (F_21->PaintBox1->size() - QSize(3, 3)) * scale);
+    EXPECT_EQ(Window21().Picture().devicePixelRatio(), scale);
+    EXPECT_EQ(Window21().Picture().size(), (Window21().DrawingArea()->size() - QSize(3, 3)) * scale);
 
     LatticeWalk walk;
     walk.BeginRun();
@@ -332,8 +335,8 @@ TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
         EXPECT_FALSE(frame.intersects(menuBar)) << Text(frame) << " over " << Text(menuBar);
         window->close();
     }
-    const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, F_10->Chart->Pane()},
-                                                         {F_11, F_11->Chart->Pane()},
+    const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, Window10().Chart()->Pane()},
+                                                         {F_11, Window11().Chart()->Pane()},
                                                          {F_12, F_12->Chart->Pane()},
                                                          {F_13, F_13->Chart->Pane()}};
     for (const auto& [window, pane] : charts) {

@@ -11,6 +11,8 @@
 #include "chart/ChartPane.h"
 #include "core/RandomGenerator.h"
 #include "support/ProgramFixture.h"
+#include "support/Window10Driver.h"
+#include "support/Window11Driver.h"
 #include "uikit/UserNumbers.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
@@ -29,8 +31,8 @@ struct WindowChart {
 };
 
 const WindowChart kCharts[] = {
-    {"F10", []() -> WalkWindow* { return F_10; }, [] { return F_10->Chart->Pane(); }},
-    {"F11", []() -> WalkWindow* { return F_11; }, [] { return F_11->Chart->Pane(); }},
+    {"F10", []() -> WalkWindow* { return F_10; }, [] { return Window10().Chart()->Pane(); }},
+    {"F11", []() -> WalkWindow* { return F_11; }, [] { return Window11().Chart()->Pane(); }},
     {"F12", []() -> WalkWindow* { return F_12; }, [] { return F_12->Chart->Pane(); }},
     {"F13", []() -> WalkWindow* { return F_13; }, [] { return F_13->Chart->Pane(); }},
 };
@@ -104,34 +106,32 @@ TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
 
 TEST_F(WalkChartsTest, TheChartHidesWithItsWindowAndIsOpenAgainAtTheNextStart) {
     Show(F_11);
-    F_11->Chart->Pane()->SetOpen(true);
-    F_11->Chart->Pane()->resize(500, 320);
+    Window11().Chart()->Pane()->SetOpen(true);
+    Window11().Chart()->Pane()->resize(500, 320);
     QTest::qWait(600);
     EXPECT_EQ(Setting("F11", "ChartWidth"), "500");
     F_11->close();
-    EXPECT_FALSE(F_11->Chart->Pane()->isVisible());
+    EXPECT_FALSE(Window11().Chart()->Pane()->isVisible());
     Show(F_11);
-    EXPECT_TRUE(F_11->Chart->Pane()->isVisible());
+    EXPECT_TRUE(Window11().Chart()->Pane()->isVisible());
 
     main.reset();
     Start();
-    EXPECT_TRUE(F_11->Chart->Pane()->IsOpen());
-    EXPECT_EQ(F_11->Chart->Pane()->size(), QSize(500, 320));
+    EXPECT_TRUE(Window11().Chart()->Pane()->IsOpen());
+    EXPECT_EQ(Window11().Chart()->Pane()->size(), QSize(500, 320));
     EXPECT_FALSE(F_12->Chart->Pane()->IsOpen());
 }
 
 TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
     Show(F_11);
-    F_11->Chart->Pane()->SetOpen(true);
-    F_11->n_ketten_edit->setText("2000");
-    F_11->n_schritte_edit->setText("30");
-    F_11->Btn_GoClick();
-    F_11->Btn_Copy->click();
+    Window11().Chart()->Pane()->SetOpen(true);
+    Window11().Run("2000", "30");
+    Window11().Copy();
     std::map<int, int> listed;
     for (const QString& line : platform->clipboard.split('\n', Qt::SkipEmptyParts).mid(3))
         ++listed[line.split('\t')[0].toInt()];
 
-    const std::vector<QStringList> rows = CopiedRows(F_11->Chart->Pane());
+    const std::vector<QStringList> rows = CopiedRows(Window11().Chart()->Pane());
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[0], QStringList({"von", "bis", "Anzahl", "erwartet"}));
     int total = 0;
@@ -162,21 +162,20 @@ TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
         2000 * std::exp(std::lgamma(31) - std::lgamma((30 + r) / 2 + 1) - std::lgamma((30 - r) / 2 + 1)) /
             std::ldexp(1, 30),
         1e-4);
-    EXPECT_TRUE(F_11->Chart->Pane()->Caption()->text().startsWith("Irrflüge: 2000 "));
+    EXPECT_TRUE(Window11().Chart()->Pane()->Caption()->text().startsWith("Irrflüge: 2000 "));
 }
 
 TEST_F(WalkChartsTest, PathChartCopiesEachColumnsStepsLowestHighestAndLastPosition) {
     Show(F_10);
-    F_10->Chart->Pane()->SetOpen(true);
-    F_10->n_schritte_edit->setText("20000");
-    F_10->Btn_GoClick();
+    Window10().Chart()->Pane()->SetOpen(true);
+    Window10().Run("20000");
     RandomGenerator reference;
     reference.SetState(kState);
     std::vector<int> path{0};
     for (int s = 0; s < 20000; ++s)
         path.push_back(path.back() + reference.RandomStep(-1, false));
 
-    const std::vector<QStringList> rows = CopiedRows(F_10->Chart->Pane());
+    const std::vector<QStringList> rows = CopiedRows(Window10().Chart()->Pane());
     EXPECT_EQ(rows[0], QStringList({"von Schritt", "bis Schritt", "tiefste", "höchste", "letzte"}));
     ASSERT_EQ(rows.size(), 4002u);  // 20001 points in columns of 5
     int next = 0;
@@ -258,10 +257,10 @@ struct HistogramRun {
 
 const HistogramRun kHistograms[] = {
     {"1.1 with 1000 walks", []() -> WalkWindow* { return F_11; },
-     []() -> HistogramChart* { return F_11->Chart; },
+     []() -> HistogramChart* { return Window11().Chart(); },
      [] {
-         F_11->n_ketten_edit->setText("1000");
-         F_11->n_schritte_edit->setText("100");
+         Window11().SetWalks("1000");
+         Window11().SetSteps("100");
      }},
     {"1.2 with 20 means", []() -> WalkWindow* { return F_12; },
      []() -> HistogramChart* { return F_12->Chart; },
@@ -348,11 +347,11 @@ TEST_F(WalkChartsTest, LegendNeverCoversTheBarsOrTheLaw) {
 
 // Window 1.1's run of 1000 walks with its chart open at the given size.
 ChartPane* RunWindow11WithChart(QSize paneSize) {
-    ChartPane* pane = F_11->Chart->Pane();
+    ChartPane* pane = Window11().Chart()->Pane();
     pane->SetOpen(true);
     pane->resize(paneSize);
     kHistograms[0].enter();
-    F_11->Btn_GoClick();
+    Window11().Go();
     pane->FinishRedraw();
     QCoreApplication::processEvents();
     return pane;
@@ -400,7 +399,7 @@ TEST_F(WalkChartsTest, MaximizedChartKeepsItsCaptionAndGrowsItsTexts) {
 }
 
 TEST_F(WalkChartsTest, TickLabelsUseTheDecimalSeparatorOfTheWindows) {
-    const QLocale locale = F_11->Chart->Pane()->Plot()->locale();
+    const QLocale locale = Window11().Chart()->Pane()->Plot()->locale();
     EXPECT_EQ(locale.decimalPoint().toStdString(), UserDecimalSeparator());
     EXPECT_EQ(locale.toString(1234567.0, 'g', 8),
               locale.toString(1234567.0, 'g', 8).remove(locale.groupSeparator()));

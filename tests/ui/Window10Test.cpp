@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <QScrollBar>
-#include <QTest>
 
 #include "core/RandomGenerator.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
+#include "support/Window10Driver.h"
 #include "walk1d/TF_10.h"
 
 namespace vyk::test {
@@ -19,10 +19,7 @@ class Window10Test : public ProgramFixture {
         F_10->ShowAndRaise();
         F_Main->Generator().SetState(kState);
     }
-    void Run(const QString& steps) {
-        F_10->n_schritte_edit->setText(steps);
-        QTest::mouseClick(F_10->Btn_Go, Qt::LeftButton);
-    }
+    void Run(const QString& steps) { Window10().Run(steps); }
     // The steps the generator gives from kState on.
     static QStringList ExpectedSteps(int count) {
         RandomGenerator reference;
@@ -42,76 +39,76 @@ class Window10Test : public ProgramFixture {
 
 TEST_F(Window10Test, TenStepsListEveryStepAndTheSum) {
     Run("10");
-    const QStringList lines = Lines(F_10->Memo1);
+    const QStringList lines = Window10().Lines();
     EXPECT_EQ(lines, ExpectedSteps(10));
-    EXPECT_EQ(F_10->LabelSteps->text(), "10");
-    EXPECT_EQ(F_10->Summe_edit->text(), QString::number(SumOf(lines)));
+    EXPECT_EQ(Window10().StepCounter()->text(), "10");
+    EXPECT_EQ(Window10().Sum(), QString::number(SumOf(lines)));
     EXPECT_EQ(SumOf(lines) % 2, 0);
-    EXPECT_TRUE(F_10->Stopped);
-    EXPECT_EQ(F_10->Btn_Go->text(), "Start");
+    EXPECT_TRUE(Window10().Stopped());
+    EXPECT_EQ(Window10().GoButton()->text(), "Start");
 }
 
 TEST_F(Window10Test, ListFollowsTheNewestStep) {
     Run("300");
-    const QScrollBar* bar = F_10->Memo1->verticalScrollBar();
+    const QScrollBar* bar = Window10().List()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(Window10Test, StopAtStepKListsExactlyKSteps) {
-    AtLineCount(F_10->Memo1, 7, [] { QTest::mouseClick(F_10->Btn_Go, Qt::LeftButton); });
+    AtLineCount(Window10().List(), 7, [] { Window10().Go(); });
     Run("1000");
-    const QStringList lines = Lines(F_10->Memo1);
+    const QStringList lines = Window10().Lines();
     EXPECT_EQ(lines, ExpectedSteps(7));
-    EXPECT_EQ(F_10->LabelSteps->text(), "7");
-    EXPECT_EQ(F_10->Summe_edit->text(), QString::number(SumOf(lines)));
-    EXPECT_EQ(F_10->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window10().StepCounter()->text(), "7");
+    EXPECT_EQ(Window10().Sum(), QString::number(SumOf(lines)));
+    EXPECT_EQ(Window10().GoButton()->text(), "Start");
 }
 
 TEST_F(Window10Test, InvalidCountShowsTheMessageAndStopsAtOnce) {
     for (const char* entry : {"abc", "", "12 ", "99999999999"}) {
         Run("3");
         F_Main->Generator().SetState(kState);
-        F_10->Summe_edit->setText("earlier");
+        Window10().SetSum("earlier");
         platform->informations.clear();
         Run(entry);
         EXPECT_EQ(platform->informations, QStringList{"Bitte geben Sie eine Schrittanzahl ein."}) << entry;
-        EXPECT_TRUE(Lines(F_10->Memo1).isEmpty());
-        EXPECT_EQ(F_10->Summe_edit->text(), "earlier");
-        EXPECT_EQ(F_10->Btn_Go->text(), "Start");
+        EXPECT_TRUE(Window10().Lines().isEmpty());
+        EXPECT_EQ(Window10().Sum(), "earlier");
+        EXPECT_EQ(Window10().GoButton()->text(), "Start");
     }
     EXPECT_EQ(F_Main->Generator().State(), kState);
 }
 
 TEST_F(Window10Test, ZeroOrNegativeCountMakesNoStep) {
     for (const char* entry : {"-5", "0"}) {
-        F_10->LabelSteps->setText("earlier");
+        Window10().StepCounter()->setText("earlier");
         Run(entry);
-        EXPECT_TRUE(Lines(F_10->Memo1).isEmpty());
-        EXPECT_EQ(F_10->Summe_edit->text(), "0");
-        EXPECT_EQ(F_10->LabelSteps->text(), "earlier");
+        EXPECT_TRUE(Window10().Lines().isEmpty());
+        EXPECT_EQ(Window10().Sum(), "0");
+        EXPECT_EQ(Window10().StepCounter()->text(), "earlier");
         EXPECT_TRUE(platform->informations.isEmpty());
     }
 }
 
 TEST_F(Window10Test, ClosingDuringARunEndsItAndShowingAgainEmptiesTheList) {
-    AtLineCount(F_10->Memo1, 4, [] { F_10->close(); });
+    AtLineCount(Window10().List(), 4, [] { F_10->close(); });
     Run("1000");
     EXPECT_FALSE(F_10->isVisible());
-    EXPECT_TRUE(F_10->Stopped);
-    const QStringList lines = Lines(F_10->Memo1);
+    EXPECT_TRUE(Window10().Stopped());
+    const QStringList lines = Window10().Lines();
     EXPECT_EQ(lines.size(), 4);
     F_10->ShowAndRaise();
-    EXPECT_TRUE(Lines(F_10->Memo1).isEmpty());
-    EXPECT_EQ(F_10->LabelSteps->text(), "4");
-    EXPECT_EQ(F_10->Summe_edit->text(), QString::number(SumOf(lines)));
+    EXPECT_TRUE(Window10().Lines().isEmpty());
+    EXPECT_EQ(Window10().StepCounter()->text(), "4");
+    EXPECT_EQ(Window10().Sum(), QString::number(SumOf(lines)));
 }
 
 TEST_F(Window10Test, ClosingTheMainWindowDuringARunEndsIt) {
-    AtLineCount(F_10->Memo1, 3, [this] { main->close(); });
+    AtLineCount(Window10().List(), 3, [this] { main->close(); });
     Run("1000");
-    EXPECT_TRUE(F_10->Stopped);
-    EXPECT_EQ(Lines(F_10->Memo1).size(), 3);
+    EXPECT_TRUE(Window10().Stopped());
+    EXPECT_EQ(Window10().Lines().size(), 3);
 }
 
 TEST_F(Window10Test, LanguageChangeDuringARunShowsTheNewStopText) {
@@ -120,27 +117,27 @@ TEST_F(Window10Test, LanguageChangeDuringARunShowsTheNewStopText) {
     StartQuietly();
     F_10->ShowAndRaise();
     QString labelAfterChange, buttonAfterChange;
-    AtLineCount(F_10->Memo1, 3, [&] {
+    AtLineCount(Window10().List(), 3, [&] {
         ChooseLanguage("English");
-        labelAfterChange = F_10->LabelSteps->text();
-        buttonAfterChange = F_10->Btn_Go->text();
+        labelAfterChange = Window10().StepCounter()->text();
+        buttonAfterChange = Window10().GoButton()->text();
     });
     Run("10");
     EXPECT_EQ(buttonAfterChange, "Halt");
     EXPECT_EQ(labelAfterChange, "Steps");
-    EXPECT_EQ(Lines(F_10->Memo1).size(), 10);
-    EXPECT_EQ(F_10->LabelSteps->text(), "10");
-    EXPECT_EQ(F_10->Btn_Go->text(), "Go");
+    EXPECT_EQ(Window10().Lines().size(), 10);
+    EXPECT_EQ(Window10().StepCounter()->text(), "10");
+    EXPECT_EQ(Window10().GoButton()->text(), "Go");
     EXPECT_EQ(F_10->windowTitle(), "1.0: 1D random walk");
 }
 
 TEST_F(Window10Test, ResizingKeepsTheCounterAtTheRightEdgeAndStretchesTheList) {
-    const QRect counter = F_10->LabelSteps->geometry();
-    const QRect list = F_10->Memo1->geometry();
+    const QRect counter = Window10().StepCounter()->geometry();
+    const QRect list = Window10().List()->geometry();
     F_10->resize(F_10->size() + QSize(40, 30));
-    EXPECT_EQ(F_10->LabelSteps->geometry().right(), counter.right() + 40);
-    EXPECT_EQ(F_10->Memo1->geometry(), list.adjusted(0, 0, 40, 30));
-    EXPECT_EQ(F_10->Btn_Go->geometry(), QRect(84, 57, 53, 25));
+    EXPECT_EQ(Window10().StepCounter()->geometry().right(), counter.right() + 40);
+    EXPECT_EQ(Window10().List()->geometry(), list.adjusted(0, 0, 40, 30));
+    EXPECT_EQ(Window10().GoButton()->geometry(), QRect(84, 57, 53, 25));
 }
 
 }  // namespace

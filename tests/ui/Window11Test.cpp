@@ -12,6 +12,7 @@
 #include "support/ListBounds.h"
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
+#include "support/Window11Driver.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 
@@ -27,12 +28,7 @@ class Window11Test : public ProgramFixture {
         F_11->ShowAndRaise();
         F_Main->Generator().SetState(kState);
     }
-    static void Run(const QString& walks, const QString& steps) {
-        F_11->n_ketten_edit->setText(walks);
-        F_11->n_schritte_edit->setText(steps);
-        F_11->Btn_GoClick();
-    }
-    static void Click(QPushButton* button) { button->click(); }
+    static void Run(const QString& walks, const QString& steps) { Window11().Run(walks, steps); }
     // The end points of walks of `steps` steps drawn from kState on; the last walk may be cut
     // short after `lastSteps` steps.
     static QList<int> ExpectedEndPoints(int walks, int steps, int lastSteps = -1) {
@@ -67,21 +63,21 @@ TEST_F(Window11Test, CompleteRunListsEndPointsWithTheParityOfTheSteps) {
         F_Main->Generator().SetState(kState);
         Run("5", QString::number(steps));
         const QList<int> expected = ExpectedEndPoints(5, steps);
-        EXPECT_EQ(Lines(F_11->Memo1), Texts(expected, false));
-        EXPECT_EQ(Lines(F_11->Memo2), Texts(expected, true));
+        EXPECT_EQ(Window11().Lines(), Texts(expected, false));
+        EXPECT_EQ(Window11().Squares(), Texts(expected, true));
         for (int r : expected)
             EXPECT_EQ(std::abs(r % 2), steps % 2);
-        EXPECT_EQ(F_11->WalksDone, 5);
-        EXPECT_TRUE(F_11->Stopped);
-        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+        EXPECT_EQ(Window11().WalksDone(), 5);
+        EXPECT_TRUE(Window11().Stopped());
+        EXPECT_EQ(Window11().GoButton()->text(), "Start");
     }
 }
 
 TEST_F(Window11Test, CopyGivesTheTabSeparatedTable) {
     Run("3", "10");
-    Click(F_11->Btn_Copy);
+    Window11().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(3, 10, ExpectedEndPoints(3, 10)));
-    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window11().CopyCaptionBold());
 }
 
 // A walk cut short is no walk of N steps: only whole walks are listed, counted and copied. A stop
@@ -90,14 +86,14 @@ TEST_F(Window11Test, StopListsOnlyWholeWalks) {
     const struct { int stopAt, listed; } cases[] = {{15, 1}, {20, 2}, {5, 0}, {1, 0}};
     for (const auto& c : cases) {
         F_Main->Generator().SetState(kState);
-        AtHandOver(c.stopAt, [] { Click(F_11->Btn_Go); });
+        AtHandOver(c.stopAt, [] { Window11().Go(); });
         Run("3", "10");
         const QList<int> expected = ExpectedEndPoints(c.listed, 10);
-        EXPECT_EQ(Lines(F_11->Memo1), Texts(expected, false)) << c.stopAt;
-        EXPECT_EQ(Lines(F_11->Memo2), Texts(expected, true)) << c.stopAt;
-        EXPECT_EQ(F_11->WalksDone, c.listed) << c.stopAt;
-        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
-        Click(F_11->Btn_Copy);
+        EXPECT_EQ(Window11().Lines(), Texts(expected, false)) << c.stopAt;
+        EXPECT_EQ(Window11().Squares(), Texts(expected, true)) << c.stopAt;
+        EXPECT_EQ(Window11().WalksDone(), c.listed) << c.stopAt;
+        EXPECT_EQ(Window11().GoButton()->text(), "Start");
+        Window11().Copy();
         EXPECT_EQ(platform->clipboard, CopyText(c.listed, 10, expected)) << c.stopAt;
     }
 }
@@ -106,31 +102,31 @@ TEST_F(Window11Test, ClosingDuringARunEndsIt) {
     AtHandOver(15, [] { F_11->close(); });
     Run("3", "10");
     EXPECT_FALSE(F_11->isVisible());
-    EXPECT_TRUE(F_11->Stopped);
-    EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(1, 10), false));
+    EXPECT_TRUE(Window11().Stopped());
+    EXPECT_EQ(Window11().Lines(), Texts(ExpectedEndPoints(1, 10), false));
 }
 
 TEST_F(Window11Test, CopyDuringARunTakesTheWalksListedSoFar) {
     QString copied;
     AtHandOver(15, [&] {
-        Click(F_11->Btn_Copy);
+        Window11().Copy();
         copied = platform->clipboard;
     });
     Run("3", "10");
     const QList<int> all = ExpectedEndPoints(3, 10);
     EXPECT_EQ(copied, CopyText(1, 10, all.mid(0, 1)));
-    EXPECT_EQ(Lines(F_11->Memo1), Texts(all, false));
+    EXPECT_EQ(Window11().Lines(), Texts(all, false));
 }
 
 TEST_F(Window11Test, LanguageChangeDuringARunKeepsTheStopCaption) {
     QString caption;
     AtHandOver(3, [&] {
         F_11->ApplyLanguage();
-        caption = F_11->Btn_Go->text();
+        caption = Window11().GoButton()->text();
     });
     Run("1", "10");
     EXPECT_EQ(caption, "Stop");
-    EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window11().GoButton()->text(), "Start");
 }
 
 TEST_F(Window11Test, InvalidEntriesAreReportedInOrder) {
@@ -146,39 +142,39 @@ TEST_F(Window11Test, InvalidEntriesAreReportedInOrder) {
         {"3", "2147483648", "Bitte geben Sie eine Schrittanzahl ein.", -2147483648},
     };
     for (const auto& c : cases) {
-        F_11->NumSteps = 0;
+        Window11().SetStepsRead(0);
         platform->informations.clear();
         Run(c.walks, c.steps);
         EXPECT_EQ(platform->informations, QStringList{c.message}) << c.walks << "/" << c.steps;
-        EXPECT_TRUE(Lines(F_11->Memo1).isEmpty());
-        EXPECT_EQ(F_11->WalksDone, 0);
-        EXPECT_EQ(F_11->NumSteps, c.numSteps);
-        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+        EXPECT_TRUE(Window11().Lines().isEmpty());
+        EXPECT_EQ(Window11().WalksDone(), 0);
+        EXPECT_EQ(Window11().StepsRead(), c.numSteps);
+        EXPECT_EQ(Window11().GoButton()->text(), "Start");
     }
 }
 
 TEST_F(Window11Test, ZeroAndNegativeCounts) {
     for (const char* walks : {"0", "-3"}) {
         Run(walks, "10");
-        EXPECT_TRUE(Lines(F_11->Memo1).isEmpty());
+        EXPECT_TRUE(Window11().Lines().isEmpty());
     }
     for (const char* steps : {"0", "-2"}) {
         Run("3", steps);
-        EXPECT_EQ(Lines(F_11->Memo1), QStringList({"0", "0", "0"}));
-        EXPECT_EQ(Lines(F_11->Memo2), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(Window11().Lines(), QStringList({"0", "0", "0"}));
+        EXPECT_EQ(Window11().Squares(), QStringList({"0", "0", "0"}));
     }
     EXPECT_TRUE(platform->informations.isEmpty());
 }
 
 TEST_F(Window11Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
-    Click(F_11->Btn_Copy);
+    Window11().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(0, 0, {}));
     Run("3", "10");
     F_11->close();
     F_11->ShowAndRaise();
-    EXPECT_TRUE(Lines(F_11->Memo1).isEmpty());
-    EXPECT_TRUE(Lines(F_11->Memo2).isEmpty());
-    Click(F_11->Btn_Copy);
+    EXPECT_TRUE(Window11().Lines().isEmpty());
+    EXPECT_TRUE(Window11().Squares().isEmpty());
+    Window11().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(3, 10, {}));
 }
 
@@ -188,25 +184,25 @@ TEST_F(Window11Test, ListsShareTheWidthRoundedToEven) {
     } cases[] = {{267, 110}, {268, 111}, {269, 112}, {271, 112}, {300, 127}};
     for (const auto& c : cases) {
         F_11->resize(c.clientWidth, F_11->height() + 10);
-        EXPECT_EQ(F_11->Memo1->geometry(), QRect(13, 77, c.listWidth, 45)) << c.clientWidth;
-        EXPECT_EQ(F_11->Memo2->geometry(), QRect(13 + c.listWidth + 20, 77, c.listWidth, 45));
-        EXPECT_EQ(F_11->LabelRe2->x(), 13 + c.listWidth + 22);
-        EXPECT_EQ(F_11->Btn_Go->geometry(), QRect(191, 0, 66, 25));
+        EXPECT_EQ(Window11().List()->geometry(), QRect(13, 77, c.listWidth, 45)) << c.clientWidth;
+        EXPECT_EQ(Window11().SquaresList()->geometry(), QRect(13 + c.listWidth + 20, 77, c.listWidth, 45));
+        EXPECT_EQ(Window11().SquaresCaption()->x(), 13 + c.listWidth + 22);
+        EXPECT_EQ(Window11().GoButton()->geometry(), QRect(191, 0, 66, 25));
         F_11->resize(c.clientWidth, F_11->height() - 10);
     }
 }
 
 TEST_F(Window11Test, WalksWithoutStepsCanStillBeStopped) {
-    AtHandOver(5, [] { Click(F_11->Btn_Go); });
+    AtHandOver(5, [] { Window11().Go(); });
     Run("2000000000", "0");
-    EXPECT_EQ(Lines(F_11->Memo1), QStringList(5, "0"));
-    EXPECT_TRUE(F_11->Stopped);
+    EXPECT_EQ(Window11().Lines(), QStringList(5, "0"));
+    EXPECT_TRUE(Window11().Stopped());
 }
 
 TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
     PacedHandOvers paced;
     Run("4000", "100");
-    const QStringList squares = Lines(F_11->Memo2);
+    const QStringList squares = Window11().Squares();
     ASSERT_EQ(squares.size(), 4000);
     double sum = 0;
     for (const QString& square : squares)
@@ -218,12 +214,12 @@ TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
 TEST_F(Window11Test, PacedViewShowsLinesWhenDueAndEveryWalkAtTheEnd) {
     WalkWindow::SetViewInterval(std::chrono::hours(1));
     int shownMidway = -1;
-    AtHandOver(1500, [&] { shownMidway = Lines(F_11->Memo1).size(); });
+    AtHandOver(1500, [&] { shownMidway = Window11().Lines().size(); });
     Run("2500", "1");
     WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
     EXPECT_EQ(shownMidway, 0);
-    EXPECT_EQ(Lines(F_11->Memo1), Texts(ExpectedEndPoints(2500, 1), false));
-    EXPECT_EQ(Lines(F_11->Memo2).size(), 2500);
+    EXPECT_EQ(Window11().Lines(), Texts(ExpectedEndPoints(2500, 1), false));
+    EXPECT_EQ(Window11().Squares().size(), 2500);
 }
 
 TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
@@ -237,25 +233,25 @@ TEST_F(Window11Test, CopyCaptionIsBoldWhileCopyingAndRegularAfterAnError) {
         }
     };
     auto watching = std::make_unique<WatchingPlatform>();
-    watching->onError = [&] { regularAtTheErrorBox = !F_11->Btn_Copy->font().bold(); };
+    watching->onError = [&] { regularAtTheErrorBox = !Window11().CopyCaptionBold(); };
     WatchingPlatform& shown = *watching;
     auto previous = SetPlatform(std::move(watching));
-    F_11->Btn_Copy->Copy([&]() -> QString {
-        boldWhileCopying = F_11->Btn_Copy->font().bold();
+    Window11().CopyWith([&]() -> QString {
+        boldWhileCopying = Window11().CopyCaptionBold();
         throw std::runtime_error("no text");
     });
     EXPECT_EQ(shown.errors, QStringList{"no text"});
     SetPlatform(std::move(previous));
     EXPECT_TRUE(regularAtTheErrorBox);
     EXPECT_TRUE(boldWhileCopying);
-    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window11().CopyCaptionBold());
 }
 
 // Memory that runs out in a handler is told as such, not by the library's name of the error.
 TEST_F(Window11Test, CopyThatRunsOutOfMemoryShowsTheMessage) {
-    F_11->Btn_Copy->Copy([]() -> std::optional<QString> { throw std::bad_alloc(); });
+    Window11().CopyWith([]() -> std::optional<QString> { throw std::bad_alloc(); });
     EXPECT_EQ(platform->errors, QStringList{GermanExtra("ErrorOutOfMemory")});
-    EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window11().CopyCaptionBold());
 }
 
 // A list of one step per walk keeps one bit per walk, of three steps two bits: a budget of one
@@ -273,10 +269,10 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
         F_Main->Generator().SetState(kState);
         Run("5000000", c.steps);
         EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
-        EXPECT_EQ(F_11->WalksDone, c.walks);
-        ASSERT_EQ(F_11->Memo1->LineCount(), c.walks);
-        EXPECT_TRUE(F_11->Stopped);
-        EXPECT_EQ(F_11->Btn_Go->text(), "Start");
+        EXPECT_EQ(Window11().WalksDone(), c.walks);
+        ASSERT_EQ(Window11().List()->LineCount(), c.walks);
+        EXPECT_TRUE(Window11().Stopped());
+        EXPECT_EQ(Window11().GoButton()->text(), "Start");
         // The last walk listed reads back as it was drawn.
         RandomGenerator reference;
         reference.SetState(kState);
@@ -286,7 +282,7 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
             for (int k = 0; k < std::atoi(c.steps); ++k)
                 last += reference.RandomStep(-1, false);
         }
-        EXPECT_EQ(F_11->Memo1->Model()->Line(c.walks - 1), QString::number(last));
+        EXPECT_EQ(Window11().List()->Model()->Line(c.walks - 1), QString::number(last));
     }
 }
 
@@ -306,13 +302,13 @@ TEST_F(Window11Test, ListsOfTheWindowsShareOneBudget) {
     run12("1");
     EXPECT_EQ(F_12->MeansDone, 1 << 16);
     Run("10000000", "1");
-    EXPECT_EQ(F_11->WalksDone, 1 << 22);
+    EXPECT_EQ(Window11().WalksDone(), 1 << 22);
     EXPECT_EQ(platform->informations, QStringList(2, GermanExtra("ListMemoryFull")));
     run12("x");
     ASSERT_EQ(F_12->Memo1->LineCount(), 0);
     Run("10000000", "1");
-    EXPECT_EQ(F_11->WalksDone, 1 << 23);
-    EXPECT_EQ(F_11->Memo1->LineCount(), 1 << 23);
+    EXPECT_EQ(Window11().WalksDone(), 1 << 23);
+    EXPECT_EQ(Window11().List()->LineCount(), 1 << 23);
 }
 
 TEST_F(Window11Test, CopyRefusesATextBeyondTheLimit) {
@@ -323,23 +319,23 @@ TEST_F(Window11Test, CopyRefusesATextBeyondTheLimit) {
         ScopedListBounds bounds(0, limit);
         platform->clipboard = "before";
         platform->informations.clear();
-        Click(F_11->Btn_Copy);
+        Window11().Copy();
         const bool fits = limit == size;
         EXPECT_EQ(platform->clipboard, fits ? table : "before") << limit;
         EXPECT_EQ(platform->informations,
                   fits ? QStringList() : QStringList{GermanExtra("ListCopyTooLarge")});
-        EXPECT_FALSE(F_11->Btn_Copy->font().bold());
+        EXPECT_FALSE(Window11().CopyCaptionBold());
     }
 }
 
 TEST_F(Window11Test, TextsComeFromTheLanguageSection) {
     EXPECT_EQ(F_11->windowTitle(), "1.1: Gaussverteilungen");
-    EXPECT_EQ(F_11->LabelNumOfWalks->text(), "Anzahl Irrflüge");
-    EXPECT_EQ(F_11->LabelRe2->text(), "R²");
-    EXPECT_EQ(F_11->Btn_Copy->text(), "Copy to Clipboard");
+    EXPECT_EQ(Window11().WalksCaption()->text(), "Anzahl Irrflüge");
+    EXPECT_EQ(Window11().SquaresCaption()->text(), "R²");
+    EXPECT_EQ(Window11().CopyCaption(), "Copy to Clipboard");
     // Right-aligned captions end 3 pixels before their entries.
-    EXPECT_EQ(F_11->LabelNumOfWalks->geometry().right(), 104);
-    EXPECT_EQ(F_11->LabelStepsPerWalk->geometry().right(), 104);
+    EXPECT_EQ(Window11().WalksCaption()->geometry().right(), 104);
+    EXPECT_EQ(Window11().StepsCaption()->geometry().right(), 104);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/Numbers.h"
 #include "core/RandomGenerator.h"
 #include "support/ProgramFixture.h"
+#include "support/Window21Driver.h"
 #include "walk2d/TF_21.h"
 #include "walk2d/WalkPicture.h"
 
@@ -75,26 +76,26 @@ class Window21Test : public ProgramFixture {
         StartQuietly();
         F_21->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_21->Edit_delay->setText("0");
+        Window21().SetDelay("0");
     }
     void Run(const QString& points, uint32_t state) {
         F_Main->Generator().SetState(state);
-        F_21->n_schritte_edit->setText(points);
-        QTest::mouseClick(F_21->Btn_Go, Qt::LeftButton);
+        Window21().SetPoints(points);
+        Window21().Go();
     }
     // Runs `action` in the first frame delay at which the walk has reached `points` points.
     void AtStepCount(int32_t points, std::function<void()> action) {
         QMetaObject::invokeMethod(
             &probe_,
             [=, this] {
-                if (F_21->Walk.StepCount >= points)
+                if (Window21().Walk().StepCount >= points)
                     action();
                 else
                     AtStepCount(points, action);
             },
             Qt::QueuedConnection);
     }
-    static QColor Pixel(int x, int y) { return F_21->DrawBuffer.pixelColor(x, y); }
+    static QColor Pixel(int x, int y) { return Window21().Picture().pixelColor(x, y); }
     static QColor Pixel(QPoint p) { return Pixel(p.x(), p.y()); }
     static QColor Face() { return F_21->palette().color(QPalette::Button); }
     static bool BlueNear(int x, int y) {
@@ -105,16 +106,16 @@ class Window21Test : public ProgramFixture {
         return false;
     }
     static bool AnyPixel(const QColor& colour) {
-        for (int y = 0; y < F_21->DrawBuffer.height(); ++y)
-            for (int x = 0; x < F_21->DrawBuffer.width(); ++x)
+        for (int y = 0; y < Window21().Picture().height(); ++y)
+            for (int x = 0; x < Window21().Picture().width(); ++x)
                 if (Pixel(x, y) == colour)
                     return true;
         return false;
     }
-    static QPoint Origin() { return {F_21->View.OriginX, F_21->View.OriginY}; }
+    static QPoint Origin() { return Window21().Origin(); }
     static void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at) {
-        QMouseEvent event(type, at, F_21->PaintBox1->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(F_21->PaintBox1, &event);
+        QMouseEvent event(type, at, Window21().DrawingArea()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(Window21().DrawingArea(), &event);
     }
     // Synthesized wheel events do not travel from child to parent, so the window gets the turn
     // directly, at the screen position over `over`.
@@ -133,41 +134,41 @@ class Window21Test : public ProgramFixture {
 TEST_F(Window21Test, StartsStoppedWithTheOriginInTheMiddleAndABufferThreePixelsSmaller) {
     StartWith();
     EXPECT_EQ(F_21->windowTitle(), "2.1: 2D-Irrflug (Illustration)");
-    EXPECT_EQ(F_21->Btn_Go->text(), "Start");
-    EXPECT_EQ(F_21->LabelSteps->text(), "Schritte");
-    EXPECT_EQ(F_21->LabelDelay->text(), "Verzögerung");
-    EXPECT_EQ(F_21->LabelRe->text(), "R=");
-    EXPECT_EQ(F_21->LabelZoom->text(), "Zoom:");
-    EXPECT_EQ(F_21->PaintBox1->size(), QSize(431, 431));
-    EXPECT_EQ(F_21->DrawBuffer.size(), QSize(428, 428));
+    EXPECT_EQ(Window21().GoButton()->text(), "Start");
+    EXPECT_EQ(Window21().PointsCaption()->text(), "Schritte");
+    EXPECT_EQ(Window21().DelayCaption()->text(), "Verzögerung");
+    EXPECT_EQ(Window21().DistanceCaption()->text(), "R=");
+    EXPECT_EQ(Window21().ZoomCaption()->text(), "Zoom:");
+    EXPECT_EQ(Window21().DrawingArea()->size(), QSize(431, 431));
+    EXPECT_EQ(Window21().Picture().size(), QSize(428, 428));
     EXPECT_EQ(Origin(), QPoint(216, 216));  // 215.5 rounds to the even neighbour
-    EXPECT_EQ(F_21->LabelMagnif->text(), "4");
-    EXPECT_EQ(F_21->LabelValue->text(), "--");
-    EXPECT_EQ(F_21->PaintBox1->toolTip(),
+    EXPECT_EQ(Window21().Zoom()->text(), "4");
+    EXPECT_EQ(Window21().Distance()->text(), "--");
+    EXPECT_EQ(Window21().DrawingArea()->toolTip(),
               "Skalieren: Mausrad, Verschieben: linke Maustaste, Zentrieren: rechte Maustaste");
     F_21->hide();
     F_21->ShowAndRaise();
-    EXPECT_EQ(F_21->Edit_delay->text(), "5");
+    EXPECT_EQ(Window21().DelayEntry()->text(), "5");
     EXPECT_FALSE(AnyPixel(kBlue));
 }
 
 TEST_F(Window21Test, AWalkOfNoStepShowsZeroAndLeavesThePicture) {
     StartWith();
     Run("2", StateStartingWith(2));
-    const QImage before = F_21->DrawBuffer;
+    const QImage before = Window21().Picture();
     for (const char* entry : {"1", "0", "-3"}) {
         const uint32_t state = 99;
-        FrameCounter counter(F_21->PaintBox1);
+        FrameCounter counter(Window21().DrawingArea());
         Run(entry, state);
-        EXPECT_EQ(F_21->Walk.StepCount, 0) << entry;
-        EXPECT_EQ(F_21->LabelValue->text(), Fixed3("0.000")) << entry;
-        EXPECT_TRUE(F_21->LabelValue->isVisible());
-        EXPECT_TRUE(F_21->LabelRe->isVisible());
-        EXPECT_FALSE(F_21->n_schritte_label->isVisible());
-        EXPECT_EQ(F_21->Btn_Go->text(), "Start");
+        EXPECT_EQ(Window21().Walk().StepCount, 0) << entry;
+        EXPECT_EQ(Window21().Distance()->text(), Fixed3("0.000")) << entry;
+        EXPECT_TRUE(Window21().Distance()->isVisible());
+        EXPECT_TRUE(Window21().DistanceCaption()->isVisible());
+        EXPECT_FALSE(Window21().PointCounter()->isVisible());
+        EXPECT_EQ(Window21().GoButton()->text(), "Start");
         EXPECT_EQ(F_Main->Generator().State(), state) << entry;
         EXPECT_EQ(counter.frames, 0) << entry;
-        EXPECT_EQ(F_21->DrawBuffer, before) << entry;
+        EXPECT_EQ(Window21().Picture(), before) << entry;
     }
     EXPECT_TRUE(platform->informations.isEmpty());
 }
@@ -179,9 +180,9 @@ TEST_F(Window21Test, OneStepDrawsOneSegmentOfMagnificationPixelsOrNoneAlongAxis3
     const QPoint steps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {0, 0}, {0, 0}};
     for (int32_t r = 1; r <= 6; ++r) {
         Run("2", StateStartingWith(r));
-        ASSERT_EQ(F_21->Walk.Direction, r);
-        EXPECT_EQ(F_21->Walk.StepCount, 2);
-        EXPECT_EQ(F_21->LabelValue->text(), Fixed3("1.000")) << r;
+        ASSERT_EQ(Window21().Walk().Direction, r);
+        EXPECT_EQ(Window21().Walk().StepCount, 2);
+        EXPECT_EQ(Window21().Distance()->text(), Fixed3("1.000")) << r;
         const QPoint o = Origin();
         const QPoint d = steps[r - 1];
         const QPoint across(d.y(), d.x());
@@ -205,32 +206,33 @@ TEST_F(Window21Test, OneStepDrawsOneSegmentOfMagnificationPixelsOrNoneAlongAxis3
 TEST_F(Window21Test, EveryStepInThePlaneIsOneFrameAndTheEndIsDrawnTwiceMore) {
     StartWith();
     const uint32_t state = 4711;
-    FrameCounter counter(F_21->PaintBox1);
+    FrameCounter counter(Window21().DrawingArea());
     Run("30", state);
     int inPlane = 0;
     for (const int32_t r : Directions(state, 29))
         inPlane += r <= 4 ? 1 : 0;
     EXPECT_EQ(counter.frames, inPlane + 2);
-    EXPECT_EQ(F_21->Walk.StepCount, 30);
-    EXPECT_EQ(F_21->n_schritte_edit->text(), "30");
-    EXPECT_EQ(F_21->LabelValue->text(), QString::fromStdString(FormatFixed(F_21->Walk.Distance, 8, 3, "."))
-                                            .replace('.', QLocale().decimalPoint()));
-    EXPECT_TRUE(F_21->Stopped);
+    EXPECT_EQ(Window21().Walk().StepCount, 30);
+    EXPECT_EQ(Window21().PointsEntry()->text(), "30");
+    EXPECT_EQ(Window21().Distance()->text(),
+              QString::fromStdString(FormatFixed(Window21().Walk().Distance, 8, 3, "."))
+                  .replace('.', QLocale().decimalPoint()));
+    EXPECT_TRUE(Window21().Stopped());
 }
 
 TEST_F(Window21Test, EntriesThatAreNoWholeNumberShowMsg01AndLeaveTheWindowStopped) {
     StartWith();
     for (const char* entry : {"12a", "", " "}) {
         platform->informations.clear();
-        F_21->Edit_delay->setFocus();
+        Window21().DelayEntry()->setFocus();
         Run(entry, 7);
         EXPECT_EQ(platform->informations, QStringList{"Bitte geben Sie eine Schrittanzahl ein."}) << entry;
-        EXPECT_EQ(F_21->Btn_Go->text(), "Start");
-        EXPECT_TRUE(F_21->Stopped);
-        EXPECT_EQ(F_21->focusWidget(), F_21->n_schritte_edit);
+        EXPECT_EQ(Window21().GoButton()->text(), "Start");
+        EXPECT_TRUE(Window21().Stopped());
+        EXPECT_EQ(F_21->focusWidget(), Window21().PointsEntry());
         // Typing replaces the entry.
-        EXPECT_EQ(F_21->n_schritte_edit->selectedText(), F_21->n_schritte_edit->text());
-        EXPECT_EQ(F_21->Walk.StepCount, 0);
+        EXPECT_EQ(Window21().PointsEntry()->selectedText(), Window21().PointsEntry()->text());
+        EXPECT_EQ(Window21().Walk().StepCount, 0);
         EXPECT_EQ(F_Main->Generator().State(), 7u);
     }
 }
@@ -248,30 +250,30 @@ bool InkInColumns(QLabel* label, int from, int to) {
 TEST_F(Window21Test, LongPointNumbersDistancesAndZoomsShowWholeBeforeTheDrawing) {
     StartWith("Magnification=65535\r\n");
     F_21->ShowAndRaise();
-    F_21->n_schritte_label->show();
-    for (QLabel* label : {F_21->n_schritte_label, F_21->LabelValue, F_21->LabelMagnif}) {
-        if (label != F_21->LabelMagnif) {
+    Window21().PointCounter()->show();
+    for (QLabel* label : {Window21().PointCounter(), Window21().Distance(), Window21().Zoom()}) {
+        if (label != Window21().Zoom()) {
             // One of the point number and R shows at a time, in the same place.
-            F_21->n_schritte_label->setVisible(label == F_21->n_schritte_label);
-            F_21->LabelValue->setVisible(label == F_21->LabelValue);
-            label->setText(label == F_21->LabelValue ? "46340.950" : "2147483647");
+            Window21().PointCounter()->setVisible(label == Window21().PointCounter());
+            Window21().Distance()->setVisible(label == Window21().Distance());
+            label->setText(label == Window21().Distance() ? "46340.950" : "2147483647");
             FitLabelToText(label);
         }
         const QString text = label->text();
         const QFontMetrics metrics(label->font());
-        EXPECT_LT(label->geometry().right(), F_21->Panel1->x()) << text.toStdString();
+        EXPECT_LT(label->geometry().right(), Window21().Panel()->x()) << text.toStdString();
         // The last character is drawn.
         EXPECT_TRUE(
             InkInColumns(label, metrics.horizontalAdvance(text.chopped(1)), metrics.horizontalAdvance(text)))
             << text.toStdString();
     }
-    EXPECT_EQ(F_21->LabelMagnif->text(), "65535");
+    EXPECT_EQ(Window21().Zoom()->text(), "65535");
 }
 
 TEST_F(Window21Test, ADragThatBeginsAtThePanelsEdgeMovesThePicture) {
     StartWith();
     Run("50", 4711);
-    const QPoint at(F_21->Panel1->x() + 4, F_21->LabelMagnif->geometry().center().y());
+    const QPoint at(Window21().Panel()->x() + 4, Window21().Zoom()->geometry().center().y());
     const QPoint origin = Origin();
     QTest::mousePress(F_21->windowHandle(), Qt::LeftButton, {}, at);
     QTest::mouseMove(F_21->windowHandle(), at + QPoint(30, 20));
@@ -282,34 +284,34 @@ TEST_F(Window21Test, ADragThatBeginsAtThePanelsEdgeMovesThePicture) {
 TEST_F(Window21Test, RedrawsOutsideAWalkDoNotWaitTheFrameDelay) {
     StartWith();
     Run("50", 4711);
-    F_21->Edit_delay->setText("300");
+    Window21().SetDelay("300");
     // A wait would handle the events that are waiting.
     bool eventsHandled = false;
     QMetaObject::invokeMethod(
         F_21, [&] { eventsHandled = true; }, Qt::QueuedConnection);
-    FrameCounter counter(F_21->PaintBox1);
-    F_21->DrawWalk();
+    FrameCounter counter(Window21().DrawingArea());
+    Window21().Redraw();
     F_21->resize(F_21->size() + QSize(10, 10));
-    Wheel(F_21->PaintBox1, {50, 50}, 120);
+    Wheel(Window21().DrawingArea(), {50, 50}, 120);
     F_21->close();
     F_21->ShowAndRaise();
     EXPECT_FALSE(eventsHandled);
     EXPECT_GE(counter.frames, 3);
-    EXPECT_EQ(F_21->Delay, 300);
+    EXPECT_EQ(Window21().Delay(), 300);
 }
 
 TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
     StartWith();
     for (auto [entry, delay] : {std::pair{"abc", 0}, std::pair{"-50", -50}, std::pair{"$2", 2}}) {
-        F_21->Edit_delay->setText(entry);
+        Window21().SetDelay(entry);
         Run("3", StateStartingWith(1));
-        EXPECT_EQ(F_21->Delay, delay) << entry;
+        EXPECT_EQ(Window21().Delay(), delay) << entry;
     }
     // A change during the walk counts from the next frame on.
-    F_21->Edit_delay->setText("0");
+    Window21().SetDelay("0");
     int32_t delayLater = 0;
-    AtStepCount(5, [] { F_21->Edit_delay->setText("-50"); });
-    AtStepCount(10, [&] { delayLater = F_21->Delay; });
+    AtStepCount(5, [] { Window21().SetDelay("-50"); });
+    AtStepCount(10, [&] { delayLater = Window21().Delay(); });
     Run("1000", 4711);
     EXPECT_EQ(delayLater, -50);
 }
@@ -357,23 +359,24 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
         bool counterShown = false;
         QPoint middle;
         AtStepCount(10, [&] {
-            const LatticePoint& p = F_21->Walk.Position;
+            const LatticePoint& p = Window21().Walk().Position;
             middle = Origin() + QPoint(10 * p[0], 10 * p[1]);
             lineWhileRunning = BlueNear(middle.x(), middle.y());
-            captionWhileRunning = F_21->Btn_Go->text();
-            counterShown = F_21->n_schritte_label->isVisible() && !F_21->LabelRe->isVisible();
+            captionWhileRunning = Window21().GoButton()->text();
+            counterShown =
+                Window21().PointCounter()->isVisible() && !Window21().DistanceCaption()->isVisible();
             if (ending == kStop)
-                F_21->Btn_Go->click();
+                Window21().Go();
             else if (ending == kCloseWindow)
                 F_21->close();
             else
                 main->close();
         });
         Run("1000", state);
-        EXPECT_EQ(F_21->Walk.StepCount, reached) << ending;
-        EXPECT_EQ(F_21->n_schritte_edit->text(), QString::number(reached)) << ending;
-        EXPECT_EQ(F_21->Btn_Go->text(), "Start");
-        EXPECT_TRUE(F_21->Stopped);
+        EXPECT_EQ(Window21().Walk().StepCount, reached) << ending;
+        EXPECT_EQ(Window21().PointsEntry()->text(), QString::number(reached)) << ending;
+        EXPECT_EQ(Window21().GoButton()->text(), "Start");
+        EXPECT_TRUE(Window21().Stopped());
         EXPECT_EQ(captionWhileRunning, "Stop");
         EXPECT_TRUE(counterShown);
         EXPECT_FALSE(lineWhileRunning) << ending;
@@ -384,25 +387,25 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
 
 TEST_F(Window21Test, TheWheelZoomsWithinOneToTwentyOnlyOverThePicture) {
     StartWith("Magnification=35\r\n");
-    EXPECT_EQ(F_21->LabelMagnif->text(), "35");
-    Wheel(F_21->Btn_Go, {5, 5}, 120);
-    EXPECT_EQ(F_21->View.Magnification, 35);
+    EXPECT_EQ(Window21().Zoom()->text(), "35");
+    Wheel(Window21().GoButton(), {5, 5}, 120);
+    EXPECT_EQ(Window21().View().Magnification, 35);
     // Sideways scrolling and a touchpad's empty event are no turn of the wheel.
     for (const QPoint angleDelta : {QPoint(120, 0), QPoint(0, 0)}) {
-        Scroll(F_21->PaintBox1, {100, 100}, angleDelta);
-        EXPECT_EQ(F_21->View.Magnification, 35) << angleDelta.x();
-        EXPECT_EQ(F_21->LabelMagnif->text(), "35") << angleDelta.x();
+        Scroll(Window21().DrawingArea(), {100, 100}, angleDelta);
+        EXPECT_EQ(Window21().View().Magnification, 35) << angleDelta.x();
+        EXPECT_EQ(Window21().Zoom()->text(), "35") << angleDelta.x();
     }
-    Wheel(F_21->PaintBox1, {100, 100}, -120);
-    EXPECT_EQ(F_21->LabelMagnif->text(), "20");
-    Wheel(F_21->PaintBox1, {100, 100}, 120);
-    EXPECT_EQ(F_21->LabelMagnif->text(), "20");
-    Wheel(F_21->PaintBox1, {0, 0}, -60);  // half a step rounds to none
-    EXPECT_EQ(F_21->View.Magnification, 20);
-    Wheel(F_21->PaintBox1, {430, 430}, -120 * 25);
-    EXPECT_EQ(F_21->LabelMagnif->text(), "1");
-    Wheel(F_21->PaintBox1, {100, 100}, -120);
-    EXPECT_EQ(F_21->View.Magnification, 1);
+    Wheel(Window21().DrawingArea(), {100, 100}, -120);
+    EXPECT_EQ(Window21().Zoom()->text(), "20");
+    Wheel(Window21().DrawingArea(), {100, 100}, 120);
+    EXPECT_EQ(Window21().Zoom()->text(), "20");
+    Wheel(Window21().DrawingArea(), {0, 0}, -60);  // half a step rounds to none
+    EXPECT_EQ(Window21().View().Magnification, 20);
+    Wheel(Window21().DrawingArea(), {430, 430}, -120 * 25);
+    EXPECT_EQ(Window21().Zoom()->text(), "1");
+    Wheel(Window21().DrawingArea(), {100, 100}, -120);
+    EXPECT_EQ(Window21().View().Magnification, 1);
     EXPECT_EQ(Origin(), QPoint(216, 216));
 }
 
@@ -411,20 +414,20 @@ TEST_F(Window21Test, TheWheelRedrawsAStoppedWalkAtTheNewFactor) {
     Run("2", StateStartingWith(2));
     EXPECT_EQ(Pixel(Origin() + QPoint(4, 0)), kBlue);
     EXPECT_EQ(Pixel(Origin() + QPoint(8, 0)), Face());
-    Wheel(F_21->PaintBox1, {100, 100}, 4 * 120);
-    EXPECT_EQ(F_21->View.Magnification, 8);
+    Wheel(Window21().DrawingArea(), {100, 100}, 4 * 120);
+    EXPECT_EQ(Window21().View().Magnification, 8);
     EXPECT_EQ(Pixel(Origin() + QPoint(8, 0)), kBlue);
 }
 
 TEST_F(Window21Test, TheMouseCountsInThePictureUpToItsEdgesIncluded) {
     StartWith();
-    const QPoint topLeft = F_21->PaintBox1->mapToGlobal(QPoint(0, 0));
-    const int w = F_21->PaintBox1->width();
-    const int h = F_21->PaintBox1->height();
+    const QPoint topLeft = Window21().DrawingArea()->mapToGlobal(QPoint(0, 0));
+    const int w = Window21().DrawingArea()->width();
+    const int h = Window21().DrawingArea()->height();
     const std::pair<QPoint, bool> cases[] = {{{0, 0}, true},      {{w, h}, true},   {{-1, 0}, false},
                                              {{w + 1, 0}, false}, {{0, -1}, false}, {{0, h + 1}, false}};
     for (auto [offset, inside] : cases)
-        EXPECT_EQ(F_21->MouseInPaintBox(topLeft + offset), inside) << offset.x() << "," << offset.y();
+        EXPECT_EQ(Window21().OverPicture(topLeft + offset), inside) << offset.x() << "," << offset.y();
 }
 
 TEST_F(Window21Test, DraggingMovesThePicturePixelForPixelWithTheMoveCursor) {
@@ -459,14 +462,13 @@ TEST_F(Window21Test, TheRightButtonCentresTheWalkButNotBeforeAStep) {
     EXPECT_EQ(Origin(), start);
 
     Run("40", 4711);
-    F_21->View.OriginX = -300;
-    F_21->View.OriginY = 900;
+    Window21().MoveOriginTo({-300, 900});
     Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {10, 10});
     Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {10, 10});
-    const std::array<double, 3>& c = F_21->Walk.Center;
-    EXPECT_EQ(F_21->View.OriginX, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[0])));
-    EXPECT_EQ(F_21->View.OriginY, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[1])));
-    const LatticePoint& p = F_21->Walk.Position;
+    const std::array<double, 3>& c = Window21().Walk().Center;
+    EXPECT_EQ(Window21().View().OriginX, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[0])));
+    EXPECT_EQ(Window21().View().OriginY, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[1])));
+    const LatticePoint& p = Window21().Walk().Position;
     EXPECT_EQ(Pixel(Origin() + 4 * QPoint(p[0], p[1])), kBlue);  // the walker is in the picture again
 }
 
@@ -475,9 +477,9 @@ TEST_F(Window21Test, ResizingKeepsTheOriginsPixelAndRedrawsInABufferOfTheNewSize
     Run("2", StateStartingWith(6));
     const QPoint start = Origin();
     F_21->resize(F_21->size() + QSize(100, 60));
-    EXPECT_EQ(F_21->Panel1->size(), QSize(531, 491));
-    EXPECT_EQ(F_21->PaintBox1->size(), QSize(531, 491));
-    EXPECT_EQ(F_21->DrawBuffer.size(), QSize(528, 488));
+    EXPECT_EQ(Window21().Panel()->size(), QSize(531, 491));
+    EXPECT_EQ(Window21().DrawingArea()->size(), QSize(531, 491));
+    EXPECT_EQ(Window21().Picture().size(), QSize(528, 488));
     EXPECT_EQ(Origin(), start);
     EXPECT_EQ(Pixel(start), kBlue);
     EXPECT_EQ(Pixel(500, 460), Face());
@@ -491,28 +493,28 @@ TEST_F(Window21Test, ALanguageChangeDuringAWalkShowsTheNewTexts) {
     QString captionWhileRunning;
     AtStepCount(5, [&] {
         ChooseLanguage("English");
-        captionWhileRunning = F_21->Btn_Go->text();
+        captionWhileRunning = Window21().GoButton()->text();
     });
     Run("20", 4711);
     EXPECT_EQ(captionWhileRunning, "Halt");
-    EXPECT_EQ(F_21->Btn_Go->text(), "Go");
+    EXPECT_EQ(Window21().GoButton()->text(), "Go");
     EXPECT_EQ(F_21->windowTitle(), "2.1: 2D random walk");
-    EXPECT_EQ(F_21->PaintBox1->toolTip(), "Zoom: wheel");
-    EXPECT_EQ(F_21->Walk.StepCount, 20);
+    EXPECT_EQ(Window21().DrawingArea()->toolTip(), "Zoom: wheel");
+    EXPECT_EQ(Window21().Walk().StepCount, 20);
 }
 
 TEST_F(Window21Test, AnOverflowEndsTheWalkWithTheErrorAndLeavesTheWindowStopped) {
     StartWith();
     // Far beyond any picture, and the next step forward on any axis leaves the 32-bit range.
     constexpr int32_t kFar = std::numeric_limits<int32_t>::max();
-    AtStepCount(3, [] { F_21->Walk.Position = {kFar, kFar, kFar}; });
+    AtStepCount(3, [] { Window21().MoveWalkerTo({kFar, kFar, kFar}); });
     Run("1000", 4711);
     EXPECT_EQ(platform->errors, QStringList{"Integer overflow"});
-    EXPECT_TRUE(F_21->Stopped);
-    EXPECT_EQ(F_21->Btn_Go->text(), "Start");
-    EXPECT_TRUE(F_21->LabelRe->isVisible());
-    EXPECT_TRUE(F_21->LabelValue->isVisible());
-    EXPECT_FALSE(F_21->n_schritte_label->isVisible());
+    EXPECT_TRUE(Window21().Stopped());
+    EXPECT_EQ(Window21().GoButton()->text(), "Start");
+    EXPECT_TRUE(Window21().DistanceCaption()->isVisible());
+    EXPECT_TRUE(Window21().Distance()->isVisible());
+    EXPECT_FALSE(Window21().PointCounter()->isVisible());
 }
 
 // Handling events inside a frame's delay must not nest further delays: a drag during a walk
@@ -537,13 +539,13 @@ TEST_F(Window21Test, ARedrawInsideAFramesDelayDoesNotWaitAgain) {
         Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {103, 104});
         insideMove = false;
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {103, 104});
-        F_21->Btn_Go->click();
+        Window21().Go();
     });
     Run("1000", 4711);
     EXPECT_TRUE(handled);
     EXPECT_FALSE(handledInsideMove);
     EXPECT_EQ(Origin(), before + QPoint(3, 4));
-    EXPECT_TRUE(F_21->Stopped);
+    EXPECT_TRUE(Window21().Stopped());
 }
 
 // Beyond the trail's room the disc and the end line show the real position.

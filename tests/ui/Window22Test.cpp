@@ -16,6 +16,7 @@
 #include "scalingcore/TempFile.h"
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
+#include "support/Window10Driver.h"
 #include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
 #include "walk1d/TF_10.h"
@@ -678,16 +679,16 @@ TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
     StartWith();
     SetSmallInputs();
     F_10->ShowAndRaise();
-    F_10->n_schritte_edit->setText("50");
+    Window10().SetSteps("50");
     bool innerEnded = false;
     RunPoints(3, [&](int made) {
         if (made != 1)
             return;
-        F_10->Btn_Go->click();
-        innerEnded = F_10->Stopped && !Window22().Stopped();
+        Window10().Go();
+        innerEnded = Window10().Stopped() && !Window22().Stopped();
     });
     EXPECT_TRUE(innerEnded);
-    EXPECT_EQ(F_10->NumSteps, 50);
+    EXPECT_EQ(Window10().StepsRead(), 50);
     EXPECT_EQ(Window22().PointsText(), "3");
     EXPECT_TRUE(Window22().Stopped());
 }
