@@ -9,8 +9,10 @@
 
 #include "core/ChunkedVector.h"
 #include "uikit/CopyButton.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 
 namespace vyk {
@@ -51,6 +53,8 @@ class TF_12 : public WalkWindow {
     void FormShow() override;
 
   private:
+    friend struct ListWindowTexts<TF_12>;
+    static std::span<const FormControl<TF_12>> FormControls();
     void FormCreate();
     void ClearList();
     // Reads an entry; an invalid one is reported with its message and gets the focus.

@@ -10,8 +10,10 @@
 
 #include "core/ChunkedVector.h"
 #include "uikit/CopyButton.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 
 namespace vyk {
@@ -57,6 +59,8 @@ class TF_13 : public WalkWindow {
     void FormShow() override;
 
   private:
+    friend struct ListWindowTexts<TF_13>;
+    static std::span<const FormControl<TF_13>> FormControls();
     void FormCreate();
     void ClearList();
 
