@@ -8,6 +8,8 @@
 #include "scaling/TF_22.h"
 #include "support/HandOverProbe.h"
 #include "support/ProgramFixture.h"
+#include "support/Window12Driver.h"
+#include "support/Window13Driver.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -47,20 +49,18 @@ const RunningWindow kWindows[] = {
      [] { return F_11->Btn_Go; }, [] { return F_11->Stopped; }},
     {"1.2", [] { return F_12; },
      [] {
-         F_12->n_schritte_edit->setText("1000");
-         F_12->n_ketten_edit->setText("10");
-         F_12->n_ensembles_edit->setText("100000");
-         F_12->Btn_Go->click();
+         const Window12Driver window(F_12);
+         window.Enter("1000", "10", "100000");
+         window.ClickGo();
      },
-     [] { return F_12->Btn_Go; }, [] { return F_12->Stopped; }},
+     [] { return Window12Driver(F_12).GoButton(); }, [] { return Window12Driver(F_12).Stopped(); }},
     {"1.3", [] { return F_13; },
      [] {
-         F_13->n_length_max_edit->setText("3");
-         F_13->n_ketten_edit->setText("100000");
-         F_13->n_schritte_edit->setText("1000");
-         F_13->Btn_Go->click();
+         const Window13Driver window(F_13);
+         window.Enter("3", "100000", "1000");
+         window.ClickGo();
      },
-     [] { return F_13->Btn_Go; }, [] { return F_13->Stopped; }},
+     [] { return Window13Driver(F_13).GoButton(); }, [] { return Window13Driver(F_13).Stopped(); }},
     {"2.1", [] { return F_21; },
      [] {
          F_21->Edit_delay->setText("0");

@@ -21,6 +21,8 @@
 #include "chart/ChartPane.h"
 #include "scaling/TF_22.h"
 #include "support/ProgramFixture.h"
+#include "support/Window12Driver.h"
+#include "support/Window13Driver.h"
 #include "uikit/CopyButton.h"
 #include "uikit/ExperimentWindow.h"
 #include "uikit/LineList.h"
@@ -234,18 +236,20 @@ TEST_P(ScaleLayoutTest, Window11) {
 
 TEST_P(ScaleLayoutTest, Window12) {
     ShowWhole(F_12);
-    SetLabelText(F_12->busy_label_2, kLongest);
-    SetLabelText(F_12->busy_label_1, QString("/ ") + kLongest);
-    F_12->busy_label_1->show();
-    F_12->busy_label_2->show();
+    const Window12Driver window(F_12);
+    SetLabelText(window.EnsemblesDoneLabel(), kLongest);
+    SetLabelText(window.EnsemblesOfLabel(), QString("/ ") + kLongest);
+    window.EnsemblesOfLabel()->show();
+    window.EnsemblesDoneLabel()->show();
     F_12->FormResize();
     Expect(F_12);
 }
 
 TEST_P(ScaleLayoutTest, Window13) {
     ShowWhole(F_13);
-    SetLabelText(F_13->busy_label, QString(kLongest) + "/" + kLongest);
-    F_13->busy_label->show();
+    const Window13Driver window(F_13);
+    SetLabelText(window.BusyLabel(), QString(kLongest) + "/" + kLongest);
+    window.BusyLabel()->show();
     Expect(F_13);
 }
 
@@ -333,8 +337,8 @@ TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
     }
     const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, F_10->Chart->Pane()},
                                                          {F_11, F_11->Chart->Pane()},
-                                                         {F_12, F_12->Chart->Pane()},
-                                                         {F_13, F_13->Chart->Pane()}};
+                                                         {F_12, Window12Driver(F_12).Chart()->Pane()},
+                                                         {F_13, Window13Driver(F_13).Chart()->Pane()}};
     for (const auto& [window, pane] : charts) {
         SCOPED_TRACE(pane->windowTitle().toStdString());
         window->ShowAndRaise();
