@@ -7,6 +7,8 @@
 #include "chart/ChartPane.h"
 #include "support/Window10Driver.h"
 #include "support/Window11Driver.h"
+#include "support/Window12Driver.h"
+#include "support/Window13Driver.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
@@ -103,19 +105,17 @@ void Enter11(int64_t walks, int64_t steps, bool chart = false) {
 
 void Enter12(int64_t steps, int64_t walksPerMean, int64_t means) {
     TheProgram();
-    F_12->Chart->Pane()->SetOpen(false);
-    F_12->n_schritte_edit->setText(QString::number(steps));
-    F_12->n_ketten_edit->setText(QString::number(walksPerMean));
-    F_12->n_ensembles_edit->setText(QString::number(means));
+    const Window12Driver window(F_12);
+    window.Chart()->Pane()->SetOpen(false);
+    window.Enter(QString::number(steps), QString::number(walksPerMean), QString::number(means));
 }
 
 void Enter13(int64_t width, bool randomLength, int64_t walks, int64_t steps) {
     TheProgram();
-    F_13->Chart->Pane()->SetOpen(false);
-    F_13->CBox_Max->setChecked(randomLength);
-    F_13->n_length_max_edit->setText(QString::number(width));
-    F_13->n_ketten_edit->setText(QString::number(walks));
-    F_13->n_schritte_edit->setText(QString::number(steps));
+    const Window13Driver window(F_13);
+    window.Chart()->Pane()->SetOpen(false);
+    window.SetRandomLength(randomLength);
+    window.Enter(QString::number(width), QString::number(walks), QString::number(steps));
 }
 
 // Argument: steps, every step listed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -21,7 +22,8 @@
 namespace vyk {
 
 // How a control of a form comes to be: made here as one of the kinds of Controls.h (Value: a
-// label that shows a result, Choice: a combo box, Copy: the copy button), or made elsewhere (by
+// label that shows a result, Choice: a combo box, Copy: the copy button, CheckBox: a check box in
+// the window's small font), or made elsewhere (by
 // the window's base, with behaviour of its own) and only placed here.
 enum class ControlMake {
     Label,
@@ -33,7 +35,8 @@ enum class ControlMake {
     Panel,
     Choice,
     Radio,
-    Copy
+    Copy,
+    CheckBox
 };
 
 // The widget a control is made in: the form itself (none given) or a panel or column that a
@@ -47,7 +50,7 @@ using FormParent = std::variant<std::nullptr_t, QWidget * Form::*, QFrame * Form
 template <typename Form>
 struct FormControl {
     std::variant<QLabel * Form::*, QLineEdit * Form::*, QPushButton * Form::*, QFrame * Form::*,
-                 QComboBox * Form::*, QRadioButton * Form::*, CopyButton * Form::*>
+                 QComboBox * Form::*, QRadioButton * Form::*, CopyButton * Form::*, QCheckBox * Form::*>
         member;
     ControlMake make = ControlMake::Label;
     const char* textKey = nullptr;
@@ -104,6 +107,11 @@ void MakeForm(Form& form, FormLayout& layout, std::span<const FormControl<Form>>
                 } else if constexpr (std::is_same_v<Control, CopyButton>) {
                     if (c.make == ControlMake::Copy)
                         slot = new CopyButton(parent);
+                } else if constexpr (std::is_same_v<Control, QCheckBox>) {
+                    if (c.make == ControlMake::CheckBox) {
+                        slot = new QCheckBox(parent);
+                        slot->setFont(WindowFont());
+                    }
                 } else if (c.make == ControlMake::Button) {
                     slot = NewButton(parent);
                 }

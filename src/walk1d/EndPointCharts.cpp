@@ -99,7 +99,7 @@ EndPointChart13::EndPointChart13(TF_13* window, ListedValues values)
     : HistogramChart(window, "F13", std::move(values)), window13_(window) {}
 
 bool EndPointChart13::RandomWidths() const {
-    return window13_->CBox_Max->isChecked();
+    return window13_->RandomLength();
 }
 
 HistogramChart::Lattice EndPointChart13::RunLattice() const {

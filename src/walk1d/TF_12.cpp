@@ -2,8 +2,10 @@
 
 #include "chart/ChartPane.h"
 #include "uikit/Controls.h"
+#include "uikit/FormTable.h"
 #include "uikit/ProgramServices.h"
 #include "uikit/UserNumbers.h"
+#include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 #include "walk1dcore/MeanRun.h"
 #include "walk1dcore/WalkArithmetic.h"
@@ -25,37 +27,39 @@ namespace {
 constexpr QSize kOuterSize{265, 230};
 constexpr QPoint kScreenPlace{1020, 197};
 constexpr int kEntryRightMargin = 10;
-constexpr int kCaptionGap = 3;
 constexpr int kBusyGap = 2;
 
 }  // namespace
 
+std::span<const FormControl<TF_12>> TF_12::FormControls() {
+    using enum ControlMake;
+    static const FormControl<TF_12> controls[] = {
+        {&TF_12::Btn_Go, MadeElsewhere, nullptr, {6, 1, 65, 29}},
+        {&TF_12::Btn_Copy, Copy, "Btn_Copy[0]", {6, 48, 65, 30}},
+        {&TF_12::LabelSteps, Label, "LabelSteps", {121, 7, 43, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::n_schritte_edit, Entry, nullptr, {167, 2, 80, 24}},
+        {&TF_12::LabelWalksPerMean,
+         Label,
+         "LabelWalksPerMean",
+         {60, 30, 104, 16},
+         kAnchorTopLeft,
+         Qt::AlignRight},
+        {&TF_12::n_ketten_edit, Entry, nullptr, {167, 26, 80, 24}},
+        {&TF_12::LabelMeanOf, Label, "LabelMeanOf", {102, 53, 62, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::n_ensembles_edit, Entry, nullptr, {167, 50, 80, 24}},
+        {&TF_12::busy_label_2, Label, nullptr, {101, 76, 0, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::busy_label_1, Label, nullptr, {164, 76, 0, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::LabelMeanRe, Label, "LabelMeanRe", {8, 84, 0, 16}},
+    };
+    return controls;
+}
+
 TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace) {
+    // The list comes first, below the other controls; its lines are the window's means.
     Memo1 = NewList(
         this, [this](int row) { return QString::fromStdString(MeanText(means_[row], decimalSeparator_)); });
-    Btn_Copy = new CopyButton(this);
-    LabelSteps = NewLabel(this, Qt::AlignRight);
-    n_schritte_edit = NewEntry(this);
-    LabelWalksPerMean = NewLabel(this, Qt::AlignRight);
-    n_ketten_edit = NewEntry(this);
-    LabelMeanOf = NewLabel(this, Qt::AlignRight);
-    n_ensembles_edit = NewEntry(this);
-    busy_label_2 = NewLabel(this, Qt::AlignRight);
-    busy_label_1 = NewLabel(this, Qt::AlignRight);
-    LabelMeanRe = NewLabel(this, Qt::AlignLeft);
+    MakeForm(*this, layout_, FormControls());
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_12::Btn_CopyClick);
-
-    layout_.Place(Btn_Go, {6, 1, 65, 29});
-    layout_.Place(Btn_Copy, {6, 48, 65, 30});
-    layout_.Place(LabelSteps, {121, 7, 43, 16});
-    layout_.Place(n_schritte_edit, {167, 2, 80, 24});
-    layout_.Place(LabelWalksPerMean, {60, 30, 104, 16});
-    layout_.Place(n_ketten_edit, {167, 26, 80, 24});
-    layout_.Place(LabelMeanOf, {102, 53, 62, 16});
-    layout_.Place(n_ensembles_edit, {167, 50, 80, 24});
-    layout_.Place(busy_label_2, {101, 76, 0, 16});
-    layout_.Place(busy_label_1, {164, 76, 0, 16});
-    layout_.Place(LabelMeanRe, {8, 84, 0, 16});
     layout_.Place(Memo1, {6, 102, 242, 60}, kAnchorAll);
     setTabOrder(n_schritte_edit, n_ketten_edit);
     setTabOrder(n_ketten_edit, n_ensembles_edit);
@@ -76,19 +80,10 @@ void TF_12::FormCreate() {
 
 void TF_12::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    LabelSteps->setText(LangText("LabelSteps"));
-    LabelWalksPerMean->setText(LangText("LabelWalksPerMean"));
-    LabelMeanOf->setText(LangText("LabelMeanOf"));
-    LabelMeanRe->setText(LangText("LabelMeanRe"));
-    startCaption_ = LangText("Button_Go[0]");
-    stopCaption_ = LangText("Button_Go[1]");
-    const QString copyCaption = LangText("Btn_Copy[0]");
-    msg01_ = LangText("Msg01");
-    msg02_ = LangText("Msg02");
-    msg03_ = LangText("Msg03");
+    ApplyFormTexts(*this, FormControls(), ListWindowTexts<TF_12>::Rows(),
+                   [this](const char* key) { return LangText(key); });
     ReadCopyTexts(copyTxt_);
     ShowGoCaption();
-    Btn_Copy->setText(copyCaption);
     FormResize();
 }
 
@@ -102,8 +97,7 @@ void TF_12::FormResize() {
     const int entryLeft = width() - n_schritte_edit->width() - kEntryRightMargin;
     for (QLineEdit* entry : {n_schritte_edit, n_ketten_edit, n_ensembles_edit})
         entry->move(entryLeft, entry->y());
-    for (QLabel* caption : {LabelSteps, LabelWalksPerMean, LabelMeanOf})
-        caption->move(entryLeft - caption->width() - kCaptionGap, caption->y());
+    PlaceCaptionsBefore(entryLeft, {LabelSteps, LabelWalksPerMean, LabelMeanOf});
     busy_label_1->move(entryLeft + n_ensembles_edit->width() - busy_label_1->width() - kBusyGap,
                        busy_label_1->y());
     PlaceProgressNumber();

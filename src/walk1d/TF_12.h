@@ -9,8 +9,10 @@
 
 #include "core/ChunkedVector.h"
 #include "uikit/CopyButton.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 
 namespace vyk {
@@ -23,27 +25,10 @@ class TF_12 : public WalkWindow {
 
     void ApplyLanguage() override;
     void FormResize() override;
-    void Btn_CopyClick();
-    void ResetBusyLabels();
 
-    CopyButton* Btn_Copy;
-    QLabel* LabelSteps;
-    QLineEdit* n_schritte_edit;
-    QLabel* LabelWalksPerMean;
-    QLineEdit* n_ketten_edit;
-    QLabel* LabelMeanOf;
-    QLineEdit* n_ensembles_edit;
-    QLabel* busy_label_2;
-    QLabel* busy_label_1;
-    QLabel* LabelMeanRe;
-    LineList* Memo1;
-    // The histogram drawn in a pane beside the window.
-    MeanChart12* Chart;
-
+    // The inputs of the last run, which its chart reads.
     int32_t NumSteps = 0;
     int32_t WalksPerMean = 0;
-    int32_t NumMeans = 0;
-    int32_t MeansDone = 0;
 
   protected:
     void RunWalks() override;
@@ -51,6 +36,11 @@ class TF_12 : public WalkWindow {
     void FormShow() override;
 
   private:
+    friend class Window12Driver;
+    friend struct ListWindowTexts<TF_12>;
+    static std::span<const FormControl<TF_12>> FormControls();
+    void Btn_CopyClick();
+    void ResetBusyLabels();
     void FormCreate();
     void ClearList();
     // Reads an entry; an invalid one is reported with its message and gets the focus.
@@ -69,6 +59,23 @@ class TF_12 : public WalkWindow {
     std::string decimalSeparator_;
     // Progress of the run not yet on the busy labels; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
+
+    CopyButton* Btn_Copy;
+    QLabel* LabelSteps;
+    QLineEdit* n_schritte_edit;
+    QLabel* LabelWalksPerMean;
+    QLineEdit* n_ketten_edit;
+    QLabel* LabelMeanOf;
+    QLineEdit* n_ensembles_edit;
+    QLabel* busy_label_2;
+    QLabel* busy_label_1;
+    QLabel* LabelMeanRe;
+    LineList* Memo1;
+    // The histogram drawn in a pane beside the window.
+    MeanChart12* Chart;
+
+    int32_t NumMeans = 0;
+    int32_t MeansDone = 0;
 };
 
 extern TF_12* F_12;

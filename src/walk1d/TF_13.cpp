@@ -2,7 +2,9 @@
 
 #include "chart/ChartPane.h"
 #include "uikit/Controls.h"
+#include "uikit/FormTable.h"
 #include "uikit/ProgramServices.h"
+#include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 #include "walk1dcore/StepWidthRun.h"
 #include "walk1dcore/WalkArithmetic.h"
@@ -23,45 +25,41 @@ namespace {
 // row of the chart button below the list.
 constexpr QSize kOuterSize{235, 228};
 constexpr QPoint kScreenPlace{878, 193};
-constexpr int kCaptionGap = 3;
 
 }  // namespace
 
+std::span<const FormControl<TF_13>> TF_13::FormControls() {
+    using enum ControlMake;
+    constexpr int kRightColumn = AnchorTop | AnchorRight;
+    // The right-aligned captions end 3 pixels before the entries' column. A line of text is 18
+    // high: the caption of the list ends where the list begins.
+    static const FormControl<TF_13> controls[] = {
+        {&TF_13::Btn_Go, MadeElsewhere, nullptr, {5, 0, 64, 25}},
+        {&TF_13::Btn_Copy, Copy, "Btn_Copy[0]", {5, 50, 64, 30}},
+        {&TF_13::LabelWalks, Label, "LabelWalks", {100, 4, 39, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_13::n_ketten_edit, Entry, nullptr, {142, 0, 80, 24}, kRightColumn},
+        {&TF_13::CBox_Max, CheckBox, nullptr, {26, 29, 16, 17}},
+        {&TF_13::LabelMax, Label, nullptr, {42, 29, 0, 16}},
+        {&TF_13::LabelMaxStep, Label, "LabelMaxStep", {73, 29, 66, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_13::n_length_max_edit, Entry, nullptr, {142, 25, 80, 24}, kRightColumn},
+        {&TF_13::LabelSteps, Label, "LabelSteps", {96, 54, 43, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_13::n_schritte_edit, Entry, nullptr, {142, 50, 80, 24}, kRightColumn},
+        {&TF_13::LabelRe, Label, "LabelRe", {9, 82, 0, 16}},
+        {&TF_13::busy_label, Label, nullptr, {168, 82, 54, 16}, kRightColumn, Qt::AlignRight},
+    };
+    return controls;
+}
+
 TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace) {
+    // The list comes first, below the other controls; its lines are the window's end points.
     Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
-    Btn_Copy = new CopyButton(this);
-    LabelWalks = NewLabel(this, Qt::AlignRight);
-    n_ketten_edit = NewEntry(this);
-    CBox_Max = new QCheckBox(this);
-    CBox_Max->setFont(WindowFont());
-    LabelMax = NewLabel(this, Qt::AlignLeft);
+    MakeForm(*this, layout_, FormControls());
     LabelMax->setText(QStringLiteral("Max."));
-    LabelMaxStep = NewLabel(this, Qt::AlignRight);
-    n_length_max_edit = NewEntry(this);
-    LabelSteps = NewLabel(this, Qt::AlignRight);
-    n_schritte_edit = NewEntry(this);
-    LabelRe = NewLabel(this, Qt::AlignLeft);
-    busy_label = NewLabel(this, Qt::AlignRight);
     busy_label->setText(QStringLiteral("busy_lbl"));
     busy_label->hide();
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_13::Btn_CopyClick);
     // Also a change made by the program rebuilds the heading, as a click does.
     connect(CBox_Max, &QCheckBox::toggled, this, &TF_13::CBox_MaxClick);
-
-    // The right-aligned captions end 3 pixels before the entries' column.
-    layout_.Place(Btn_Go, {5, 0, 64, 25});
-    layout_.Place(Btn_Copy, {5, 50, 64, 30});
-    layout_.Place(LabelWalks, {100, 4, 39, 16});
-    layout_.Place(n_ketten_edit, {142, 0, 80, 24}, AnchorTop | AnchorRight);
-    layout_.Place(CBox_Max, {26, 29, 16, 17});
-    layout_.Place(LabelMax, {42, 29, 0, 16});
-    layout_.Place(LabelMaxStep, {73, 29, 66, 16});
-    layout_.Place(n_length_max_edit, {142, 25, 80, 24}, AnchorTop | AnchorRight);
-    layout_.Place(LabelSteps, {96, 54, 43, 16});
-    layout_.Place(n_schritte_edit, {142, 50, 80, 24}, AnchorTop | AnchorRight);
-    // A line of text is 18 high: the caption ends where the list begins.
-    layout_.Place(LabelRe, {9, 82, 0, 16});
-    layout_.Place(busy_label, {168, 82, 54, 16}, AnchorTop | AnchorRight);
     layout_.Place(Memo1, {6, 100, 216, 63}, kAnchorAll);
     setTabOrder(n_ketten_edit, n_length_max_edit);
     setTabOrder(n_length_max_edit, n_schritte_edit);
@@ -83,20 +81,11 @@ void TF_13::FormCreate() {
 
 void TF_13::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    LabelWalks->setText(LangText("LabelWalks"));
-    LabelMaxStep->setText(LangText("LabelMaxStep"));
-    LabelSteps->setText(LangText("LabelSteps"));
-    LabelRe->setText(LangText("LabelRe"));
-    startCaption_ = LangText("Button_Go[0]");
-    stopCaption_ = LangText("Button_Go[1]");
-    const QString copyCaption = LangText("Btn_Copy[0]");
-    msg01_ = LangText("Msg01");
-    msg02_ = LangText("Msg02");
-    msg03_ = LangText("Msg03");
+    ApplyFormTexts(*this, FormControls(), ListWindowTexts<TF_13>::Rows(),
+                   [this](const char* key) { return LangText(key); });
     ReadCopyTexts(copyTxt_);
-    CBox_MaxClick();
     ShowGoCaption();
-    Btn_Copy->setText(copyCaption);
+    CBox_MaxClick();
     FormResize();
 }
 
@@ -120,10 +109,8 @@ void TF_13::FormShow() {
 
 void TF_13::FormResize() {
     WalkWindow::FormResize();
-    const int entryLeft = n_ketten_edit->x();
-    for (QLabel* caption : {LabelWalks, LabelSteps, LabelMaxStep})
-        caption->move(entryLeft - caption->width() - kCaptionGap, caption->y());
-    LabelMax->move(LabelMaxStep->x() - LabelMax->width() - kCaptionGap, LabelMax->y());
+    PlaceCaptionsBefore(n_ketten_edit->x(), {LabelWalks, LabelSteps, LabelMaxStep});
+    PlaceCaptionsBefore(LabelMaxStep->x(), {LabelMax});
     CBox_Max->move(LabelMax->x() - CBox_Max->width(), CBox_Max->y());
 }
 

@@ -10,8 +10,10 @@
 
 #include "core/ChunkedVector.h"
 #include "uikit/CopyButton.h"
+#include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 #include "walk1d/EndPointCharts.h"
+#include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 
 namespace vyk {
@@ -26,9 +28,39 @@ class TF_13 : public WalkWindow {
     // Starting a run happens here: SetStopped(false) returns when the run is over.
     void SetStopped(bool value) override;
     void FormResize() override;
+    // With the box checked, a step's length is random, 1 to λ.
+    bool RandomLength() const { return CBox_Max->isChecked(); }
+
+    // The inputs of the last run, which its chart reads.
+    int32_t MaxStep = 0;
+    int32_t NumSteps = 0;
+
+  protected:
+    void RunWalks() override;
+    void FlushView() override;
+    void FormShow() override;
+
+  private:
+    friend class Window13Driver;
+    friend struct ListWindowTexts<TF_13>;
+    static std::span<const FormControl<TF_13>> FormControls();
     void Btn_CopyClick();
     void CBox_MaxClick();
     void ResetBusyLabel();
+    void FormCreate();
+    void ClearList();
+
+    QString msg01_;
+    QString msg02_;
+    QString msg03_;
+    std::string copyTxt_[5];
+    // The end points of the listed walks, in the bits that the run's reach |λ|·N needs: the
+    // list's lines and the copy.
+    CompactIntegers endPoints_;
+    // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
+    ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
+    // Walks listed but not yet counted on the busy label; shown at the next hand-over.
+    std::optional<int32_t> pendingProgress_;
 
     CopyButton* Btn_Copy;
     QLabel* LabelWalks;
@@ -45,32 +77,9 @@ class TF_13 : public WalkWindow {
     // The histogram drawn in a pane beside the window.
     EndPointChart13* Chart;
 
-    int32_t MaxStep = 0;
     int32_t NumWalks = 0;
-    int32_t NumSteps = 0;
     int32_t WalksDone = 0;
     std::string StepHeading;
-
-  protected:
-    void RunWalks() override;
-    void FlushView() override;
-    void FormShow() override;
-
-  private:
-    void FormCreate();
-    void ClearList();
-
-    QString msg01_;
-    QString msg02_;
-    QString msg03_;
-    std::string copyTxt_[5];
-    // The end points of the listed walks, in the bits that the run's reach |λ|·N needs: the
-    // list's lines and the copy.
-    CompactIntegers endPoints_;
-    // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
-    ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
-    // Walks listed but not yet counted on the busy label; shown at the next hand-over.
-    std::optional<int32_t> pendingProgress_;
 };
 
 extern TF_13* F_13;

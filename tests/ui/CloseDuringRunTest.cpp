@@ -10,6 +10,8 @@
 #include "support/ProgramFixture.h"
 #include "support/Window10Driver.h"
 #include "support/Window11Driver.h"
+#include "support/Window12Driver.h"
+#include "support/Window13Driver.h"
 #include "support/Window21Driver.h"
 #include "support/Window22Driver.h"
 #include "walk1d/TF_10.h"
@@ -42,20 +44,18 @@ const RunningWindow kWindows[] = {
      [] { return Window11().GoButton(); }, [] { return Window11().Stopped(); }},
     {"1.2", [] { return F_12; },
      [] {
-         F_12->n_schritte_edit->setText("1000");
-         F_12->n_ketten_edit->setText("10");
-         F_12->n_ensembles_edit->setText("100000");
-         F_12->Btn_Go->click();
+         const Window12Driver window(F_12);
+         window.Enter("1000", "10", "100000");
+         window.ClickGo();
      },
-     [] { return F_12->Btn_Go; }, [] { return F_12->Stopped; }},
+     [] { return Window12().GoButton(); }, [] { return Window12().Stopped(); }},
     {"1.3", [] { return F_13; },
      [] {
-         F_13->n_length_max_edit->setText("3");
-         F_13->n_ketten_edit->setText("100000");
-         F_13->n_schritte_edit->setText("1000");
-         F_13->Btn_Go->click();
+         const Window13Driver window(F_13);
+         window.Enter("3", "100000", "1000");
+         window.ClickGo();
      },
-     [] { return F_13->Btn_Go; }, [] { return F_13->Stopped; }},
+     [] { return Window13().GoButton(); }, [] { return Window13().Stopped(); }},
     {"2.1", [] { return F_21; },
      [] {
          Window21().SetDelay("0");

@@ -7,11 +7,12 @@
 namespace vyk::test {
 namespace {
 
-// A form with a panel, a caption and a button inside it, and texts it keeps.
+// A form with a panel, a caption, a button and a check box inside it, and texts it keeps.
 struct Form : QWidget {
     QFrame* Panel = nullptr;
     QLabel* Caption = nullptr;
     QPushButton* Button = nullptr;
+    QCheckBox* Box = nullptr;
     QLabel* Outside = nullptr;
     QString kept;
     std::string keptBytes;
@@ -33,6 +34,7 @@ const FormControl<Form> kControls[] = {
      kAnchorTopLeft,
      Qt::AlignLeft,
      &Form::Panel},
+    {&Form::Box, ControlMake::CheckBox, "Box", {140, 6, 16, 17}, kAnchorTopLeft, Qt::AlignLeft, &Form::Panel},
     {&Form::Outside, ControlMake::Value, nullptr, {10, 130, 50, 16}},
 };
 const FormText<Form> kTexts[] = {{&Form::kept, "Kept"}, {&Form::keptBytes, "KeptBytes"}};
@@ -46,6 +48,10 @@ TEST(FormTableTest, ARowWithAParentIsMadeAndPlacedInThatParentInTheTablesOrder) 
     EXPECT_EQ(form.Caption->parentWidget(), form.Panel);
     EXPECT_EQ(form.Panel->children().indexOf(form.Caption), 0);
     EXPECT_EQ(form.Panel->children().indexOf(form.Button), 1);
+    EXPECT_EQ(form.Panel->children().indexOf(form.Box), 2);
+    // A check box's caption is one of the few in the window's small font.
+    EXPECT_EQ(form.Box->font(), WindowFont());
+    EXPECT_NE(form.Box->font(), form.Button->font());
     // The place is the panel's own: unmoved by the panel's place on the form.
     EXPECT_EQ(form.Button->geometry(), QRect(70, 6, 65, 32));
     EXPECT_EQ(form.Outside->palette().color(QPalette::WindowText), kValueColour);
@@ -59,6 +65,7 @@ TEST(FormTableTest, TextsGoToTheControlsWithAKeyAndToTheKeptTextsOfBothKinds) {
     ApplyFormTexts<Form>(form, kControls, kTexts, [](const char* key) { return QString("%1 ä").arg(key); });
     EXPECT_EQ(form.Caption->text(), "Caption ä");
     EXPECT_EQ(form.Button->text(), "Button ä");
+    EXPECT_EQ(form.Box->text(), "Box ä");
     EXPECT_EQ(form.Outside->text(), "--");
     EXPECT_EQ(form.kept, "Kept ä");
     EXPECT_EQ(form.keptBytes, "KeptBytes \xC3\xA4");

@@ -23,6 +23,8 @@
 #include "support/ProgramFixture.h"
 #include "support/Window10Driver.h"
 #include "support/Window11Driver.h"
+#include "support/Window12Driver.h"
+#include "support/Window13Driver.h"
 #include "support/Window21Driver.h"
 #include "support/Window22Driver.h"
 #include "uikit/CopyButton.h"
@@ -238,18 +240,20 @@ TEST_P(ScaleLayoutTest, Window11) {
 
 TEST_P(ScaleLayoutTest, Window12) {
     ShowWhole(F_12);
-    SetLabelText(F_12->busy_label_2, kLongest);
-    SetLabelText(F_12->busy_label_1, QString("/ ") + kLongest);
-    F_12->busy_label_1->show();
-    F_12->busy_label_2->show();
+    const Window12Driver window(F_12);
+    SetLabelText(window.EnsemblesDoneLabel(), kLongest);
+    SetLabelText(window.EnsemblesOfLabel(), QString("/ ") + kLongest);
+    window.EnsemblesOfLabel()->show();
+    window.EnsemblesDoneLabel()->show();
     F_12->FormResize();
     Expect(F_12);
 }
 
 TEST_P(ScaleLayoutTest, Window13) {
     ShowWhole(F_13);
-    SetLabelText(F_13->busy_label, QString(kLongest) + "/" + kLongest);
-    F_13->busy_label->show();
+    const Window13Driver window(F_13);
+    SetLabelText(window.BusyLabel(), QString(kLongest) + "/" + kLongest);
+    window.BusyLabel()->show();
     Expect(F_13);
 }
 
@@ -337,8 +341,8 @@ TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
     }
     const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, Window10().Chart()->Pane()},
                                                          {F_11, Window11().Chart()->Pane()},
-                                                         {F_12, F_12->Chart->Pane()},
-                                                         {F_13, F_13->Chart->Pane()}};
+                                                         {F_12, Window12().Chart()->Pane()},
+                                                         {F_13, Window13().Chart()->Pane()}};
     for (const auto& [window, pane] : charts) {
         SCOPED_TRACE(pane->windowTitle().toStdString());
         window->ShowAndRaise();

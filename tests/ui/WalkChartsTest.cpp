@@ -13,6 +13,8 @@
 #include "support/ProgramFixture.h"
 #include "support/Window10Driver.h"
 #include "support/Window11Driver.h"
+#include "support/Window12Driver.h"
+#include "support/Window13Driver.h"
 #include "uikit/UserNumbers.h"
 #include "walk1d/TF_10.h"
 #include "walk1d/TF_11.h"
@@ -33,8 +35,8 @@ struct WindowChart {
 const WindowChart kCharts[] = {
     {"F10", []() -> WalkWindow* { return F_10; }, [] { return Window10().Chart()->Pane(); }},
     {"F11", []() -> WalkWindow* { return F_11; }, [] { return Window11().Chart()->Pane(); }},
-    {"F12", []() -> WalkWindow* { return F_12; }, [] { return F_12->Chart->Pane(); }},
-    {"F13", []() -> WalkWindow* { return F_13; }, [] { return F_13->Chart->Pane(); }},
+    {"F12", []() -> WalkWindow* { return F_12; }, [] { return Window12().Chart()->Pane(); }},
+    {"F13", []() -> WalkWindow* { return F_13; }, [] { return Window13().Chart()->Pane(); }},
 };
 
 class WalkChartsTest : public ProgramFixture {
@@ -119,7 +121,7 @@ TEST_F(WalkChartsTest, TheChartHidesWithItsWindowAndIsOpenAgainAtTheNextStart) {
     Start();
     EXPECT_TRUE(Window11().Chart()->Pane()->IsOpen());
     EXPECT_EQ(Window11().Chart()->Pane()->size(), QSize(500, 320));
-    EXPECT_FALSE(F_12->Chart->Pane()->IsOpen());
+    EXPECT_FALSE(Window12().Chart()->Pane()->IsOpen());
 }
 
 TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
@@ -195,12 +197,10 @@ TEST_F(WalkChartsTest, PathChartCopiesEachColumnsStepsLowestHighestAndLastPositi
 
 TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
     Show(F_12);
-    F_12->Chart->Pane()->SetOpen(true);
-    F_12->n_schritte_edit->setText("9");
-    F_12->n_ketten_edit->setText("4");
-    F_12->n_ensembles_edit->setText("300");
-    F_12->Btn_GoClick();
-    const std::vector<QStringList> rows = CopiedRows(F_12->Chart->Pane());
+    const Window12Driver window(F_12);
+    window.Chart()->Pane()->SetOpen(true);
+    window.Run("9", "4", "300");
+    const std::vector<QStringList> rows = CopiedRows(window.Chart()->Pane());
     double expected = 0;
     int count = 0;
     for (size_t i = 1; i < rows.size(); ++i) {
@@ -221,25 +221,23 @@ TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
 
 TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDoNot) {
     Show(F_13);
-    F_13->Chart->Pane()->SetOpen(true);
-    F_13->CBox_Max->click();
-    const auto run = [](const char* width, const char* steps) {
-        F_13->n_length_max_edit->setText(width);
-        F_13->n_ketten_edit->setText("50");
-        F_13->n_schritte_edit->setText(steps);
-        F_13->Btn_GoClick();
-        F_13->Chart->Pane()->FinishRedraw();
-        return F_13->Chart->Pane()->Plot()->graph(1)->name();
+    const Window13Driver window(F_13);
+    window.Chart()->Pane()->SetOpen(true);
+    window.ClickRandomLength();
+    const auto run = [&](const char* width, const char* steps) {
+        window.Run(width, "50", steps);
+        window.Chart()->Pane()->FinishRedraw();
+        return window.Chart()->Pane()->Plot()->graph(1)->name();
     };
     EXPECT_EQ(run("3", "10"), "Exakte Verteilung (Faltung)");
     EXPECT_EQ(run("1000", "1000"), "Normalverteilung (Näherung)");
     // No p, and the caption says why.
-    EXPECT_TRUE(F_13->Chart->Pane()->Caption()->Items().contains("\u03C7²-Test: p = \u2013"));
-    EXPECT_EQ(F_13->Chart->Pane()->Caption()->Items().back(), "(kein Test gegen eine Näherung)");
-    F_13->CBox_Max->click();
+    EXPECT_TRUE(window.Chart()->Pane()->Caption()->Items().contains("\u03C7²-Test: p = \u2013"));
+    EXPECT_EQ(window.Chart()->Pane()->Caption()->Items().back(), "(kein Test gegen eine Näherung)");
+    window.ClickRandomLength();
     EXPECT_EQ(run("3", "10"), "Exakte Verteilung (binomial)");
     // Fixed width 3 and 10 steps: end points on the grid of 6.
-    const std::vector<QStringList> rows = CopiedRows(F_13->Chart->Pane());
+    const std::vector<QStringList> rows = CopiedRows(window.Chart()->Pane());
     ASSERT_GE(rows.size(), 2u);
     for (size_t i = 1; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i][0].toInt() % 6, 0);
@@ -263,19 +261,9 @@ const HistogramRun kHistograms[] = {
          Window11().SetSteps("100");
      }},
     {"1.2 with 20 means", []() -> WalkWindow* { return F_12; },
-     []() -> HistogramChart* { return F_12->Chart; },
-     [] {
-         F_12->n_schritte_edit->setText("100");
-         F_12->n_ketten_edit->setText("100");
-         F_12->n_ensembles_edit->setText("20");
-     }},
+     []() -> HistogramChart* { return Window12().Chart(); }, [] { Window12().Enter("100", "100", "20"); }},
     {"1.3 with width 3", []() -> WalkWindow* { return F_13; },
-     []() -> HistogramChart* { return F_13->Chart; },
-     [] {
-         F_13->n_length_max_edit->setText("3");
-         F_13->n_ketten_edit->setText("1000");
-         F_13->n_schritte_edit->setText("50");
-     }},
+     []() -> HistogramChart* { return Window13().Chart(); }, [] { Window13().Enter("3", "1000", "50"); }},
 };
 
 TEST_F(WalkChartsTest, HistogramsHaveAFewWholeBinsOnTheLatticeAndTheLawOverAllOfThem) {

@@ -13,6 +13,7 @@
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "support/Window11Driver.h"
+#include "support/Window12Driver.h"
 #include "walk1d/TF_11.h"
 #include "walk1d/TF_12.h"
 
@@ -292,20 +293,16 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
 TEST_F(Window11Test, ListsOfTheWindowsShareOneBudget) {
     PacedHandOvers paced;
     ScopedListBounds bounds(2 * ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
-    const auto run12 = [](const QString& steps) {
-        F_12->n_schritte_edit->setText(steps);
-        F_12->n_ketten_edit->setText("1");
-        F_12->n_ensembles_edit->setText("100000");
-        F_12->Btn_GoClick();
-    };
+    const Window12Driver window12(F_12);
+    const auto run12 = [&](const QString& steps) { window12.Run(steps, "1", "100000"); };
     Run("1", "1");
     run12("1");
-    EXPECT_EQ(F_12->MeansDone, 1 << 16);
+    EXPECT_EQ(window12.MeansDone(), 1 << 16);
     Run("10000000", "1");
     EXPECT_EQ(Window11().WalksDone(), 1 << 22);
     EXPECT_EQ(platform->informations, QStringList(2, GermanExtra("ListMemoryFull")));
     run12("x");
-    ASSERT_EQ(F_12->Memo1->LineCount(), 0);
+    ASSERT_EQ(window12.List()->LineCount(), 0);
     Run("10000000", "1");
     EXPECT_EQ(Window11().WalksDone(), 1 << 23);
     EXPECT_EQ(Window11().List()->LineCount(), 1 << 23);

@@ -11,6 +11,7 @@
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "support/TextInk.h"
+#include "support/Window12Driver.h"
 #include "walk1d/TF_12.h"
 
 namespace vyk::test {
@@ -25,13 +26,10 @@ class Window12Test : public ProgramFixture {
         F_12->ShowAndRaise();
         F_Main->Generator().SetState(kState);
     }
+    static Window12Driver Window() { return Window12(); }
     static void Run(const QString& steps, const QString& walksPerMean, const QString& means) {
-        F_12->n_schritte_edit->setText(steps);
-        F_12->n_ketten_edit->setText(walksPerMean);
-        F_12->n_ensembles_edit->setText(means);
-        F_12->Btn_GoClick();
+        Window().Run(steps, walksPerMean, means);
     }
-    static void Click(QPushButton* button) { button->click(); }
     static QString Separator() { return QLocale::system().decimalPoint(); }
     // The means of ensembles drawn from kState on, as the list shows them.
     static QStringList ExpectedMeans(int steps, int walksPerMean, int means) {
@@ -61,14 +59,15 @@ class Window12Test : public ProgramFixture {
     }
     static bool BusyShown(QLabel* label) { return ShownInRed(label); }
     static void ExpectProgress(const QString& done, const QString& of) {
-        EXPECT_TRUE(BusyShown(F_12->busy_label_2));
-        EXPECT_TRUE(BusyShown(F_12->busy_label_1));
-        EXPECT_EQ(F_12->busy_label_2->text(), done);
-        EXPECT_EQ(F_12->busy_label_1->text(), of);
-        EXPECT_EQ(F_12->busy_label_2->x(), F_12->busy_label_1->x() - F_12->busy_label_2->width() - 2);
+        EXPECT_TRUE(BusyShown(Window().EnsemblesDoneLabel()));
+        EXPECT_TRUE(BusyShown(Window().EnsemblesOfLabel()));
+        EXPECT_EQ(Window().EnsemblesDoneLabel()->text(), done);
+        EXPECT_EQ(Window().EnsemblesOfLabel()->text(), of);
+        EXPECT_EQ(Window().EnsemblesDoneLabel()->x(),
+                  Window().EnsemblesOfLabel()->x() - Window().EnsemblesDoneLabel()->width() - 2);
     }
     static void ExpectBusyLabelsReset() {
-        for (QLabel* label : {F_12->busy_label_1, F_12->busy_label_2}) {
+        for (QLabel* label : {Window().EnsemblesOfLabel(), Window().EnsemblesDoneLabel()}) {
             EXPECT_FALSE(label->isVisible());
             EXPECT_TRUE(label->text().isEmpty());
             EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black));
@@ -79,38 +78,38 @@ class Window12Test : public ProgramFixture {
 TEST_F(Window12Test, CompleteRunListsOneMeanPerEnsemble) {
     Run("10", "4", "3");
     const QStringList expected = ExpectedMeans(10, 4, 3);
-    EXPECT_EQ(Lines(F_12->Memo1), expected);
-    EXPECT_EQ(F_12->MeansDone, 3);
+    EXPECT_EQ(Lines(Window().List()), expected);
+    EXPECT_EQ(Window().MeansDone(), 3);
     ExpectBusyLabelsReset();
-    EXPECT_EQ(F_12->Btn_Go->text(), "Start");
-    Click(F_12->Btn_Copy);
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(10, 4, 3, expected));
 }
 
 TEST_F(Window12Test, BusyLabelsCountCompleteEnsembles) {
     // Every ensemble of 3 walks of 10 steps hands over 30 times before its steps and once after.
     AtHandOver(2 * 31, [] { ExpectProgress("2", "/ 5"); });
-    AtHandOver(2 * 31 + 1, [] { EXPECT_EQ(F_12->Btn_Go->text(), "Stop"); });
+    AtHandOver(2 * 31 + 1, [] { EXPECT_EQ(Window().GoButton()->text(), "Stop"); });
     Run("10", "3", "5");
-    EXPECT_EQ(Lines(F_12->Memo1).size(), 5);
+    EXPECT_EQ(Lines(Window().List()).size(), 5);
 }
 
 TEST_F(Window12Test, StopDuringAnEnsembleDropsIt) {
-    AtHandOver(31 + 4, [] { Click(F_12->Btn_Go); });
+    AtHandOver(31 + 4, [] { Window().ClickGo(); });
     Run("10", "3", "5");
-    EXPECT_EQ(Lines(F_12->Memo1), ExpectedMeans(10, 3, 1));
-    EXPECT_EQ(F_12->MeansDone, 1);
+    EXPECT_EQ(Lines(Window().List()), ExpectedMeans(10, 3, 1));
+    EXPECT_EQ(Window().MeansDone(), 1);
     ExpectProgress("1", "/ 5");
-    EXPECT_EQ(F_12->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
 }
 
 TEST_F(Window12Test, StopRightAfterAnEnsembleListsItAndCountsIt) {
-    AtHandOver(2 * 31, [] { Click(F_12->Btn_Go); });
+    AtHandOver(2 * 31, [] { Window().ClickGo(); });
     Run("10", "3", "5");
     const QStringList expected = ExpectedMeans(10, 3, 2);
-    EXPECT_EQ(Lines(F_12->Memo1), expected);
-    EXPECT_EQ(F_12->MeansDone, 2);
-    Click(F_12->Btn_Copy);
+    EXPECT_EQ(Lines(Window().List()), expected);
+    EXPECT_EQ(Window().MeansDone(), 2);
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(10, 3, 2, expected));
 }
 
@@ -121,10 +120,10 @@ TEST_F(Window12Test, ListStopsAtItsMemoryBudgetKeepingTheMeans) {
     ScopedListBounds bounds(ChunkedVector<double>::BytesFor(size_t{1} << 16), 0);
     Run("1", "1", "100000");
     EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
-    EXPECT_EQ(F_12->MeansDone, 1 << 16);
-    EXPECT_EQ(F_12->Memo1->LineCount(), 1 << 16);
-    EXPECT_TRUE(F_12->Stopped);
-    Click(F_12->Btn_Copy);
+    EXPECT_EQ(Window().MeansDone(), 1 << 16);
+    EXPECT_EQ(Window().List()->LineCount(), 1 << 16);
+    EXPECT_TRUE(Window().Stopped());
+    Window().Copy();
     EXPECT_TRUE(platform->clipboard.startsWith(
         QString("Schritte:\t1\nIrrfl\u00fcge/Mittelwert:\t1\nMittelwerte\t%1\n").arg(1 << 16)));
 }
@@ -141,14 +140,14 @@ TEST_F(Window12Test, RunStopsWithAMessageWhereMemoryRunsOut) {
         const ScopedAddressSpaceLimit limit(size_t{64} << 20);
         Run("1", "1", "2147483647");
         EXPECT_EQ(platform->informations, QStringList{GermanExtra("RunOutOfMemory")});
-        EXPECT_TRUE(F_12->Stopped);
-        Click(F_12->Btn_Copy);
+        EXPECT_TRUE(Window().Stopped());
+        Window().Copy();
         EXPECT_EQ(platform->informations.last(), GermanExtra("ListCopyTooLarge"));
     }
-    const int means = F_12->MeansDone;
+    const int means = Window().MeansDone();
     EXPECT_GT(means, 1 << 16);
-    EXPECT_EQ(F_12->Memo1->LineCount(), means);
-    Click(F_12->Btn_Copy);
+    EXPECT_EQ(Window().List()->LineCount(), means);
+    Window().Copy();
     EXPECT_TRUE(platform->clipboard.startsWith(
         QString("Schritte:\t1\nIrrfl\u00fcge/Mittelwert:\t1\nMittelwerte\t%1\n").arg(means)));
     EXPECT_EQ(platform->clipboard.count('\n'), means + 4);
@@ -157,79 +156,84 @@ TEST_F(Window12Test, RunStopsWithAMessageWhereMemoryRunsOut) {
 TEST_F(Window12Test, CopyDuringARunTakesTheMeansListedSoFar) {
     QString copied;
     AtHandOver(2 * 31 + 3, [&] {
-        Click(F_12->Btn_Copy);
+        Window().Copy();
         copied = platform->clipboard;
     });
     Run("10", "3", "4");
     const QStringList expected = ExpectedMeans(10, 3, 4);
     EXPECT_EQ(copied, CopyText(10, 3, 2, expected.mid(0, 2)));
-    EXPECT_EQ(Lines(F_12->Memo1), expected);
+    EXPECT_EQ(Lines(Window().List()), expected);
 }
 
 TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
     const struct {
         const char *steps, *walks, *means, *message;
-        QLineEdit* TF_12::*entry;
+        QLineEdit* (Window12Driver::*entry)() const;
     } cases[] = {
-        {"", "3", "", "Bitte geben Sie die Anzahl der Schritte pro Irrflug ein.", &TF_12::n_schritte_edit},
-        {"5", "x", "2", "Bitte geben Sie die Anzahl der Irrflüge pro Mittelwert ein.", &TF_12::n_ketten_edit},
-        {"5", "3", "2 ", "Bitte geben Sie die Anzahl der Mittelwerte ein.", &TF_12::n_ensembles_edit},
+        {"", "3", "", "Bitte geben Sie die Anzahl der Schritte pro Irrflug ein.",
+         &Window12Driver::StepsEntry},
+        {"5", "x", "2", "Bitte geben Sie die Anzahl der Irrflüge pro Mittelwert ein.",
+         &Window12Driver::WalksPerMeanEntry},
+        {"5", "3", "2 ", "Bitte geben Sie die Anzahl der Mittelwerte ein.", &Window12Driver::MeansEntry},
     };
     for (const auto& c : cases) {
         platform->informations.clear();
-        F_12->Btn_Go->setFocus();
+        Window().GoButton()->setFocus();
         Run(c.steps, c.walks, c.means);
         EXPECT_EQ(platform->informations, QStringList{c.message});
-        EXPECT_EQ(F_12->focusWidget(), F_12->*c.entry);
-        EXPECT_EQ((F_12->*c.entry)->selectedText(), (F_12->*c.entry)->text());
-        EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
+        QLineEdit* entry = (Window().*c.entry)();
+        EXPECT_EQ(F_12->focusWidget(), entry);
+        EXPECT_EQ(entry->selectedText(), entry->text());
+        EXPECT_TRUE(Lines(Window().List()).isEmpty());
         ExpectBusyLabelsReset();
-        EXPECT_EQ(F_12->Btn_Go->text(), "Start");
+        EXPECT_EQ(Window().GoButton()->text(), "Start");
     }
 }
 
 TEST_F(Window12Test, ZeroAndNegativeCounts) {
     const QString zero = "0" + Separator() + "0000";
     Run("10", "0", "3");
-    EXPECT_EQ(Lines(F_12->Memo1), QStringList({zero, zero, zero}));
+    EXPECT_EQ(Lines(Window().List()), QStringList({zero, zero, zero}));
     Run("-4", "2", "2");
-    EXPECT_EQ(Lines(F_12->Memo1), QStringList({zero, zero}));
+    EXPECT_EQ(Lines(Window().List()), QStringList({zero, zero}));
     for (const char* means : {"0", "-1"}) {
         Run("10", "2", means);
-        EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
+        EXPECT_TRUE(Lines(Window().List()).isEmpty());
         ExpectBusyLabelsReset();
     }
     EXPECT_TRUE(platform->informations.isEmpty());
 }
 
 TEST_F(Window12Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
-    Click(F_12->Btn_Copy);
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(0, 0, 0, {}));
-    AtHandOver(31 + 1, [] { Click(F_12->Btn_Go); });
+    AtHandOver(31 + 1, [] { Window().ClickGo(); });
     Run("10", "3", "5");
     F_12->close();
     F_12->ShowAndRaise();
-    EXPECT_TRUE(Lines(F_12->Memo1).isEmpty());
+    EXPECT_TRUE(Lines(Window().List()).isEmpty());
     ExpectBusyLabelsReset();
-    Click(F_12->Btn_Copy);
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(10, 3, 1, {}));
 }
 
 TEST_F(Window12Test, EntriesFollowTheRightEdgeWithTheirCaptionsBefore) {
-    AtHandOver(1, [] { Click(F_12->Btn_Go); });
+    AtHandOver(1, [] { Window().ClickGo(); });
     Run("10", "1", "1000");
     for (int clientWidth : {257, 300}) {
         F_12->resize(clientWidth, F_12->height());
         const int entryLeft = clientWidth - 80 - 10;
-        EXPECT_EQ(F_12->n_schritte_edit->geometry(), QRect(entryLeft, 2, 80, 24));
-        EXPECT_EQ(F_12->n_ketten_edit->geometry(), QRect(entryLeft, 26, 80, 24));
-        EXPECT_EQ(F_12->n_ensembles_edit->geometry(), QRect(entryLeft, 50, 80, 24));
-        for (QLabel* caption : {F_12->LabelSteps, F_12->LabelWalksPerMean, F_12->LabelMeanOf})
+        EXPECT_EQ(Window().StepsEntry()->geometry(), QRect(entryLeft, 2, 80, 24));
+        EXPECT_EQ(Window().WalksPerMeanEntry()->geometry(), QRect(entryLeft, 26, 80, 24));
+        EXPECT_EQ(Window().MeansEntry()->geometry(), QRect(entryLeft, 50, 80, 24));
+        for (QLabel* caption :
+             {Window().StepsCaption(), Window().WalksPerMeanCaption(), Window().MeansCaption()})
             EXPECT_EQ(caption->x(), entryLeft - caption->width() - 3);
-        EXPECT_EQ(F_12->busy_label_1->x(), entryLeft + 80 - F_12->busy_label_1->width() - 2);
+        EXPECT_EQ(Window().EnsemblesOfLabel()->x(),
+                  entryLeft + 80 - Window().EnsemblesOfLabel()->width() - 2);
         ExpectProgress("0", "/ 1000");
-        EXPECT_EQ(F_12->Btn_Go->geometry(), QRect(6, 1, 65, 29));
-        EXPECT_EQ(F_12->Memo1->geometry(), QRect(6, 102, 242 + clientWidth - 257, 60));
+        EXPECT_EQ(Window().GoButton()->geometry(), QRect(6, 1, 65, 29));
+        EXPECT_EQ(Window().List()->geometry(), QRect(6, 102, 242 + clientWidth - 257, 60));
     }
 }
 
@@ -237,7 +241,7 @@ TEST_F(Window12Test, SpreadOfTheMeansShrinksWithTheRootOfTheWalksPerMean) {
     PacedHandOvers paced;
     auto spread = [](const QString& walksPerMean) {
         Run("100", walksPerMean, "400");
-        const QStringList lines = Lines(F_12->Memo1);
+        const QStringList lines = Lines(Window().List());
         double sum = 0, squares = 0;
         for (QString line : lines) {
             const double mean = line.replace(Separator(), ".").toDouble();

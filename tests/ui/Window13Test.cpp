@@ -10,6 +10,7 @@
 #include "support/ProgramFixture.h"
 #include "support/RunProbe.h"
 #include "support/TextInk.h"
+#include "support/Window13Driver.h"
 #include "walk1d/TF_13.h"
 
 namespace vyk::test {
@@ -24,16 +25,13 @@ class Window13Test : public ProgramFixture {
         F_13->ShowAndRaise();
         F_Main->Generator().SetState(kState);
     }
+    static Window13Driver Window() { return Window13(); }
     static void Enter(const QString& width, const QString& walks, const QString& steps) {
-        F_13->n_length_max_edit->setText(width);
-        F_13->n_ketten_edit->setText(walks);
-        F_13->n_schritte_edit->setText(steps);
+        Window().Enter(width, walks, steps);
     }
     static void Run(const QString& width, const QString& walks, const QString& steps) {
-        Enter(width, walks, steps);
-        F_13->Btn_GoClick();
+        Window().Run(width, walks, steps);
     }
-    static void Click(QAbstractButton* button) { button->click(); }
     // One step by the rule, drawn from the reference generator directly.
     static int Step(RandomGenerator& reference, int width, bool randomLength) {
         return randomLength ? reference.RandomStep(-width, false) : width * reference.RandomStep(-1, false);
@@ -61,31 +59,31 @@ class Window13Test : public ProgramFixture {
             text += r + '\n';
         return text;
     }
-    static bool BusyShown() { return ShownInRed(F_13->busy_label); }
+    static bool BusyShown() { return ShownInRed(Window().BusyLabel()); }
 };
 
 TEST_F(Window13Test, FixedWidthStepsKeepTheParityOfTheStepCount) {
     Run("3", "6", "5");
     const QStringList expected = ExpectedEndPoints(3, false, 6, 5);
-    EXPECT_EQ(Lines(F_13->Memo1), expected);
+    EXPECT_EQ(Lines(Window().List()), expected);
     for (const QString& r : expected) {
         EXPECT_EQ(r.toInt() % 3, 0);
         EXPECT_EQ(std::abs(r.toInt() / 3) % 2, 1);
     }
-    EXPECT_EQ(F_13->WalksDone, 6);
-    EXPECT_FALSE(F_13->busy_label->isVisible());
-    EXPECT_EQ(F_13->busy_label->text(), "0/0");
-    EXPECT_EQ(F_13->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window().WalksDone(), 6);
+    EXPECT_FALSE(Window().BusyLabel()->isVisible());
+    EXPECT_EQ(Window().BusyLabel()->text(), "0/0");
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
 }
 
 TEST_F(Window13Test, RandomLengthCopyAsTheExample) {
-    F_13->CBox_Max->setChecked(true);
+    Window().SetRandomLength(true);
     Run("3", "2", "5");
     const QStringList expected = ExpectedEndPoints(3, true, 2, 5);
-    EXPECT_EQ(Lines(F_13->Memo1), expected);
-    Click(F_13->Btn_Copy);
+    EXPECT_EQ(Lines(Window().List()), expected);
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(2, "lamda(max):", 3, 5, expected));
-    EXPECT_FALSE(F_13->Btn_Copy->font().bold());
+    EXPECT_FALSE(Window().CopyButton()->font().bold());
 }
 
 TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
@@ -102,13 +100,13 @@ TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
     };
     for (const auto& c : cases) {
         F_Main->Generator().SetState(kState);
-        F_13->CBox_Max->setChecked(c.randomLength);
+        Window().SetRandomLength(c.randomLength);
         Run(c.width, "3", "7");
         const int width = QString(c.width).toInt();
         // A negative width asks the rule for a positive range; ±1 is the plain walk.
         const QStringList expected =
             c.endPoints.isEmpty() ? ExpectedEndPoints(width, c.randomLength, 3, 7) : c.endPoints;
-        EXPECT_EQ(Lines(F_13->Memo1), expected) << c.width << " " << c.randomLength;
+        EXPECT_EQ(Lines(Window().List()), expected) << c.width << " " << c.randomLength;
         if (width < 0 && c.randomLength) {
             for (const QString& r : expected)
                 EXPECT_GE(r.toInt(), 7);
@@ -118,32 +116,32 @@ TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
 }
 
 TEST_F(Window13Test, ClickOnTheBoxChangesTheRuleFromTheNextStep) {
-    AtHandOver(3, [] { Click(F_13->CBox_Max); });
+    AtHandOver(3, [] { Window().ClickRandomLength(); });
     Run("5", "1", "6");
     RandomGenerator reference;
     reference.SetState(kState);
     int sum = 0;
     for (int s = 1; s <= 6; ++s)
         sum += Step(reference, 5, s > 3);
-    EXPECT_EQ(Lines(F_13->Memo1), QStringList{QString::number(sum)});
-    EXPECT_EQ(F_13->StepHeading, "lamda(max):");
-    EXPECT_TRUE(F_13->LabelMax->isEnabled());
+    EXPECT_EQ(Lines(Window().List()), QStringList{QString::number(sum)});
+    EXPECT_EQ(Window().StepHeading(), "lamda(max):");
+    EXPECT_TRUE(Window().MaxLabel()->isEnabled());
 }
 
 TEST_F(Window13Test, StopDuringAWalkDropsItAndKeepsTheProgress) {
     // Every walk of 5 steps hands over after each step and once after the walk.
-    AtHandOver(6 + 2, [] { Click(F_13->Btn_Go); });
+    AtHandOver(6 + 2, [] { Window().ClickGo(); });
     Run("2", "3", "5");
-    EXPECT_EQ(Lines(F_13->Memo1), ExpectedEndPoints(2, false, 1, 5));
-    EXPECT_EQ(F_13->WalksDone, 1);
+    EXPECT_EQ(Lines(Window().List()), ExpectedEndPoints(2, false, 1, 5));
+    EXPECT_EQ(Window().WalksDone(), 1);
     EXPECT_TRUE(BusyShown());
-    EXPECT_EQ(F_13->busy_label->text(), "1/3");
-    EXPECT_EQ(F_13->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window().BusyLabel()->text(), "1/3");
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
 
     // The next run starts with the last progress until its first walk is listed.
     QString atStart, afterFirstWalk;
-    AtHandOver(1, [&] { atStart = F_13->busy_label->text(); });
-    AtHandOver(6, [&] { afterFirstWalk = F_13->busy_label->text(); });
+    AtHandOver(1, [&] { atStart = Window().BusyLabel()->text(); });
+    AtHandOver(6, [&] { afterFirstWalk = Window().BusyLabel()->text(); });
     Run("2", "4", "5");
     EXPECT_EQ(atStart, "1/3");
     EXPECT_EQ(afterFirstWalk, "1/4");
@@ -154,39 +152,39 @@ TEST_F(Window13Test, StopDuringAWalkDropsItAndKeepsTheProgress) {
 TEST_F(Window13Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
     PacedHandOvers paced;
     ScopedListBounds bounds(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
-    F_13->CBox_Max->setChecked(true);
+    Window().SetRandomLength(true);
     Run("3", "1000000", "5");
     EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
-    EXPECT_EQ(F_13->WalksDone, 838860);
-    EXPECT_EQ(F_13->Memo1->LineCount(), 838860);
-    EXPECT_TRUE(F_13->Stopped);
+    EXPECT_EQ(Window().WalksDone(), 838860);
+    EXPECT_EQ(Window().List()->LineCount(), 838860);
+    EXPECT_TRUE(Window().Stopped());
     EXPECT_TRUE(BusyShown());
     ScopedListBounds copyLimit(0, 100);
-    Click(F_13->Btn_Copy);
+    Window().Copy();
     EXPECT_EQ(platform->informations.last(), GermanExtra("ListCopyTooLarge"));
 }
 
 TEST_F(Window13Test, CopyDuringARunTakesTheWalksListedSoFar) {
     QString copied;
     AtHandOver(6 + 3, [&] {
-        Click(F_13->Btn_Copy);
+        Window().Copy();
         copied = platform->clipboard;
     });
     Run("2", "3", "5");
     const QStringList expected = ExpectedEndPoints(2, false, 3, 5);
     EXPECT_EQ(copied, CopyText(1, "lamda:", 2, 5, expected.mid(0, 1)));
-    EXPECT_EQ(Lines(F_13->Memo1), expected);
+    EXPECT_EQ(Lines(Window().List()), expected);
 }
 
 TEST_F(Window13Test, SmallestWidthOverflowsAtTheFirstStep) {
-    F_13->CBox_Max->setChecked(true);
+    Window().SetRandomLength(true);
     Enter("-2147483648", "3", "5");
-    QTest::mouseClick(F_13->Btn_Go, Qt::LeftButton);
+    QTest::mouseClick(Window().GoButton(), Qt::LeftButton);
     EXPECT_EQ(platform->errors, QStringList{"Integer overflow"});
-    EXPECT_TRUE(Lines(F_13->Memo1).isEmpty());
+    EXPECT_TRUE(Lines(Window().List()).isEmpty());
     EXPECT_TRUE(BusyShown());
-    EXPECT_TRUE(F_13->Stopped);
-    EXPECT_EQ(F_13->Btn_Go->text(), "Start");
+    EXPECT_TRUE(Window().Stopped());
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
 }
 
 TEST_F(Window13Test, SumBeyond32BitsEndsTheRunWithTheWalkInProgressUnlisted) {
@@ -206,13 +204,13 @@ TEST_F(Window13Test, SumBeyond32BitsEndsTheRunWithTheWalkInProgressUnlisted) {
     F_Main->Generator().SetState(state);
     Enter("2147483647", "10", "2");
     // Through the application object, as a click of the user arrives.
-    QTest::mouseClick(F_13->Btn_Go, Qt::LeftButton);
+    QTest::mouseClick(Window().GoButton(), Qt::LeftButton);
     EXPECT_EQ(platform->errors, QStringList{"Integer overflow"});
-    EXPECT_EQ(Lines(F_13->Memo1), QStringList(listed, "0"));
-    EXPECT_EQ(F_13->WalksDone, listed);
+    EXPECT_EQ(Lines(Window().List()), QStringList(listed, "0"));
+    EXPECT_EQ(Window().WalksDone(), listed);
     EXPECT_TRUE(BusyShown());
-    EXPECT_EQ(F_13->busy_label->text(), QString("%1/10").arg(listed));
-    EXPECT_EQ(F_13->Btn_Go->text(), "Start");
+    EXPECT_EQ(Window().BusyLabel()->text(), QString("%1/10").arg(listed));
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
 }
 
 TEST_F(Window13Test, InvalidEntriesAreReportedInOrderWithoutMovingTheFocus) {
@@ -225,44 +223,44 @@ TEST_F(Window13Test, InvalidEntriesAreReportedInOrderWithoutMovingTheFocus) {
     };
     for (const auto& c : cases) {
         platform->informations.clear();
-        F_13->n_schritte_edit->setFocus();
+        Window().StepsEntry()->setFocus();
         Run(c.width, c.walks, c.steps);
         EXPECT_EQ(platform->informations, QStringList{c.message});
-        EXPECT_EQ(F_13->focusWidget(), F_13->n_schritte_edit);
-        EXPECT_TRUE(Lines(F_13->Memo1).isEmpty());
-        EXPECT_FALSE(F_13->busy_label->isVisible());
-        EXPECT_EQ(F_13->Btn_Go->text(), "Start");
+        EXPECT_EQ(F_13->focusWidget(), Window().StepsEntry());
+        EXPECT_TRUE(Lines(Window().List()).isEmpty());
+        EXPECT_FALSE(Window().BusyLabel()->isVisible());
+        EXPECT_EQ(Window().GoButton()->text(), "Start");
     }
 }
 
 TEST_F(Window13Test, ZeroAndNegativeCounts) {
     Run("3", "0", "5");
-    EXPECT_TRUE(Lines(F_13->Memo1).isEmpty());
-    EXPECT_FALSE(F_13->busy_label->isVisible());
+    EXPECT_TRUE(Lines(Window().List()).isEmpty());
+    EXPECT_FALSE(Window().BusyLabel()->isVisible());
     Run("3", "3", "-1");
-    EXPECT_EQ(Lines(F_13->Memo1), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(Lines(Window().List()), QStringList({"0", "0", "0"}));
     EXPECT_TRUE(platform->informations.isEmpty());
 }
 
 TEST_F(Window13Test, CopyHeadingFollowsTheBoxAtTheTimeOfTheCopy) {
-    Click(F_13->Btn_Copy);
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(0, "lamda:", 0, 0, {}));
     Run("4", "2", "3");
     F_13->close();
-    Click(F_13->CBox_Max);
+    Window().ClickRandomLength();
     F_13->ShowAndRaise();
-    EXPECT_TRUE(Lines(F_13->Memo1).isEmpty());
-    EXPECT_TRUE(F_13->CBox_Max->isChecked());
-    Click(F_13->Btn_Copy);
+    EXPECT_TRUE(Lines(Window().List()).isEmpty());
+    EXPECT_TRUE(Window().RandomLengthBox()->isChecked());
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(2, "lamda(max):", 4, 3, {}));
 }
 
 TEST_F(Window13Test, SetStoppedFalseRunsAndReturnsStopped) {
     Enter("1", "2", "3");
     F_13->SetStopped(false);
-    EXPECT_EQ(Lines(F_13->Memo1).size(), 2);
-    EXPECT_TRUE(F_13->Stopped);
-    EXPECT_EQ(F_13->Btn_Go->text(), "Start");
+    EXPECT_EQ(Lines(Window().List()).size(), 2);
+    EXPECT_TRUE(Window().Stopped());
+    EXPECT_EQ(Window().GoButton()->text(), "Start");
 }
 
 TEST_F(Window13Test, LanguageChangeRebuildsTheStepHeadingAndTheLayout) {
@@ -272,33 +270,33 @@ TEST_F(Window13Test, LanguageChangeRebuildsTheStepHeadingAndTheLayout) {
                  "CopyTxt[0]=Walks:\r\nCopyTxt[1]=lambda\r\nCopyTxt[4]= (max) \r\n");
     StartQuietly();
     F_13->ShowAndRaise();
-    F_13->CBox_Max->setChecked(true);
+    Window().SetRandomLength(true);
     ChooseLanguage("English");
-    EXPECT_EQ(F_13->StepHeading, "lambda(max):");
-    EXPECT_EQ(F_13->Btn_Go->text(), "Go");
-    EXPECT_EQ(F_13->Btn_Copy->text(), "Copy to Clipboard");
-    EXPECT_EQ(F_13->LabelMaxStep->text(), "Largest step width");
-    EXPECT_EQ(F_13->LabelMaxStep->x(), 142 - F_13->LabelMaxStep->width() - 3);
-    EXPECT_EQ(F_13->CBox_Max->x(), F_13->LabelMax->x() - 16);
-    Click(F_13->Btn_Copy);
+    EXPECT_EQ(Window().StepHeading(), "lambda(max):");
+    EXPECT_EQ(Window().GoButton()->text(), "Go");
+    EXPECT_EQ(Window().CopyButton()->text(), "Copy to Clipboard");
+    EXPECT_EQ(Window().WidthCaption()->text(), "Largest step width");
+    EXPECT_EQ(Window().WidthCaption()->x(), 142 - Window().WidthCaption()->width() - 3);
+    EXPECT_EQ(Window().RandomLengthBox()->x(), Window().MaxLabel()->x() - 16);
+    Window().Copy();
     EXPECT_EQ(platform->clipboard, "Walks:\t0\nlambda(max):\t0\nSchritte:\t0\nR\n");
 }
 
 TEST_F(Window13Test, CaptionsStandBeforeTheEntryColumn) {
-    EXPECT_FALSE(F_13->LabelMax->isEnabled());
-    EXPECT_EQ(F_13->LabelMax->text(), "Max.");
+    EXPECT_FALSE(Window().MaxLabel()->isEnabled());
+    EXPECT_EQ(Window().MaxLabel()->text(), "Max.");
     for (int clientWidth : {227, 260}) {
         F_13->resize(clientWidth, F_13->height());
         const int entryLeft = 142 + clientWidth - 227;
-        EXPECT_EQ(F_13->n_ketten_edit->geometry(), QRect(entryLeft, 0, 80, 24));
-        EXPECT_EQ(F_13->n_length_max_edit->geometry(), QRect(entryLeft, 25, 80, 24));
-        EXPECT_EQ(F_13->n_schritte_edit->geometry(), QRect(entryLeft, 50, 80, 24));
-        for (QLabel* caption : {F_13->LabelWalks, F_13->LabelSteps, F_13->LabelMaxStep})
+        EXPECT_EQ(Window().WalksEntry()->geometry(), QRect(entryLeft, 0, 80, 24));
+        EXPECT_EQ(Window().WidthEntry()->geometry(), QRect(entryLeft, 25, 80, 24));
+        EXPECT_EQ(Window().StepsEntry()->geometry(), QRect(entryLeft, 50, 80, 24));
+        for (QLabel* caption : {Window().WalksCaption(), Window().StepsCaption(), Window().WidthCaption()})
             EXPECT_EQ(caption->x(), entryLeft - caption->width() - 3);
-        EXPECT_EQ(F_13->LabelMax->x(), F_13->LabelMaxStep->x() - F_13->LabelMax->width() - 3);
-        EXPECT_EQ(F_13->CBox_Max->geometry(), QRect(F_13->LabelMax->x() - 16, 29, 16, 17));
-        EXPECT_EQ(F_13->Memo1->geometry(), QRect(6, 100, 216 + clientWidth - 227, 63));
-        EXPECT_EQ(F_13->busy_label->geometry().right(), 221 + clientWidth - 227);
+        EXPECT_EQ(Window().MaxLabel()->x(), Window().WidthCaption()->x() - Window().MaxLabel()->width() - 3);
+        EXPECT_EQ(Window().RandomLengthBox()->geometry(), QRect(Window().MaxLabel()->x() - 16, 29, 16, 17));
+        EXPECT_EQ(Window().List()->geometry(), QRect(6, 100, 216 + clientWidth - 227, 63));
+        EXPECT_EQ(Window().BusyLabel()->geometry().right(), 221 + clientWidth - 227);
     }
 }
 
