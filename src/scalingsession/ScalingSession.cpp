@@ -82,9 +82,12 @@ void ScalingSession::RecoverPoints() {
             if (QFile::exists(tempFileName_))
                 QFile::remove(tempFileName_);
             LoadTempData();
-        } else if (!deleteTempFile_) {
+        } else {
+            const std::string content = ReadTempFile();
+            model_ = ModelOfFirstHeading(std::string_view(content).substr(0, content.find_first_of("\r\n")));
             // Points left by an earlier run (or kept by a No to saving) are saved nowhere else.
-            dataUnsaved_ = true;
+            if (!deleteTempFile_)
+                dataUnsaved_ = true;
         }
     }
     EstimateStepWidth();
@@ -96,7 +99,7 @@ void ScalingSession::TakePoint(const DataPointResult& point, int32_t stepWidth) 
         // Nothing is appended to a file that does not read back whole: the read-back names the
         // file and its line.
         LoadTempData();
-        AppendDataLine(TempPath(), point.steps, point.rms, dimension_, texts_);
+        AppendDataLine(TempPath(), point.steps, point.rms, dimension_, texts_, model_);
     }
     dataUnsaved_ = true;
     deleteTempFile_ = false;
@@ -110,7 +113,7 @@ bool ScalingSession::MayClearData() {
 void ScalingSession::ClearData() {
     data_->ClearData();
     dataWidth_.reset();
-    WriteTempHeader(TempPath(), dimension_, texts_);
+    WriteTempHeader(TempPath(), dimension_, texts_, model_);
     dataUnsaved_ = false;
     if (OwnsTempFile())
         deleteTempFile_ = true;
@@ -132,6 +135,16 @@ ScalingSession::Outcome ScalingSession::ChangeDimension(int32_t chosen) {
     if (!MayClearData())
         return Outcome::Kept;
     SetDimension(chosen);
+    ClearData();
+    return Outcome::Cleared;
+}
+
+ScalingSession::Outcome ScalingSession::ChangeModel(WalkModel chosen) {
+    if (chosen == model_)
+        return Outcome::Unchanged;
+    if (!MayClearData())
+        return Outcome::Kept;
+    model_ = chosen;
     ClearData();
     return Outcome::Cleared;
 }
@@ -180,8 +193,9 @@ ScalingSession::LoadOutcome ScalingSession::Load(const LoadedDataFile& file) {
     if (!MayReplaceData())
         return LoadOutcome::Cancelled;
     const int32_t loaded = ValidDimension(file.dimension.value_or(dimension_));
-    WriteFileAtomically(TempPath(), TempHeaderText(loaded, texts_) + file.dataLines);
+    WriteFileAtomically(TempPath(), TempHeaderText(loaded, texts_, file.model) + file.dataLines);
     dimension_ = loaded;
+    model_ = file.model;
     LoadTempData();
     EstimateStepWidth();
     return LoadOutcome::Loaded;

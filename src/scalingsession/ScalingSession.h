@@ -16,6 +16,7 @@
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
 #include "scalingcore/TempFile.h"
+#include "scalingcore/WalkModel.h"
 
 class QLockFile;
 class QTemporaryDir;
@@ -61,6 +62,9 @@ class ScalingSession {
     // The dimension of the data set's points, and of the points a run adds.
     int32_t Dimension() const { return dimension_; }
     void SetDimension(int32_t dimension) { dimension_ = ValidDimension(dimension); }
+    // The walk model of the data set's points, and of the points a run adds.
+    WalkModel Model() const { return model_; }
+    void SetModel(WalkModel model) { model_ = model; }
     // Points saved nowhere else: every question that guards points asks for them.
     bool DataUnsaved() const { return dataUnsaved_; }
     // The width of the data set's points: the width they were made with, or for points read
@@ -96,7 +100,8 @@ class ScalingSession {
     // IoError naming its line, and the data set stays as it was.
     void LoadTempData();
     // At the window's first showing: points left in the temp file are offered ("Msg05"). Kept,
-    // they are unsaved unless they were saved before; given up, the temp file goes.
+    // they are unsaved unless they were saved before, and their file names their model; given
+    // up, the temp file goes.
     void RecoverPoints();
 
     // A point whose walks are done, made with the given width: appended to the data set's file
@@ -115,6 +120,8 @@ class ScalingSession {
     Outcome Reset();
     // A dimension chosen other than the data set's begins a new data set when the points may go.
     Outcome ChangeDimension(int32_t chosen);
+    // So does a walk model: a data set holds points of one model only.
+    Outcome ChangeModel(WalkModel chosen);
     // A step width typed other than the data set's: the data set is cleared when it may be, else
     // kept (Kept: the field shows DataStepWidth again). A data set holds points of one width only.
     Outcome TakeStepWidth(std::string_view typed);
@@ -145,6 +152,7 @@ class ScalingSession {
     DataSetReadBack readBack_;
     FileTexts texts_;
     int32_t dimension_ = 3;
+    WalkModel model_ = WalkModel::Random;
     bool dataUnsaved_ = false;
     std::optional<int32_t> dataWidth_;  // DataStepWidth while the data set holds points
     FitRange range_;

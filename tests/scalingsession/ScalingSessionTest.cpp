@@ -99,7 +99,7 @@ class ScalingSessionTest : public testing::Test {
 // Every action that would drop or replace the data set, over three unsaved points of dimension 3
 // and width 1: which question comes, and what each answer keeps.
 TEST_F(ScalingSessionTest, EachAnswerKeepsWhatItSays) {
-    enum class Action { Reset, Dimension, Width, Load, Close };
+    enum class Action { Reset, Dimension, Model, Width, Load, Close };
     struct Case {
         const char* name;
         Action action;
@@ -117,6 +117,8 @@ TEST_F(ScalingSessionTest, EachAnswerKeepsWhatItSays) {
         {"ResetNoKeeps", Action::Reset, {false}, {}, true, {"clear 3"}, 3, true, false, false},
         {"DimensionYesClears", Action::Dimension, {true}, {}, true, {"clear 3"}, 0, false, true, false},
         {"DimensionNoKeeps", Action::Dimension, {false}, {}, true, {"clear 3"}, 3, true, false, false},
+        {"ModelYesClears", Action::Model, {true}, {}, true, {"clear 3"}, 0, false, true, false},
+        {"ModelNoKeeps", Action::Model, {false}, {}, true, {"clear 3"}, 3, true, false, false},
         {"WidthYesClears", Action::Width, {true}, {}, true, {"clear 3"}, 0, false, true, false},
         {"WidthNoKeeps", Action::Width, {false}, {}, true, {"clear 3"}, 3, true, false, false},
         {"LoadYesSavesThenLoads",
@@ -191,6 +193,7 @@ TEST_F(ScalingSessionTest, EachAnswerKeepsWhatItSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session.SetDimension(3);
+        session.SetModel(WalkModel::Random);
         MakeUnsaved(3);
         const std::string before = Temp();
         questions.asked.clear();
@@ -205,6 +208,10 @@ TEST_F(ScalingSessionTest, EachAnswerKeepsWhatItSays) {
             case Action::Dimension:
                 session.ChangeDimension(2);
                 EXPECT_EQ(session.Dimension(), c.points == 0 ? 2 : 3);
+                break;
+            case Action::Model:
+                session.ChangeModel(WalkModel::SelfAvoiding);
+                EXPECT_EQ(session.Model(), c.points == 0 ? WalkModel::SelfAvoiding : WalkModel::Random);
                 break;
             case Action::Width:
                 session.TakeStepWidth("2");
@@ -245,7 +252,7 @@ TEST_F(ScalingSessionTest, WithoutUnsavedPointsNothingIsAsked) {
 TEST_F(ScalingSessionTest, PointsLeftByACrashAreUnsavedWhenKeptAndGoneWhenNot) {
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
-        dir.Write(kTempFileName, Header(3) + Points(5));
+        dir.Write(kTempFileName, TempHeaderText(3, GermanFileTexts(), WalkModel::SelfAvoiding) + Points(5));
         ScalingSession fresh(TempName(), deleteTempFile, questions);
         fresh.SetFileTexts(GermanFileTexts());
         questions.asked.clear();
@@ -258,8 +265,9 @@ TEST_F(ScalingSessionTest, PointsLeftByACrashAreUnsavedWhenKeptAndGoneWhenNot) {
         EXPECT_EQ(std::filesystem::exists(dir / kTempFileName), keep);
         EXPECT_EQ(deleteTempFile, !keep);
         deleteTempFile = false;
-        // Kept, they are guarded as every unsaved point is.
+        // Kept, they are guarded as every unsaved point is, and runs add points of their model.
         if (keep) {
+            EXPECT_EQ(fresh.Model(), WalkModel::SelfAvoiding);
             EXPECT_EQ(fresh.Reset(), ScalingSession::Outcome::Kept);
         }
     }
@@ -333,6 +341,27 @@ TEST_F(ScalingSessionTest, ALoadedFileGivesItsDimensionAndTheWidthItsPointsShow)
     EXPECT_EQ(session.Dimension(), 1);
     EXPECT_EQ(session.DataStepWidth(), 2);
     EXPECT_EQ(Temp(), Header(1) + file.dataLines);
+}
+
+// The model goes with the points into every file the session writes, and comes back with them
+// from a loaded file.
+TEST_F(ScalingSessionTest, TheModelTravelsWithThePoints) {
+    const std::string selfAvoiding = TempHeaderText(2, GermanFileTexts(), WalkModel::SelfAvoiding);
+    session.SetDimension(2);
+    session.SetModel(WalkModel::SelfAvoiding);
+    MakeUnsaved(2);
+    EXPECT_EQ(Temp(), selfAvoiding + DataLineText(100, 10.0L) + DataLineText(100, 10.0L));
+    session.SaveTo(dir / "saved.dat", {GermanFileTexts()});
+    EXPECT_EQ(dir.Read("saved.dat"), Temp());
+
+    LoadedDataFile file;
+    file.status = DataFileStatus::Ok;
+    file.dimension = 3;
+    file.model = WalkModel::NonReversing;
+    file.dataLines = Points(2);
+    EXPECT_EQ(session.Load(file), ScalingSession::LoadOutcome::Loaded);
+    EXPECT_EQ(session.Model(), WalkModel::NonReversing);
+    EXPECT_EQ(Temp(), TempHeaderText(3, GermanFileTexts(), WalkModel::NonReversing) + Points(2));
 }
 
 }  // namespace
