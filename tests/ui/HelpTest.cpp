@@ -105,6 +105,37 @@ TEST_F(HelpTest, EveryPageIsThereInBothLanguagesAndEveryLinkLeadsToAPage) {
     }
 }
 
+// A link to a place in a page ("window22.html#models", "#models") leads to a place that the page
+// marks, and both languages mark the same places, so that a link written once serves both.
+TEST_F(HelpTest, EveryLinkToAPlaceFindsItAndBothLanguagesMarkTheSamePlaces) {
+    const QDir folder(HelpFolder());
+    static const QRegularExpression mark(R"re(<a name="([^"]+)")re");
+    static const QRegularExpression placeLink(R"re(href="([^":]*)#([^"]+)")re");
+    const auto read = [&](const QString& language, const QString& page) {
+        QFile file(folder.filePath(language + '/' + page + ".html"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    const auto marks = [](const QString& html) {
+        QStringList names;
+        for (const QRegularExpressionMatch& match : mark.globalMatch(html))
+            names << match.captured(1);
+        return names;
+    };
+    for (const QString& page : kPages)
+        EXPECT_EQ(marks(read("de", page)).join(' ').toStdString(),
+                  marks(read("en", page)).join(' ').toStdString())
+            << page.toStdString();
+    for (const QString language : {"de", "en"})
+        for (const QString& page : kPages)
+            for (const QRegularExpressionMatch& match : placeLink.globalMatch(read(language, page))) {
+                const QString target = match.captured(1).isEmpty() ? page + ".html" : match.captured(1);
+                EXPECT_TRUE(marks(read(language, target.chopped(5))).contains(match.captured(2)))
+                    << language.toStdString() << '/' << page.toStdString() << " links to "
+                    << match.captured(0).toStdString();
+            }
+}
+
 // Also run at the projector scales (see the test list), where the designed size is taller than
 // the screen.
 TEST_F(HelpTest, TheWindowFitsTheScreen) {
