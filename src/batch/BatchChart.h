@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ChunkedVector.h"
+#include "scalingcore/WalkModel.h"
 
 namespace vyk {
 
@@ -24,6 +25,7 @@ struct ScalingChartRun {
     int32_t dimension = 1;
     int32_t stepWidth = 1;
     int32_t maxSteps = 1;
+    WalkModel model = WalkModel::Random;
 };
 
 // Window 1.1's histogram of the end points of an endpoints run.

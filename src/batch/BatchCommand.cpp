@@ -323,7 +323,8 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     std::fputs(ScalingFitReport(path, seed, inputs.model).c_str(), stdout);
     std::fflush(stdout);
     if (chart)
-        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps}, TextsOf(texts), *chart);
+        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model},
+                        TextsOf(texts), *chart);
     if (writeFailure)
         PrintError(*writeFailure);
     if (made < points)

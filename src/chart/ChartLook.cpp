@@ -303,15 +303,12 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
     given.nullY = look_.NullDataValueY;
 }
 
-void ScalingChart::SetTheoryLine(const QString& label, int32_t stepWidth, double fromX, double toX,
-                                 bool shown) {
-    const bool drawn = shown && stepWidth > 0;
+void ScalingChart::SetTheoryLine(const QString& label, const vyk::TheoryLine& line, bool shown) {
+    const bool drawn = shown && !line.x.empty();
     QVector<QCPGraphData> points;
-    if (drawn) {
-        const double logWidth = std::log10(static_cast<double>(stepWidth));
-        for (const double x : {fromX, toX})
-            points.push_back({x, logWidth + x / 2});
-    }
+    if (drawn)
+        for (size_t i = 0; i < line.x.size(); ++i)
+            points.push_back({line.x[i], line.y[i]});
     theory_->data()->set(points, false);
     theory_->setName(label);
     theory_->setVisible(drawn);

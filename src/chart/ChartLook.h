@@ -8,6 +8,7 @@
 
 #include "chart/MarkerSeries.h"
 #include "scalingcore/ChartSettings.h"
+#include "scalingcore/TheoryLine.h"
 
 namespace vyk {
 
@@ -32,11 +33,10 @@ class ScalingChart : public QCustomPlot {
     // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
     // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
     void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
-    // The law of the random walk beside the data, R = s·√N (log10 R = log10 s + log10 N / 2), from
-    // fromX to toX: dashed, in a colour of its own, with its legend entry after the series. It is
-    // no series of the settings a user customises. Hidden when not shown or for a step width of 0
-    // or less, which has no logarithm.
-    void SetTheoryLine(const QString& label, int32_t stepWidth, double fromX, double toX, bool shown = true);
+    // The law of the walk model beside the data (ModelTheoryLine): dashed, in a colour of its own,
+    // with its legend entry after the series. It is no series of the settings a user customises.
+    // Hidden when not shown or when the line has no points.
+    void SetTheoryLine(const QString& label, const vyk::TheoryLine& line, bool shown = true);
     QCPGraph* TheoryLine() const { return theory_; }
     // A text after a series' label in the legend (the fit's exponent), kept through later looks.
     void SetLegendNote(int subset, const QString& note);

@@ -261,6 +261,15 @@ constexpr LangText kExtras[] = {
     {"FitNoUncertainty", "Unsicherheit: zu wenige Punkte"},
     {"FitTheoryLine", "Theorielinie"},
 
+    // Window 2.2: the walk models and their laws.
+    {"LabelModel", "Modell"},
+    {"ModelRandom", "Irrflug"},
+    {"ModelNonReversing", "ohne Umkehr"},
+    {"ModelSelfAvoiding", "selbstmeidend"},
+    {"FitFromExponent", "(%1 \\u03C3 von %2)"},
+    {"TheoryLegendNonReversing", "Theorie: ohne Umkehr, exakt, s = %1"},
+    {"TheoryLegendExponent", "Theorie: R = \\u03BB·N^%1, \\u03BB = %2"},
+
     // Window 2.2: its data files.
     {"F22LoadLimit", "Nur die ersten 49 999 Datenpunkte wurden geladen."},
     {"DataTempInUse",

@@ -42,13 +42,14 @@ RoundedToError RoundToError(double value, double error, std::string_view decimal
             FormatFixed(error, kPrecision, decimals, decimalSeparator)};
 }
 
-FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decimalSeparator) {
+FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decimalSeparator,
+                                     double expected) {
     const LineErrors errors = line.errors.value_or(LineErrors{});
     FitUncertainty numbers;
     numbers.exponent = RoundToError(line.slope, errors.slope, decimalSeparator);
     if (errors.slope > 0)
-        numbers.sigmasFromHalf =
-            WithMinusSign(FormatFixed((line.slope - 0.5) / errors.slope, kPrecision, 1, decimalSeparator));
+        numbers.sigmasFromExpected = WithMinusSign(
+            FormatFixed((line.slope - expected) / errors.slope, kPrecision, 1, decimalSeparator));
     const long double prefactor = std::pow(10.0L, static_cast<long double>(line.intercept));
     const long double prefactorError = prefactor * std::log(10.0L) * errors.intercept;
     numbers.prefactor =

@@ -17,14 +17,17 @@ struct RoundedToError {
 RoundedToError RoundToError(double value, double error, std::string_view decimalSeparator);
 
 // The numbers of the uncertainty line of the scaling fit: the exponent nu (the slope) with its
-// error and its distance from 1/2 in standard errors (one decimal, none when the error is 0), and
+// error and its distance from the exponent expected in standard errors (one decimal, none when the
+// error is 0), and
 // the prefactor lambda = 10^intercept with the error that the intercept's error gives it.
 // Negative numbers carry the minus sign U+2212. For a line with errors only.
 struct FitUncertainty {
     RoundedToError exponent;
-    std::string sigmasFromHalf;  // empty when the error is 0
+    std::string sigmasFromExpected;  // empty when the error is 0
     RoundedToError prefactor;
 };
-FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decimalSeparator);
+// sigmasFromExpected: the slope's distance from `expected` (the walk model's exponent) in errors.
+FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decimalSeparator,
+                                     double expected = 0.5);
 
 }  // namespace vyk

@@ -1,4 +1,5 @@
 #include "scaling/TF_22.h"
+#include "scalingcore/WalkModel.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -36,10 +37,14 @@ ExperimentWindow* CreateF_22(QWidget* owner) {
 namespace {
 
 constexpr const char* kSection = TF_22::Section;
+// The walk model of the data set, by its name.
+constexpr const char* kModelKey = "Model";
 // The form's outer size, also the smallest the window can be made; wider than the form by the
 // room that the entries and results need for their longest values, taller by the line of the
 // fit's uncertainty.
-constexpr QSize kOuterSize{510, 358};
+// The row of the walk model below the dimension makes it taller by its height.
+constexpr int kModelRow = 26;
+constexpr QSize kOuterSize{510, 358 + kModelRow};
 // Where the screen is smaller: the column scrolls, and the chart keeps a little room.
 constexpr QSize kMinimumOuterSize{340, 180};
 // The column of inputs and results left of the chart.
@@ -63,20 +68,23 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     constexpr auto kPanel1 = &TF_22::Panel1;
     constexpr auto kPanel2 = &TF_22::Panel2;
     // The uncertainty takes two lines below the fit box; the rows below it move down for them.
-    constexpr QRect kUncertaintyPlace{4, 115, kColumnWidth - 4, 24};
+    constexpr QRect kUncertaintyPlace{4, 115 + kModelRow, kColumnWidth - 4, 24};
     constexpr int kBelow = 18;
     // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
     // the small font 32: each row of the column begins below the last.
     static const FormControl<TF_22> controls[] = {
-        {&TF_22::Panel1, Panel, nullptr, {0, 0, kColumnWidth, 52}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Panel1, Panel, nullptr, {0, 0, kColumnWidth, 52 + kModelRow}, kTopLeft, kLeft, kColumn},
         {&TF_22::LabelStepLength1, Label, "LabelStepLength", CaptionEndingAt(122, 5), kTopLeft, kRight,
          kPanel1},
         {&TF_22::Edit_Schrittweite, Entry, nullptr, {126, 2, 80, 22}, kTopLeft, kLeft, kPanel1},
         {&TF_22::LabelDimension, Label, "LabelDimension", CaptionEndingAt(122, 28), kTopLeft, kRight,
          kPanel1},
         {&TF_22::Dim_Combox, Choice, nullptr, {126, 24, 80, 26}, kTopLeft, kLeft, kPanel1},
+        // The model's names are longer than the dimension's: its list takes the panel's width.
+        {&TF_22::LabelModel, Label, nullptr, CaptionEndingAt(62, 54), kTopLeft, kRight, kPanel1},
+        {&TF_22::Model_Combox, Choice, nullptr, {66, 50, 140, 26}, kTopLeft, kLeft, kPanel1},
         {&TF_22::busy_label, Value, nullptr, {5, 17, 50, 20}, kTopLeft, kLeft, kPanel1},
-        {&TF_22::Panel2, Panel, nullptr, {0, 53, kColumnWidth, 62}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Panel2, Panel, nullptr, {0, 53 + kModelRow, kColumnWidth, 62}, kTopLeft, kLeft, kColumn},
         {&TF_22::LabelFit, Label, nullptr, {10, 2, 30, 23}, kTopLeft, kLeft, kPanel2},
         {&TF_22::LabelStepLength2, Label, "LabelStepLength", CaptionEndingAt(116, 2), kTopLeft, kRight,
          kPanel2},
@@ -86,21 +94,69 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
         {&TF_22::Label_FitUncertainty, Value, nullptr, kUncertaintyPlace, kTopLeft, kLeft, kColumn},
         {&TF_22::RBtn_Fit, Radio, nullptr, {8, 26, 45, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::RBtn_LR, Radio, nullptr, {8, 42, 110, 17}, kTopLeft, kLeft, kPanel2},
-        {&TF_22::LabelNumOfMeans, Label, "LabelNumOfMeans", CaptionEndingAt(114, 120 + kBelow), kTopLeft,
-         kRight, kColumn},
-        {&TF_22::n_label, Value, nullptr, {118, 118 + kBelow, 50, 16}, kTopLeft, kLeft, kColumn},
-        {&TF_22::LabelNumOfSteps, Label, "LabelNumOfSteps", CaptionEndingAt(114, 139 + kBelow), kTopLeft,
-         kRight, kColumn},
-        {&TF_22::Label_n_Schritte, Value, nullptr, {118, 137 + kBelow, 50, 16}, kTopLeft, kLeft, kColumn},
-        {&TF_22::LabelMeanOf, Label, "LabelMeanOf", {11, 157 + kBelow, 86, 26}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Edit_n_averages, Entry, nullptr, {11, 190 + kBelow, 90, 22}, kTopLeft, kLeft, kColumn},
-        {&TF_22::LabelMaxSteps, Label, "LabelMaxSteps", {11, 213 + kBelow, 86, 26}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Edit_n_schritte_max, Entry, nullptr, {11, 246 + kBelow, 90, 22}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Btn_Go, Button, nullptr, {133, 156 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Btn_Reset, Button, nullptr, {133, 191 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Btn_Copy, Copy, "Btn_Copy[0]", {133, 226 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Btn_Save, Button, nullptr, {133, 270 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
-        {&TF_22::Btn_Load, Button, nullptr, {11, 270 + kBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelNumOfMeans, Label, "LabelNumOfMeans", CaptionEndingAt(114, 120 + kBelow + kModelRow),
+         kTopLeft, kRight, kColumn},
+        {&TF_22::n_label, Value, nullptr, {118, 118 + kBelow + kModelRow, 50, 16}, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelNumOfSteps, Label, "LabelNumOfSteps", CaptionEndingAt(114, 139 + kBelow + kModelRow),
+         kTopLeft, kRight, kColumn},
+        {&TF_22::Label_n_Schritte,
+         Value,
+         nullptr,
+         {118, 137 + kBelow + kModelRow, 50, 16},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::LabelMeanOf,
+         Label,
+         "LabelMeanOf",
+         {11, 157 + kBelow + kModelRow, 86, 26},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::Edit_n_averages,
+         Entry,
+         nullptr,
+         {11, 190 + kBelow + kModelRow, 90, 22},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::LabelMaxSteps,
+         Label,
+         "LabelMaxSteps",
+         {11, 213 + kBelow + kModelRow, 86, 26},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::Edit_n_schritte_max,
+         Entry,
+         nullptr,
+         {11, 246 + kBelow + kModelRow, 90, 22},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::Btn_Go, Button, nullptr, {133, 156 + kBelow + kModelRow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Reset,
+         Button,
+         nullptr,
+         {133, 191 + kBelow + kModelRow, 65, 32},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::Btn_Copy,
+         Copy,
+         "Btn_Copy[0]",
+         {133, 226 + kBelow + kModelRow, 65, 32},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::Btn_Save,
+         Button,
+         nullptr,
+         {133, 270 + kBelow + kModelRow, 65, 32},
+         kTopLeft,
+         kLeft,
+         kColumn},
+        {&TF_22::Btn_Load, Button, nullptr, {11, 270 + kBelow + kModelRow, 65, 32}, kTopLeft, kLeft, kColumn},
     };
     return controls;
 }
@@ -158,6 +214,7 @@ void TF_22::CreateControls() {
     connect(Btn_Save, &QPushButton::clicked, this, &TF_22::Btn_SaveClick);
     connect(Btn_Load, &QPushButton::clicked, this, &TF_22::Btn_LoadClick);
     connect(Dim_Combox, &QComboBox::activated, this, &TF_22::Dim_ComboxChange);
+    connect(Model_Combox, &QComboBox::activated, this, &TF_22::Model_ComboxChange);
     connect(Edit_Schrittweite, &QLineEdit::textChanged, this, &TF_22::Edit_SchrittweiteChange);
     // A width typed during a run waits for the next Start, which takes it (and asks) then.
     connect(Edit_Schrittweite, &QLineEdit::editingFinished, this, [this] {
@@ -183,6 +240,8 @@ void TF_22::CreateControls() {
 void TF_22::DressControls() {
     Edit_Schrittweite->setText("1");
     Dim_Combox->addItems({"1", "2", "3", "4"});
+    for (int i = 0; i < static_cast<int>(std::size(kWalkModels)); ++i)
+        Model_Combox->addItem(QString());
     QFont busyFont("Arial");
     busyFont.setPixelSize(16);
     busyFont.setBold(true);
@@ -347,6 +406,7 @@ void TF_22::FormShow() {
 void TF_22::Status_Read() {
     const IniFile& ini = *TheProgram->IniFile;
     Session.SetDimension(ini.ReadInteger(kSection, "dimension", 3));
+    Session.SetModel(ModelNamed(ini.ReadString(kSection, kModelKey, "")).value_or(WalkModel::Random));
     schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
     n_averages = ini.ReadInteger(kSection, "n_averages", 10);
     n_schritte_max = ini.ReadInteger(kSection, "n_schritte_max", 1000000);
@@ -376,6 +436,7 @@ void TF_22::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>>
 
 void TF_22::Update_Components() {
     Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
+    Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
     Edit_n_averages->setText(QString::number(n_averages));
     Edit_n_schritte_max->setText(QString::number(n_schritte_max));
 }
@@ -432,6 +493,29 @@ void TF_22::Dim_ComboxChange(int index) {
         LoadTempData();
         GraphUpdateValues();
     });
+}
+
+void TF_22::Model_ComboxChange(int index) {
+    GuardHandler(this, [&] {
+        switch (Session.ChangeModel(kWalkModels[index])) {
+            case ScalingSession::Outcome::Kept:
+                Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
+                return;
+            case ScalingSession::Outcome::Cleared:
+                ShowClearedData();
+                WriteModelSetting();
+                break;
+            case ScalingSession::Outcome::Unchanged:
+            case ScalingSession::Outcome::NotOwner:
+                break;
+        }
+        LoadTempData();
+        GraphUpdateValues();
+    });
+}
+
+void TF_22::WriteModelSetting() {
+    TheProgram->IniFile->WriteString(kSection, kModelKey, std::string(ModelName(Session.Model())));
 }
 
 void TF_22::FormClose(CloseAction& action) {

@@ -66,6 +66,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void Btn_LoadClick();
     void Btn_CopyClick();
     void Dim_ComboxChange(int index);
+    void Model_ComboxChange(int index);
     void Edit_SchrittweiteChange();
     void Edit_n_averagesChange();
     void Edit_n_schritte_maxChange();
@@ -93,6 +94,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     QLineEdit* Edit_Schrittweite;
     QLabel* LabelDimension;
     QComboBox* Dim_Combox;
+    // The walk model of the data set's points: one of kWalkModels, in their order.
+    QLabel* LabelModel;
+    QComboBox* Model_Combox;
     QLabel* busy_label;
     QFrame* Panel2;
     QLabel* LabelFit;
@@ -199,6 +203,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // The texts of the uncertainty line and the theory line, from the section of later features.
     void ApplyFitExtrasLanguage();
     void ShowFitUncertainty(const FitLine& fit);
+    // The names of the walk models in the selector, and the model kept in the settings file.
+    void ApplyModelLanguage();
+    void WriteModelSetting();
     void CreateTheoryLineSwitch();
     void ReadTheoryLineSetting();
     void TheoryLineActionToggled(bool shown);
@@ -222,7 +229,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     ChartTexts chartTexts_;
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
-    QString fitExponent_, fitFromHalf_, fitPrefactor_, fitNoUncertainty_, theoryLegend_;
+    QString fitExponent_, fitPrefactor_, fitNoUncertainty_;
     struct RunInputs {
         int32_t stepWidth = 1;
         int32_t walks = 10;

@@ -173,6 +173,7 @@ void TF_22::LoadData() {
         }
         // Later points are made in the loaded dimension, which the next run reads from here.
         TheProgram->IniFile->WriteInteger(Section, "dimension", Session.Dimension());
+        WriteModelSetting();
         ShowPointCount();
         ShowDataStepWidth();
         Update_Components();

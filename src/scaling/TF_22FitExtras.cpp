@@ -8,6 +8,7 @@
 #include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "fit/FitUncertainty.h"
+#include "scaling/ModelTexts.h"
 #include "scaling/TF_22.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/HandlerGuard.h"
@@ -25,12 +26,18 @@ constexpr const char* kTheoryLineKey = "TheoryLine";
 
 void TF_22::ApplyFitExtrasLanguage() {
     static const FormText<TF_22> texts[] = {{&TF_22::fitExponent_, "FitExponent"},
-                                            {&TF_22::fitFromHalf_, "FitFromHalf"},
                                             {&TF_22::fitPrefactor_, "FitPrefactor"},
-                                            {&TF_22::fitNoUncertainty_, "FitNoUncertainty"},
-                                            {&TF_22::theoryLegend_, "TheoryLegendWidth"}};
+                                            {&TF_22::fitNoUncertainty_, "FitNoUncertainty"}};
     ApplyKeptTexts<TF_22>(*this, texts, ExtraText);
     TheoryLineAction->setText(ExtraText("FitTheoryLine"));
+    ApplyModelLanguage();
+}
+
+void TF_22::ApplyModelLanguage() {
+    static constexpr const char* kModelKeys[] = {"ModelRandom", "ModelNonReversing", "ModelSelfAvoiding"};
+    SetLabelText(LabelModel, ExtraText("LabelModel"));
+    for (size_t i = 0; i < std::size(kModelKeys); ++i)
+        Model_Combox->setItemText(static_cast<int>(i), ExtraText(kModelKeys[i]));
 }
 
 void TF_22::ShowFitUncertainty(const FitLine& fit) {
@@ -39,12 +46,14 @@ void TF_22::ShowFitUncertainty(const FitLine& fit) {
         Re_Graph->SetLegendNote(1, {});
         return;
     }
-    const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator());
+    const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator(),
+                                                         ModelExponent(Session.Model(), Session.Dimension()));
     const QString exponent = fitExponent_.arg(QString::fromStdString(numbers.exponent.value),
                                               QString::fromStdString(numbers.exponent.error));
     QString text = exponent;
-    if (!numbers.sigmasFromHalf.empty())
-        text += ' ' + fitFromHalf_.arg(QString::fromStdString(numbers.sigmasFromHalf));
+    if (!numbers.sigmasFromExpected.empty())
+        text += ' ' + FromExpectedText(Session.Model(), Session.Dimension(),
+                                       QString::fromStdString(numbers.sigmasFromExpected));
     text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
                                      QString::fromStdString(numbers.prefactor.error));
     SetLabelText(Label_FitUncertainty, text);
@@ -77,7 +86,12 @@ void TF_22::TheoryLineActionToggled(bool shown) {
 void TF_22::ShowTheoryLine(const ChartSettings& look) {
     // With the width of the points shown (the field's while there are none).
     const int32_t width = Session.DataStepWidth().value_or(schrittweite);
-    Re_Graph->SetTheoryLine(theoryLegend_.arg(width), width, look.ManualMinX, look.ManualMaxX,
+    const DataSet& data = Session.Data();
+    const auto count = static_cast<size_t>(data.PointCount);
+    const TheoryLine line =
+        ModelTheoryLine(Session.Model(), Session.Dimension(), width, look.ManualMinX, look.ManualMaxX,
+                        data.LogSteps.Values().first(count), data.LogRms.Values().first(count));
+    Re_Graph->SetTheoryLine(TheoryLegend(Session.Model(), Session.Dimension(), width, line), line,
                             TheoryLineAction->isChecked());
 }
 

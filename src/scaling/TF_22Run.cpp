@@ -57,15 +57,16 @@ void TF_22::TakeRunInputs() {
 DataPointResult TF_22::SimulateDataPoint() {
     Label_n_Schritte->show();
     LabelNumOfSteps->show();
-    // The dimension is the data set's: a change of it begins a new data set, whose points the
-    // run makes from the next point on.
-    const PointInputs inputs{Session.Dimension(), run_.stepWidth, run_.walks, Stopped};
+    // The dimension and model are the data set's: a change of either begins a new data set, whose
+    // points the run makes from the next point on.
+    const PointInputs inputs{Session.Dimension(), run_.stepWidth, run_.walks, Stopped, Session.Model()};
     DataPointResult point = vyk::SimulateDataPoint(TheProgram->Generator(), run_.maxSteps, inputs,
                                                    [this](PointEvent event, int32_t steps, PointInputs& now) {
                                                        OnPointEvent(event, steps);
                                                        now.stopped = Stopped;
                                                    });
-    if (point.outcome == PointOutcome::Made && inputs.dimension != Session.Dimension())
+    if (point.outcome == PointOutcome::Made &&
+        (inputs.dimension != Session.Dimension() || inputs.model != Session.Model()))
         point.outcome = PointOutcome::Dropped;
     return point;
 }

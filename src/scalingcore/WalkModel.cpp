@@ -23,7 +23,10 @@ std::optional<WalkModel> ModelNamed(std::string_view name) {
 }
 
 double ModelExponent(WalkModel model, int dimension) {
-    if (model != WalkModel::SelfAvoiding)
+    // On a line a walk that never turns back is a rod, as the self-avoiding walk is.
+    if (model == WalkModel::NonReversing)
+        return dimension == 1 ? 1.0 : 0.5;
+    if (model == WalkModel::Random)
         return 0.5;
     return kSelfAvoidingExponents[static_cast<size_t>(dimension - 1)];
 }

@@ -18,8 +18,8 @@ std::string_view ModelName(WalkModel model);
 std::optional<WalkModel> ModelNamed(std::string_view name);
 
 // The exponent ν of R ~ N^ν that the model has in `dimension` (1 to 4): ½ for walks without
-// memory of more than a step; for the self-avoiding walk 1, ¾ (exact), 0.5876 (computed) and ½
-// (with logarithmic corrections).
+// memory of more than a step, but 1 for the non-reversing rod on a line; for the self-avoiding
+// walk 1, ¾ (exact), 0.5876 (computed) and ½ (with logarithmic corrections).
 double ModelExponent(WalkModel model, int dimension);
 
 }  // namespace vyk

@@ -14,6 +14,7 @@
 #include "chart/ChartRender.h"
 #include "fit/ExponentFit.h"
 #include "fit/FitUncertainty.h"
+#include "scaling/ModelTexts.h"
 #include "scalingcore/DataSet.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/UserNumbers.h"
@@ -70,10 +71,13 @@ void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
         fitY[i] = fit.slope * lineX[i] + fit.intercept;
     const size_t fitPoints = count > 2 ? 2 : 0;
     chart.SetSubsetPoints(1, std::span(lineX).first(fitPoints), std::span(fitY).first(fitPoints));
-    chart.SetTheoryLine(ExtraText("TheoryLegendWidth").arg(run.stepWidth), run.stepWidth, look.ManualMinX,
-                        look.ManualMaxX);
+    const TheoryLine line =
+        ModelTheoryLine(run.model, run.dimension, run.stepWidth, look.ManualMinX, look.ManualMaxX,
+                        data->LogSteps.Values().first(count), data->LogRms.Values().first(count));
+    chart.SetTheoryLine(TheoryLegend(run.model, run.dimension, run.stepWidth, line), line);
     if (fit.errors) {
-        const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator());
+        const FitUncertainty numbers =
+            FitUncertaintyNumbers(fit, UserDecimalSeparator(), ModelExponent(run.model, run.dimension));
         chart.SetLegendNote(1, " (" +
                                    ExtraText("FitExponent")
                                        .arg(QString::fromStdString(numbers.exponent.value),

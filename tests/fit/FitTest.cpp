@@ -332,19 +332,19 @@ TEST(FitUncertaintyTest, ExponentFromHalfAndPrefactorWithItsError) {
     const FitUncertainty u = FitUncertaintyNumbers(line, ",");
     EXPECT_EQ(u.exponent.value, "0,4999");
     EXPECT_EQ(u.exponent.error, "0,0012");
-    EXPECT_EQ(u.sigmasFromHalf, "\u22120,1");
+    EXPECT_EQ(u.sigmasFromExpected, "\u22120,1");
     // lambda = 10^0 = 1; its error ln(10) * 0.001.
     EXPECT_EQ(u.prefactor.value, "1,0000");
     EXPECT_EQ(u.prefactor.error, "0,0023");
     const FitUncertainty above = FitUncertaintyNumbers(FitLine{0, 0.53, LineErrors{0.1, 0.01}}, ".");
-    EXPECT_EQ(above.sigmasFromHalf, "3.0");
+    EXPECT_EQ(above.sigmasFromExpected, "3.0");
 }
 
 TEST(FitUncertaintyTest, AnExactLineHasNoDistanceInErrors) {
     const FitUncertainty u = FitUncertaintyNumbers(FitLine{0, 0.5, LineErrors{0, 0}}, ".");
     EXPECT_EQ(u.exponent.value, "0.500000");
     EXPECT_EQ(u.exponent.error, "0");
-    EXPECT_EQ(u.sigmasFromHalf, "");
+    EXPECT_EQ(u.sigmasFromExpected, "");
 }
 
 TEST(FitDisplayTest, UsesTheGivenDecimalSeparator) {

@@ -46,6 +46,14 @@ class Window22Driver {
     void SetMaxSteps(const QString& text) const { window_->Edit_n_schritte_max->setText(text); }
     QString StepWidthText() const { return window_->Edit_Schrittweite->text(); }
     QString DimensionText() const { return window_->Dim_Combox->currentText(); }
+    // The walk model by its place in the list (random, non-reversing, self-avoiding), chosen as
+    // the user does.
+    void ChooseModel(int index) const {
+        window_->Model_Combox->setCurrentIndex(index);
+        emit window_->Model_Combox->activated(index);
+    }
+    QString ModelText() const { return window_->Model_Combox->currentText(); }
+    QWidget* ModelChoice() const { return window_->Model_Combox; }
     QString WalksPerPointText() const { return window_->Edit_n_averages->text(); }
     QString MaxStepsText() const { return window_->Edit_n_schritte_max->text(); }
     // The entry of the walks per point, whose selection marks a character that is no number.

@@ -66,8 +66,9 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     const QString exponent =
         QString::fromStdString("\u03BD = " + u.exponent.value + " \u00B1 " + u.exponent.error);
     EXPECT_EQ(Window22().UncertaintyText(),
-              exponent + QString::fromStdString(" (" + u.sigmasFromHalf + " \u03C3 von \u00BD)\n\u03BB = " +
-                                                u.prefactor.value + " \u00B1 " + u.prefactor.error));
+              exponent + QString::fromStdString(" (" + u.sigmasFromExpected +
+                                                " \u03C3 von \u00BD)\n\u03BB = " + u.prefactor.value +
+                                                " \u00B1 " + u.prefactor.error));
     EXPECT_EQ(Window22().Chart()->Subset(1)->name(), "Fit (" + exponent + ")");
     // The chart on the screen was drawn with that legend entry, not one update behind it.
     const QImage shown = Window22().Chart()->grab().toImage();

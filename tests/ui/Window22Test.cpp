@@ -110,8 +110,9 @@ class Window22Test : public ProgramFixture {
 TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
-    // Wider than the form for the longest values, taller for the line of the fit's uncertainty.
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 358));
+    // Wider than the form for the longest values, taller for the line of the fit's uncertainty and
+    // the row of the walk model.
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 384));
     // Smaller where the screen is: the column of inputs then scrolls.
     EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(340, 180));
     EXPECT_EQ(Window22().DimensionText(), "3");
@@ -209,6 +210,42 @@ TEST_F(Window22Test, AnotherDimensionAsksOnceAboutUnsavedPointsAndClearsThemOnYe
     EXPECT_EQ(Setting("dimension"), "1");
     EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 0);
     EXPECT_EQ(TempFile(), DataFile(1, {}));
+}
+
+// A data set holds points of one model: another model asks as another dimension does, and the
+// model chosen is kept in the settings and named in the data set's file.
+TEST_F(Window22Test, AnotherModelAsksAboutUnsavedPointsAndKeepsThemOnNo) {
+    StartWith();
+    EXPECT_EQ(Window22().ModelText(), "Irrflug");
+    MakeUnsavedData();
+    const QByteArray before = TempFile();
+    Window22().ChooseModel(2);
+    EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
+    EXPECT_EQ(TempFile(), before);
+    EXPECT_EQ(Window22().ModelText(), "Irrflug");
+    EXPECT_EQ(Setting("Model"), "-");
+
+    platform->yesNoAnswers = {true};
+    Window22().ChooseModel(2);
+    EXPECT_EQ(Window22().ModelText(), "selbstmeidend");
+    EXPECT_EQ(Setting("Model"), "self-avoiding");
+    EXPECT_EQ(TempFile(),
+              QByteArray::fromStdString(TempHeaderText(3, kGermanTexts, WalkModel::SelfAvoiding)));
+}
+
+// Self-avoiding walks in the plane: the fit is compared with ¾ and the theory line names its law;
+// the next start comes back with the model.
+TEST_F(Window22Test, ASelfAvoidingRunIsComparedWithItsOwnExponent) {
+    StartWith("dimension=2\r\nModel=self-avoiding\r\n");
+    EXPECT_EQ(Window22().ModelText(), "selbstmeidend");
+    SetSmallInputs(4);
+    RunPoints(5);
+    EXPECT_TRUE(TempFile().startsWith("Dimension:\t2\tself-avoiding\r\n"));
+    EXPECT_TRUE(Window22().UncertaintyText().contains(QString::fromUtf8(" \u03C3 von \u00BE)")))
+        << Window22().UncertaintyText().toStdString();
+    EXPECT_TRUE(Window22().Chart()->TheoryLine()->name().startsWith(
+        QString::fromUtf8("Theorie: R = \u03BB·N^\u00BE")))
+        << Window22().Chart()->TheoryLine()->name().toStdString();
 }
 
 TEST_F(Window22Test, ResetAndAnotherDimensionKeepEverythingOnNo) {
