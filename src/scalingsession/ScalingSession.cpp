@@ -202,7 +202,7 @@ ScalingSession::LoadOutcome ScalingSession::Load(const LoadedDataFile& file) {
 }
 
 void ScalingSession::EstimateStepWidth() {
-    dataWidth_ = EstimatedStepWidth(*data_);
+    dataWidth_ = EstimatedStepWidth(*data_, model_, dimension_);
 }
 
 void ScalingSession::SaveTo(const std::filesystem::path& path, const KnownHeadings& known) {
