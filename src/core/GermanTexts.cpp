@@ -283,6 +283,10 @@ constexpr LangText kExtras[] = {
     {"F22DataSetFull",
      "Der Datensatz ist voll (49 999 Punkte). Speichern Sie ihn und beginnen Sie mit Reset einen neuen."},
 
+    // Window 2.1: the walker that avoids its trail.
+    {"F21AvoidTrail", "meidet seine Spur"},
+    {"F21Trapped", "gefangen nach %1 Schritten"},
+
     // The walk windows: bounds of their lists, memory run out.
     {"ListMemoryFull",
      "Die Listen der Fenster 1.1 bis 1.3 haben zusammen den Speicher erreicht, den sie belegen dürfen. "

@@ -4,12 +4,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
 #include "uikit/Controls.h"
 #include "uikit/EventPump.h"
+#include "uikit/ExtraTexts.h"
 #include "uikit/FormTable.h"
 #include "uikit/HandlerGuard.h"
 #include "uikit/Platform.h"
@@ -51,6 +53,27 @@ void SetScreenCursor(Qt::CursorShape shape) {
     }
 }
 
+// The text of the trapped walker is broken into lines at blanks so that it stays in the column
+// of the entries, before the drawing.
+constexpr int kTrappedWidth = 127;
+
+QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& given : text.split('\n')) {
+        QString line;
+        for (const QString& word : given.split(' ', Qt::SkipEmptyParts)) {
+            if (line.isEmpty() || metrics.horizontalAdvance(line + ' ' + word) <= width) {
+                line += (line.isEmpty() ? "" : " ") + word;
+            } else {
+                lines << line;
+                line = word;
+            }
+        }
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 }  // namespace
 
 std::span<const FormControl<TF_21>> TF_21::FormControls() {
@@ -68,6 +91,9 @@ std::span<const FormControl<TF_21>> TF_21::FormControls() {
         {&TF_21::LabelMagnif, Label, nullptr, {52, 82, 6, 16}},
         {&TF_21::LabelDelay, Label, "LabelDelay", {20, 100, 80, 16}},
         {&TF_21::Edit_delay, Entry, nullptr, {52, 119, 80, 24}},
+        // The walker that avoids its trail, and after how many steps it was trapped.
+        {&TF_21::CBox_AvoidTrail, CheckBox, nullptr, {5, 145, kTrappedWidth, 22}},
+        {&TF_21::LabelTrapped, Value, nullptr, {5, 168, kTrappedWidth, 16}},
     };
     return controls;
 }
@@ -84,6 +110,7 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
     LabelValue->setText("--");
     n_schritte_label->setText("0");
     n_schritte_label->hide();
+    LabelTrapped->hide();
     Edit_delay->setText("0");
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -97,6 +124,8 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
     layout_.Place(Panel1, {135, 2, 431, 431}, kAnchorAll);
     setTabOrder(Btn_Go, n_schritte_edit);
     setTabOrder(n_schritte_edit, Edit_delay);
+    setTabOrder(Edit_delay, CBox_AvoidTrail);
+    connect(CBox_AvoidTrail, &QCheckBox::toggled, this, &TF_21::CBox_AvoidTrailClick);
 
     setMinimumSize(kMinimumOuterSize - kFrameAllowance);
     FormCreate();
@@ -110,6 +139,10 @@ void TF_21::FormCreate() {
     AntSize = settings.AntSize;
     WheelDeltaDef = settings.WheelDeltaDef;
     Delay = settings.Delay;
+    {
+        const QSignalBlocker quiet(CBox_AvoidTrail);
+        CBox_AvoidTrail->setChecked(settings.AvoidTrail);
+    }
     LabelMagnif->setText(QString::number(View.Magnification));
     ApplyLanguage();
     View.OriginX = static_cast<int32_t>(RoundDiv(W(), 2));
@@ -121,6 +154,8 @@ void TF_21::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
     ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
     PaintBox1->setToolTip(LangText("PaintBoxHint"));
+    CBox_AvoidTrail->setText(ExtraText("F21AvoidTrail"));
+    ShowTrapped();
     ShowGoCaption();
     FormResize();
 }
@@ -134,6 +169,8 @@ void TF_21::FormShow() {
 
 void TF_21::SetStopped(bool value) {
     WalkWindow::SetStopped(value);
+    // A running walk keeps the walker it started with.
+    CBox_AvoidTrail->setEnabled(Stopped);
     if (Stopped)
         DrawWalk();
     else
@@ -154,6 +191,8 @@ void TF_21::StartRun() {
     LabelValue->clear();
     LabelValue->hide();
     n_schritte_label->hide();
+    trappedAfter_.reset();
+    ShowTrapped();
     const WholeNumber entry = ParseWholeNumber(n_schritte_edit->text().toStdString());
     StepTarget = entry.value;
     if (!entry.valid) {
@@ -167,7 +206,9 @@ void TF_21::StartRun() {
 }
 
 void TF_21::RunWalk(int32_t target) {
-    LatticeWalkRun run(Walk, target);
+    // A walker that avoids its trail ends at the entered point or trapped, whichever comes first.
+    LatticeWalkRun run(Walk, target,
+                       CBox_AvoidTrail->isChecked() ? LatticeWalker::AvoidsTrail : LatticeWalker::Random);
     n_schritte_label->show();
     LabelRe->hide();
     // A Stop handed over during a frame's delay ends the run before its next step.
@@ -178,6 +219,10 @@ void TF_21::RunWalk(int32_t target) {
         // Steps along axis 3 do not change the picture: no frame, no delay.
         if (axis != 3)
             DrawFrame(true);
+    }
+    if (run.Trapped()) {
+        trappedAfter_ = run.Point() - 1;
+        ShowTrapped();
     }
     ShowDistance();
     if (Stopped)
@@ -192,6 +237,19 @@ void TF_21::ShowDistance() {
     LabelValue->show();
     LabelValue->setText(FormatFixedForUser(Walk.Distance, 8, 3));
     FitLabelToText(LabelValue);
+}
+
+void TF_21::ShowTrapped() {
+    LabelTrapped->setVisible(trappedAfter_.has_value());
+    if (!trappedAfter_)
+        return;
+    const QString text = ExtraText("F21Trapped").arg(*trappedAfter_);
+    LabelTrapped->setText(WrapAtBlanks(text, QFontMetrics(LabelTrapped->font()), kTrappedWidth));
+    FitLabelToText(LabelTrapped);
+}
+
+void TF_21::CBox_AvoidTrailClick(bool checked) {
+    GuardHandler(this, [&] { WriteWalk2dAvoidTrail(*TheProgram->IniFile, checked); });
 }
 
 void TF_21::DrawWalk() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
@@ -66,6 +68,10 @@ class TF_21 : public WalkWindow {
     void SetMagnification(uint16_t m);
     void CenterView();
     void ShowDistance();
+    void CBox_AvoidTrailClick(bool checked);
+    // Shows after how many steps the walker was trapped, in the active language; hidden for a
+    // walk that was not trapped.
+    void ShowTrapped();
     int W() const { return PaintBox1->width(); }
     int H() const { return PaintBox1->height(); }
 
@@ -78,6 +84,8 @@ class TF_21 : public WalkWindow {
     QLabel* LabelMagnif;
     QLabel* LabelDelay;
     QLineEdit* Edit_delay;
+    QCheckBox* CBox_AvoidTrail;
+    QLabel* LabelTrapped;
     QFrame* Panel1;
     QWidget* PaintBox1;
 
@@ -89,6 +97,7 @@ class TF_21 : public WalkWindow {
     int32_t Delay = 5;
     QImage DrawBuffer;
 
+    std::optional<int32_t> trappedAfter_;  // steps of the walk shown, when it ended trapped
     QString msg01_;
     WalkPicture picture_;
     Qt::CursorShape SavedCursor = Qt::ArrowCursor;

@@ -2,13 +2,22 @@
 
 namespace vyk {
 
-LatticeWalkRun::LatticeWalkRun(LatticeWalk& walk, int32_t targetPoint) : walk_(walk), target_(targetPoint) {
+LatticeWalkRun::LatticeWalkRun(LatticeWalk& walk, int32_t targetPoint, LatticeWalker walker)
+    : walk_(walk), target_(targetPoint) {
     walk_.BeginRun();
+    // In the plane, where the picture shows every step and the walker can be seen trapped.
+    if (walker == LatticeWalker::AvoidsTrail)
+        avoider_.emplace(2);
 }
 
 int LatticeWalkRun::Step(RandomGenerator& generator) {
     ++point_;
-    return walk_.Step(point_, generator.RandomStep(6, false));
+    if (!avoider_)
+        return walk_.Step(point_, generator.RandomStep(6, false));
+    // Not trapped, or Done() would have said so: there is a free neighbour to step to.
+    const int axis = walk_.Step(point_, avoider_->Step(generator).value());
+    trapped_ = avoider_->FreeNeighbours() == 0;
+    return axis;
 }
 
 }  // namespace vyk

@@ -1,7 +1,5 @@
 #include "walk2dcore/TrailAvoidingWalk.h"
 
-#include <array>
-
 namespace vyk {
 
 size_t TrailAvoidingWalk::SiteHash::operator()(const LatticePoint& p) const {
@@ -23,10 +21,7 @@ void TrailAvoidingWalk::Reset() {
     trapped_ = false;
 }
 
-std::optional<int32_t> TrailAvoidingWalk::Step(RandomGenerator& generator) {
-    if (trapped_)
-        return std::nullopt;
-    std::array<int32_t, 6> free{};
+uint32_t TrailAvoidingWalk::FreeDirections(std::array<int32_t, 6>& free) const {
     uint32_t count = 0;
     for (int32_t direction = 1; direction <= 2 * dimension_; ++direction) {
         LatticePoint next = position_;
@@ -34,6 +29,19 @@ std::optional<int32_t> TrailAvoidingWalk::Step(RandomGenerator& generator) {
         if (!visited_.contains(next))
             free[count++] = direction;
     }
+    return count;
+}
+
+int TrailAvoidingWalk::FreeNeighbours() const {
+    std::array<int32_t, 6> free{};
+    return static_cast<int>(FreeDirections(free));
+}
+
+std::optional<int32_t> TrailAvoidingWalk::Step(RandomGenerator& generator) {
+    if (trapped_)
+        return std::nullopt;
+    std::array<int32_t, 6> free{};
+    const uint32_t count = FreeDirections(free);
     if (count == 0) {
         trapped_ = true;
         return std::nullopt;

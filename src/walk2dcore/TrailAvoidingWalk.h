@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -23,6 +24,8 @@ class TrailAvoidingWalk {
     // Random(free neighbours), and the walker moved there; nothing without a draw when trapped.
     std::optional<int32_t> Step(RandomGenerator& generator);
     bool Trapped() const { return trapped_; }
+    // The neighbours the walker has not visited; none means the next Step finds it trapped.
+    int FreeNeighbours() const;
     int32_t Steps() const { return steps_; }
     const LatticePoint& Position() const { return position_; }
 
@@ -34,6 +37,9 @@ class TrailAvoidingWalk {
     int dimension_;
     LatticePoint position_{};
     std::unordered_set<LatticePoint, SiteHash> visited_;
+    // The directions to the free neighbours, in the order of their numbers; returns how many.
+    uint32_t FreeDirections(std::array<int32_t, 6>& free) const;
+
     int32_t steps_ = 0;
     bool trapped_ = false;
 };

@@ -9,6 +9,7 @@ namespace vyk {
 namespace {
 
 constexpr std::string_view kSection = "F21";
+constexpr std::string_view kAvoidTrailKey = "AvoidTrail";
 
 uint16_t ReadWord(const IniFile& ini, std::string_view key, uint16_t defaultValue, int32_t lowest) {
     const int32_t value = ini.ReadInteger(kSection, key, defaultValue);
@@ -25,7 +26,12 @@ Walk2dSettings ReadWalk2dSettings(const IniFile& ini) {
     s.AntSize = ReadWord(ini, "AntSize", defaults.AntSize, 0);
     s.WheelDeltaDef = ReadWord(ini, "WheelDeltaDef", defaults.WheelDeltaDef, 1);
     s.Delay = ini.ReadInteger(kSection, "Delay", defaults.Delay);
+    s.AvoidTrail = ini.ReadBool(kSection, kAvoidTrailKey, defaults.AvoidTrail);
     return s;
+}
+
+void WriteWalk2dAvoidTrail(IniFile& ini, bool avoid) {
+    ini.WriteBool(kSection, kAvoidTrailKey, avoid);
 }
 
 }  // namespace vyk

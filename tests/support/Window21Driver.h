@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -29,6 +30,9 @@ class Window21Driver {
     // Draws the walk as it stands, as the window does outside a walk.
     void Redraw() { window_->DrawWalk(); }
 
+    // Ticks or clears "avoids its trail", as a click on the box would.
+    void SetAvoidTrail(bool avoid) { window_->CBox_AvoidTrail->setChecked(avoid); }
+
     bool Stopped() const { return window_->Stopped; }
     QPushButton* GoButton() const { return window_->Btn_Go; }
     QLineEdit* PointsEntry() const { return window_->n_schritte_edit; }
@@ -42,6 +46,10 @@ class Window21Driver {
     QLabel* Distance() const { return window_->LabelValue; }
     QLabel* PointCounter() const { return window_->n_schritte_label; }
     QLabel* Zoom() const { return window_->LabelMagnif; }
+    // The choice of the walker that avoids its trail, and the text that says after how many
+    // steps it was trapped.
+    QCheckBox* AvoidTrailBox() const { return window_->CBox_AvoidTrail; }
+    QLabel* Trapped() const { return window_->LabelTrapped; }
     // The raised panel and the area inside it that shows the picture.
     QFrame* Panel() const { return window_->Panel1; }
     QWidget* DrawingArea() const { return window_->PaintBox1; }
@@ -57,6 +65,11 @@ class Window21Driver {
     void ShowWalk(const LatticeWalk& walk) {
         window_->Walk = walk;
         window_->StepTarget = walk.StepCount;
+    }
+    // Shows the text of a walker trapped after `steps` steps, as a walk that ended so would.
+    void ShowTrappedAfter(int32_t steps) {
+        window_->trappedAfter_ = steps;
+        window_->ShowTrapped();
     }
     const WalkView& View() const { return window_->View; }
     QPoint Origin() const { return {window_->View.OriginX, window_->View.OriginY}; }

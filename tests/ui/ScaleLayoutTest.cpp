@@ -270,6 +270,9 @@ TEST_P(ScaleLayoutTest, Window21DuringAndAfterAWalk) {
     Window21().Distance()->show();
     SetLabelText(Window21().Distance(), "46340.950");
     Expect(F_21);
+    // A walker that avoids its trail, trapped after more steps than any such walk will make.
+    Window21().ShowTrappedAfter(99999);
+    Expect(F_21);
 }
 
 TEST_P(ScaleLayoutTest, Window22WithItsFitAndARun) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/Numbers.h"
@@ -18,6 +19,7 @@
 #include "support/Window21Driver.h"
 #include "walk2d/TF_21.h"
 #include "walk2d/WalkPicture.h"
+#include "walk2dcore/TrailAvoidingWalk.h"
 
 namespace vyk::test {
 namespace {
@@ -41,6 +43,17 @@ uint32_t StateStartingWith(int32_t direction) {
     while (Directions(state, 1)[0] != direction)
         ++state;
     return state;
+}
+
+// The number of steps after which the walker that avoids its trail, drawing from `state`, is
+// trapped, and the generator's state then.
+std::pair<int32_t, uint32_t> TrappedAfter(uint32_t state) {
+    RandomGenerator reference;
+    reference.SetState(state);
+    TrailAvoidingWalk walker(2);
+    while (walker.Step(reference)) {
+    }
+    return {walker.Steps(), reference.State()};
 }
 
 QString Fixed3(const char* text) {
@@ -546,6 +559,101 @@ TEST_F(Window21Test, ARedrawInsideAFramesDelayDoesNotWaitAgain) {
     EXPECT_FALSE(handledInsideMove);
     EXPECT_EQ(Origin(), before + QPoint(3, 4));
     EXPECT_TRUE(Window21().Stopped());
+}
+
+// The text of the trapped walker as one line, whatever breaks it takes to fit its column.
+QString TrappedText() {
+    return Window21().Trapped()->text().replace('\n', ' ');
+}
+
+TEST_F(Window21Test, TheWalkerThatAvoidsItsTrailNeverRevisitsAndStopsTrappedWithItsStepCount) {
+    StartWith();
+    Window21().SetDelay("-1");  // no waiting between the frames
+    Window21().SetAvoidTrail(true);
+    for (const uint32_t state : {1u, 4711u, 2026u}) {
+        const auto [steps, stateAfter] = TrappedAfter(state);
+        Run("100000", state);
+        const std::span<const LatticePoint> trail = Window21().Walk().Trail();
+        ASSERT_EQ(trail.size(), static_cast<size_t>(steps + 1)) << state;
+        const std::set<LatticePoint> sites(trail.begin(), trail.end());
+        EXPECT_EQ(sites.size(), trail.size()) << state;
+        for (size_t i = 1; i < trail.size(); ++i) {
+            EXPECT_EQ(std::abs(trail[i][0] - trail[i - 1][0]) + std::abs(trail[i][1] - trail[i - 1][1]), 1);
+            EXPECT_EQ(trail[i][2], 0);
+        }
+        // Trapped: every neighbour in the plane is on the trail.
+        for (const int32_t r : {1, 2, 3, 4}) {
+            LatticePoint next = trail.back();
+            StepAlong(next, r);
+            EXPECT_TRUE(sites.contains(next)) << state << " direction " << r;
+        }
+        EXPECT_EQ(F_Main->Generator().State(), stateAfter) << state;  // one draw per step
+        EXPECT_TRUE(Window21().Stopped());
+        EXPECT_EQ(Window21().GoButton()->text(), "Start");
+        EXPECT_TRUE(Window21().Trapped()->isVisible());
+        EXPECT_EQ(TrappedText(), QString("gefangen nach %1 Schritten").arg(steps)) << state;
+        EXPECT_TRUE(Window21().Distance()->isVisible());
+        EXPECT_EQ(Window21().PointsEntry()->text(), "100000");
+    }
+    EXPECT_TRUE(platform->informations.isEmpty());
+}
+
+// The entry bounds the walk: a walker trapped at its last point says so, one that reaches the
+// entered point first does not.
+TEST_F(Window21Test, TheEntryBoundsTheWalkerThatAvoidsItsTrail) {
+    StartWith();
+    Window21().SetDelay("-1");
+    Window21().SetAvoidTrail(true);
+    const uint32_t state = 4711;
+    const int32_t steps = TrappedAfter(state).first;
+    ASSERT_GT(steps, 8);
+    const std::pair<int32_t, bool> cases[] = {{steps, false}, {steps + 1, true}, {8, false}};
+    for (const auto& [points, trapped] : cases) {
+        Run(QString::number(points), state);
+        EXPECT_EQ(Window21().Walk().StepCount, points);
+        EXPECT_EQ(Window21().Trapped()->isVisible(), trapped) << points;
+        EXPECT_TRUE(Window21().Stopped());
+    }
+    // Unticked, the walk is the random walk of the six directions again.
+    Window21().SetAvoidTrail(false);
+    Run("30", state);
+    auto expected = std::make_unique<LatticeWalk>();
+    expected->BeginRun();
+    const std::vector<int32_t> directions = Directions(state, 29);
+    for (int32_t i = 0; i < 29; ++i)
+        expected->Step(i + 2, directions[static_cast<size_t>(i)]);
+    EXPECT_EQ(Window21().Walk().Position, expected->Position);
+    EXPECT_FALSE(Window21().Trapped()->isVisible());
+}
+
+TEST_F(Window21Test, TheChoiceOfTheWalkerIsKeptInTheSettingsAndFixedDuringAWalk) {
+    StartWith();
+    EXPECT_FALSE(Window21().AvoidTrailBox()->isChecked());
+    EXPECT_EQ(Window21().AvoidTrailBox()->text(), "meidet seine Spur");
+    Window21().SetAvoidTrail(true);
+    EXPECT_TRUE(folder.Read("VYK.ini").contains("[F21]\r\nAvoidTrail=1\r\n"));
+    bool enabledWhileRunning = true;
+    AtStepCount(3, [&] { enabledWhileRunning = Window21().AvoidTrailBox()->isEnabled(); });
+    Run("20", 5);
+    EXPECT_FALSE(enabledWhileRunning);
+    EXPECT_TRUE(Window21().AvoidTrailBox()->isEnabled());
+    main.reset();
+    StartWith();
+    EXPECT_TRUE(Window21().AvoidTrailBox()->isChecked());
+    main.reset();
+    StartWith("AvoidTrail=0\r\n");
+    EXPECT_FALSE(Window21().AvoidTrailBox()->isChecked());
+}
+
+TEST_F(Window21Test, TheTrappedTextFollowsTheLanguage) {
+    AddShippedEnglishFile();
+    StartWith();
+    Window21().SetAvoidTrail(true);
+    const uint32_t state = 2026;
+    Run("100000", state);
+    ChooseLanguage("English");
+    EXPECT_EQ(TrappedText(), QString("trapped after %1 steps").arg(TrappedAfter(state).first));
+    EXPECT_EQ(Window21().AvoidTrailBox()->text(), "avoids its trail");
 }
 
 // Beyond the trail's room the disc and the end line show the real position.
