@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <filesystem>
+
 #include "scalingcore/NonReversingWalk.h"
 #include "scalingcore/PivotChain.h"
+#include "scalingcore/ScalingBatch.h"
+#include "scalingcore/TempFile.h"
 
 namespace vyk {
 namespace {
@@ -26,6 +31,24 @@ void BM_NonReversingWalk(benchmark::State& state) {
         benchmark::DoNotOptimize(NonReversingWalk(generator, 3, 1000000, 1));
 }
 BENCHMARK(BM_NonReversingWalk)->Unit(benchmark::kMillisecond);
+
+// A whole batch run of self-avoiding points on two threads, as
+// `--batch scaling --model self-avoiding --dimension 3 --walks 20 --max 10000 --points 100`.
+void BM_SelfAvoidingBatch(benchmark::State& state) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vyk-bench-saw.dat";
+    ScalingInputs inputs{3, 1, 20, 10000};
+    inputs.model = WalkModel::SelfAvoiding;
+    const std::atomic<bool> stop{false};
+    for (auto _ : state) {
+        RandomGenerator generator;
+        generator.SetState(1);
+        WriteTempHeader(file, inputs.dimension, {"Dimension:", "Steps", "rms"}, inputs.model);
+        RunScalingBatch(inputs, 100, generator, 2, file, {"Dimension:", "Steps", "rms"}, stop,
+                        [](int32_t) {});
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SelfAvoidingBatch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vyk
