@@ -477,41 +477,35 @@ void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
 
 void TF_22::Dim_ComboxChange(int index) {
     GuardHandler(this, [&] {
-        switch (Session.ChangeDimension(index + 1)) {
-            case ScalingSession::Outcome::Kept:
-                // The selector shows the dimension of the data that stay.
-                Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
-                return;
-            case ScalingSession::Outcome::Cleared:
-                ShowClearedData();
-                TheProgram->IniFile->WriteInteger(kSection, "Dimension", Session.Dimension());
-                break;
-            case ScalingSession::Outcome::Unchanged:
-            case ScalingSession::Outcome::NotOwner:
-                break;
-        }
-        LoadTempData();
-        GraphUpdateValues();
+        TakeDataSetChoice(Session.ChangeDimension(index + 1), [this] {
+            TheProgram->IniFile->WriteInteger(kSection, "Dimension", Session.Dimension());
+        });
     });
 }
 
 void TF_22::Model_ComboxChange(int index) {
     GuardHandler(this, [&] {
-        switch (Session.ChangeModel(kWalkModels[index])) {
-            case ScalingSession::Outcome::Kept:
-                Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
-                return;
-            case ScalingSession::Outcome::Cleared:
-                ShowClearedData();
-                WriteModelSetting();
-                break;
-            case ScalingSession::Outcome::Unchanged:
-            case ScalingSession::Outcome::NotOwner:
-                break;
-        }
-        LoadTempData();
-        GraphUpdateValues();
+        TakeDataSetChoice(Session.ChangeModel(kWalkModels[index]), [this] { WriteModelSetting(); });
     });
+}
+
+void TF_22::TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting) {
+    switch (outcome) {
+        case ScalingSession::Outcome::Kept:
+            // The selectors show the dimension and model of the data that stay.
+            Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
+            Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
+            return;
+        case ScalingSession::Outcome::Cleared:
+            ShowClearedData();
+            writeSetting();
+            break;
+        case ScalingSession::Outcome::Unchanged:
+        case ScalingSession::Outcome::NotOwner:
+            break;
+    }
+    LoadTempData();
+    GraphUpdateValues();
 }
 
 void TF_22::WriteModelSetting() {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -162,6 +163,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
     // The displays of a data set the session has cleared.
     void ShowClearedData();
+    // A dimension or model chosen: the data set cleared for it, or kept with the selectors set
+    // back; writeSetting keeps a choice that cleared the data set.
+    void TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting);
     // A step width other than the data set's, typed or taken at Start: the data set is cleared
     // when it may be, else the field shows the data set's width again.
     void TakeStepWidth();
