@@ -16,7 +16,7 @@ namespace vyk {
 
 ChartSettings TF_22::StandardLook(int32_t maxSteps, int32_t width) const {
     return StandardChartSettings(chartTexts_, maxSteps, Re_Graph->ManualXAxisLine, Re_Graph->ManualYAxisLine,
-                                 width);
+                                 width, Session.Model(), Session.Dimension());
 }
 
 ChartSettings TF_22::StandardLook() {

@@ -56,8 +56,14 @@ void CopyChartProperties(const ChartSettings& source, ChartSettings& target) {
     ForEachChartSetting(source, target, [](std::string_view, const auto& from, auto& to) { to = from; });
 }
 
+namespace {
+
+constexpr double kModelHeadroom = 0.2;
+
+}  // namespace
+
 ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
-                                    double yAxisLine, int32_t stepWidth) {
+                                    double yAxisLine, int32_t stepWidth, WalkModel model, int32_t dimension) {
     ChartSettings s;
     s.MainTitle = texts.MainTitle;
     s.SubTitle.clear();
@@ -70,6 +76,9 @@ ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, d
         s.ManualMaxX = std::log10(static_cast<double>(maxSteps));
         // R_rms grows as the step width times the square root of N.
         s.ManualMaxY = s.ManualMaxX / 2 + (stepWidth > 1 ? std::log10(static_cast<double>(stepWidth)) : 0.0);
+        // Room for a prefactor up to about 1.6 (the non-reversing walk's is √2 in the plane).
+        if (model != WalkModel::Random)
+            s.ManualMaxY += (ModelExponent(model, dimension) - 0.5) * s.ManualMaxX + kModelHeadroom;
     } else {
         s.ManualMaxX = 1.0;
         s.ManualMaxY = 1.0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "scalingcore/WalkModel.h"
+
 namespace vyk {
 
 // The chart of window 2.2 keeps what a user may customise in this one plain record. Its
@@ -124,9 +126,12 @@ struct ChartTexts {
 
 // The chart's standard look: a log-log chart of the walks of up to maxSteps steps, whose x axis
 // runs from -0.01 to log10 maxSteps and y axis to half of that plus log10 of a step width above 1
-// (both to 1 below one step), with ticks spaced as the chart's lines.
+// (both to 1 below one step), with ticks spaced as the chart's lines. The chains of the other walk
+// models grow faster: their y axis runs to their exponent of log10 maxSteps and a little more for
+// their larger prefactor.
 ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
-                                    double yAxisLine, int32_t stepWidth = 1);
+                                    double yAxisLine, int32_t stepWidth = 1,
+                                    WalkModel model = WalkModel::Random, int32_t dimension = 3);
 
 template <typename Source, typename Target, typename Visit>
 void ForEachChartSetting(Source& s, Target& t, Visit&& visit) {

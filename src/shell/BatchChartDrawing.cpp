@@ -56,8 +56,9 @@ void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
     chart.resize(kScalingChartSize);
     const ChartTexts chartTexts{texts("F22", "MTitle"), texts("F22", "XLabel"), texts("F22", "YLabel"),
                                 texts("F22", "DataSet1Label"), texts("F22", "DataSet2Label")};
-    const ChartSettings look = StandardChartSettings(chartTexts, run.maxSteps, chart.ManualXAxisLine,
-                                                     chart.ManualYAxisLine, run.stepWidth);
+    const ChartSettings look =
+        StandardChartSettings(chartTexts, run.maxSteps, chart.ManualXAxisLine, chart.ManualYAxisLine,
+                              run.stepWidth, run.model, run.dimension);
     chart.ApplyLook(look);
     chart.SetSubsetPoints(0, data->LogSteps.Values().first(count), data->LogRms.Values().first(count));
 

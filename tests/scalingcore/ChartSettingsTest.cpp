@@ -43,6 +43,22 @@ TEST(ChartSettingsTest, TheYAxisHoldsTheLogarithmOfAStepWidthAboveOne) {
     EXPECT_DOUBLE_EQ(StandardChartSettings(kTexts, 0, 25, 9, 25).ManualMaxY, 1);
 }
 
+// Chains that grow faster than √N keep their longest points inside the chart: the model's exponent
+// of log10 N and a little room for a prefactor above 1.
+TEST(ChartSettingsTest, TheYAxisOfAnotherModelRisesWithItsExponent) {
+    struct Case {
+        WalkModel model;
+        int32_t dimension;
+        double maxY;
+    };
+    for (const Case c : {Case{WalkModel::Random, 2, 2}, Case{WalkModel::NonReversing, 2, 2.2},
+                         Case{WalkModel::NonReversing, 1, 4.2}, Case{WalkModel::SelfAvoiding, 2, 3.2},
+                         Case{WalkModel::SelfAvoiding, 3, 0.5876 * 4 + 0.2}})
+        EXPECT_DOUBLE_EQ(StandardChartSettings(kTexts, 10000, 25, 9, 1, c.model, c.dimension).ManualMaxY,
+                         c.maxY)
+            << ModelName(c.model) << " " << c.dimension;
+}
+
 TEST(ChartSettingsTest, StandardLookTakesTextsAndLineSpacings) {
     const ChartSettings s = StandardChartSettings(kTexts, 1000, 25, 9);
     EXPECT_EQ(s.MainTitle, "Titel");
