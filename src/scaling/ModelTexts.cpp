@@ -5,6 +5,19 @@
 
 namespace vyk {
 
+namespace {
+
+QString InUserForm(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace('.', QString::fromStdString(UserDecimalSeparator()));
+}
+
+}  // namespace
+
+ModelLawTexts ModelLawTexts::OfLanguage() {
+    return {ExtraText("FitFromHalf"), ExtraText("FitFromExponent"), ExtraText("TheoryLegendWidth"),
+            ExtraText("TheoryLegendNonReversing"), ExtraText("TheoryLegendExponent")};
+}
+
 QString ExpectedExponentText(WalkModel model, int dimension) {
     const double exponent = ModelExponent(model, dimension);
     if (exponent == 0.5)
@@ -13,29 +26,27 @@ QString ExpectedExponentText(WalkModel model, int dimension) {
         return QStringLiteral("\u00BE");
     if (exponent == 1)
         return QStringLiteral("1");
-    return QString::number(exponent, 'f', 4).replace('.', QString::fromStdString(UserDecimalSeparator()));
+    return InUserForm(exponent, 4);
 }
 
-QString FromExpectedText(WalkModel model, int dimension, const QString& sigmas) {
+QString ModelLawTexts::FromExpected(WalkModel model, int dimension, const QString& sigmas) const {
     // The design's own line for ½; the other exponents name themselves.
     if (ModelExponent(model, dimension) == 0.5)
-        return ExtraText("FitFromHalf").arg(sigmas);
-    return ExtraText("FitFromExponent").arg(sigmas, ExpectedExponentText(model, dimension));
+        return fromHalf.arg(sigmas);
+    return fromExponent.arg(sigmas, ExpectedExponentText(model, dimension));
 }
 
-QString TheoryLegend(WalkModel model, int dimension, int32_t width, const TheoryLine& line) {
+QString ModelLawTexts::TheoryLegend(WalkModel model, int dimension, int32_t width,
+                                    const TheoryLine& line) const {
     switch (model) {
         case WalkModel::NonReversing:
-            return ExtraText("TheoryLegendNonReversing").arg(width);
+            return legendNonReversing.arg(width);
         case WalkModel::SelfAvoiding:
-            return ExtraText("TheoryLegendExponent")
-                .arg(ExpectedExponentText(model, dimension),
-                     QString::number(line.prefactor, 'f', 4)
-                         .replace('.', QString::fromStdString(UserDecimalSeparator())));
+            return legendExponent.arg(ExpectedExponentText(model, dimension), InUserForm(line.prefactor, 4));
         case WalkModel::Random:
             break;
     }
-    return ExtraText("TheoryLegendWidth").arg(width);
+    return legendWidth.arg(width);
 }
 
 }  // namespace vyk

@@ -8,14 +8,21 @@
 
 namespace vyk {
 
-// The texts that name a walk model, in the language of the moment: shared by window 2.2 and the
-// charts the batch draws.
+// The texts that name a walk model's law, shared by window 2.2 and the charts the batch draws;
+// read once for a language, since a point's display would otherwise read the language file.
+struct ModelLawTexts {
+    QString fromHalf, fromExponent, legendWidth, legendNonReversing, legendExponent;
+
+    // The texts of the language of the moment.
+    static ModelLawTexts OfLanguage();
+
+    // "(… σ von ½)" and its kin: the fit's distance from the model's exponent.
+    QString FromExpected(WalkModel model, int dimension, const QString& sigmas) const;
+    // The theory line's legend entry: the law it draws and its width or prefactor.
+    QString TheoryLegend(WalkModel model, int dimension, int32_t width, const TheoryLine& line) const;
+};
 
 // The model's exponent as the fit line compares with it: ½, ¾, 1 or 0.5876 in the user's form.
 QString ExpectedExponentText(WalkModel model, int dimension);
-// "(… σ von ½)" and its kin: the fit's distance from the model's exponent.
-QString FromExpectedText(WalkModel model, int dimension, const QString& sigmas);
-// The theory line's legend entry: the law it draws and its width or prefactor.
-QString TheoryLegend(WalkModel model, int dimension, int32_t width, const TheoryLine& line);
 
 }  // namespace vyk

@@ -17,6 +17,7 @@
 
 #include "chart/ChartLook.h"
 #include "fit/FitLineWeighted.h"
+#include "scaling/ModelTexts.h"
 #include "scalingcore/ChartSettings.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
@@ -234,6 +235,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
     QString fitExponent_, fitPrefactor_, fitNoUncertainty_;
+    ModelLawTexts modelTexts_;
     struct RunInputs {
         int32_t stepWidth = 1;
         int32_t walks = 10;

@@ -30,6 +30,7 @@ void TF_22::ApplyFitExtrasLanguage() {
                                             {&TF_22::fitNoUncertainty_, "FitNoUncertainty"}};
     ApplyKeptTexts<TF_22>(*this, texts, ExtraText);
     TheoryLineAction->setText(ExtraText("FitTheoryLine"));
+    modelTexts_ = ModelLawTexts::OfLanguage();
     ApplyModelLanguage();
 }
 
@@ -52,8 +53,8 @@ void TF_22::ShowFitUncertainty(const FitLine& fit) {
                                               QString::fromStdString(numbers.exponent.error));
     QString text = exponent;
     if (!numbers.sigmasFromExpected.empty())
-        text += ' ' + FromExpectedText(Session.Model(), Session.Dimension(),
-                                       QString::fromStdString(numbers.sigmasFromExpected));
+        text += ' ' + modelTexts_.FromExpected(Session.Model(), Session.Dimension(),
+                                               QString::fromStdString(numbers.sigmasFromExpected));
     text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
                                      QString::fromStdString(numbers.prefactor.error));
     SetLabelText(Label_FitUncertainty, text);
@@ -91,7 +92,7 @@ void TF_22::ShowTheoryLine(const ChartSettings& look) {
     const TheoryLine line =
         ModelTheoryLine(Session.Model(), Session.Dimension(), width, look.ManualMinX, look.ManualMaxX,
                         data.LogSteps.Values().first(count), data.LogRms.Values().first(count));
-    Re_Graph->SetTheoryLine(TheoryLegend(Session.Model(), Session.Dimension(), width, line), line,
+    Re_Graph->SetTheoryLine(modelTexts_.TheoryLegend(Session.Model(), Session.Dimension(), width, line), line,
                             TheoryLineAction->isChecked());
 }
 

@@ -75,7 +75,8 @@ void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
     const TheoryLine line =
         ModelTheoryLine(run.model, run.dimension, run.stepWidth, look.ManualMinX, look.ManualMaxX,
                         data->LogSteps.Values().first(count), data->LogRms.Values().first(count));
-    chart.SetTheoryLine(TheoryLegend(run.model, run.dimension, run.stepWidth, line), line);
+    chart.SetTheoryLine(
+        ModelLawTexts::OfLanguage().TheoryLegend(run.model, run.dimension, run.stepWidth, line), line);
     if (fit.errors) {
         const FitUncertainty numbers =
             FitUncertaintyNumbers(fit, UserDecimalSeparator(), ModelExponent(run.model, run.dimension));
