@@ -1,5 +1,6 @@
 #include "scalingcore/LineReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +11,14 @@ namespace vyk {
 namespace {
 
 constexpr size_t kChunkSize = 1 << 16;
+
+// The first CR or LF at or after `from`, or npos. find_first_of calls memchr once for every
+// byte to test it against the set of two; this loop reads a line in a fraction of that.
+size_t FindLineEnd(std::string_view text, size_t from) {
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                  [](char c) { return c == '\n' || c == '\r'; });
+    return end == text.end() ? std::string_view::npos : static_cast<size_t>(end - text.begin());
+}
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
     throw IoError("Cannot read file \"" + path.string() + "\": " + std::strerror(error));
@@ -59,7 +68,7 @@ bool LineReader::Next(std::string_view& line) {
         return false;
     size_t scan = position_;
     while (true) {
-        const size_t end = buffer_.find_first_of("\r\n", scan);
+        const size_t end = FindLineEnd(buffer_, scan);
         if (end != std::string::npos && end - position_ <= kMaxLineLength) {
             // A CR at the end of the buffer may be the first half of CR LF.
             if (buffer_[end] == '\r' && end + 1 == buffer_.size() && !atEnd_) {
