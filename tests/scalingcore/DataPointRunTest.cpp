@@ -8,17 +8,13 @@
 
 #include "core/RandomGenerator.h"
 #include "scalingcore/DataPoint.h"
+#include "support/SeededGenerator.h"
 
 namespace vyk {
 namespace {
 
-const std::atomic<bool> kNeverStopped{false};
-
-RandomGenerator Seeded(uint32_t state) {
-    RandomGenerator generator;
-    generator.SetState(state);
-    return generator;
-}
+using test::kNeverStopped;
+using test::Seeded;
 
 struct RunCase {
     const char* name;

@@ -7,9 +7,12 @@
 
 #include "core/Errors.h"
 #include "scalingcore/TempFile.h"
+#include "support/SeededGenerator.h"
 
 namespace vyk {
 namespace {
+
+using test::Seeded;
 
 // Counts the hand-overs and leaves the inputs as they are.
 struct Recorder {
@@ -24,12 +27,6 @@ struct Recorder {
 };
 
 void Ignore(PointEvent, int32_t, PointInputs&) {}
-
-RandomGenerator Seeded(uint32_t state) {
-    RandomGenerator generator;
-    generator.SetState(state);
-    return generator;
-}
 
 // A state whose first Random(1001) gives 1000, so the point's N is the maximum.
 uint32_t StateForTheLongestWalk() {

@@ -11,11 +11,12 @@
 #include "scalingcore/DataPointRun.h"
 #include "scalingcore/LatticeWalks.h"
 #include "scalingcore/PointWalks.h"
+#include "support/SeededGenerator.h"
 
 namespace vyk {
 namespace {
 
-const std::atomic<bool> kNeverStopped{false};
+using test::kNeverStopped;
 
 TEST(PointWalksTest, DiscardedWalksAreReplacedAsInTheWindow) {
     // Walks of 10^6 steps of width 50 on a line: a share of them is discarded.

@@ -15,17 +15,10 @@
 #include "scalingcore/ScalingBatch.h"
 #include "scalingcore/TempFile.h"
 #include "scalingcore/WalkModel.h"
+#include "support/SeededGenerator.h"
 
 namespace vyk::test {
 namespace {
-
-const std::atomic<bool> kNeverStopped{false};
-
-RandomGenerator Seeded(uint32_t state) {
-    RandomGenerator generator;
-    generator.SetState(state);
-    return generator;
-}
 
 TEST(WalkModelTest, EveryModelIsFoundByItsNameAndNoOtherNameIsOne) {
     for (WalkModel model : kWalkModels)
