@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "chart/ChartRender.h"
+#include "uikit/HelpKey.h"
 
 namespace vyk {
 
@@ -15,6 +16,7 @@ ChartMaximizedView::ChartMaximizedView(QCustomPlot* chart)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 150);
     connect(chart, &QCustomPlot::afterReplot, this, &ChartMaximizedView::ChartRedrawn);
+    InstallHelpKey(this);
 }
 
 void ChartMaximizedView::ChartRedrawn() {

@@ -13,6 +13,7 @@
 #include "uikit/ExtraTexts.h"
 #include "uikit/FormLayout.h"
 #include "uikit/HandlerGuard.h"
+#include "uikit/HelpKey.h"
 #include "uikit/ProgramServices.h"
 #include "uikit/UserNumbers.h"
 #include "uikit/WindowPlacement.h"
@@ -72,6 +73,7 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
         auto* key = new QShortcut(Qt::Key_F9, window, nullptr, nullptr, Qt::WindowShortcut);
         connect(key, &QShortcut::activated, this, &ChartPane::Toggle);
     }
+    InstallHelpKey(this);
     saveSize_.setSingleShot(true);
     saveSize_.setInterval(400);
     connect(&saveSize_, &QTimer::timeout, this, &ChartPane::SaveSize);

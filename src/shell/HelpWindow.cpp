@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +52,9 @@ HelpWindow::HelpWindow(QWidget* owner, QString helpFolder)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
     resize(kHelpSize);
+    // Closed from the keyboard as a dialog or a browser's tab is.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     // A page reached by a link is the one a change of language shows anew.
     connect(Browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
         if (const QString page = QFileInfo(url.path()).completeBaseName(); !page.isEmpty())

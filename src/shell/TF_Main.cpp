@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 
 #include "core/GermanTexts.h"
 #include "core/MessageTexts.h"
@@ -21,6 +21,7 @@
 #include "uikit/ExperimentWindow.h"
 #include "uikit/FormLayout.h"
 #include "uikit/HandlerGuard.h"
+#include "uikit/HelpKey.h"
 #include "uikit/Platform.h"
 
 namespace vyk {
@@ -68,11 +69,11 @@ void TF_Main::FormCreate(const QLocale& desktopLocale) {
     ApplyMainLanguage();
     for (ExperimentWindowFactory create : ExperimentWindowFactories())
         experimentWindows_.push_back(create ? create(this) : nullptr);
-    InstallHelpKey(this, "index");
+    SetHelpPage(this, "index");
     const char* const pages[] = {"window10", "window11", "window12", "window13", "window21", "window22"};
     for (size_t i = 0; i < experimentWindows_.size(); ++i)
         if (experimentWindows_[i])
-            InstallHelpKey(experimentWindows_[i], pages[i]);
+            SetHelpPage(experimentWindows_[i], pages[i]);
     DeleteTempFile = false;
     Generator().SeedFromClock();
 }
@@ -103,9 +104,19 @@ void TF_Main::KeepLanguage(int32_t id) {
         GuardHandler(nullptr, [&] { IniFile->WriteInteger(kSection, "Language", id); });
 }
 
-void TF_Main::InstallHelpKey(QWidget* window, const QString& page) {
-    auto* key = new QShortcut(QKeySequence::HelpContents, window);
-    connect(key, &QShortcut::activated, this, [this, page] { ShowHelp(page); });
+void TF_Main::SetHelpPage(QWidget* window, const QString& page) {
+    helpPages_.emplace_back(window, page);
+    InstallHelpKey(window);
+}
+
+void TF_Main::ShowHelpFor(const QWidget* window) {
+    // A chart's pane belongs to its experiment window, a maximised chart to the chart's window.
+    for (const QWidget* owner = window; owner; owner = owner->parentWidget()) {
+        const auto found = std::find_if(helpPages_.begin(), helpPages_.end(),
+                                        [owner](const auto& entry) { return entry.first == owner; });
+        if (found != helpPages_.end())
+            return ShowHelp(found->second);
+    }
 }
 
 void TF_Main::ShowHelp(const QString& page) {

@@ -49,6 +49,7 @@ class TF_Main : public QMainWindow, public ProgramServices, private LanguageFile
     // Shows a help page ("index", "window10", ...) in the active language; F1 in every window
     // shows that window's page.
     void ShowHelp(const QString& page);
+    void ShowHelpFor(const QWidget* window) override;
     HelpWindow* Help() const { return help_; }
 
     void miChangeLanguageClick(QAction* sender);
@@ -65,7 +66,7 @@ class TF_Main : public QMainWindow, public ProgramServices, private LanguageFile
     // Writes the ID of the active language as the start-up language of the settings file; a
     // settings file that cannot be written is reported, and the language stays active.
     void KeepLanguage(int32_t id);
-    void InstallHelpKey(QWidget* window, const QString& page);
+    void SetHelpPage(QWidget* window, const QString& page);
     void FormResize();
     // The program's end: asks the showing windows first (window 2.2 may offer to save); when one
     // of them keeps working, nothing ends and false comes back. Otherwise every run stops, the
@@ -87,6 +88,8 @@ class TF_Main : public QMainWindow, public ProgramServices, private LanguageFile
     LanguageFiles languages_;
     QtTranslations qtTranslations_;
     HelpWindow* help_ = nullptr;
+    // The windows that have a help page of their own, with it.
+    std::vector<std::pair<const QWidget*, QString>> helpPages_;
     std::vector<ExperimentWindow*> experimentWindows_;
     bool closing_ = false;
     bool closed_ = false;

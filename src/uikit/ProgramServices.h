@@ -11,6 +11,8 @@
 #include "core/IniFile.h"
 #include "core/RandomGenerator.h"
 
+class QWidget;
+
 namespace vyk {
 
 // What the windows and their charts need of the program that holds them: its folder, settings
@@ -28,6 +30,8 @@ class ProgramServices {
                                    std::string_view defaultValue) const = 0;
     // The language files of the program folder.
     virtual const std::vector<std::string>& LangFileNames() const = 0;
+    // Shows the help page of the window, or of the nearest window that it belongs to.
+    virtual void ShowHelpFor(const QWidget* window) = 0;
 
     RandomGenerator& Generator() { return generator_; }
 

@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <algorithm>
 
+#include "chart/ChartInteraction.h"
+#include "chart/ChartPane.h"
 #include "shell/HelpWindow.h"
 #include "support/ProgramFixture.h"
 #include "uikit/ExperimentWindow.h"
@@ -60,6 +62,45 @@ TEST_F(HelpTest, F1ShowsThePageOfEachWindowInTheActiveLanguage) {
                 << main->Help()->windowTitle().toStdString();
             EXPECT_GT(main->Help()->Browser->toPlainText().size(), 1000) << page.toStdString();
         }
+    }
+}
+
+// A chart's pane and a maximised chart are windows of their own: F1 there shows the page of
+// the window the chart belongs to.
+TEST_F(HelpTest, F1InAChartShowsThePageOfItsWindow) {
+    for (const size_t i : {0, 1, 2, 3, 5}) {
+        ExperimentWindow* window = main->ExperimentWindows()[i];
+        const QString page = kWindowPages[static_cast<qsizetype>(i) + 1];
+        window->ShowAndRaise();
+        auto* interaction = window->findChild<ChartInteraction*>();
+        ASSERT_NE(interaction, nullptr) << page.toStdString();
+        std::vector<std::pair<const char*, QWidget*>> chartWindows;
+        // Windows 1.0 to 1.3 draw in a pane of their own; 2.2 draws in itself.
+        if (auto* pane = dynamic_cast<ChartPane*>(static_cast<QWidget*>(interaction->parent())->window())) {
+            pane->SetOpen(true);
+            chartWindows.emplace_back("pane", pane);
+        }
+        interaction->Maximize();
+        chartWindows.emplace_back("maximised", interaction->MaximizedView());
+        for (const auto& [kind, chartWindow] : chartWindows) {
+            if (main->Help())
+                main->Help()->close();
+            EXPECT_TRUE(PressF1(chartWindow).endsWith("/de/" + page + ".html"))
+                << page.toStdString() << ", " << kind;
+        }
+        interaction->MaximizedView()->close();
+        window->close();
+    }
+}
+
+TEST_F(HelpTest, EscapeAndCtrlWCloseTheHelpWindow) {
+    for (const auto& [name, key, modifiers] : {std::tuple{"Esc", Qt::Key_Escape, Qt::KeyboardModifiers()},
+                                               {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}}) {
+        ASSERT_FALSE(PressF1(main.get()).isEmpty());
+        HelpWindow* help = main->Help();
+        QApplication::setActiveWindow(help);
+        QTest::keyClick(help->Browser, key, modifiers);
+        EXPECT_FALSE(help->isVisible()) << name;
     }
 }
 
