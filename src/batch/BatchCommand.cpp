@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "batch/BatchChart.h"
+#include "batch/ForeignArguments.h"
 #include "core/ChartFileFormat.h"
 #include "core/Errors.h"
 #include "core/Files.h"
@@ -110,11 +111,15 @@ void RefuseRepeatedOptions(const QCommandLineParser& parser, const QList<QComman
             throw BadArguments(MessageText("BatchRepeated", {Name(option)}));
 }
 
-int64_t RequiredNumber(const QCommandLineParser& parser, const QCommandLineOption& option, const char* mode,
-                       int64_t low, int64_t high) {
-    if (!parser.isSet(option))
-        throw BadArguments(MessageText("BatchNeedsOption", {mode, Name(option)}));
-    return NumberOption(parser, option, low, high);
+// Every option the mode needs and was not given, named in one line, so that one more try runs.
+void RequireOptions(const QCommandLineParser& parser,
+                    std::initializer_list<const QCommandLineOption*> options, const char* mode) {
+    std::string missing;
+    for (const QCommandLineOption* option : options)
+        if (!parser.isSet(*option))
+            missing += (missing.empty() ? "--" : ", --") + Name(*option);
+    if (!missing.empty())
+        throw BadArguments(MessageText("BatchNeedsOptions", {mode, missing}));
 }
 
 WalkModel ModelOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
@@ -285,15 +290,15 @@ BatchTexts TextsOf(const ProgramTexts& texts) {
 int RunScaling(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
                const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.steps}, "scaling");
+    RequireOptions(parser, {&o.dimension, &o.width, &o.walks, &o.max, &o.points}, "scaling");
     ScalingInputs inputs;
-    inputs.dimension = static_cast<int32_t>(RequiredNumber(parser, o.dimension, "scaling", 1, 4));
+    inputs.dimension = static_cast<int32_t>(NumberOption(parser, o.dimension, 1, 4));
     // A step width of 0 makes no walk: every point would be R_rms = 0, which no fit takes.
-    inputs.stepWidth = static_cast<int32_t>(RequiredNumber(parser, o.width, "scaling", 1, 50));
-    inputs.walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "scaling", 1, 2147483647));
-    inputs.maxSteps = static_cast<int32_t>(RequiredNumber(parser, o.max, "scaling", 1, 2147483647));
+    inputs.stepWidth = static_cast<int32_t>(NumberOption(parser, o.width, 1, 50));
+    inputs.walks = static_cast<int32_t>(NumberOption(parser, o.walks, 1, 2147483647));
+    inputs.maxSteps = static_cast<int32_t>(NumberOption(parser, o.max, 1, 2147483647));
     inputs.model = ModelOption(parser, o.model);
-    const auto points =
-        static_cast<int32_t>(RequiredNumber(parser, o.points, "scaling", 1, DataSet::kMaxPoints));
+    const auto points = static_cast<int32_t>(NumberOption(parser, o.points, 1, DataSet::kMaxPoints));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
@@ -352,9 +357,10 @@ void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& pro
 int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
                  const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.model, &o.points, &o.threads}, "endpoints");
+    RequireOptions(parser, {&o.steps, &o.walks}, "endpoints");
     // Walks of 0 steps end where they begin: a table of zeros says nothing.
-    const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 1, 2147483647));
-    const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
+    const auto steps = static_cast<int32_t>(NumberOption(parser, o.steps, 1, 2147483647));
+    const auto walks = static_cast<int32_t>(NumberOption(parser, o.walks, 1, 2147483647));
     RefuseEndPointsBeyondMemory(steps, walks);
     const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
     std::optional<std::filesystem::path> path;
@@ -381,15 +387,23 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o, const Progr
     return 0;
 }
 
-// What the parser refused, named in the active language: an unknown option, a missing value, or
-// a value given to an option that takes none.
+// What the parser refused, named in the active language: an unknown option (as typed), a missing
+// value, or a value given to an option that takes none.
 std::string ParseError(const QCommandLineParser& parser, const QStringList& arguments,
                        const QList<QCommandLineOption>& options) {
     const auto dashed = [](const QString& name) {
         return (name.size() == 1 ? "-" : "--") + name.toStdString();
     };
-    if (!parser.unknownOptionNames().isEmpty())
+    if (!parser.unknownOptionNames().isEmpty()) {
+        // Qt's own options are the windows': where another is unknown too, that one is named.
+        for (const QString& argument : ForeignArguments(arguments, options)) {
+            if (argument == "--")
+                break;
+            if (argument.startsWith('-'))
+                return MessageText("BatchUnknownOption", {argument.section('=', 0, 0).toStdString()});
+        }
         return MessageText("BatchUnknownOption", {dashed(parser.unknownOptionNames().first())});
+    }
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
         if (!arguments[i].startsWith("--"))
             continue;
@@ -419,10 +433,11 @@ int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
     const ProgramTexts texts;
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "VYK: computer simulation of random walks. Without --batch, --help or "
-        "--version the windows open.");
+        "VYK: computer simulation of random walks. With no option but --scale (and Qt's own) the "
+        "windows open; any other option or argument without --batch is refused (status 2).");
     const Options o;
-    const QList<QCommandLineOption> options{parser.addHelpOption(), parser.addVersionOption()};
+    const QList<QCommandLineOption> options{parser.addHelpOption(), parser.addVersionOption(),
+                                            QCommandLineOption("help-all")};
     parser.addOptions(o.All());
     if (!parser.parse(arguments))
         throw BadArguments(ParseError(parser, arguments, options + o.All()));
@@ -454,21 +469,12 @@ int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
 }  // namespace
 
 bool IsCommandLineRun(int argc, char** argv) {
-    // Every option but --scale, which the windows take; Qt's own options stay theirs.
-    static constexpr std::string_view kOptions[] = {
-        "--batch",     "--help",  "-h",        "--help-all", "--version", "-v",
-        "--dimension", "--width", "--walks",   "--max",      "--model",   "--points",
-        "--steps",     "--seed",  "--threads", "--output",   "--force"};
-    if (AsksForChart(argc, argv))
-        return true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        for (std::string_view option : kOptions)
-            if (argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
-                                       argument[option.size()] == '='))
-                return true;
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // The windows take --scale and Qt's own options; anything else is this command line's to run
+    // or to refuse, without a window and without a display.
+    return !ForeignArguments(arguments, {Options().scale}).isEmpty();
 }
 
 int RunCommandLine(int argc, char** argv, const BatchChartDrawing& drawing) {

@@ -4,8 +4,9 @@
 
 namespace vyk {
 
-// Whether the command line asks for a run without a window, the help or the version: the
-// program then creates no widget and needs no display.
+// Whether the command line asks for anything but the windows: a run without a window, the help,
+// the version, or an argument that the program does not take (refused in one line). The program
+// then creates no widget and needs no display.
 bool IsCommandLineRun(int argc, char** argv);
 
 // vyk --batch scaling|endpoints ..., vyk --help, vyk --version. Returns the exit status: 0 done,

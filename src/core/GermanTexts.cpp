@@ -343,7 +343,6 @@ constexpr LangText kExtras[] = {
     // The batch mode's messages on standard error (its usage text, --help, stays English).
     {"BatchNumber", "--%1 verlangt eine ganze Zahl von %2 bis %3, nicht \"%4\""},
     {"BatchRepeated", "--%1 ist mehr als einmal angegeben"},
-    {"BatchNeedsOption", "--batch %1 braucht --%2"},
     {"BatchNotAnOption", "--%1 ist keine Option von --batch %2"},
     {"BatchScaleOption", "--scale vergrößert die Fenster und ist keine Option von --batch"},
     {"BatchNoMode", "diese Optionen brauchen --batch scaling oder --batch endpoints"},
@@ -365,6 +364,9 @@ constexpr LangText kExtras[] = {
     {"BatchStoppedWalks", "angehalten nach %1 Irrflügen; %2 enthält sie"},
     {"BatchStandardOutput", "die Standardausgabe"},
     {"BatchStandardOutputFailed", "Die Standardausgabe kann nicht geschrieben werden."},
+
+    // The command line names every missing option at once ("--width, --walks").
+    {"BatchNeedsOptions", "--batch %1 braucht %2"},
 };
 
 constexpr std::array<LangSection, 8> kSections = {{

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/BatchCommand.h"
 #include "core/Numbers.h"
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
@@ -365,6 +366,72 @@ TEST_F(BatchTest, BadArgumentsGetOneLineAndStatus2) {
         EXPECT_TRUE(run.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(folder.File("bad.dat")));
+}
+
+// What the windows do not take ends the program before any window, with a display or without
+// one: one line that names what is wrong (every missing option at once), status 2.
+TEST_F(BatchTest, ACommandLineThatIsNotTheWindowsIsRefusedInOneLineBeforeAnyWindow) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"unknown option", {"--bogus"}, "vyk: unbekannte Option --bogus\n"},
+        {"unknown option with a value", {"--bogus=1"}, "vyk: unbekannte Option --bogus\n"},
+        {"unknown letter", {"-x"}, "vyk: unbekannte Option -x\n"},
+        {"unknown beside the scale", {"--scale", "150", "--bogus"}, "vyk: unbekannte Option --bogus\n"},
+        {"unknown beside Qt's own",
+         {"-platform", "offscreen", "--bogus"},
+         "vyk: unbekannte Option --bogus\n"},
+        {"a stray argument", {"stray.dat"}, "vyk: unerwartetes Argument \"stray.dat\"\n"},
+        {"scaling with one option of five",
+         {"--batch", "scaling", "--dimension", "2"},
+         "vyk: --batch scaling braucht --width, --walks, --max, --points\n"},
+        {"scaling without its first and last",
+         {"--batch", "scaling", "--width", "1", "--walks", "2", "--max", "9"},
+         "vyk: --batch scaling braucht --dimension, --points\n"},
+        {"endpoints alone", {"--batch", "endpoints"}, "vyk: --batch endpoints braucht --steps, --walks\n"},
+    };
+    const QProcessEnvironment withoutDisplay = process.processEnvironment();
+    QProcessEnvironment withDisplay = withoutDisplay;
+    withDisplay.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [display, environment] :
+         {std::pair{"without display", withoutDisplay}, {"with display", withDisplay}}) {
+        process.setProcessEnvironment(environment);
+        for (const Case& c : cases) {
+            const std::string trace = std::string(c.name) + ", " + display;
+            // A window that opened would keep the program running.
+            const Outcome run = Vyk(c.arguments, 20000);
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished();
+            }
+            EXPECT_EQ(run.status, 2) << trace;
+            EXPECT_EQ(run.err, c.line) << trace;
+            EXPECT_TRUE(run.out.isEmpty()) << trace;
+        }
+    }
+    for (const char* name : {"VYK.ini", "language.lng", "0_De-de.lng"})
+        EXPECT_FALSE(QFile::exists(folder.File(name))) << name;
+}
+
+// The windows' own arguments: --scale and Qt's options, with their values in either form.
+TEST_F(BatchTest, TheWindowsTakeTheScaleAndQtsOwnOptions) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> windowStarts{
+        {"no argument", {}},
+        {"the scale", {"--scale", "200"}},
+        {"the scale after =", {"--scale=200"}},
+        {"a bad scale, refused by the windows' start", {"--scale", "abc"}},
+        {"Qt's options", {"-platform", "offscreen", "-style=fusion", "-reverse"}},
+        {"Qt's options with values like options", {"--platform", "xcb", "-qwindowtitle", "--bogus"}},
+    };
+    for (auto [name, arguments] : windowStarts) {
+        arguments.insert(arguments.begin(), "vyk");
+        EXPECT_FALSE(
+            IsCommandLineRun(static_cast<int>(arguments.size()), const_cast<char**>(arguments.data())))
+            << name;
+    }
 }
 
 // A leading zero is no sign of octal: 010 is ten, for the width as for the seed.
