@@ -65,6 +65,9 @@ struct Options {
     QCommandLineOption max{"max", "scaling: longest walk length N.", "N"};
     QCommandLineOption model{"model", "scaling: random (default), non-reversing or self-avoiding.", "MODEL"};
     QCommandLineOption points{"points", "scaling: data points to make, 1 to 49999.", "P"};
+    QCommandLineOption fitFrom{
+        "fit-from", "scaling: the fit takes the points of N steps or more (default: 1 random, 100 others).",
+        "N"};
     QCommandLineOption steps{"steps", "endpoints: steps of every walk, at least 1.", "N"};
     QCommandLineOption seed{"seed", "State of the generator at the start (default: from the clock).", "X"};
     QCommandLineOption threads{"threads", "scaling: threads (default: every core).", "T"};
@@ -79,7 +82,7 @@ struct Options {
                              "PERCENT"};
 
     QList<QCommandLineOption> All() const {
-        return {batch, dimension, width,   walks,  max,   model, points,
+        return {batch, dimension, width,   walks,  max,   model, points, fitFrom,
                 steps, seed,      threads, output, chart, force, scale};
     }
 };
@@ -294,6 +297,9 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     inputs.model = ModelOption(parser, o.model);
     const auto points =
         static_cast<int32_t>(RequiredNumber(parser, o.points, "scaling", 1, DataSet::kMaxPoints));
+    const auto fitFrom =
+        static_cast<int32_t>(parser.isSet(o.fitFrom) ? NumberOption(parser, o.fitFrom, 1, 2147483647)
+                                                     : DefaultFitFrom(inputs.model));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
@@ -320,10 +326,10 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
             writeFailure = error.what();
         }
     }
-    std::fputs(ScalingFitReport(path, seed, inputs.model).c_str(), stdout);
+    std::fputs(ScalingFitReport(path, seed, inputs.model, fitFrom).c_str(), stdout);
     std::fflush(stdout);
     if (chart)
-        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model},
+        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model, fitFrom},
                         TextsOf(texts), *chart);
     if (writeFailure)
         PrintError(*writeFailure);
@@ -351,7 +357,8 @@ void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& pro
 
 int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
                  const BatchChartDrawing& drawing) {
-    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.model, &o.points, &o.threads}, "endpoints");
+    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.model, &o.points, &o.fitFrom, &o.threads},
+                  "endpoints");
     // Walks of 0 steps end where they begin: a table of zeros says nothing.
     const auto steps = static_cast<int32_t>(RequiredNumber(parser, o.steps, "endpoints", 1, 2147483647));
     const auto walks = static_cast<int32_t>(RequiredNumber(parser, o.walks, "endpoints", 1, 2147483647));
@@ -456,9 +463,9 @@ int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
 bool IsCommandLineRun(int argc, char** argv) {
     // Every option but --scale, which the windows take; Qt's own options stay theirs.
     static constexpr std::string_view kOptions[] = {
-        "--batch",     "--help",  "-h",        "--help-all", "--version", "-v",
-        "--dimension", "--width", "--walks",   "--max",      "--model",   "--points",
-        "--steps",     "--seed",  "--threads", "--output",   "--force"};
+        "--batch",     "--help",  "-h",      "--help-all", "--version", "-v",
+        "--dimension", "--width", "--walks", "--max",      "--model",   "--points",
+        "--fit-from",  "--steps", "--seed",  "--threads",  "--output",  "--force"};
     if (AsksForChart(argc, argv))
         return true;
     for (int i = 1; i < argc; ++i) {

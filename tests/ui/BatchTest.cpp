@@ -117,7 +117,9 @@ TEST_F(BatchTest, AModelNamesItselfAndGivesTheSameBytesForAnyThreadCount) {
         EXPECT_EQ(files[1], files[0]) << model;
         EXPECT_EQ(runs[1].out, runs[0].out) << model;
         EXPECT_TRUE(files[0].startsWith(QByteArray("Dimension:\t2\t") + model + "\r\n")) << model;
-        EXPECT_TRUE(runs[0].out.endsWith(QByteArray("seed\t17\nmodel\t") + model + "\n")) << model;
+        EXPECT_TRUE(
+            runs[0].out.contains(QByteArray("seed\t17\nmodel\t") + model + "\nfit-from\t100\nfitted\t"))
+            << model;
     }
 }
 

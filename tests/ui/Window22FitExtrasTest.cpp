@@ -65,8 +65,9 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     const FitUncertainty u = FitUncertaintyNumbers(fit, separator);
     const QString exponent =
         QString::fromStdString("\u03BD = " + u.exponent.value + " \u00B1 " + u.exponent.error);
+    // The line says that its error is the statistical one; the legend keeps it short.
     EXPECT_EQ(Window22().UncertaintyText(),
-              exponent + QString::fromStdString(" (" + u.sigmasFromExpected +
+              exponent + QString::fromStdString(" statistisch (" + u.sigmasFromExpected +
                                                 " \u03C3 von \u00BD)\n\u03BB = " + u.prefactor.value +
                                                 " \u00B1 " + u.prefactor.error));
     EXPECT_EQ(Window22().Chart()->Subset(1)->name(), "Fit (" + exponent + ")");
@@ -80,6 +81,11 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     Window22().Copy();
     EXPECT_TRUE(platform->clipboard.startsWith("lamda\t" + Window22().PrefactorText() + "\nn\u00FC\t" +
                                                Window22().ExponentText() + "\nDimension:\t3\n"));
+    // After the design's lines: the errors as the line under the fit rounds them, and the fit's range.
+    EXPECT_TRUE(platform->clipboard.endsWith(QString::fromStdString("\n\u00B1 lamda\t" + u.prefactor.error +
+                                                                    "\n\u00B1 n\u00FC\t" + u.exponent.error +
+                                                                    "\nFit ab N\t1\n")))
+        << platform->clipboard.toStdString();
 }
 
 TEST_F(FitExtrasTest, TwoPointsShowThatThereIsNoUncertainty) {
