@@ -174,7 +174,7 @@ void BM_ReadBackPoint(benchmark::State& state) {
         state.ResumeTiming();
         AppendDataLine(file.Path(), 1000, 31.25L, 3, FileTexts{"Dimension:", "Schritte", "rms-Verschiebung"});
         readBack.LoadTempData(file.Path(), *data, range);
-        benchmark::DoNotOptimize(readBack.ComputeFit(FitMethod::LinRegression, *data, 3));
+        benchmark::DoNotOptimize(readBack.ComputeFit(FitMethod::LinRegression, *data, 3, 1));
     }
 }
 BENCHMARK(BM_ReadBackPoint)->Arg(0)->Arg(49998)->Unit(benchmark::kMicrosecond);

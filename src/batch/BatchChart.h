@@ -26,6 +26,7 @@ struct ScalingChartRun {
     int32_t stepWidth = 1;
     int32_t maxSteps = 1;
     WalkModel model = WalkModel::Random;
+    int32_t fitFrom = 1;
 };
 
 // Window 1.1's histogram of the end points of an endpoints run.

@@ -66,6 +66,9 @@ struct Options {
     QCommandLineOption max{"max", "scaling: longest walk length N.", "N"};
     QCommandLineOption model{"model", "scaling: random (default), non-reversing or self-avoiding.", "MODEL"};
     QCommandLineOption points{"points", "scaling: data points to make, 1 to 49999.", "P"};
+    QCommandLineOption fitFrom{
+        "fit-from", "scaling: the fit takes the points of N steps or more (default: 1 random, 100 others).",
+        "N"};
     QCommandLineOption steps{"steps", "endpoints: steps of every walk, at least 1.", "N"};
     QCommandLineOption seed{"seed", "State of the generator at the start (default: from the clock).", "X"};
     QCommandLineOption threads{"threads", "scaling: threads (default: every core).", "T"};
@@ -80,7 +83,7 @@ struct Options {
                              "PERCENT"};
 
     QList<QCommandLineOption> All() const {
-        return {batch, dimension, width,   walks,  max,   model, points,
+        return {batch, dimension, width,   walks,  max,   model, points, fitFrom,
                 steps, seed,      threads, output, chart, force, scale};
     }
 };
@@ -299,6 +302,9 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     inputs.maxSteps = static_cast<int32_t>(NumberOption(parser, o.max, 1, 2147483647));
     inputs.model = ModelOption(parser, o.model);
     const auto points = static_cast<int32_t>(NumberOption(parser, o.points, 1, DataSet::kMaxPoints));
+    const auto fitFrom =
+        static_cast<int32_t>(parser.isSet(o.fitFrom) ? NumberOption(parser, o.fitFrom, 1, 2147483647)
+                                                     : DefaultFitFrom(inputs.model));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
@@ -325,10 +331,10 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
             writeFailure = error.what();
         }
     }
-    std::fputs(ScalingFitReport(path, seed, inputs.model).c_str(), stdout);
+    std::fputs(ScalingFitReport(path, seed, inputs.model, fitFrom).c_str(), stdout);
     std::fflush(stdout);
     if (chart)
-        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model},
+        drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model, fitFrom},
                         TextsOf(texts), *chart);
     if (writeFailure)
         PrintError(*writeFailure);
@@ -356,7 +362,8 @@ void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& pro
 
 int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
                  const BatchChartDrawing& drawing) {
-    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.model, &o.points, &o.threads}, "endpoints");
+    RefuseOptions(parser, {&o.dimension, &o.width, &o.max, &o.model, &o.points, &o.fitFrom, &o.threads},
+                  "endpoints");
     RequireOptions(parser, {&o.steps, &o.walks}, "endpoints");
     // Walks of 0 steps end where they begin: a table of zeros says nothing.
     const auto steps = static_cast<int32_t>(NumberOption(parser, o.steps, 1, 2147483647));

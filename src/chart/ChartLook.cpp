@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vyk {
 
@@ -75,6 +76,11 @@ QCPScatterStyle::ScatterShape MarkerShape(int32_t code) {
         default:
             return QCPScatterStyle::ssCircle;
     }
+}
+
+// A marker of the same shape left open; the shapes that have no inside become open circles.
+QCPScatterStyle::ScatterShape HollowShape(int32_t code) {
+    return code == kMarkerPlus || code == kMarkerCross ? QCPScatterStyle::ssCircle : MarkerShape(code);
 }
 
 bool MarkerFilled(int32_t code) {
@@ -156,6 +162,10 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     theory_->setPen(QPen(kTheoryColour, 2, Qt::DashLine));
     theory_->setVisible(false);
     theory_->removeFromLegend();
+    leftOut_ = new QCPGraph(xAxis, yAxis);
+    leftOut_->setLineStyle(QCPGraph::lsNone);
+    leftOut_->removeFromLegend();
+    fitStartX_ = -std::numeric_limits<double>::infinity();
     ApplyLook(look_);
 }
 
@@ -227,6 +237,29 @@ void ScalingChart::ApplySubsetStyle(int subset) {
                                                 MarkerFilled(marker) ? QBrush(color) : QBrush(Qt::NoBrush),
                                                 MarkerPixels(look_.PointSize)));
     }
+    if (subset == 0) {
+        leftOut_->setScatterStyle(QCPScatterStyle(HollowShape(marker), QPen(color, 1), QBrush(Qt::NoBrush),
+                                                  MarkerPixels(look_.PointSize)));
+        ShowLeftOutInLegend();
+    }
+}
+
+void ScalingChart::ShowLeftOutInLegend() {
+    const bool shown = graph(0)->visible() && !leftOut_->data()->isEmpty();
+    leftOut_->setVisible(shown);
+    if (shown)
+        leftOut_->addToLegend();
+    else
+        leftOut_->removeFromLegend();
+}
+
+void ScalingChart::SetFitStart(double x, const QString& label) {
+    leftOut_->setName(label);
+    if (x == fitStartX_)
+        return;
+    fitStartX_ = x;
+    // Every point is sorted anew by the next SetSubsetPoints.
+    given_[0] = GivenPoints{};
 }
 
 void ScalingChart::ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing) {
@@ -283,20 +316,30 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
                          given.x.size() <= count && std::equal(given.x.begin(), given.x.end(), x.begin()) &&
                          std::equal(given.y.begin(), given.y.end(), y.begin());
     const size_t first = extends ? given.x.size() : 0;
-    QVector<QCPGraphData> points;
+    QVector<QCPGraphData> points, leftOut;
     points.reserve(static_cast<qsizetype>(count - first));
-    for (size_t i = first; i < count; ++i)
-        if (present(x[i], y[i]))
+    for (size_t i = first; i < count; ++i) {
+        if (!present(x[i], y[i]))
+            continue;
+        if (subset == 0 && x[i] < fitStartX_)
+            leftOut.push_back({x[i], y[i]});
+        else
             points.push_back({x[i], y[i]});
+    }
     if (subset == 0 && extends) {
         markers_->AddPoints(points);
+        leftOut_->data()->add(leftOut, false);
     } else if (extends) {
         data.add(points, false);
     } else {
         data.set(points, false);
-        if (subset == 0)
+        if (subset == 0) {
             markers_->DataReplaced();
+            leftOut_->data()->set(leftOut, false);
+        }
     }
+    if (subset == 0)
+        ShowLeftOutInLegend();
     given.x.assign(x.begin(), x.end());
     given.y.assign(y.begin(), y.end());
     given.nullX = look_.NullDataValueX;

@@ -33,6 +33,10 @@ class ScalingChart : public QCustomPlot {
     // Replaces the points of a series (0: data, 1: fit). A point whose x is the look's
     // NullDataValueX or whose y is its NullDataValueY is missing and not drawn.
     void SetSubsetPoints(int subset, std::span<const double> x, std::span<const double> y);
+    // Data points left of x are left out of the fit: drawn hollow in the data's colour, with a
+    // legend entry of their own (label) while there are any. Given before the data's points.
+    void SetFitStart(double x, const QString& label);
+    QCPGraph* LeftOutPoints() const { return leftOut_; }
     // The law of the walk model beside the data (ModelTheoryLine): dashed, in a colour of its own,
     // with its legend entry after the series. It is no series of the settings a user customises.
     // Hidden when not shown or when the line has no points.
@@ -51,6 +55,8 @@ class ScalingChart : public QCustomPlot {
     void ApplyFonts();
     void ArrangeLegend();
     void ApplySubsetStyle(int subset);
+    // The hollow points in the legend while there are any and the data are shown.
+    void ShowLeftOutInLegend();
     void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
     void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
 
@@ -63,6 +69,8 @@ class ScalingChart : public QCustomPlot {
 
     ChartSettings look_;
     MarkerSeries* markers_;
+    QCPGraph* leftOut_;
+    double fitStartX_;
     std::array<GivenPoints, 2> given_;
     std::array<QString, 2> legendNotes_;
     QCPGraph* theory_;

@@ -1,11 +1,19 @@
 #include "core/ChartTable.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace vyk {
 
 namespace {
+
+std::string WithSeparator(std::string text, const std::string& decimalSeparator) {
+    const size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, decimalSeparator);
+    return text;
+}
 
 void AppendLine(std::string& text, const std::vector<std::string>& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -30,6 +38,12 @@ std::string ChartTable::Text() const {
     return text_;
 }
 
+std::string ExactChartNumber(double value, const std::string& decimalSeparator) {
+    char buffer[40];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);
+    return WithSeparator(std::string(buffer, error == std::errc{} ? end : buffer), decimalSeparator);
+}
+
 std::string ChartNumber(double value, const std::string& decimalSeparator) {
     char buffer[40];
     // Counts and positions stay whole numbers, as in the lists beside the charts.
@@ -37,11 +51,7 @@ std::string ChartNumber(double value, const std::string& decimalSeparator) {
         std::snprintf(buffer, sizeof buffer, "%.0f", value == 0 ? 0.0 : value);
     else
         std::snprintf(buffer, sizeof buffer, "%.8g", value);
-    std::string text(buffer);
-    const size_t point = text.find('.');
-    if (point != std::string::npos)
-        text.replace(point, 1, decimalSeparator);
-    return text;
+    return WithSeparator(buffer, decimalSeparator);
 }
 
 }  // namespace vyk

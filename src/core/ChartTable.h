@@ -22,4 +22,8 @@ class ChartTable {
 // given decimal separator, no thousands separator.
 std::string ChartNumber(double value, const std::string& decimalSeparator);
 
+// A value in full: the shortest text that reads back as the same double, with the given decimal
+// separator. For tables whose numbers are worked with further (window 2.2's logarithms).
+std::string ExactChartNumber(double value, const std::string& decimalSeparator);
+
 }  // namespace vyk

@@ -270,6 +270,12 @@ constexpr LangText kExtras[] = {
     {"TheoryLegendNonReversing", "Theorie: ohne Umkehr, exakt, s = %1"},
     {"TheoryLegendExponent", "Theorie: R = \\u03BB·N^%1, \\u03BB = %2"},
 
+    // Window 2.2: the fit from a least N, its statistical error, and its left-out points.
+    {"LabelFitFrom", "Fit ab N"},
+    {"FitExponentStatistical", "\\u03BD = %1 ± %2 statistisch"},
+    {"FitLogCorrection", "(log. Korrektur erwartet)"},
+    {"FitLeftOutLegend", "nicht im Fit (N < %1)"},
+
     // Window 2.2: its data files.
     {"F22LoadLimit", "Nur die ersten 49 999 Datenpunkte wurden geladen."},
     {"DataTempInUse",

@@ -24,13 +24,16 @@ void RegressionSums::Add(double x, double y) {
     sxx_ = static_cast<double>(sxx_ + static_cast<long double>(x) * x);
     sxy_ = static_cast<double>(sxy_ + static_cast<long double>(x) * y);
     syy_ = static_cast<double>(syy_ + static_cast<long double>(y) * y);
+    if (n_ == 0)
+        firstX_ = x;
+    xDiffer_ = xDiffer_ || x != firstX_;
     ++n_;
 }
 
 Regression RegressionSums::Result() const {
     const long double lsx = sx_, lsy = sy_, lsxx = sxx_, lsxy = sxy_;
     const double d = static_cast<double>(n_ * lsxx - lsx * lsx);
-    if (d == 0)
+    if (d == 0 || !xDiffer_)
         return Regression{};
     const long double denominator = n_ * lsxx - lsx * lsx;
     const long double intercept = (lsxx * lsy - lsx * lsxy) / denominator;

@@ -17,6 +17,8 @@ inline constexpr double kNoValue = -9999;
 
 // Unweighted least squares over the points 1 ... pointCount whose x and y are both present.
 // found is false (slope and intercept 0) when there is no line: no point, one point, all x equal.
+// These are told by the points themselves, not by the sums, whose rounding leaves a small
+// remainder where there should be none.
 // The standard errors are known from three points on.
 struct Regression {
     FitLine line;
@@ -36,6 +38,8 @@ class RegressionSums {
   private:
     double sx_ = 0, sy_ = 0, sxx_ = 0, sxy_ = 0, syy_ = 0;
     int32_t n_ = 0;
+    double firstX_ = 0;
+    bool xDiffer_ = false;  // not every x taken equals the first
 };
 
 // FitLineWeighted over points 1 ... pointCount when dimension is not 0 and there are more than

@@ -14,8 +14,9 @@ QString InUserForm(double value, int decimals) {
 }  // namespace
 
 ModelLawTexts ModelLawTexts::OfLanguage() {
-    return {ExtraText("FitFromHalf"), ExtraText("FitFromExponent"), ExtraText("TheoryLegendWidth"),
-            ExtraText("TheoryLegendNonReversing"), ExtraText("TheoryLegendExponent")};
+    return {ExtraText("FitFromHalf"),          ExtraText("FitFromExponent"),
+            ExtraText("TheoryLegendWidth"),    ExtraText("TheoryLegendNonReversing"),
+            ExtraText("TheoryLegendExponent"), ExtraText("FitLogCorrection")};
 }
 
 QString ExpectedExponentText(WalkModel model, int dimension) {
@@ -30,6 +31,8 @@ QString ExpectedExponentText(WalkModel model, int dimension) {
 }
 
 QString ModelLawTexts::FromExpected(WalkModel model, int dimension, const QString& sigmas) const {
+    if (HasLogarithmicCorrection(model, dimension))
+        return logCorrection;
     // The design's own line for ½; the other exponents name themselves.
     if (ModelExponent(model, dimension) == 0.5)
         return fromHalf.arg(sigmas);

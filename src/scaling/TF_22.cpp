@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <initializer_list>
 #include <string>
@@ -44,7 +45,11 @@ constexpr const char* kModelKey = "Model";
 // fit's uncertainty.
 // The row of the walk model below the dimension makes it taller by its height.
 constexpr int kModelRow = 26;
-constexpr QSize kOuterSize{510, 358 + kModelRow};
+// So does the row of "Fit ab N" below the fit's uncertainty.
+constexpr int kFitFromRow = 26;
+constexpr QSize kOuterSize{510, 358 + kModelRow + kFitFromRow};
+// "Fit ab N" as the settings file keeps it; empty while it follows the walk model.
+constexpr const char* kFitFromKey = "FitFrom";
 // Where the screen is smaller: the column scrolls, and the chart keeps a little room.
 constexpr QSize kMinimumOuterSize{340, 180};
 // The column of inputs and results left of the chart.
@@ -70,8 +75,10 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     // The uncertainty takes two lines below the fit box; the rows below it move down for them.
     constexpr QRect kUncertaintyPlace{4, 115 + kModelRow, kColumnWidth - 4, 24};
     constexpr int kBelow = 18;
-    // Rows below the fit box move down for the uncertainty's lines and for the model's row.
-    constexpr int kRowsBelow = kBelow + kModelRow;
+    // Rows below the fit box move down for the uncertainty's lines, the model's row and the row of
+    // "Fit ab N".
+    constexpr int kFitFromTop = 120 + kBelow + kModelRow;
+    constexpr int kRowsBelow = kBelow + kModelRow + kFitFromRow;
     // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
     // the small font 32: each row of the column begins below the last.
     static const FormControl<TF_22> controls[] = {
@@ -94,6 +101,9 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
         {&TF_22::LabelExp, Label, "LabelExp", CaptionEndingAt(116, 21), kTopLeft, kRight, kPanel2},
         {&TF_22::Label_Exponent, Value, nullptr, {120, 21, 50, 16}, kTopLeft, kLeft, kPanel2},
         {&TF_22::Label_FitUncertainty, Value, nullptr, kUncertaintyPlace, kTopLeft, kLeft, kColumn},
+        {&TF_22::LabelFitFrom, Label, nullptr, CaptionEndingAt(114, kFitFromTop + 3), kTopLeft, kRight,
+         kColumn},
+        {&TF_22::Edit_FitFrom, Entry, nullptr, {118, kFitFromTop, 80, 22}, kTopLeft, kLeft, kColumn},
         {&TF_22::RBtn_Fit, Radio, nullptr, {8, 26, 45, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::RBtn_LR, Radio, nullptr, {8, 42, 110, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::LabelNumOfMeans, Label, "LabelNumOfMeans", CaptionEndingAt(114, 120 + kRowsBelow), kTopLeft,
@@ -189,6 +199,7 @@ void TF_22::CreateControls() {
     });
     connect(Edit_n_averages, &QLineEdit::textChanged, this, &TF_22::Edit_n_averagesChange);
     connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
+    connect(Edit_FitFrom, &QLineEdit::textChanged, this, &TF_22::Edit_FitFromChange);
     connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
     connect(Re_GraphCustomization, &ChartCustomization::Customized, this, &TF_22::Re_GraphCustomizeDlg);
     // Exports of the chart start in the folder last used for the window's files.
@@ -376,6 +387,41 @@ void TF_22::Status_Read() {
     schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
     n_averages = ini.ReadInteger(kSection, "n_averages", 10);
     n_schritte_max = ini.ReadInteger(kSection, "n_schritte_max", 1000000);
+    ReadFitFromSetting();
+}
+
+void TF_22::ReadFitFromSetting() {
+    const WholeNumber typed = ParseWholeNumber(TheProgram->IniFile->ReadString(kSection, kFitFromKey, ""));
+    fitFromTyped_ = typed.valid;
+    fitFrom_ = typed.valid ? typed.value : DefaultFitFrom(Session.Model());
+    ShowFitFrom();
+}
+
+void TF_22::ShowFitFrom() {
+    Session.SetRange({Session.Range().minSteps, Session.Range().maxSteps, fitFrom_});
+    // Set by the program, not typed: no change handler.
+    const QSignalBlocker quiet(Edit_FitFrom);
+    Edit_FitFrom->setText(QString::number(fitFrom_));
+}
+
+void TF_22::FollowModelFitFrom() {
+    if (fitFromTyped_ || fitFrom_ == DefaultFitFrom(Session.Model()))
+        return;
+    fitFrom_ = DefaultFitFrom(Session.Model());
+    ShowFitFrom();
+}
+
+void TF_22::Edit_FitFromChange() {
+    GuardHandler(this, [&] {
+        if (!TakeEntry(Edit_FitFrom, fitFrom_))
+            return;
+        // The model's own default typed is no choice of the user's: it follows the model again.
+        fitFromTyped_ = fitFrom_ != DefaultFitFrom(Session.Model());
+        Session.SetRange({Session.Range().minSteps, Session.Range().maxSteps, fitFrom_});
+        TheProgram->IniFile->WriteString(kSection, kFitFromKey, fitFromTyped_ ? IntToStr(fitFrom_) : "");
+        LoadTempData();
+        GraphUpdateValues();
+    });
 }
 
 void TF_22::Status_Write() {

@@ -18,6 +18,7 @@
 #include "chart/ChartLook.h"
 #include "fit/FitLineWeighted.h"
 #include "scaling/ModelTexts.h"
+#include "scaling/ScalingChartContent.h"
 #include "scalingcore/ChartSettings.h"
 #include "scalingcore/DataLines.h"
 #include "scalingcore/DataPoint.h"
@@ -72,6 +73,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void Edit_SchrittweiteChange();
     void Edit_n_averagesChange();
     void Edit_n_schritte_maxChange();
+    void Edit_FitFromChange();
 
     // A point whose walks are done: taken by the session (appended to the temp file unless it
     // was dropped, and the data set read back), then drawn and fitted.
@@ -109,6 +111,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // How sure the fit is, below the fit box: the exponent with its standard error and its
     // distance from 1/2, and the prefactor with its error.
     QLabel* Label_FitUncertainty;
+    // "Fit ab N": the least N of a point that the fit takes.
+    QLabel* LabelFitFrom;
+    QLineEdit* Edit_FitFrom;
     QRadioButton* RBtn_Fit;
     QRadioButton* RBtn_LR;
     QLabel* LabelNumOfMeans;
@@ -138,6 +143,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     int32_t schrittweite = 1;
     int32_t n_averages = 10;
     int32_t n_schritte_max = 1000000;
+    // "Fit ab N", and whether the user typed it: a value not typed follows the walk model.
+    int32_t fitFrom_ = 1;
+    bool fitFromTyped_ = false;
     bool Initialising = false;
     bool Do_Log = false;
     bool GraphCustomized = false;
@@ -196,14 +204,20 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // The same for an input that the settings file keeps.
     void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     void GraphSetup();
-    // The chart's table for Copy data: log N, log R_rms and the fitted line there.
+    // The chart's table for Copy data: log N, log R_rms, the fitted line and the theory line there.
     QString ChartDataText() const;
+    // What the chart shows: the data set, its model, the width of its theory line and "Fit ab N".
+    ScalingChartData ChartData() const;
     // The standard look of the inputs of the moment, which it remembers.
     ChartSettings StandardLook();
     ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
-    // Before a point is drawn: the standard look again when the one in place was made for a
-    // maximum below 1 or for another step width than the run's.
-    void RenewStaleRange();
+    // Before the chart is filled: while the standard look is in place it follows the data set
+    // (every point inside the axes), a maximum that was below 1, and the data set's step width.
+    void RenewStandardLook();
+    // "Fit ab N" not typed by the user: the default of the data set's walk model.
+    void FollowModelFitFrom();
+    void ShowFitFrom();
+    void ReadFitFromSetting();
     void ShowGoCaption();
     // The texts of the uncertainty line and the theory line, from the section of later features.
     void ApplyFitExtrasLanguage();
@@ -214,8 +228,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void CreateTheoryLineSwitch();
     void ReadTheoryLineSetting();
     void TheoryLineActionToggled(bool shown);
-    // R_rms = s·N^(1/2) in the chart's plane, from end to end of its x axis.
-    void ShowTheoryLine(const ChartSettings& look);
+    // The theory line alone, after it was switched on or off.
+    void ShowTheoryLine();
     // Keeps a result label within its panel.
     void KeepInsidePanel(QLabel* value);
     void SetBusyColour(QColor colour);
@@ -234,7 +248,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     ChartTexts chartTexts_;
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
-    QString fitExponent_, fitPrefactor_, fitNoUncertainty_;
+    ChartSettings standardLook_;  // the standard look last applied
+    QString fitExponent_, fitExponentLegend_, fitPrefactor_, fitNoUncertainty_;
     ModelLawTexts modelTexts_;
     struct RunInputs {
         int32_t stepWidth = 1;

@@ -14,15 +14,23 @@
 
 namespace vyk {
 
+ScalingChartData TF_22::ChartData() const {
+    // The theory line has the width of the points shown (the field's while there are none).
+    return {Session.Data(), Session.Model(), Session.Dimension(),
+            Session.DataStepWidth().value_or(schrittweite), Session.Range().fitFrom};
+}
+
 ChartSettings TF_22::StandardLook(int32_t maxSteps, int32_t width) const {
-    return StandardChartSettings(chartTexts_, maxSteps, Re_Graph->ManualXAxisLine, Re_Graph->ManualYAxisLine,
-                                 width, Session.Model(), Session.Dimension());
+    ScalingChartData data = ChartData();
+    data.width = width;
+    return CoveringLook(chartTexts_, maxSteps, *Re_Graph, data);
 }
 
 ChartSettings TF_22::StandardLook() {
     lookMaxSteps_ = n_schritte_max;
     lookWidth_ = CheckStepWidth(Edit_Schrittweite->text().toStdString()).width;
-    return StandardLook(lookMaxSteps_, lookWidth_);
+    standardLook_ = StandardLook(lookMaxSteps_, lookWidth_);
+    return standardLook_;
 }
 
 void TF_22::GraphSetup() {
@@ -31,42 +39,30 @@ void TF_22::GraphSetup() {
     Re_GraphCustomization->Interaction()->SetDataText([this] { return ChartDataText(); });
 }
 
-void TF_22::RenewStaleRange() {
-    // The standard look of a maximum below 1 or of another step width would cut the points of
-    // this run off; a look the user changed stays as it is.
-    const bool staleMax = lookMaxSteps_ < 1 && n_schritte_max >= 1;
-    if ((!staleMax && lookWidth_ == schrittweite) || GraphCustomized ||
-        !(Re_Graph->Look() == StandardLook(lookMaxSteps_, lookWidth_)))
+void TF_22::RenewStandardLook() {
+    // A look the user changed stays as it is.
+    if (GraphCustomized || !(Re_Graph->Look() == standardLook_))
         return;
-    if (staleMax)
+    // The standard look of a maximum below 1 would cut the points of a run off.
+    if (lookMaxSteps_ < 1 && n_schritte_max >= 1)
         lookMaxSteps_ = n_schritte_max;
-    lookWidth_ = schrittweite;
-    Re_Graph->ApplyLook(StandardLook(lookMaxSteps_, lookWidth_));
+    lookWidth_ = Session.DataStepWidth().value_or(lookWidth_);
+    const ChartSettings look = StandardLook(lookMaxSteps_, lookWidth_);
+    if (look == standardLook_)
+        return;
+    standardLook_ = look;
+    Re_Graph->ApplyLook(look);
 }
 
 QString TF_22::ChartDataText() const {
-    // The points the chart draws, each with the fitted line's value at its log N; the fit's
-    // column stays empty while the chart draws no line.
-    ChartTable table({chartTexts_.XAxisLabel, chartTexts_.YAxisLabel, chartTexts_.FitLabel});
-    const std::string separator = UserDecimalSeparator();
-    const DataSet& data = Session.Data();
-    const bool fitted = data.PointCount > 2;
-    for (int32_t i = 1; i <= data.PointCount; ++i) {
-        const double x = data.LogSteps[i], y = data.LogRms[i];
-        if (x == kEmptyValue || y == kEmptyValue)
-            continue;
-        table.AddRow({ChartNumber(x, separator), ChartNumber(y, separator),
-                      fitted ? ChartNumber(Session.FitSlope() * x + Session.FitIntercept(), separator)
-                             : std::string()});
-    }
-    return QString::fromStdString(table.Text());
+    return QString::fromStdString(ChartDataTable(chartTexts_, *Re_Graph, ChartData(),
+                                                 {Session.FitIntercept(), Session.FitSlope(), std::nullopt},
+                                                 TheoryLineAction->isChecked(), UserDecimalSeparator()));
 }
 
 void TF_22::GraphUpdateValues() {
-    const DataSet& data = Session.Data();
-    const int32_t count = data.PointCount;
-    const auto points = [count](const PointArray& a) { return a.Values().first(static_cast<size_t>(count)); };
-    Re_Graph->SetSubsetPoints(0, points(data.LogSteps), points(data.LogRms));
+    FollowModelFitFrom();
+    RenewStandardLook();
     const FitLine fit = Session.Fit(RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted);
 
     ChartSettings look = Re_Graph->Look();
@@ -79,12 +75,8 @@ void TF_22::GraphUpdateValues() {
     }
     if (!(look == Re_Graph->Look()))
         Re_Graph->ApplyLook(look);
-    // The line runs from end to end of the x axis as it stands after a restored customisation.
-    std::array<double, 2> lineX{look.ManualMinX, look.ManualMaxX};
-    std::array<double, 2> lineY{fit.slope * lineX[0] + fit.intercept, fit.slope * lineX[1] + fit.intercept};
-    const size_t linePoints = count > 2 ? 2 : 0;
-    Re_Graph->SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
-    ShowTheoryLine(look);
+    // The line runs to the right end of the x axis as it stands after a restored customisation.
+    ShowDataAndLines(*Re_Graph, ChartData(), fit, modelTexts_, TheoryLineAction->isChecked());
     // Before the redraw: the fit's legend entry carries the exponent with its error.
     ShowFitUncertainty(fit);
     Re_Graph->Redraw();

@@ -205,7 +205,11 @@ void TF_22::Btn_CopyClick() {
             }
             if (copy.dimension)
                 Session.SetDimension(*copy.dimension);
-            return QString::fromStdString(copy.text);
+            const FitLine fit{Session.FitIntercept(), Session.FitSlope(), Session.FitErrors()};
+            return QString::fromStdString(copy.text + FitErrorLines({copyTxt0_, copyTxt1_}, fit,
+                                                                    ExtraText("LabelFitFrom").toStdString(),
+                                                                    Session.Range().fitFrom,
+                                                                    UserDecimalSeparator()));
         });
     });
 }

@@ -25,11 +25,13 @@ constexpr const char* kTheoryLineKey = "TheoryLine";
 }  // namespace
 
 void TF_22::ApplyFitExtrasLanguage() {
-    static const FormText<TF_22> texts[] = {{&TF_22::fitExponent_, "FitExponent"},
+    static const FormText<TF_22> texts[] = {{&TF_22::fitExponent_, "FitExponentStatistical"},
+                                            {&TF_22::fitExponentLegend_, "FitExponent"},
                                             {&TF_22::fitPrefactor_, "FitPrefactor"},
                                             {&TF_22::fitNoUncertainty_, "FitNoUncertainty"}};
     ApplyKeptTexts<TF_22>(*this, texts, ExtraText);
     TheoryLineAction->setText(ExtraText("FitTheoryLine"));
+    SetLabelText(LabelFitFrom, ExtraText("LabelFitFrom"));
     modelTexts_ = ModelLawTexts::OfLanguage();
     ApplyModelLanguage();
 }
@@ -49,16 +51,16 @@ void TF_22::ShowFitUncertainty(const FitLine& fit) {
     }
     const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator(),
                                                          ModelExponent(Session.Model(), Session.Dimension()));
-    const QString exponent = fitExponent_.arg(QString::fromStdString(numbers.exponent.value),
-                                              QString::fromStdString(numbers.exponent.error));
-    QString text = exponent;
+    const QString value = QString::fromStdString(numbers.exponent.value);
+    const QString error = QString::fromStdString(numbers.exponent.error);
+    QString text = fitExponent_.arg(value, error);
     if (!numbers.sigmasFromExpected.empty())
         text += ' ' + modelTexts_.FromExpected(Session.Model(), Session.Dimension(),
                                                QString::fromStdString(numbers.sigmasFromExpected));
     text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
                                      QString::fromStdString(numbers.prefactor.error));
     SetLabelText(Label_FitUncertainty, text);
-    Re_Graph->SetLegendNote(1, " (" + exponent + ")");
+    Re_Graph->SetLegendNote(1, " (" + fitExponentLegend_.arg(value, error) + ")");
 }
 
 void TF_22::CreateTheoryLineSwitch() {
@@ -78,21 +80,16 @@ void TF_22::ReadTheoryLineSetting() {
 
 void TF_22::TheoryLineActionToggled(bool shown) {
     GuardHandler(this, [&] {
-        ShowTheoryLine(Re_Graph->Look());
+        ShowTheoryLine();
         Re_Graph->Redraw();
         TheProgram->IniFile->WriteBool(Section, kTheoryLineKey, shown);
     });
 }
 
-void TF_22::ShowTheoryLine(const ChartSettings& look) {
-    // With the width of the points shown (the field's while there are none).
-    const int32_t width = Session.DataStepWidth().value_or(schrittweite);
-    const DataSet& data = Session.Data();
-    const auto count = static_cast<size_t>(data.PointCount);
-    const TheoryLine line =
-        ModelTheoryLine(Session.Model(), Session.Dimension(), width, look.ManualMinX, look.ManualMaxX,
-                        data.LogSteps.Values().first(count), data.LogRms.Values().first(count));
-    Re_Graph->SetTheoryLine(modelTexts_.TheoryLegend(Session.Model(), Session.Dimension(), width, line), line,
+void TF_22::ShowTheoryLine() {
+    const ScalingChartData data = ChartData();
+    const TheoryLine line = ChartTheoryLine(Re_Graph->Look(), data);
+    Re_Graph->SetTheoryLine(modelTexts_.TheoryLegend(data.model, data.dimension, data.width, line), line,
                             TheoryLineAction->isChecked());
 }
 

@@ -20,7 +20,7 @@ constexpr double kWalkPause = 0.001;
 }  // namespace
 
 void TF_22::RunSimulation() {
-    Session.SetRange({Session.Range().minSteps, n_schritte_max});
+    Session.SetRange({Session.Range().minSteps, n_schritte_max, Session.Range().fitFrom});
     TakeRunInputs();
     while (!Stopped && Session.Data().PointCount < DataSet::kMaxPoints) {
         const DataPointResult point = SimulateDataPoint();
@@ -75,7 +75,6 @@ void TF_22::TakePoint(const DataPointResult& point) {
     // A temp file that does not read back whole stops the run: the read-back names its line.
     Session.TakePoint(point, run_.stepWidth);
     ShowPointCount();
-    RenewStaleRange();
     GraphUpdateValues();
 }
 

@@ -1,6 +1,8 @@
 #include "scalingcore/ChartSettings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vyk {
 
@@ -59,8 +61,38 @@ void CopyChartProperties(const ChartSettings& source, ChartSettings& target) {
 namespace {
 
 constexpr double kModelHeadroom = 0.2;
+// Room beyond the outermost point, as a part of the axis' span: half a marker at a usual size.
+constexpr double kPointRoom = 0.02;
+constexpr double kMissing = -9999;
+
+// The axis from min to max widened to hold every value, with room beyond those outside.
+void Cover(double& min, double& max, std::span<const double> values) {
+    double low = min, high = max;
+    for (const double v : values) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    const double room = (high - low) * kPointRoom;
+    if (low < min)
+        min = low - room;
+    if (high > max)
+        max = high + room;
+}
 
 }  // namespace
+
+void CoverPoints(ChartSettings& look, std::span<const double> logSteps, std::span<const double> logRms) {
+    const size_t count = std::min(logSteps.size(), logRms.size());
+    std::vector<double> x, y;
+    for (size_t i = 0; i < count; ++i) {
+        if (logSteps[i] == kMissing || logRms[i] == kMissing)
+            continue;
+        x.push_back(logSteps[i]);
+        y.push_back(logRms[i]);
+    }
+    Cover(look.ManualMinX, look.ManualMaxX, x);
+    Cover(look.ManualMinY, look.ManualMaxY, y);
+}
 
 ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
                                     double yAxisLine, int32_t stepWidth, WalkModel model, int32_t dimension) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -132,6 +133,11 @@ struct ChartTexts {
 ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, double xAxisLine,
                                     double yAxisLine, int32_t stepWidth = 1,
                                     WalkModel model = WalkModel::Random, int32_t dimension = 3);
+
+// Widens the axes of a look so that every point (log10 N, log10 R_rms) lies inside them, with a
+// little room beyond the outermost: a data set loaded or made under another maximum keeps all
+// its points in sight. Missing values (-9999) are no points.
+void CoverPoints(ChartSettings& look, std::span<const double> logSteps, std::span<const double> logRms);
 
 template <typename Source, typename Target, typename Visit>
 void ForEachChartSetting(Source& s, Target& t, Visit&& visit) {

@@ -1,6 +1,8 @@
 #include "scalingcore/ClipboardText.h"
 
+#include "core/Numbers.h"
 #include "fit/ExponentFit.h"
+#include "fit/FitUncertainty.h"
 
 namespace vyk {
 
@@ -21,6 +23,18 @@ ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeading
         copy.text += '\n';
     }
     return copy;
+}
+
+std::string FitErrorLines(const CopyTexts& copyTexts, const FitLine& fit, std::string_view fitFromLabel,
+                          int32_t fitFrom, std::string_view decimalSeparator) {
+    std::string prefactorError = "-", exponentError = "-";
+    if (fit.errors) {
+        const FitUncertainty numbers = FitUncertaintyNumbers(fit, decimalSeparator);
+        prefactorError = numbers.prefactor.error;
+        exponentError = numbers.exponent.error;
+    }
+    return "\u00B1 " + copyTexts.copyTxt0 + "\t" + prefactorError + "\n" + "\u00B1 " + copyTexts.copyTxt1 +
+           "\t" + exponentError + "\n" + std::string(fitFromLabel) + "\t" + IntToStr(fitFrom) + "\n";
 }
 
 }  // namespace vyk

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "fit/FitLineWeighted.h"
 #include "scalingcore/DataLines.h"
 
 namespace vyk {
@@ -28,5 +29,11 @@ struct ClipboardCopy {
 ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeadings& known,
                             const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
                             std::string_view decimalSeparator);
+
+// The lines a copy adds after the design's: "± " and the prefactor's heading, TAB, its standard
+// error; the same for the exponent (the errors as the line under the fit rounds them, "-" while
+// the fit has none); then fitFromLabel, TAB, the least N the fit takes. Each ended by LF.
+std::string FitErrorLines(const CopyTexts& copyTexts, const FitLine& fit, std::string_view fitFromLabel,
+                          int32_t fitFrom, std::string_view decimalSeparator);
 
 }  // namespace vyk

@@ -43,6 +43,10 @@ void DataSet::SetPoint(int32_t point, double steps, double rms, const FitRange& 
     Sigma[point] = sigma;
 }
 
+bool LeftOutOfFit(const DataSet& data, int32_t point, int32_t fitFrom) {
+    return data.LogSteps[point] != kEmptyValue && data.Steps[point] < fitFrom;
+}
+
 namespace {
 
 bool IsBlank(char c) {

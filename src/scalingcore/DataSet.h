@@ -30,10 +30,13 @@ class PointArray {
 inline constexpr double kEmptyValue = -9999;
 inline constexpr double kOutsideFit = 1e30;
 
-// The range of N whose points take part in the weighted fit (Sigma 1), bounds included.
+// The range of N whose points take part in the weighted fit (Sigma 1), bounds included, and the
+// least N of a point that either fit takes ("Fit ab N"): short walks carry corrections to
+// scaling that bend the line, so the models other than the random walk leave them out.
 struct FitRange {
     int32_t minSteps = 0;  // n_min_steps_fit
     int32_t maxSteps = 0;  // n_max_steps_fit
+    int32_t fitFrom = 1;
 };
 
 // The data set of the scaling experiment as read back from its file. 2 MB: keep it inside a
@@ -77,6 +80,10 @@ bool IsBlankLine(std::string_view line);
 
 // The data lines of a file's content: everything after its second line end.
 std::string_view AfterHeadings(std::string_view content);
+
+// Whether "Fit ab N" leaves point `point` out of the fit: a point drawn on the chart whose N is
+// below fitFrom. Points without a logarithm are the design's business, as they always were.
+bool LeftOutOfFit(const DataSet& data, int32_t point, int32_t fitFrom);
 
 // PointCount := ReadDatafile; returns it.
 int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const FitRange& range);

@@ -11,6 +11,7 @@
 
 #include "core/Errors.h"
 #include "core/MessageTexts.h"
+#include "scalingcore/DataSetFit.h"
 #include "scalingcore/LineReader.h"
 
 namespace vyk {
@@ -66,11 +67,11 @@ int32_t DataSetReadBack::LoadTempData(const std::filesystem::path& path, DataSet
     return pointCount_;
 }
 
-FitLine DataSetReadBack::ComputeFit(FitMethod method, const DataSet& data, int32_t dimension) const {
-    if (method == FitMethod::LinRegression && Holds(data))
+FitLine DataSetReadBack::ComputeFit(FitMethod method, const DataSet& data, int32_t dimension,
+                                    int32_t fitFrom) const {
+    if (method == FitMethod::LinRegression && Holds(data) && fitFrom == range_.fitFrom)
         return sums_.Result().line;
-    return vyk::ComputeFit(method, data.LogSteps.Values(), data.LogRms.Values(), data.Sigma.Values(),
-                           data.PointCount, dimension);
+    return FitDataSet(method, data, fitFrom, dimension);
 }
 
 bool DataSetReadBack::Holds(const DataSet& data) const {
@@ -81,7 +82,8 @@ bool DataSetReadBack::HoldsWhatWasRead(const std::filesystem::path& path, const 
                                        const FitRange& range) const {
     // Bytes ending inside a line would leave that line's numbers open; the headings must be whole.
     return Holds(data) && path == path_ && range.minSteps == range_.minSteps &&
-           range.maxSteps == range_.maxSteps && lineCount_ >= 2 && bytes_.back() == '\n';
+           range.maxSteps == range_.maxSteps && range.fitFrom == range_.fitFrom && lineCount_ >= 2 &&
+           bytes_.back() == '\n';
 }
 
 int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int32_t pointCount,
@@ -114,7 +116,8 @@ int32_t DataSetReadBack::ReadPoints(LineReader& reader, int64_t linesBefore, int
         FailAtLine(path, linesBefore + reader.LineNumber() + 1, "ErrorLineTooLong");
     for (const auto& [steps, rms] : points) {
         data.SetPoint(++pointCount, steps, rms, range);
-        sums_.Add(data.LogSteps[pointCount], data.LogRms[pointCount]);
+        if (!LeftOutOfFit(data, pointCount, range.fitFrom))
+            sums_.Add(data.LogSteps[pointCount], data.LogRms[pointCount]);
     }
     bytes_ += taken;
     lineCount_ = linesBefore + reader.LineNumber() - (cutShort ? 1 : 0);

@@ -10,12 +10,12 @@
 #include "fit/ExponentFit.h"
 #include "scalingcore/DataPointRun.h"
 #include "scalingcore/DataSet.h"
+#include "scalingcore/DataSetFit.h"
 
 namespace vyk {
 
 namespace {
 
-// Enough digits for a script to take the error as it is.
 // The random walk's report stays as it always was; the other models name themselves.
 std::string ModelLine(WalkModel model) {
     if (model == WalkModel::Random)
@@ -23,6 +23,14 @@ std::string ModelLine(WalkModel model) {
     return "model\t" + std::string(ModelName(model)) + "\n";
 }
 
+// The random walk's fit takes every point, and its report stays as it always was.
+std::string FitFromLines(const DataSet& data, int32_t fitFrom) {
+    if (fitFrom == 1)
+        return {};
+    return "fit-from\t" + IntToStr(fitFrom) + "\nfitted\t" + IntToStr(FittedPointCount(data, fitFrom)) + "\n";
+}
+
+// Enough digits for a script to take the error as it is.
 std::string ErrorText(const std::optional<long double>& error) {
     if (!error)
         return "-";
@@ -78,10 +86,11 @@ void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerato
     }
 }
 
-std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model) {
+std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model,
+                             int32_t fitFrom) {
     const auto data = std::make_unique<DataSet>();
     data->PointCount = ReadDatafile(path, *data, FitRange{});
-    const FitLine fit = LinRegression(data->LogSteps.Values(), data->LogRms.Values(), data->PointCount).line;
+    const FitLine fit = FitDataSet(FitMethod::LinRegression, *data, fitFrom, 0);
     std::optional<long double> prefactorError, exponentError;
     if (fit.errors) {
         // λ = 10^a: its error is λ ln 10 times the intercept's.
@@ -91,7 +100,8 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, W
     }
     return "prefactor\t" + PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
            "exponent\t" + ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" + "points\t" +
-           IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n" + ModelLine(model);
+           IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n" + ModelLine(model) +
+           FitFromLines(*data, fitFrom);
 }
 
 }  // namespace vyk

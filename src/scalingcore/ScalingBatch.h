@@ -27,7 +27,9 @@ void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerato
 // line, fields separated by TAB: "prefactor", its F(12, 6) form, its standard error; "exponent",
 // its F(8, 6) form, its standard error; "points", their number; "seed", the seed. A standard
 // error that is not known (two points or fewer) is written as "-"; a model other than the random
-// walk adds "model" and its name.
-std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model);
+// walk adds "model" and its name. The fit takes the points with N >= fitFrom; a fitFrom other
+// than 1 adds "fit-from", its value, and "fitted", the number of points the fit took.
+std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model,
+                             int32_t fitFrom);
 
 }  // namespace vyk

@@ -31,4 +31,12 @@ double ModelExponent(WalkModel model, int dimension) {
     return kSelfAvoidingExponents[static_cast<size_t>(dimension - 1)];
 }
 
+int32_t DefaultFitFrom(WalkModel model) {
+    return model == WalkModel::Random ? 1 : 100;
+}
+
+bool HasLogarithmicCorrection(WalkModel model, int dimension) {
+    return model == WalkModel::SelfAvoiding && dimension == 4;
+}
+
 }  // namespace vyk

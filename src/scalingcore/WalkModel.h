@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -21,5 +22,13 @@ std::optional<WalkModel> ModelNamed(std::string_view name);
 // memory of more than a step, but 1 for the non-reversing rod on a line; for the self-avoiding
 // walk 1, ¾ (exact), 0.5876 (computed) and ½ (with logarithmic corrections).
 double ModelExponent(WalkModel model, int dimension);
+
+// The least N of a point the fit takes unless the user chose another ("Fit ab N"): the random
+// walk's fit takes every point, as it always did; the chains of the other models bend the line
+// with the corrections to scaling of their short walks.
+int32_t DefaultFitFrom(WalkModel model);
+// The self-avoiding walk in four dimensions: its logarithmic correction does not fade with N, so
+// no distance from its exponent in standard errors means anything.
+bool HasLogarithmicCorrection(WalkModel model, int dimension);
 
 }  // namespace vyk

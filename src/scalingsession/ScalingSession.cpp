@@ -23,9 +23,10 @@ std::optional<int32_t> ScalingSession::DataStepWidth() const {
 }
 
 FitLine ScalingSession::Fit(FitMethod method) {
-    const FitLine fit = readBack_.ComputeFit(method, *data_, dimension_);
+    const FitLine fit = readBack_.ComputeFit(method, *data_, dimension_, range_.fitFrom);
     fitIntercept_ = fit.intercept;
     fitSlope_ = fit.slope;
+    fitErrors_ = fit.errors;
     return fit;
 }
 

@@ -81,6 +81,8 @@ class ScalingSession {
     FitLine Fit(FitMethod method);
     double FitSlope() const { return fitSlope_; }
     double FitIntercept() const { return fitIntercept_; }
+    // The standard errors of that line, when it has them.
+    const std::optional<LineErrors>& FitErrors() const { return fitErrors_; }
 
     // Whether this session holds the lock of the temp file. Without it (another copy of the
     // program in the same folder uses the file) it neither resets nor deletes the file.
@@ -158,6 +160,7 @@ class ScalingSession {
     FitRange range_;
     double fitSlope_ = 0;
     double fitIntercept_ = 0;
+    std::optional<LineErrors> fitErrors_;
     std::unique_ptr<QLockFile> tempLock_;
     std::unique_ptr<QTemporaryDir> ownFolder_;  // without the lock: the folder of this copy's data set
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLayout>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -15,7 +14,9 @@
 #include "fit/ExponentFit.h"
 #include "fit/FitUncertainty.h"
 #include "scaling/ModelTexts.h"
+#include "scaling/ScalingChartContent.h"
 #include "scalingcore/DataSet.h"
+#include "scalingcore/DataSetFit.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/UserNumbers.h"
 #include "walk1d/TF_11.h"
@@ -51,32 +52,17 @@ void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
     const TextsForTheCharts language(texts);
     const auto data = std::make_unique<DataSet>();
     data->PointCount = ReadDatafile(run.dataFile, *data, FitRange{});
-    const auto count = static_cast<size_t>(std::max(data->PointCount, 0));
     ScalingChart chart(nullptr);
     chart.resize(kScalingChartSize);
     const ChartTexts chartTexts{texts("F22", "MTitle"), texts("F22", "XLabel"), texts("F22", "YLabel"),
                                 texts("F22", "DataSet1Label"), texts("F22", "DataSet2Label")};
-    const ChartSettings look =
-        StandardChartSettings(chartTexts, run.maxSteps, chart.ManualXAxisLine, chart.ManualYAxisLine,
-                              run.stepWidth, run.model, run.dimension);
-    chart.ApplyLook(look);
-    chart.SetSubsetPoints(0, data->LogSteps.Values().first(count), data->LogRms.Values().first(count));
+    const ScalingChartData content{*data, run.model, run.dimension, run.stepWidth, run.fitFrom};
+    chart.ApplyLook(CoveringLook(chartTexts, run.maxSteps, chart, content));
 
-    // The fit of the window's standard method, from end to end of the x axis, with its exponent in
-    // the legend; the theory line beside it.
-    const FitLine fit = ComputeFit(FitMethod::LinRegression, data->LogSteps.Values(), data->LogRms.Values(),
-                                   data->Sigma.Values(), data->PointCount, run.dimension);
-    const std::array<double, 2> lineX{look.ManualMinX, look.ManualMaxX};
-    std::array<double, 2> fitY{};
-    for (size_t i = 0; i < lineX.size(); ++i)
-        fitY[i] = fit.slope * lineX[i] + fit.intercept;
-    const size_t fitPoints = count > 2 ? 2 : 0;
-    chart.SetSubsetPoints(1, std::span(lineX).first(fitPoints), std::span(fitY).first(fitPoints));
-    const TheoryLine line =
-        ModelTheoryLine(run.model, run.dimension, run.stepWidth, look.ManualMinX, look.ManualMaxX,
-                        data->LogSteps.Values().first(count), data->LogRms.Values().first(count));
-    chart.SetTheoryLine(
-        ModelLawTexts::OfLanguage().TheoryLegend(run.model, run.dimension, run.stepWidth, line), line);
+    // The fit of the window's standard method, with its exponent in the legend; the theory line
+    // beside it.
+    const FitLine fit = FitDataSet(FitMethod::LinRegression, *data, run.fitFrom, run.dimension);
+    ShowDataAndLines(chart, content, fit, ModelLawTexts::OfLanguage(), true);
     if (fit.errors) {
         const FitUncertainty numbers =
             FitUncertaintyNumbers(fit, UserDecimalSeparator(), ModelExponent(run.model, run.dimension));

@@ -10,6 +10,7 @@
 #include "core/GermanFileTexts.h"
 #include "core/RandomGenerator.h"
 #include "core/TempDir.h"
+#include "scalingcore/DataSetFit.h"
 #include "scalingcore/TempFile.h"
 
 namespace vyk {
@@ -48,9 +49,8 @@ class DataSetReadBackTest : public testing::Test {
         EXPECT_TRUE(same(fast_->LogRms, whole_->LogRms));
         EXPECT_TRUE(same(fast_->Sigma, whole_->Sigma));
         for (FitMethod method : {FitMethod::LinRegression, FitMethod::Weighted}) {
-            const FitLine expected = ComputeFit(method, whole_->LogSteps.Values(), whole_->LogRms.Values(),
-                                                whole_->Sigma.Values(), whole_->PointCount, 3);
-            const FitLine fit = readBack_.ComputeFit(method, *fast_, 3);
+            const FitLine expected = FitDataSet(method, *whole_, range.fitFrom, 3);
+            const FitLine fit = readBack_.ComputeFit(method, *fast_, 3, range.fitFrom);
             EXPECT_EQ(fit.intercept, expected.intercept);
             EXPECT_EQ(fit.slope, expected.slope);
         }
@@ -70,6 +70,11 @@ TEST_F(DataSetReadBackTest, AfterEveryAppend) {
         ASSERT_NO_FATAL_FAILURE(ExpectSameAsWholeRead());
     }
     ExpectSameAsWholeRead(FitRange{0, 1000});  // a new run's range gives every point its Sigma again
+    // "Fit ab N" leaves the short points out of the sums as the whole read leaves them out.
+    for (int i = 0; i < 20; ++i) {
+        AppendPoints(1);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameAsWholeRead(FitRange{0, 500000, 300}));
+    }
 }
 
 TEST_F(DataSetReadBackTest, AfterAHandEditedFile) {
@@ -135,7 +140,7 @@ TEST_F(DataSetReadBackTest, ADamagedNewLineIsReportedAsByAWholeReadAndChangesNot
     EXPECT_NE(fastMessage, "");
     EXPECT_EQ(fastMessage, wholeMessage);
     EXPECT_EQ(fast_->PointCount, 3);
-    EXPECT_EQ(readBack_.ComputeFit(FitMethod::LinRegression, *fast_, 3).slope,
+    EXPECT_EQ(readBack_.ComputeFit(FitMethod::LinRegression, *fast_, 3, 1).slope,
               LinRegression(whole_->LogSteps.Values(), whole_->LogRms.Values(), 3).line.slope);
 }
 

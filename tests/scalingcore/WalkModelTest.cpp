@@ -175,9 +175,9 @@ TEST(SelfAvoidingBatchTest, TheFileIsTheSameForAnyNumberOfThreads) {
     EXPECT_EQ(files[1], files[0]);
     EXPECT_EQ(files[2], files[0]);
     EXPECT_EQ(files[0].substr(0, files[0].find("\r\n")), "Dimension:\t2\tself-avoiding");
-    const std::string report = ScalingFitReport(dir / "saw1.dat", 31, WalkModel::SelfAvoiding);
+    const std::string report = ScalingFitReport(dir / "saw1.dat", 31, WalkModel::SelfAvoiding, 1);
     EXPECT_NE(report.find("points\t7\nseed\t31\nmodel\tself-avoiding\n"), std::string::npos) << report;
-    EXPECT_EQ(ScalingFitReport(dir / "saw1.dat", 31, WalkModel::Random).find("model"), std::string::npos);
+    EXPECT_EQ(ScalingFitReport(dir / "saw1.dat", 31, WalkModel::Random, 1).find("model"), std::string::npos);
 }
 
 }  // namespace

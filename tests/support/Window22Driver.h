@@ -44,6 +44,9 @@ class Window22Driver {
     }
     void SetWalksPerPoint(const QString& text) const { window_->Edit_n_averages->setText(text); }
     void SetMaxSteps(const QString& text) const { window_->Edit_n_schritte_max->setText(text); }
+    // "Fit ab N", typed, and as it shows.
+    void TypeFitFrom(const QString& text) const { window_->Edit_FitFrom->setText(text); }
+    QString FitFromText() const { return window_->Edit_FitFrom->text(); }
     QString StepWidthText() const { return window_->Edit_Schrittweite->text(); }
     QString DimensionText() const { return window_->Dim_Combox->currentText(); }
     // The walk model by its place in the list (random, non-reversing, self-avoiding), chosen as

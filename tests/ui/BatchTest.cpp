@@ -99,6 +99,27 @@ TEST_F(BatchTest, OneSeedGivesTheSameBytesForAnyThreadCount) {
     EXPECT_EQ(lines[3], "seed\t4711");
 }
 
+// A fit of one point has no line: the design's values, as the window shows them. --fit-from
+// takes another least N and says so; it is checked as every number is.
+TEST_F(BatchTest, OnePointGivesTheDesignsValuesAndFitFromNamesItself) {
+    for (const char* seed : {"3", "5", "8"}) {
+        const Outcome one =
+            Vyk({"--batch", "scaling", "--dimension", "3", "--width", "1", "--walks", "4", "--max", "1000",
+                 "--points", "1", "--seed", seed, "--output", "one.dat", "--force"});
+        ASSERT_EQ(one.status, 0) << one.err.toStdString();
+        EXPECT_TRUE(one.out.startsWith("prefactor\t1.000000\t-\nexponent\t0.000000\t-\npoints\t1\n")) << seed;
+    }
+    const Outcome from =
+        Vyk({"--batch", "scaling", "--dimension", "3", "--width", "1", "--walks", "4", "--max", "1000",
+             "--points", "20", "--seed", "3", "--fit-from", "10", "--output", "from.dat"});
+    ASSERT_EQ(from.status, 0) << from.err.toStdString();
+    EXPECT_TRUE(from.out.contains("seed\t3\nfit-from\t10\nfitted\t")) << from.out.toStdString();
+    EXPECT_EQ(Vyk({"--batch", "scaling", "--dimension", "3", "--width", "1", "--walks", "4", "--max", "1000",
+                   "--points", "2", "--fit-from", "0", "--output", "zero.dat"})
+                  .status,
+              2);
+}
+
 // Another model names itself in the file's first line and in a last line of the fit; its bytes,
 // too, do not depend on the number of threads.
 TEST_F(BatchTest, AModelNamesItselfAndGivesTheSameBytesForAnyThreadCount) {
@@ -118,7 +139,9 @@ TEST_F(BatchTest, AModelNamesItselfAndGivesTheSameBytesForAnyThreadCount) {
         EXPECT_EQ(files[1], files[0]) << model;
         EXPECT_EQ(runs[1].out, runs[0].out) << model;
         EXPECT_TRUE(files[0].startsWith(QByteArray("Dimension:\t2\t") + model + "\r\n")) << model;
-        EXPECT_TRUE(runs[0].out.endsWith(QByteArray("seed\t17\nmodel\t") + model + "\n")) << model;
+        EXPECT_TRUE(
+            runs[0].out.contains(QByteArray("seed\t17\nmodel\t") + model + "\nfit-from\t100\nfitted\t"))
+            << model;
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(Window22ChartTest, AxisDoubleClickOnTheWindowsChartOpensTheDialog) {
     EXPECT_TRUE(Window22().Customization()->Dialog()->isVisible());
 }
 
-TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheFittedLine) {
+TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheLinesInFullPrecision) {
     const auto copy = [this] {
         Window22().Customization()->Interaction()->CopyDataAction->trigger();
         return platform->clipboard.split('\n');
@@ -116,20 +116,23 @@ TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheFittedLine) {
     MakeOnePoint();
     QStringList lines = copy();
     ASSERT_EQ(lines.size(), 3);  // heading, the point, and the empty rest after the last LF
-    EXPECT_EQ(lines[0], "log(N)\tlog(R_rms)\tFit");
-    EXPECT_TRUE(lines[1].endsWith('\t'));  // no line through fewer than three points
+    EXPECT_EQ(lines[0], "log(N)\tlog(R_rms)\tFit\t" + Window22().Chart()->TheoryLine()->name());
+    EXPECT_EQ(lines[1].split('\t')[2], "");  // no line through fewer than three points
     MakeOnePoint();
     MakeOnePoint();
     lines = copy();
     ASSERT_EQ(lines.size(), 5);
+    const DataSet& data = Window22().Session().Data();
     for (int i = 1; i <= 3; ++i) {
         const QStringList fields = lines[i].split('\t');
-        ASSERT_EQ(fields.size(), 3);
-        EXPECT_NEAR(fields[0].toDouble(), Window22().Session().Data().LogSteps[i], 1e-7) << i;
-        EXPECT_NEAR(
-            fields[2].toDouble(),
-            Window22().Session().FitSlope() * fields[0].toDouble() + Window22().Session().FitIntercept(),
-            1e-6);
+        ASSERT_EQ(fields.size(), 4);
+        // Every value reads back as the double the chart was given.
+        EXPECT_EQ(fields[0].toDouble(), data.LogSteps[i]) << i;
+        EXPECT_EQ(fields[1].toDouble(), data.LogRms[i]) << i;
+        EXPECT_EQ(fields[2].toDouble(),
+                  Window22().Session().FitSlope() * data.LogSteps[i] + Window22().Session().FitIntercept());
+        // The random walk's law of width 1: log R = log N / 2.
+        EXPECT_EQ(fields[3].toDouble(), data.LogSteps[i] / 2) << i;
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(Window22DataTest, CopyAndSaveAfterAChangeOfLanguage) {
     EXPECT_TRUE(platform->informations.isEmpty());
     EXPECT_TRUE(platform->clipboard.startsWith("lambda\t")) << platform->clipboard.toStdString();
     EXPECT_TRUE(platform->clipboard.contains("Schritte\trms-Verschiebung\n"));
-    EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2);
+    EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2 + 3);
     // Saved, the data take the headings of the active language; loaded again, the same points.
     platform->fileAnswers = {folder.File("saved.dat")};
     Window22().Save();

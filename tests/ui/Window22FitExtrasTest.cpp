@@ -10,6 +10,7 @@
 #include "fit/ExponentFit.h"
 #include "fit/FitUncertainty.h"
 #include "scaling/TF_22.h"
+#include "scalingcore/DataSetFit.h"
 #include "scalingcore/TempFile.h"
 #include "support/ProgramFixture.h"
 #include "support/Window22Driver.h"
@@ -55,6 +56,9 @@ class FitExtrasTest : public ProgramFixture {
         return LinRegression(data.LogSteps.Values(), data.LogRms.Values(), data.PointCount).line;
     }
     QCPGraph* Theory() const { return Window22().Chart()->TheoryLine(); }
+    QString Setting(const char* key) const {
+        return QString::fromStdString(F_Main->IniFile->ReadString("F22", key, "(none)"));
+    }
 };
 
 TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirErrors) {
@@ -65,8 +69,9 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     const FitUncertainty u = FitUncertaintyNumbers(fit, separator);
     const QString exponent =
         QString::fromStdString("\u03BD = " + u.exponent.value + " \u00B1 " + u.exponent.error);
+    // The line says that its error is the statistical one; the legend keeps it short.
     EXPECT_EQ(Window22().UncertaintyText(),
-              exponent + QString::fromStdString(" (" + u.sigmasFromExpected +
+              exponent + QString::fromStdString(" statistisch (" + u.sigmasFromExpected +
                                                 " \u03C3 von \u00BD)\n\u03BB = " + u.prefactor.value +
                                                 " \u00B1 " + u.prefactor.error));
     EXPECT_EQ(Window22().Chart()->Subset(1)->name(), "Fit (" + exponent + ")");
@@ -80,6 +85,11 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     Window22().Copy();
     EXPECT_TRUE(platform->clipboard.startsWith("lamda\t" + Window22().PrefactorText() + "\nn\u00FC\t" +
                                                Window22().ExponentText() + "\nDimension:\t3\n"));
+    // After the design's lines: the errors as the line under the fit rounds them, and the fit's range.
+    EXPECT_TRUE(platform->clipboard.endsWith(QString::fromStdString("\n\u00B1 lamda\t" + u.prefactor.error +
+                                                                    "\n\u00B1 n\u00FC\t" + u.exponent.error +
+                                                                    "\nFit ab N\t1\n")))
+        << platform->clipboard.toStdString();
 }
 
 TEST_F(FitExtrasTest, TwoPointsShowThatThereIsNoUncertainty) {
@@ -126,6 +136,70 @@ TEST_F(FitExtrasTest, TheChartsMenuSwitchesTheTheoryLineAndTheSettingsKeepTheCho
     F_22->ShowAndRaise();
     EXPECT_FALSE(Window22().TheoryLineSwitch()->isChecked());
     EXPECT_FALSE(Theory()->visible());
+}
+
+// "Fit ab N" follows the walk model (1 for the random walk, 100 for the others) until the user
+// types another value; typing the model's own value lets it follow again.
+TEST_F(FitExtrasTest, FitFromFollowsTheModelUntilTyped) {
+    StartWithPoints({});
+    EXPECT_EQ(Window22().FitFromText(), "1");
+    Window22().ChooseModel(1);
+    EXPECT_EQ(Window22().FitFromText(), "100");
+    Window22().TypeFitFrom("30");
+    EXPECT_EQ(Setting("FitFrom"), "30");
+    EXPECT_EQ(Window22().Session().Range().fitFrom, 30);
+    Window22().ChooseModel(0);
+    EXPECT_EQ(Window22().FitFromText(), "30");
+    Window22().TypeFitFrom("1");
+    EXPECT_EQ(Setting("FitFrom"), "");
+    Window22().ChooseModel(2);
+    EXPECT_EQ(Window22().FitFromText(), "100");
+}
+
+// The points left out are drawn hollow, the line starts at the first point used, and the fit, the
+// labels and the line under the fit are those of the points used.
+TEST_F(FitExtrasTest, PointsBelowFitFromAreHollowAndTheLineStartsAtTheFirstPointUsed) {
+    StartWithPoints(NoisyPoints(), "FitFrom=30\r\n");
+    const ScalingChart& chart = *Window22().Chart();
+    EXPECT_EQ(chart.LeftOutPoints()->data()->size(), 3);  // N = 1, 3, 10
+    EXPECT_EQ(chart.Subset(0)->data()->size(), 9);
+    EXPECT_EQ(chart.LeftOutPoints()->scatterStyle().brush().style(), Qt::NoBrush);
+    EXPECT_EQ(chart.Subset(0)->scatterStyle().brush().style(), Qt::SolidPattern);
+    EXPECT_TRUE(chart.LeftOutPoints()->visible());
+    EXPECT_EQ(chart.LeftOutPoints()->name(), "nicht im Fit (N < 30)");
+    EXPECT_DOUBLE_EQ(chart.Subset(1)->data()->at(0)->key, std::log10(31.0));
+    const FitLine fit = FitDataSet(FitMethod::LinRegression, Window22().Session().Data(), 30, 3);
+    EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(fit.slope, UserDecimalSeparator()));
+    // From N = 1 again: every point filled, the line over the whole axis.
+    Window22().TypeFitFrom("1");
+    EXPECT_FALSE(chart.LeftOutPoints()->visible());
+    EXPECT_EQ(chart.Subset(0)->data()->size(), 12);
+    EXPECT_DOUBLE_EQ(chart.Subset(1)->data()->at(0)->key, chart.Look().ManualMinX);
+}
+
+// A fit of one point, or of points at one N, has no line: the design's 1.000000 and 0.000000, and
+// no uncertainty.
+TEST_F(FitExtrasTest, OnePointOrPointsAtOneNShowTheDesignsValues) {
+    for (const Points& points : {Points{{37, 4.1L}}, Points{{137, 9.1L}, {137, 12.7L}, {137, 11.2L}}}) {
+        StartWithPoints(points);
+        EXPECT_EQ(Window22().PrefactorText().toStdString(), PrefactorText(0, UserDecimalSeparator()));
+        EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(0, UserDecimalSeparator()));
+        EXPECT_EQ(Window22().UncertaintyText(), "Unsicherheit: zu wenige Punkte");
+    }
+}
+
+// Every point stays in sight: a data set whose N goes far beyond the window's maximum.
+TEST_F(FitExtrasTest, TheAxesCoverEveryPointOfTheDataSet) {
+    Points points = NoisyPoints();
+    points.push_back({161436, 420});
+    StartWithPoints(points, "n_schritte_max=1000\r\n");
+    const ScalingChart& chart = *Window22().Chart();
+    const DataSet& data = Window22().Session().Data();
+    for (int32_t i = 1; i <= data.PointCount; ++i) {
+        EXPECT_TRUE(chart.xAxis->range().contains(data.LogSteps[i])) << i;
+        EXPECT_TRUE(chart.yAxis->range().contains(data.LogRms[i])) << i;
+    }
+    EXPECT_GE(Theory()->data()->at(Theory()->data()->size() - 1)->key, std::log10(161436.0));
 }
 
 }  // namespace

@@ -110,9 +110,9 @@ class Window22Test : public ProgramFixture {
 TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
-    // Wider than the form for the longest values, taller for the line of the fit's uncertainty and
-    // the row of the walk model.
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 384));
+    // Wider than the form for the longest values, taller for the line of the fit's uncertainty, the
+    // row of the walk model and the row of "Fit ab N".
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 410));
     // Smaller where the screen is: the column of inputs then scrolls.
     EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(340, 180));
     EXPECT_EQ(Window22().DimensionText(), "3");
@@ -142,7 +142,7 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
         "Top=-20\r\nLeft=30\r\nHeight=400\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
     EXPECT_EQ(F_22->pos(), QPoint(30, 0));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 400));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 410));
     EXPECT_TRUE(Window22().FitButtonShown());
     EXPECT_TRUE(Window22().RegressionButtonShown());
     EXPECT_TRUE(Window22().WritesLog());
@@ -236,7 +236,8 @@ TEST_F(Window22Test, AnotherModelAsksAboutUnsavedPointsAndKeepsThemOnNo) {
 // Self-avoiding walks in the plane: the fit is compared with ¾ and the theory line names its law;
 // the next start comes back with the model.
 TEST_F(Window22Test, ASelfAvoidingRunIsComparedWithItsOwnExponent) {
-    StartWith("dimension=2\r\nModel=self-avoiding\r\n");
+    // Fit from N = 1: the small run's points are all short.
+    StartWith("dimension=2\r\nModel=self-avoiding\r\nFitFrom=1\r\n");
     EXPECT_EQ(Window22().ModelText(), "selbstmeidend");
     SetSmallInputs(4);
     RunPoints(5);
@@ -625,7 +626,8 @@ TEST_F(Window22Test, CopyPutsTheFitAndTheCheckedLinesOnTheClipboard) {
     Window22().Reset();
     Window22().Copy();
     EXPECT_EQ(platform->clipboard, "lamda\t" + Decimal("1.000000") + "\nnü\t" + Decimal("0.000000") +
-                                       "\nDimension:\t3\n" + "Schritte\trms-Verschiebung\n");
+                                       "\nDimension:\t3\n" + "Schritte\trms-Verschiebung\n" +
+                                       "± lamda\t-\n± nü\t-\nFit ab N\t1\n");
     EXPECT_FALSE(Window22().CopyFont().bold());
 
     // A damaged temp file is reported and the clipboard keeps its text.
@@ -645,7 +647,7 @@ TEST_F(Window22Test, CopyDuringARunTakesThePointsMadeSoFar) {
         if (made == 2)
             Window22().Copy();
     });
-    EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2);
+    EXPECT_EQ(platform->clipboard.count('\n'), 2 + 2 + 2 + 3);
 }
 
 TEST_F(Window22Test, ALanguageChangePutsTheNewTextsOnTheChart) {
