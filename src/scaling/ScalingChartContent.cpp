@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "core/ChartTable.h"
+#include "fit/FitUncertainty.h"
 #include "scalingcore/DataSetFit.h"
 #include "uikit/ExtraTexts.h"
+#include "uikit/UserNumbers.h"
 
 namespace vyk {
 
@@ -44,6 +46,16 @@ std::optional<FitLineSpan> DrawnFitLineSpan(const ChartSettings& look, const Sca
 TheoryLine ChartTheoryLine(const ChartSettings& look, const ScalingChartData& d) {
     return ModelTheoryLine(d.model, d.dimension, d.width, look.ManualMinX, look.ManualMaxX,
                            Points(d.data.LogSteps, d.data), Points(d.data.LogRms, d.data), FitStartX(d));
+}
+
+QString FitLegendNote(const FitLine& fit, const QString& exponentForm) {
+    if (!fit.errors)
+        return {};
+    const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator());
+    return " (" +
+           exponentForm.arg(QString::fromStdString(numbers.exponent.value),
+                            QString::fromStdString(numbers.exponent.error)) +
+           ")";
 }
 
 void ShowDataAndLines(ScalingChart& chart, const ScalingChartData& d, const FitLine& fit,

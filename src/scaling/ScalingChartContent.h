@@ -41,6 +41,10 @@ std::optional<FitLineSpan> DrawnFitLineSpan(const ChartSettings& look, const Sca
 // The theory line over the look's x axis.
 TheoryLine ChartTheoryLine(const ChartSettings& look, const ScalingChartData& d);
 
+// The fit's legend note: " (ν = … ± …)" in the form given (the "FitExponent" text), nothing while
+// the fit has no errors.
+QString FitLegendNote(const FitLine& fit, const QString& exponentForm);
+
 // Puts points, fitted line and theory line (shown or not) on the chart; the look is in place.
 void ShowDataAndLines(ScalingChart& chart, const ScalingChartData& d, const FitLine& fit,
                       const ModelLawTexts& texts, bool theoryShown);

@@ -51,16 +51,15 @@ void TF_22::ShowFitUncertainty(const FitLine& fit) {
     }
     const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator(),
                                                          ModelExponent(Session.Model(), Session.Dimension()));
-    const QString value = QString::fromStdString(numbers.exponent.value);
-    const QString error = QString::fromStdString(numbers.exponent.error);
-    QString text = fitExponent_.arg(value, error);
+    QString text = fitExponent_.arg(QString::fromStdString(numbers.exponent.value),
+                                    QString::fromStdString(numbers.exponent.error));
     if (!numbers.sigmasFromExpected.empty())
         text += ' ' + modelTexts_.FromExpected(Session.Model(), Session.Dimension(),
                                                QString::fromStdString(numbers.sigmasFromExpected));
     text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
                                      QString::fromStdString(numbers.prefactor.error));
     SetLabelText(Label_FitUncertainty, text);
-    Re_Graph->SetLegendNote(1, " (" + fitExponentLegend_.arg(value, error) + ")");
+    Re_Graph->SetLegendNote(1, FitLegendNote(fit, fitExponentLegend_));
 }
 
 void TF_22::CreateTheoryLineSwitch() {

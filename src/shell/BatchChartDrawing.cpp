@@ -12,13 +12,11 @@
 #include "chart/ChartPane.h"
 #include "chart/ChartRender.h"
 #include "fit/ExponentFit.h"
-#include "fit/FitUncertainty.h"
 #include "scaling/ModelTexts.h"
 #include "scaling/ScalingChartContent.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetFit.h"
 #include "uikit/ExtraTexts.h"
-#include "uikit/UserNumbers.h"
 #include "walk1d/TF_11.h"
 
 namespace vyk {
@@ -63,15 +61,7 @@ void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
     // beside it.
     const FitLine fit = FitDataSet(FitMethod::LinRegression, *data, run.fitFrom, run.dimension);
     ShowDataAndLines(chart, content, fit, ModelLawTexts::OfLanguage(), true);
-    if (fit.errors) {
-        const FitUncertainty numbers =
-            FitUncertaintyNumbers(fit, UserDecimalSeparator(), ModelExponent(run.model, run.dimension));
-        chart.SetLegendNote(1, " (" +
-                                   ExtraText("FitExponent")
-                                       .arg(QString::fromStdString(numbers.exponent.value),
-                                            QString::fromStdString(numbers.exponent.error)) +
-                                   ")");
-    }
+    chart.SetLegendNote(1, FitLegendNote(fit, ExtraText("FitExponent")));
     chart.Redraw();
     Export(chart, file);
 }
