@@ -34,8 +34,12 @@ void FormLayout::Apply() {
                 r.moveTop(r.top() + dh);
         }
         p.control->setGeometry(r);
-        if (auto* label = qobject_cast<QLabel*>(p.control))
+        if (auto* label = qobject_cast<QLabel*>(p.control)) {
             FitLabelToText(label);
+            // The caption's text is the name of its control, also after a change of language.
+            if (label->buddy())
+                label->buddy()->setAccessibleName(label->text().simplified());
+        }
     }
 }
 

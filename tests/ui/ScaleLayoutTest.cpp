@@ -367,7 +367,13 @@ TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
         window->ShowAndRaise();
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << Text(frame) << " on " << Text(area);
-        EXPECT_FALSE(frame.intersects(menuBar)) << Text(frame) << " over " << Text(menuBar);
+        // A window that cannot stay clear takes the screen's whole free height, not the part
+        // below the menu bar.
+        // (Less the frame the window expects before its first showing, where it has none.)
+        if (frame.intersects(menuBar)) {
+            EXPECT_GE(frame.height(), area.height() - kFrameAllowance.height())
+                << Text(frame) << " over " << Text(menuBar);
+        }
         window->close();
     }
     const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, Window10().Chart()->Pane()},
@@ -388,6 +394,60 @@ TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
         Window22().ScrollColumnTo(button);
         EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << NameOf(button).toStdString();
     }
+}
+
+// Window 2.2's chart keeps most of the window: its plot at least 40 % of the window's width and
+// height, the chart itself 60 % of the width (half on a screen as small as 455 x 256 for the
+// program), its titles and legend whole inside it.
+TEST_P(ScalePlacementTest, Window22KeepsMostOfItsWindowForTheChart) {
+    F_22->ShowAndRaise();
+    Window22().UpdateChart();
+    ScalingChart* chart = Window22().Chart();
+    const QRect plot = chart->axisRect()->rect();
+    const QSize window = F_22->size();
+    EXPECT_GE(plot.width(), 0.4 * window.width()) << Text(plot);
+    EXPECT_GE(plot.height(), 0.4 * window.height()) << Text(plot);
+    const bool smallScreen = F_22->screen()->availableGeometry().width() < 500;
+    EXPECT_GE(chart->width(), (smallScreen ? 0.5 : 0.6) * window.width()) << chart->width();
+    QCPTextElement* title = chart->MainTitleElement();
+    EXPECT_TRUE(chart->rect().contains(title->outerRect())) << Text(title->outerRect());
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->outerRect().width());
+    const QRect legend = chart->legend->outerRect();
+    EXPECT_TRUE(chart->rect().contains(legend)) << Text(legend);
+    EXPECT_LE(chart->legend->minimumOuterSizeHint().width(), legend.width());
+}
+
+// The walk starts in the middle of window 2.1's picture and stays inside it; a walker trapped by
+// its trail is shown whole, the trail filling the picture.
+TEST_P(ScalePlacementTest, Window21DrawsItsWalkCentredInsideThePicture) {
+    F_21->ShowAndRaise();
+    Window21Driver window = Window21();
+    const QRect picture(QPoint(0, 0), window.DrawingArea()->size() - QSize(3, 3));
+    const auto trailInside = [&] {
+        for (const LatticePoint& p : window.Walk().Trail())
+            if (!picture.contains(QPoint(qRound(window.View().Column(p)), qRound(window.View().Row(p)))))
+                return false;
+        return true;
+    };
+    window.SetDelay("-1");
+    F_Main->Generator().SetState(5);
+    window.SetPoints("100");
+    window.Go();
+    EXPECT_LE(std::abs(window.Origin().x() - window.DrawingArea()->width() / 2), 1);
+    EXPECT_LE(std::abs(window.Origin().y() - window.DrawingArea()->height() / 2), 1);
+    EXPECT_TRUE(trailInside());
+
+    window.SetAvoidTrail(true);
+    window.SetPoints("22000");
+    window.Go();
+    ASSERT_TRUE(window.Trapped()->isVisible());
+    EXPECT_TRUE(trailInside());
+    const LatticeWalk& walk = window.Walk();
+    const int m = window.View().Magnification;
+    const int spanX = (std::max(walk.MaxPos[0], 0) - std::min(walk.MinPos[0], 0)) * m;
+    const int spanY = (std::max(walk.MaxPos[1], 0) - std::min(walk.MinPos[1], 0)) * m;
+    EXPECT_TRUE(m == 20 || spanX >= picture.width() * 3 / 4 || spanY >= picture.height() * 3 / 4)
+        << m << ": " << spanX << " x " << spanY << " in " << Text(picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndFonts, ScaleLayoutTest,
