@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# fonts-liberation holds the look-alike of the forms' font that the program prefers on Debian.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqcustomplot-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-urw-base35 poppler-utils desktop-file-utils qt6-translations-l10n appstream man-db)
+          libbenchmark-dev fonts-liberation fonts-urw-base35 poppler-utils desktop-file-utils qt6-translations-l10n appstream man-db)
 # The test command also checks that every source keeps the repository's format.
 [ "${1:-run}" = test ] && packages+=(clang-format)
 missing=()

@@ -17,6 +17,11 @@ QColor ToColor(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+// Room left and right of the titles and the legend.
+constexpr int kTextMargin = 10;
+// The smallest size a text is made to fit a small chart.
+constexpr int kSmallestTextPixels = 8;
+
 // Pixel sizes of main title, subtitle and axis labels, and tick labels and legend.
 struct TextPixels {
     int title;
@@ -204,8 +209,26 @@ void ScalingChart::ApplyLook(const ChartSettings& settings) {
         ApplySubsetStyle(i);
 }
 
+ScalingChart::TextPixelsForChart ScalingChart::Pixels() const {
+    // A small chart (a small screen at a large scale) has smaller texts and less room around
+    // its axes, so that the plot keeps most of it.
+    constexpr double kFullSize = 330;
+    const double shrink = std::clamp(std::min(width(), height()) / kFullSize, 0.6, 1.0);
+    const TextPixels full = PixelsFor(look_.FontSize);
+    const auto scaled = [shrink](int pixels) {
+        return std::max(kSmallestTextPixels, static_cast<int>(pixels * shrink));
+    };
+    return {scaled(full.title), scaled(full.subTitle), scaled(full.label), scaled(full.small), shrink < 1.0};
+}
+
 void ScalingChart::ApplyFonts() {
-    const TextPixels pixels = PixelsFor(look_.FontSize);
+    const TextPixelsForChart pixels = Pixels();
+    for (QCPAxis* axis : {xAxis, yAxis}) {
+        const int padding = pixels.compact ? 1 : 5;
+        axis->setPadding(padding);
+        axis->setLabelPadding(padding);
+        axis->setTickLabelPadding(pixels.compact ? 2 : 5);
+    }
     mainTitle_->setFont(Font(look_.MainTitleFont, pixels.title, look_.MainTitleBold));
     subTitle_->setFont(Font(look_.SubTitleFont, pixels.subTitle));
     for (QCPAxis* axis : {xAxis, yAxis}) {
@@ -368,17 +391,40 @@ void ScalingChart::SetLegendNote(int subset, const QString& note) {
 }
 
 void ScalingChart::ArrangeLegend() {
-    // As many entries side by side as the chart's width takes, then a row for each.
-    constexpr int kMargin = 10;
-    for (int wrap = legend->itemCount(); wrap >= 1; --wrap) {
-        legend->setWrap(wrap);
-        legend->setFillOrder(QCPLegend::foColumnsFirst, true);
-        if (legend->minimumOuterSizeHint().width() <= width() - kMargin)
-            break;
+    // As many entries side by side as the chart's width takes, then a row for each; where even a
+    // row for each is too wide, a smaller font, so that every entry is seen whole.
+    const int room = width() - kTextMargin;
+    QFont font = Font("Arial", Pixels().small);
+    for (;;) {
+        legend->setFont(font);
+        for (int wrap = legend->itemCount(); wrap >= 1; --wrap) {
+            legend->setWrap(wrap);
+            legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+            if (legend->minimumOuterSizeHint().width() <= room)
+                return;
+        }
+        if (font.pixelSize() <= kSmallestTextPixels)
+            return;
+        font.setPixelSize(font.pixelSize() - 1);
     }
 }
 
+void ScalingChart::FitTitlesToWidth() {
+    // A narrow chart (a small screen at a large scale) shows its titles whole in a smaller font.
+    const TextPixelsForChart pixels = Pixels();
+    const auto fit = [this](QCPTextElement* title, QFont font) {
+        while (font.pixelSize() > kSmallestTextPixels &&
+               QFontMetrics(font).horizontalAdvance(title->text()) > width() - kTextMargin)
+            font.setPixelSize(font.pixelSize() - 1);
+        title->setFont(font);
+    };
+    fit(mainTitle_, Font(look_.MainTitleFont, pixels.title, look_.MainTitleBold));
+    fit(subTitle_, Font(look_.SubTitleFont, pixels.subTitle));
+}
+
 void ScalingChart::Redraw() {
+    ApplyFonts();
+    FitTitlesToWidth();
     ArrangeLegend();
     // Ends set by hand stay as the look or the user's zoom left them.
     if (look_.ManualScaleControlX != ManualScale::MinAndMax)

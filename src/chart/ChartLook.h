@@ -52,8 +52,19 @@ class ScalingChart : public QCustomPlot {
     QCPTextElement* SubTitleElement() const { return subTitle_; }
 
   private:
+    // Pixel sizes of main title, subtitle, axis labels, and tick labels and legend at the chart's
+    // size; compact where they are smaller than the look's.
+    struct TextPixelsForChart {
+        int title;
+        int subTitle;
+        int label;
+        int small;
+        bool compact;
+    };
+    TextPixelsForChart Pixels() const;
     void ApplyFonts();
     void ArrangeLegend();
+    void FitTitlesToWidth();
     void ApplySubsetStyle(int subset);
     // The hollow points in the legend while there are any and the data are shown.
     void ShowLeftOutInLegend();

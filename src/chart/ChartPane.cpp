@@ -99,6 +99,8 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
 void ChartPane::ApplyLanguage() {
     ToggleButton->setText(ExtraText("ChartButton"));
     setWindowTitle(ExtraText("ChartButton") + " \u2013 " + owner_->windowTitle());
+    plot_->setAccessibleName(windowTitle());
+    plot_->setAccessibleDescription(ExtraText("ChartAccessibleDescription"));
     interaction_->ApplyLanguage();
     // The chart's own texts come with its next drawing.
     if (isVisible())

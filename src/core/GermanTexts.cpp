@@ -293,6 +293,17 @@ constexpr LangText kExtras[] = {
     {"F21AvoidTrail", "meidet seine Spur"},
     {"F21Trapped", "gefangen nach %1 Schritten"},
 
+    // Names and descriptions of the charts and of 2.1's picture for assistive technology.
+    {"ChartAccessibleDescription",
+     "Diagramm der Ergebnisse des Fensters; sein Kontextmenü kopiert die Werte als Text"},
+    {"F22ChartAccessibleDescription",
+     "log(R_rms) über log(N) mit der Fitgeraden und der Theorielinie; das Kontextmenü kopiert die Werte als "
+     "Text"},
+    {"F21PictureName", "Bild des Irrflugs"},
+    {"F21PictureDescription",
+     "Der Irrflug in der Ebene der Achsen 1 und 2: ein blauer Ring am Start, die rote Spur, eine blaue "
+     "Scheibe am Ort des Läufers"},
+
     // The walk windows: bounds of their lists, memory run out.
     {"ListMemoryFull",
      "Die Listen der Fenster 1.1 bis 1.3 haben zusammen den Speicher erreicht, den sie belegen dürfen. "

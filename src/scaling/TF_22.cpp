@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <initializer_list>
@@ -40,20 +41,23 @@ namespace {
 constexpr const char* kSection = TF_22::Section;
 // The walk model of the data set, by its name.
 constexpr const char* kModelKey = "Model";
-// The form's outer size, also the smallest the window can be made; wider than the form by the
-// room that the entries and results need for their longest values, taller by the line of the
-// fit's uncertainty.
+// The form's outer size; wider than the form by the room that the entries and results need for
+// their longest values and by the room that keeps the chart at more than 60 % of the window's
+// width, taller by the line of the fit's uncertainty.
 // The row of the walk model below the dimension makes it taller by its height.
 constexpr int kModelRow = 26;
 // So does the row of "Fit ab N" below the fit's uncertainty.
 constexpr int kFitFromRow = 26;
-constexpr QSize kOuterSize{510, 358 + kModelRow + kFitFromRow};
+constexpr QSize kOuterSize{580, 358 + kModelRow + kFitFromRow};
 // "Fit ab N" as the settings file keeps it; empty while it follows the walk model.
 constexpr const char* kFitFromKey = "FitFrom";
-// Where the screen is smaller: the column scrolls, and the chart keeps a little room.
-constexpr QSize kMinimumOuterSize{340, 180};
+// Where the screen is smaller: the column scrolls, and the chart keeps about half the width
+// (the window may then cover the main window).
+constexpr QSize kMinimumOuterSize{440, 180};
 // The column of inputs and results left of the chart.
 constexpr int kColumnWidth = 210;
+// A narrow scroll bar, where the column scrolls: on a small screen every pixel is the chart's.
+constexpr int kColumnScrollBarWidth = 11;
 constexpr QColor kBusyRed{255, 0, 0};
 constexpr int kBusyInterval = 1000;
 
@@ -171,6 +175,7 @@ void TF_22::CreateControls() {
     ColumnScroll = new QScrollArea(this);
     ColumnScroll->setFrameShape(QFrame::NoFrame);
     ColumnScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ColumnScroll->verticalScrollBar()->setFixedWidth(kColumnScrollBarWidth);
     ColumnScroll->setBackgroundRole(QPalette::Button);
     Column = new QWidget;
     Column->setAutoFillBackground(true);
@@ -246,12 +251,12 @@ void TF_22::DressControls() {
 void TF_22::PlaceColumnAndChart() {
     // The chart fills the client area right of the column of inputs; a scroll bar, where the
     // window is lower than the column, takes its room from the chart.
+    // The scroll bar itself parts column and chart, where the column scrolls.
     const bool scrolls = height() < Column->height();
-    const int columnWidth =
-        kColumnWidth +
-        (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ColumnScroll) : 0);
+    const int columnWidth = kColumnWidth + (scrolls ? kColumnScrollBarWidth : 0);
+    const int gap = scrolls ? 0 : 2;
     ColumnScroll->setGeometry(0, 0, columnWidth, height());
-    Re_Graph->setGeometry(columnWidth + 2, 0, width() - columnWidth - 2, height() - 2);
+    Re_Graph->setGeometry(columnWidth + gap, 0, width() - columnWidth - gap, height() - 2);
 }
 
 void TF_22::FormCreate() {
@@ -287,6 +292,8 @@ void TF_22::ApplyLanguage() {
                                                       {&ChartTexts::DataLabel, "DataSet1Label"},
                                                       {&ChartTexts::FitLabel, "DataSet2Label"}};
     ApplyKeptTexts<ChartTexts>(chartTexts_, chartTexts, text);
+    Re_Graph->setAccessibleName(QString::fromStdString(chartTexts_.MainTitle));
+    Re_Graph->setAccessibleDescription(ExtraText("F22ChartAccessibleDescription"));
     ApplyFitExtrasLanguage();
     ShowGoCaption();
     layout_.Apply();

@@ -21,7 +21,8 @@ class FormLayout {
     FormLayout(QWidget* form, QSize designClientSize);
 
     void Place(QWidget* control, QRect rect, int anchors = kAnchorTopLeft);
-    // Re-places every control for the form's current size and the labels' current texts.
+    // Re-places every control for the form's current size and the labels' current texts, and
+    // names the controls after their captions' texts (a label's buddy).
     void Apply();
 
   private:

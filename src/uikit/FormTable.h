@@ -68,10 +68,19 @@ struct FormText {
     const char* key;
 };
 
+// Whether a control made as `make` takes its name from a caption beside it in the table.
+inline bool NamedByCaption(ControlMake make) {
+    return make == ControlMake::Entry || make == ControlMake::ReadOnlyEntry || make == ControlMake::Choice;
+}
+
 // Makes the controls in the order of the table, which is their order on top of each other and
-// the default order of the tab key, and places them.
+// the default order of the tab key, and places them. A caption names the control it stands
+// beside in the table, for assistive technology (a screen reader says the caption, not "edit"):
+// a label before an entry or a choice, or after a check box that has no text of its own.
 template <typename Form>
 void MakeForm(Form& form, FormLayout& layout, std::span<const FormControl<Form>> controls) {
+    QWidget* before = nullptr;
+    ControlMake beforeMake = ControlMake::MadeElsewhere;
     for (const FormControl<Form>& c : controls) {
         QWidget* parent = std::visit(
             [&](auto member) -> QWidget* {
@@ -119,6 +128,12 @@ void MakeForm(Form& form, FormLayout& layout, std::span<const FormControl<Form>>
             },
             c.member);
         layout.Place(made, c.place, c.anchors);
+        if (beforeMake == ControlMake::Label && NamedByCaption(c.make))
+            static_cast<QLabel*>(before)->setBuddy(made);
+        else if (beforeMake == ControlMake::CheckBox && c.make == ControlMake::Label)
+            static_cast<QLabel*>(made)->setBuddy(before);
+        before = made;
+        beforeMake = c.make;
     }
 }
 

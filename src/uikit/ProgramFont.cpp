@@ -5,15 +5,37 @@
 
 namespace vyk {
 
-const QString& ProgramFontFamily() {
-    static const QString family = [] {
-        for (const char* candidate :
-             {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans"})
+namespace {
+
+QString& ChosenFamily() {
+    static QString family = [] {
+        for (const char* candidate : ProgramFontCandidates())
             if (QFontDatabase::hasFamily(candidate))
                 return QString(candidate);
-        return QApplication::font().family();
+        return ToolkitFontFamily();
     }();
     return family;
+}
+
+}  // namespace
+
+std::span<const char* const> ProgramFontCandidates() {
+    static constexpr const char* kCandidates[] = {"MS Sans Serif", "Microsoft Sans Serif", "Arial",
+                                                  "Liberation Sans", "Nimbus Sans"};
+    return kCandidates;
+}
+
+const QString& ProgramFontFamily() {
+    return ChosenFamily();
+}
+
+void ChooseProgramFontFamily(const QString& family) {
+    ChosenFamily() = family.isEmpty() ? ToolkitFontFamily() : family;
+}
+
+QString ToolkitFontFamily() {
+    // The platform's font, which the application's font replaced.
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
 void UseProgramFontEverywhere() {

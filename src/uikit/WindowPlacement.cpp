@@ -38,35 +38,14 @@ QRect PlaceInSight(QRect designed, QSize minimum, QRect available, QRect keepCle
         return inArea;
     const int x = inArea.x(), y = inArea.y(), w = inArea.width(), h = inArea.height();
 
-    // Below, to the right, to the left of and above what must stay clear: each moved into the
-    // rest of the area as far as it goes.
-    const auto below = [&] {
-        int top = keepClear.bottom() + 1, height = h;
-        FitSpan(top, height, minimum.height(), keepClear.bottom() + 1, available.bottom() + 1);
-        return QRect(x, top, w, height);
-    };
-    const auto right = [&] {
-        int left = keepClear.right() + 1, width = w;
-        FitSpan(left, width, minimum.width(), keepClear.right() + 1, available.right() + 1);
-        return QRect(left, y, width, h);
-    };
-    const auto left = [&] {
-        int l = x, width = w;
-        FitSpan(l, width, minimum.width(), available.left(), keepClear.left());
-        return QRect(l, y, width, h);
-    };
-    const auto above = [&] {
-        int top = y, height = h;
-        FitSpan(top, height, minimum.height(), available.top(), keepClear.top());
-        return QRect(x, top, w, height);
-    };
-    const std::array<QRect, 4> candidates{below(), right(), left(), above()};
-    const auto cost = [&](QRect c) {
-        return std::abs(c.x() - x) + std::abs(c.y() - y) + (w - c.width()) + (h - c.height());
-    };
-    // The candidate that fits and moves and shrinks the window least; ties go in the order above.
-    // Where none fits, each is moved onto the area, and the one that covers least of what should
-    // stay clear wins.
+    // Below, to the right, to the left of and above what must stay clear, at the window's size.
+    const std::array<QRect, 4> candidates{
+        QRect(x, keepClear.bottom() + 1, w, h), QRect(keepClear.right() + 1, y, w, h),
+        QRect(keepClear.left() - w, y, w, h), QRect(x, keepClear.top() - h, w, h)};
+    const auto cost = [&](QRect c) { return std::abs(c.x() - x) + std::abs(c.y() - y); };
+    // The candidate that fits at the window's size and moves it least; ties go in the order
+    // above. A window is not made smaller to stay clear: squeezed below the menu bar, it would
+    // leave the rest of the screen's height empty.
     const QRect* best = nullptr;
     int bestCost = std::numeric_limits<int>::max();
     for (const QRect& c : candidates) {
@@ -79,11 +58,13 @@ QRect PlaceInSight(QRect designed, QSize minimum, QRect available, QRect keepCle
     }
     if (best)
         return *best;
+    // Where none fits, the window keeps its size, moved onto the area from the place of a
+    // candidate, where it covers least of what should stay clear.
     QRect leastCovering = inArea;
     int leastCovered = AreaOf((inArea & keepClear).size());
     bestCost = 0;
     for (const QRect& c : candidates) {
-        const QRect onArea = IntoArea(c, minimum, available);
+        const QRect onArea = IntoArea(QRect(c.topLeft(), inArea.size()), minimum, available);
         const int covered = AreaOf((onArea & keepClear).size()), k = cost(onArea);
         if (covered < leastCovered || (covered == leastCovered && k < bestCost)) {
             leastCovering = onArea;

@@ -8,9 +8,10 @@ namespace vyk {
 // Where a window opens: its frame at `designed`, moved only as far as needed so that it lies
 // within the screen's available area and leaves `keepClear` (the main window's menu bar, whose
 // windows must stay within reach) uncovered. A window larger than the area is made smaller, down
-// to its minimum size. Where no place does both, the window still lies wholly on the area, where
-// it covers the least of `keepClear`: a window out of sight cannot be used, a menu bar partly
-// covered still can.
+// to its minimum size, but never to stay clear. Where no place does both, the window keeps the
+// size the area gives it (the screen's whole free height, not the part below the menu bar) and
+// lies where it covers the least of `keepClear`: a window out of sight or squeezed cannot be
+// used well, a menu bar partly covered still can.
 QRect PlaceInSight(QRect designed, QSize minimum, QRect available, QRect keepClear = {});
 
 // The available area less the margin that the main window keeps from the screen's edges, so that

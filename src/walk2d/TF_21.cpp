@@ -144,9 +144,8 @@ void TF_21::FormCreate() {
         CBox_AvoidTrail->setChecked(settings.AvoidTrail);
     }
     LabelMagnif->setText(QString::number(View.Magnification));
+    // The language's texts end with a resize, which puts the origin in the picture's middle.
     ApplyLanguage();
-    View.OriginX = static_cast<int32_t>(RoundDiv(W(), 2));
-    View.OriginY = static_cast<int32_t>(RoundDiv(H(), 2));
     ResizeBuffer(true);
 }
 
@@ -154,6 +153,8 @@ void TF_21::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
     ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
     PaintBox1->setToolTip(LangText("PaintBoxHint"));
+    PaintBox1->setAccessibleName(ExtraText("F21PictureName"));
+    PaintBox1->setAccessibleDescription(ExtraText("F21PictureDescription") + ". " + LangText("PaintBoxHint"));
     CBox_AvoidTrail->setText(ExtraText("F21AvoidTrail"));
     ShowTrapped();
     ShowGoCaption();
@@ -223,6 +224,7 @@ void TF_21::RunWalk(int32_t target) {
     if (run.Trapped()) {
         trappedAfter_ = run.Point() - 1;
         ShowTrapped();
+        ShowWholeTrail();
     }
     ShowDistance();
     if (Stopped)
@@ -294,6 +296,12 @@ void TF_21::FormResize() {
     layout_.Apply();
     // The panel's client is its whole area; the buffer is 3 pixels smaller and so stays clear of the frame.
     PaintBox1->resize(Panel1->size());
+    // Until a walk is drawn the origin follows the picture's middle: the window opens smaller
+    // than its form where the screen is small at a large scale, and the walk starts centred.
+    if (Walk.StepCount < 1) {
+        View.OriginX = static_cast<int32_t>(RoundDiv(W(), 2));
+        View.OriginY = static_cast<int32_t>(RoundDiv(H(), 2));
+    }
     if (!DrawBuffer.isNull())
         ResizeBuffer(false);
     DrawWalk();
@@ -303,6 +311,16 @@ void TF_21::SetMagnification(uint16_t m) {
     vyk::SetMagnification(View, m, W(), H(), Walk.MinPos, Walk.MaxPos);
     LabelMagnif->setText(QString::number(m));
     FitLabelToText(LabelMagnif);
+}
+
+void TF_21::ShowWholeTrail() {
+    // The marks at the trail's ends reach beyond its points: the trail keeps a margin of a tenth.
+    const int width = (W() - 3) * 9 / 10;
+    const int height = (H() - 3) * 9 / 10;
+    View.Magnification = FittingMagnification(width, height, Walk.MinPos, Walk.MaxPos);
+    LabelMagnif->setText(QString::number(View.Magnification));
+    FitLabelToText(LabelMagnif);
+    vyk::CenterView(View, W() - 3, H() - 3, MiddleWithOrigin(Walk.MinPos, Walk.MaxPos));
 }
 
 void TF_21::CenterView() {

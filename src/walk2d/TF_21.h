@@ -67,6 +67,8 @@ class TF_21 : public WalkWindow {
     void PaintBox1Paint();
     void SetMagnification(uint16_t m);
     void CenterView();
+    // Zooms and centres the view so that the whole trail fills the picture.
+    void ShowWholeTrail();
     void ShowDistance();
     void CBox_AvoidTrailClick(bool checked);
     // Shows after how many steps the walker was trapped, in the active language; hidden for a

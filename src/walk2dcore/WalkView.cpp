@@ -63,6 +63,25 @@ void CenterView(WalkView& view, int width, int height, const std::array<double, 
     view.OriginY = originY;
 }
 
+uint16_t FittingMagnification(int width, int height, const LatticePoint& minPos, const LatticePoint& maxPos) {
+    constexpr int kLargest = 20;
+    int m = kLargest;
+    const int room[] = {width, height};
+    for (size_t axis = 0; axis < 2; ++axis) {
+        const int64_t span = int64_t{std::max(maxPos[axis], 0)} - std::min(minPos[axis], 0);
+        if (span > 0)
+            m = static_cast<int>(std::min<int64_t>(m, room[axis] / span));
+    }
+    return static_cast<uint16_t>(std::max(1, m));
+}
+
+std::array<double, 3> MiddleWithOrigin(const LatticePoint& minPos, const LatticePoint& maxPos) {
+    std::array<double, 3> middle{};
+    for (size_t axis = 0; axis < middle.size(); ++axis)
+        middle[axis] = (static_cast<double>(std::min(minPos[axis], 0)) + std::max(maxPos[axis], 0)) / 2;
+    return middle;
+}
+
 int PenWidth(uint16_t magnification) {
     return static_cast<int>(Round(magnification / 5.0));
 }

@@ -32,6 +32,13 @@ void SetMagnification(WalkView& view, uint16_t m, int width, int height, const L
 // overflow as above changes nothing.
 void CenterView(WalkView& view, int width, int height, const std::array<double, 3>& center);
 
+// The largest factor, 1 to 20, at which the walk's extents on axes 1 and 2 (minPos ... maxPos,
+// the origin with them) span at most `width` x `height` pixels.
+uint16_t FittingMagnification(int width, int height, const LatticePoint& minPos, const LatticePoint& maxPos);
+
+// The middle of the walk's extents on each axis, the origin with them.
+std::array<double, 3> MiddleWithOrigin(const LatticePoint& minPos, const LatticePoint& maxPos);
+
 // The width of the ring's and trail's pen; 0 is the thinnest line.
 int PenWidth(uint16_t magnification);
 // Half the side of the squares of the start ring and the walker's disc.

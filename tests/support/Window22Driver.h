@@ -57,10 +57,12 @@ class Window22Driver {
     }
     QString ModelText() const { return window_->Model_Combox->currentText(); }
     QWidget* ModelChoice() const { return window_->Model_Combox; }
+    QLabel* ModelCaption() const { return window_->LabelModel; }
     QString WalksPerPointText() const { return window_->Edit_n_averages->text(); }
     QString MaxStepsText() const { return window_->Edit_n_schritte_max->text(); }
     // The entry of the walks per point, whose selection marks a character that is no number.
     QLineEdit* WalksPerPointEntry() const { return window_->Edit_n_averages; }
+    QLabel* WalksPerPointCaption() const { return window_->LabelMeanOf; }
 
     // The buttons. Go starts a run and returns when it has ended; Stop is the same button during
     // a run.

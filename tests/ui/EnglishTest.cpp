@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <optional>
 
 #include "core/GermanTexts.h"
 #include "core/IniFile.h"
 #include "core/LangEscapes.h"
+#include "support/FontChoice.h"
 #include "support/ProgramFixture.h"
 #include "support/Window10Driver.h"
 #include "uikit/ExperimentWindow.h"
@@ -130,11 +132,31 @@ void ExpectCaptionsFit(QWidget* window) {
         const QFontMetrics metrics = button->fontMetrics();
         const QRect needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, button->text());
         EXPECT_LE(needed.width(), room.width()) << name << ": " << button->text().toStdString();
-        EXPECT_LE(needed.height(), 2 * metrics.height()) << name << ": " << button->text().toStdString();
+        // Lines follow at the font's line spacing, which the whole pixels of its height round.
+        const qreal lines = needed.height() / QFontMetricsF(button->font()).lineSpacing();
+        EXPECT_LE(qRound(lines), 2) << name << ": " << button->text().toStdString();
     }
 }
 
-TEST_F(EnglishTest, EveryCaptionFitsItsControlInBothLanguages) {
+// With each family the program may pick, chosen before the windows are made.
+class EnglishCaptionTest : public EnglishTest, public testing::WithParamInterface<std::string> {
+  protected:
+    void SetUp() override {
+        if (!FontInstalled(GetParam()))
+            GTEST_SKIP() << GetParam() << " is not installed";
+        font_.emplace(GetParam());
+        EnglishTest::SetUp();
+    }
+    void TearDown() override {
+        main.reset();
+        font_.reset();
+    }
+
+  private:
+    std::optional<ScopedProgramFont> font_;
+};
+
+TEST_P(EnglishCaptionTest, EveryCaptionFitsItsControlInBothLanguages) {
     main->show();
     for (ExperimentWindow* window : main->ExperimentWindows())
         if (window)
@@ -148,6 +170,9 @@ TEST_F(EnglishTest, EveryCaptionFitsItsControlInBothLanguages) {
         EXPECT_LE(bar->actionGeometry(bar->actions().last()).right(), bar->width()) << language.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, EnglishCaptionTest, testing::ValuesIn(FontChoices()),
+                         [](const auto& info) { return FontChoiceName(info.param); });
 
 }  // namespace
 }  // namespace vyk::test

@@ -1,5 +1,6 @@
 // Every window whole at the scale that the test program runs at (CTest runs it at 100, 150, 200
-// and 300 %), in German and English, with the longest values its controls show: no text wider
+// and 300 %), in German and English, with every font family the program may pick, with the
+// longest values its controls show: no text wider
 // or taller than its control, no control over another or beyond its window or panel, and the
 // lists' frames drawn.
 #include <gtest/gtest.h>
@@ -15,11 +16,14 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <optional>
+#include <tuple>
 
 #include "chart/ChartCustomizeDialog.h"
 #include "chart/ChartExportDialog.h"
 #include "chart/ChartPane.h"
 #include "scaling/TF_22.h"
+#include "support/FontChoice.h"
 #include "support/ProgramFixture.h"
 #include "support/Window10Driver.h"
 #include "support/Window11Driver.h"
@@ -103,7 +107,7 @@ QString TextProblem(const QWidget* control) {
         for (const QString& line : lines)
             if (tooWide(line, label->contentsRect().width()))
                 return "text wider than the label";
-        if (metrics.height() * lines.size() > label->contentsRect().height())
+        if (metrics.height() + metrics.lineSpacing() * (lines.size() - 1) > label->contentsRect().height())
             return "text taller than the label";
     } else if (auto* entry = qobject_cast<const QLineEdit*>(control)) {
         if (tooWide(entry->text(), EntryTextRoom(entry)))
@@ -197,14 +201,22 @@ std::string Text(QRect r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-class ScaleLayoutTest : public ProgramFixture, public testing::WithParamInterface<const char*> {
+// A program started in a language, with a font family chosen before its windows are made.
+class ScaleLayoutBase : public ProgramFixture {
   protected:
-    void SetUp() override {
+    void Begin(const char* language, const std::string& family) {
+        if (!FontInstalled(family))
+            GTEST_SKIP() << family << " is not installed";
+        font_.emplace(family);
         AddShippedEnglishFile();
         StartQuietly();
-        if (std::string_view(GetParam()) == "English")
+        if (std::string_view(language) == "English")
             ChooseLanguage("English");
         main->show();
+    }
+    void TearDown() override {
+        main.reset();
+        font_.reset();
     }
     // Shows the window with its longest values, as its run would leave them.
     void ShowWhole(ExperimentWindow* window) {
@@ -219,6 +231,22 @@ class ScaleLayoutTest : public ProgramFixture, public testing::WithParamInterfac
         EXPECT_TRUE(problems.isEmpty()) << window->windowTitle().toStdString() << ":\n"
                                         << problems.join('\n').toStdString();
     }
+
+  private:
+    std::optional<ScopedProgramFont> font_;
+};
+
+// The texts of the windows, with each family the program may pick.
+class ScaleLayoutTest : public ScaleLayoutBase,
+                        public testing::WithParamInterface<std::tuple<const char*, std::string>> {
+  protected:
+    void SetUp() override { Begin(std::get<0>(GetParam()), std::get<1>(GetParam())); }
+};
+
+// Where the windows open and what their pictures and charts show, with the program's own family.
+class ScalePlacementTest : public ScaleLayoutBase, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { Begin(GetParam(), ProgramFontFamily().toStdString()); }
 };
 
 TEST_P(ScaleLayoutTest, MainWindowShowsItsWholeMenu) {
@@ -298,7 +326,7 @@ TEST_P(ScaleLayoutTest, ChartDialogs) {
 
 // The walk's lines, rings and disc are as much larger as the whole window, and sharp: drawn
 // with the screen's pixels, not a small picture blown up.
-TEST_P(ScaleLayoutTest, Window21DrawsItsWalkAtTheScale) {
+TEST_P(ScalePlacementTest, Window21DrawsItsWalkAtTheScale) {
     F_21->ShowAndRaise();
     const qreal scale = F_21->devicePixelRatioF();
     EXPECT_EQ(Window21().Picture().devicePixelRatio(), scale);
@@ -330,7 +358,7 @@ TEST_P(ScaleLayoutTest, Window21DrawsItsWalkAtTheScale) {
 // At every scale, on the screen the test program runs on: each window opens whole on the screen's
 // available area, clear of the main window's menu bar, its buttons within reach; a chart pane
 // beside its window, never over it; the main window a margin away from the screen's edges.
-TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
+TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
     const QRect area = main->screen()->availableGeometry();
     const QRect menuBar(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
     EXPECT_TRUE(InsideScreenMargin(area).contains(main->frameGeometry())) << Text(main->frameGeometry());
@@ -339,7 +367,13 @@ TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
         window->ShowAndRaise();
         const QRect frame = window->frameGeometry();
         EXPECT_TRUE(area.contains(frame)) << Text(frame) << " on " << Text(area);
-        EXPECT_FALSE(frame.intersects(menuBar)) << Text(frame) << " over " << Text(menuBar);
+        // A window that cannot stay clear takes the screen's whole free height, not the part
+        // below the menu bar.
+        // (Less the frame the window expects before its first showing, where it has none.)
+        if (frame.intersects(menuBar)) {
+            EXPECT_GE(frame.height(), area.height() - kFrameAllowance.height())
+                << Text(frame) << " over " << Text(menuBar);
+        }
         window->close();
     }
     const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, Window10().Chart()->Pane()},
@@ -362,7 +396,68 @@ TEST_P(ScaleLayoutTest, EveryWindowOpensWholeOnTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScaleLayoutTest, testing::Values("German", "English"),
+// Window 2.2's chart keeps most of the window: its plot at least 40 % of the window's width and
+// height, the chart itself 60 % of the width (half on a screen as small as 455 x 256 for the
+// program), its titles and legend whole inside it.
+TEST_P(ScalePlacementTest, Window22KeepsMostOfItsWindowForTheChart) {
+    F_22->ShowAndRaise();
+    Window22().UpdateChart();
+    ScalingChart* chart = Window22().Chart();
+    const QRect plot = chart->axisRect()->rect();
+    const QSize window = F_22->size();
+    EXPECT_GE(plot.width(), 0.4 * window.width()) << Text(plot);
+    EXPECT_GE(plot.height(), 0.4 * window.height()) << Text(plot);
+    const bool smallScreen = F_22->screen()->availableGeometry().width() < 500;
+    EXPECT_GE(chart->width(), (smallScreen ? 0.5 : 0.6) * window.width()) << chart->width();
+    QCPTextElement* title = chart->MainTitleElement();
+    EXPECT_TRUE(chart->rect().contains(title->outerRect())) << Text(title->outerRect());
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->outerRect().width());
+    const QRect legend = chart->legend->outerRect();
+    EXPECT_TRUE(chart->rect().contains(legend)) << Text(legend);
+    EXPECT_LE(chart->legend->minimumOuterSizeHint().width(), legend.width());
+}
+
+// The walk starts in the middle of window 2.1's picture and stays inside it; a walker trapped by
+// its trail is shown whole, the trail filling the picture.
+TEST_P(ScalePlacementTest, Window21DrawsItsWalkCentredInsideThePicture) {
+    F_21->ShowAndRaise();
+    Window21Driver window = Window21();
+    const QRect picture(QPoint(0, 0), window.DrawingArea()->size() - QSize(3, 3));
+    const auto trailInside = [&] {
+        for (const LatticePoint& p : window.Walk().Trail())
+            if (!picture.contains(QPoint(qRound(window.View().Column(p)), qRound(window.View().Row(p)))))
+                return false;
+        return true;
+    };
+    window.SetDelay("-1");
+    F_Main->Generator().SetState(5);
+    window.SetPoints("100");
+    window.Go();
+    EXPECT_LE(std::abs(window.Origin().x() - window.DrawingArea()->width() / 2), 1);
+    EXPECT_LE(std::abs(window.Origin().y() - window.DrawingArea()->height() / 2), 1);
+    EXPECT_TRUE(trailInside());
+
+    window.SetAvoidTrail(true);
+    window.SetPoints("22000");
+    window.Go();
+    ASSERT_TRUE(window.Trapped()->isVisible());
+    EXPECT_TRUE(trailInside());
+    const LatticeWalk& walk = window.Walk();
+    const int m = window.View().Magnification;
+    const int spanX = (std::max(walk.MaxPos[0], 0) - std::min(walk.MinPos[0], 0)) * m;
+    const int spanY = (std::max(walk.MaxPos[1], 0) - std::min(walk.MinPos[1], 0)) * m;
+    EXPECT_TRUE(m == 20 || spanX >= picture.width() * 3 / 4 || spanY >= picture.height() * 3 / 4)
+        << m << ": " << spanX << " x " << spanY << " in " << Text(picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndFonts, ScaleLayoutTest,
+                         testing::Combine(testing::Values("German", "English"),
+                                          testing::ValuesIn(FontChoices())),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    FontChoiceName(std::get<1>(info.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(Languages, ScalePlacementTest, testing::Values("German", "English"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -31,8 +31,9 @@ TEST(WindowPlacementTest, WindowMovesOnlyAsFarAsNeeded) {
         // Moved into the screen, it would cover the bar; it goes on to the nearest free place.
         {"leaves the screen onto the menu bar", {1000, -100, 300, 200}, {300, 200}, {1000, 217, 300, 200}},
         {"taller than the screen", {250, 120, 554, 1500}, {290, 200}, {250, 0, 554, 1040}},
-        // At 300 % the screen is 640 x 346 for the program: window 2.1 is made smaller, below the bar.
-        {"at a large scale", {250, 120, 554, 471}, {290, 200}, {86, 82, 554, 264}},
+        // At 300 % the screen is 640 x 346 for the program: window 2.1 cannot stay clear of the bar
+        // at the screen's height; it keeps that height, over as little of the bar as it can.
+        {"at a large scale", {250, 120, 554, 471}, {290, 200}, {0, 0, 554, 346}},
     };
     const QRect area300(0, 0, 640, 346);
     const QRect menu300(340, 60, 300, 22);
