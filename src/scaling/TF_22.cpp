@@ -44,7 +44,9 @@ constexpr const char* kModelKey = "Model";
 // fit's uncertainty.
 // The row of the walk model below the dimension makes it taller by its height.
 constexpr int kModelRow = 26;
-constexpr QSize kOuterSize{510, 358 + kModelRow};
+// The line of a long self-avoiding point's progress below the buttons.
+constexpr int kChainProgressRow = 20;
+constexpr QSize kOuterSize{510, 358 + kModelRow + kChainProgressRow};
 // Where the screen is smaller: the column scrolls, and the chart keeps a little room.
 constexpr QSize kMinimumOuterSize{340, 180};
 // The column of inputs and results left of the chart.
@@ -123,6 +125,13 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
         {&TF_22::Btn_Copy, Copy, "Btn_Copy[0]", {133, 226 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Save, Button, nullptr, {133, 270 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Load, Button, nullptr, {11, 270 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Label_ChainProgress,
+         Value,
+         nullptr,
+         {11, 306 + kRowsBelow, kColumnWidth - 15, 16},
+         kTopLeft,
+         kLeft,
+         kColumn},
     };
     return controls;
 }
@@ -169,6 +178,7 @@ void TF_22::CreateControls() {
     ColumnScroll->setWidget(Column);
     MakeForm(*this, layout_, FormControls());
     DressControls();
+    Label_ChainProgress->hide();
     Re_Graph = new ScalingChart(this);
     Re_GraphCustomization = new ChartCustomization(Re_Graph);
     CreateTheoryLineSwitch();

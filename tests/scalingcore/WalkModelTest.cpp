@@ -153,8 +153,8 @@ TEST(SelfAvoidingPointTest, ALookoutThatSaysNoEndsThePointAtOnce) {
     RandomGenerator generator = Seeded(9);
     DataPointRun run(generator, 1000, WalkModel::SelfAvoiding);
     int asked = 0;
-    EXPECT_FALSE(
-        run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding), [&] { return ++asked < 100; }));
+    EXPECT_FALSE(run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding),
+                                      [&](const ChainProgress&) { return ++asked < 100; }));
     EXPECT_EQ(asked, 100);
 }
 
