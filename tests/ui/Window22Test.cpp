@@ -110,9 +110,9 @@ class Window22Test : public ProgramFixture {
 TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
-    // Wider than the form for the longest values, taller for the line of the fit's uncertainty and
-    // the row of the walk model.
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 384));
+    // Wider than the form for the longest values, taller for the line of the fit's uncertainty,
+    // the row of the walk model and the line of a long self-avoiding point's progress.
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 404));
     // Smaller where the screen is: the column of inputs then scrolls.
     EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(340, 180));
     EXPECT_EQ(Window22().DimensionText(), "3");
@@ -142,7 +142,7 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
         "Top=-20\r\nLeft=30\r\nHeight=400\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
     EXPECT_EQ(F_22->pos(), QPoint(30, 0));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 400));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(510, 404));
     EXPECT_TRUE(Window22().FitButtonShown());
     EXPECT_TRUE(Window22().RegressionButtonShown());
     EXPECT_TRUE(Window22().WritesLog());
