@@ -1,8 +1,5 @@
 #include "batch/BatchCommand.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,14 +11,18 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "batch/BadArguments.h"
 #include "batch/BatchChart.h"
 #include "batch/ForeignArguments.h"
+#include "batch/OutputTargets.h"
+#include "batch/ProgressLine.h"
 #include "core/ChartFileFormat.h"
 #include "core/Errors.h"
 #include "core/Files.h"
@@ -33,8 +34,10 @@
 #include "core/ProgramFolder.h"
 #include "lang/LanguageFiles.h"
 #include "scalingcore/DataSet.h"
+#include "scalingcore/PivotChain.h"
 #include "scalingcore/ScalingBatch.h"
 #include "walk1dcore/EndPointsBatch.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk {
 
@@ -47,11 +50,6 @@ extern "C" void RequestStop(int signal) {
     stopSignal = signal;
     stopRequested = true;
 }
-
-// A refused command line: one line on standard error, exit status 2.
-struct BadArguments : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 void PrintError(const std::string& text) {
     std::fprintf(stderr, "vyk: %s\n", text.c_str());
@@ -150,12 +148,16 @@ std::filesystem::path ToPath(const QString& dir) {
 // file's language, at a first start the desktop's), read from that language file without a file
 // written; the built-in German ones when there is none or it cannot be read. Every message of
 // the batch mode, also the file errors that the program composes, takes these texts.
+// The folder the windows keep their files in: its language, and its temp file that no run writes.
+std::filesystem::path ProgramFolderOfWindows() {
+    return FindProgramFolder(
+        ProgramPlacesBeside(ToPath(QCoreApplication::applicationDirPath()),
+                            ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
+}
+
 class ProgramTexts {
   public:
-    ProgramTexts() {
-        const std::filesystem::path folder = FindProgramFolder(
-            ProgramPlacesBeside(ToPath(QCoreApplication::applicationDirPath()),
-                                ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
+    explicit ProgramTexts(const std::filesystem::path& folder) : folder_(folder) {
         const std::string desktopLanguage =
             QLocale::languageToCode(QLocale::system().language()).toStdString();
         try {
@@ -177,6 +179,7 @@ class ProgramTexts {
         const std::string_view german = GermanDefault(section, key);
         return file_ ? Read(section, key, german) : DecodeLangEscapes(german);
     }
+    const std::filesystem::path& Folder() const { return folder_; }
 
   private:
     std::string Read(std::string_view section, std::string_view key, std::string_view german) const {
@@ -187,44 +190,41 @@ class ProgramTexts {
         }
     }
 
+    std::filesystem::path folder_;
     std::optional<IniFile> file_;
 };
 
-// A file a run writes, checked before any walk: its folder must exist and be writable, and an
-// existing file is replaced only with --force. Throws IoError naming the file.
-std::filesystem::path WritableTarget(const std::string& text, bool force) {
-    std::filesystem::path path(text);
-    const auto cannotWrite = [&](int error) {
-        return IoError(MessageText("ErrorCannotWrite", {text, SystemErrorText(error)}));
-    };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (std::filesystem::is_directory(status))
-        throw cannotWrite(EISDIR);
-    if (std::filesystem::exists(status) && !force)
-        throw IoError(MessageText("BatchOutputExists", {text}));
-    // The file is written beside itself and renamed over the target: its folder decides.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    struct stat folderStatus {};
-    if (::stat(folder.c_str(), &folderStatus) != 0)
-        throw cannotWrite(errno);
-    if (!S_ISDIR(folderStatus.st_mode))
-        throw cannotWrite(ENOTDIR);
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        throw cannotWrite(errno);
-    // What the permissions do not tell (a file system that takes no new file, even from root).
-    if (!CanWriteInFolder(folder))
-        throw cannotWrite(EACCES);
-    return path;
-}
+// The files a run writes, refused before any walk: a chart of no format or one that names the
+// output's file (bad arguments); a file that cannot be written, exists without --force, or is the
+// windows' temp file or its lock.
+struct RunTargets {
+    std::optional<std::filesystem::path> output;  // none: standard output
+    std::optional<std::filesystem::path> chart;
+};
 
-std::filesystem::path OutputPath(const QCommandLineParser& parser, const Options& o,
-                                 const QString& fallback) {
-    const std::string text =
-        parser.isSet(o.output) ? parser.value(o.output).toStdString() : fallback.toStdString();
-    if (text.empty())
-        throw BadArguments(MessageText("BatchMissingValue", {"--" + Name(o.output)}));
-    return WritableTarget(text, parser.isSet(o.force));
+RunTargets Targets(const QCommandLineParser& parser, const Options& o, const QString& fallbackOutput,
+                   const ProgramTexts& texts) {
+    RunTargets targets;
+    std::optional<std::string> chart;
+    if (parser.isSet(o.chart)) {
+        chart = parser.value(o.chart).toStdString();
+        if (!ChartFormatOfName(*chart))
+            throw BadArguments(MessageText("BatchChartFormat", {*chart}));
+    }
+    std::optional<std::string> output;
+    if (parser.isSet(o.output) || !fallbackOutput.isEmpty()) {
+        output = parser.isSet(o.output) ? parser.value(o.output).toStdString() : fallbackOutput.toStdString();
+        if (output->empty())
+            throw BadArguments(MessageText("BatchMissingValue", {"--" + Name(o.output)}));
+        if (chart)
+            RefuseOneFileForTwo(*output, *chart);
+    }
+    const bool force = parser.isSet(o.force);
+    if (chart)
+        targets.chart = WritableTarget(*chart, force, texts.Folder());
+    if (output)
+        targets.output = WritableTarget(*output, force, texts.Folder());
+    return targets;
 }
 
 uint32_t Seed(const QCommandLineParser& parser, const Options& o, RandomGenerator& generator) {
@@ -237,35 +237,6 @@ uint32_t Seed(const QCommandLineParser& parser, const Options& o, RandomGenerato
     return generator.State();
 }
 
-// Points made and time left, on one line of the terminal; nothing when standard error is not
-// a terminal.
-class Progress {
-  public:
-    explicit Progress(int32_t total) : total_(total), shown_(isatty(STDERR_FILENO) != 0) {}
-    ~Progress() {
-        if (shown_)
-            std::fputc('\n', stderr);
-    }
-    void operator()(int32_t made) const {
-        if (!shown_)
-            return;
-        const double elapsed = std::chrono::duration<double>(Clock::now() - start_).count();
-        const auto left = static_cast<long>(elapsed / made * (total_ - made) + 0.5);
-        char time[32];
-        std::snprintf(time, sizeof time, "%ld:%02ld:%02ld", left / 3600, left / 60 % 60, left % 60);
-        const std::string line =
-            MessageText("BatchProgress", {std::to_string(made), std::to_string(total_), time});
-        std::fprintf(stderr, "\rvyk: %s ", line.c_str());
-        std::fflush(stderr);
-    }
-
-  private:
-    using Clock = std::chrono::steady_clock;
-    int32_t total_;
-    bool shown_;
-    Clock::time_point start_ = Clock::now();
-};
-
 // The line that closes a run that did not make all it was asked for.
 void PrintStopped(const char* key, int32_t made, const std::string& holder) {
     PrintError(MessageText(key, {std::to_string(made), holder}));
@@ -275,19 +246,22 @@ int StopStatus() {
     return 128 + stopSignal;
 }
 
-// The file of --chart, refused before any walk when its extension names no format (bad
-// arguments) or it cannot be written.
-std::optional<std::filesystem::path> ChartPath(const QCommandLineParser& parser, const Options& o) {
-    if (!parser.isSet(o.chart))
-        return std::nullopt;
-    const std::string name = parser.value(o.chart).toStdString();
-    if (!ChartFormatOfName(name))
-        throw BadArguments(MessageText("BatchChartFormat", {name}));
-    return WritableTarget(name, parser.isSet(o.force));
-}
-
 BatchTexts TextsOf(const ProgramTexts& texts) {
     return [&texts](const char* section, const char* key) { return texts.Text(section, key); };
+}
+
+// A run that memory failed anyway ends as a stop does, with a status of its own.
+constexpr int kOutOfMemoryStatus = 3;
+
+// Refused before any walk: self-avoiding walks longer than the memory budget of the program's
+// windows allows a point of them.
+void RefuseSelfAvoidingBeyondMemory(const ScalingInputs& inputs) {
+    if (inputs.model != WalkModel::SelfAvoiding)
+        return;
+    const int32_t largest = LargestSelfAvoidingSteps(ListMemoryBudget(), inputs.walks);
+    if (inputs.maxSteps > largest)
+        throw BadArguments(
+            MessageText("BatchSelfAvoidingMax", {std::to_string(inputs.maxSteps), std::to_string(largest)}));
 }
 
 int RunScaling(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
@@ -301,6 +275,7 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     inputs.walks = static_cast<int32_t>(NumberOption(parser, o.walks, 1, 2147483647));
     inputs.maxSteps = static_cast<int32_t>(NumberOption(parser, o.max, 1, 2147483647));
     inputs.model = ModelOption(parser, o.model);
+    inputs.chainMemory = ListMemoryBudget();
     const auto points = static_cast<int32_t>(NumberOption(parser, o.points, 1, DataSet::kMaxPoints));
     const auto fitFrom =
         static_cast<int32_t>(parser.isSet(o.fitFrom) ? NumberOption(parser, o.fitFrom, 1, 2147483647)
@@ -308,8 +283,9 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
-    const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
-    const std::filesystem::path path = OutputPath(parser, o, "VYK.dat");
+    RefuseSelfAvoidingBeyondMemory(inputs);
+    const RunTargets targets = Targets(parser, o, "VYK.dat", texts);
+    const std::filesystem::path path = *targets.output;
     RandomGenerator generator;
     const uint32_t seed = Seed(parser, o, generator);
 
@@ -317,9 +293,11 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
                              texts.Text("F22", "OutfileTxt[2]")};
     WriteTempHeader(path, inputs.dimension, headings, inputs.model);
     int32_t made = 0;
-    std::optional<std::string> writeFailure;
+    std::optional<std::string> failure;
+    int failureStatus = 0;
     {
-        const Progress progress(points);
+        ProgressLine progress(ProgressUnit::Points, points);
+        HoldMemoryReserve();
         try {
             RunScalingBatch(inputs, points, generator, threads, path, headings, stopRequested,
                             [&](int32_t madeNow) {
@@ -328,22 +306,29 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
                             });
         } catch (const IoError& error) {
             // The file keeps every point appended before: their fit is still worth having.
-            writeFailure = error.what();
+            failure = error.what();
+            failureStatus = 1;
+        } catch (const std::bad_alloc&) {
+            // The reserve gives the memory to say so and to fit the points made.
+            ReleaseMemoryReserve();
+            failure = MessageText("ErrorOutOfMemory");
+            failureStatus = kOutOfMemoryStatus;
         }
     }
     std::fputs(ScalingFitReport(path, seed, inputs.model, fitFrom).c_str(), stdout);
     std::fflush(stdout);
-    if (chart)
+    if (targets.chart)
         drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model, fitFrom},
-                        TextsOf(texts), *chart);
-    if (writeFailure)
-        PrintError(*writeFailure);
+                        TextsOf(texts), *targets.chart);
+    if (failure)
+        PrintError(*failure);
     if (made < points)
         PrintStopped("BatchStoppedPoints", made, path.string());
-    return writeFailure ? 1 : made < points ? StopStatus() : 0;
+    return failure ? failureStatus : made < points ? StopStatus() : 0;
 }
 
-// Refused before any walk: end points that would not fit the memory of this process.
+// Refused before any walk: end points kept for the chart that would not fit the memory of this
+// process.
 void RefuseEndPointsBeyondMemory(int32_t steps, int32_t walks) {
     const uint64_t needed = EndPointWalksBytes(steps, walks);
     const uint64_t usable = ProcessMemoryRoom();
@@ -368,30 +353,54 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o, const Progr
     // Walks of 0 steps end where they begin: a table of zeros says nothing.
     const auto steps = static_cast<int32_t>(NumberOption(parser, o.steps, 1, 2147483647));
     const auto walks = static_cast<int32_t>(NumberOption(parser, o.walks, 1, 2147483647));
-    RefuseEndPointsBeyondMemory(steps, walks);
-    const std::optional<std::filesystem::path> chart = ChartPath(parser, o);
-    std::optional<std::filesystem::path> path;
-    if (parser.isSet(o.output))
-        path = OutputPath(parser, o, {});
+    // Only the chart keeps the end points; the table is written as they are made.
+    if (parser.isSet(o.chart))
+        RefuseEndPointsBeyondMemory(steps, walks);
+    const RunTargets targets = Targets(parser, o, {}, texts);
     RandomGenerator generator;
     Seed(parser, o, generator);
     const EndPointHeadings headings{texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
                                     texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")};
-    CompactIntegers endPoints = EndPointWalks(steps, walks, generator, stopRequested);
-    // Written in pieces, never held as one text: the table is many times the size of the list.
-    const auto table = [&](const ByteSink& write) { WriteEndPointsTable(headings, steps, endPoints, write); };
-    if (path)
-        StreamFileAtomically(*path, table);
-    else
-        WriteToStandardOutput(table);
-    const auto made = static_cast<int32_t>(endPoints.size());
-    if (chart)
-        drawing.endPoints({steps, std::move(endPoints)}, TextsOf(texts), *chart);
-    if (made < walks) {
-        PrintStopped("BatchStoppedWalks", made, path ? path->string() : MessageText("BatchStandardOutput"));
-        return StopStatus();
+    std::optional<CompactIntegers> kept;
+    if (targets.chart)
+        kept.emplace();
+    int32_t made = 0;
+    bool outOfMemory = false;
+    {
+        ProgressLine progress(ProgressUnit::Walks, walks);
+        HoldMemoryReserve();
+        // Memory that fails anyway ends the run as a stop does: the table holds the walks made.
+        const auto table = [&](const ByteSink& write) {
+            try {
+                WriteEndPointWalks(headings, steps, walks, generator, stopRequested,
+                                   {write, kept ? &*kept : nullptr, [&](int32_t madeNow) {
+                                        made = madeNow;
+                                        progress(made);
+                                    }});
+            } catch (const std::bad_alloc&) {
+                ReleaseMemoryReserve();
+                outOfMemory = true;
+            }
+        };
+        if (targets.output)
+            StreamFileAtomically(*targets.output, [&](const ByteSink& write, const ByteMender& mend) {
+                table(write);
+                if (made < walks) {
+                    const WalkCountMend count = EndPointsCountMend(headings, walks, made);
+                    mend(count.offset, count.text);
+                }
+            });
+        else
+            WriteToStandardOutput(table);
     }
-    return 0;
+    if (targets.chart && !outOfMemory)
+        drawing.endPoints({steps, std::move(*kept)}, TextsOf(texts), *targets.chart);
+    if (outOfMemory)
+        PrintError(MessageText("ErrorOutOfMemory"));
+    if (made < walks)
+        PrintStopped("BatchStoppedWalks", made,
+                     targets.output ? targets.output->string() : MessageText("BatchStandardOutput"));
+    return outOfMemory ? kOutOfMemoryStatus : made < walks ? StopStatus() : 0;
 }
 
 // What the parser refused, named in the active language: an unknown option (as typed), a missing
@@ -433,11 +442,13 @@ constexpr const char* kHelpEnd =
     "\nWithout --output, scaling writes VYK.dat in the current folder, endpoints standard\n"
     "output. The output's folder and an existing file (replaced only with --force) are\n"
     "checked before the first walk. Messages follow the language the windows start in.\n"
-    "Exit status: 0 done; 1 a file that cannot be written, or exists without --force;\n"
-    "2 bad arguments (one line); 130 or 143 stopped by SIGINT or SIGTERM.\n";
+    "Exit status: 0 done; 1 a file that cannot be written, or exists without --force, or\n"
+    "the temp file of window 2.2 or its lock (never written, not even with --force);\n"
+    "2 bad arguments (one line); 3 out of memory (the file holds what was made, as after\n"
+    "a stop); 130 or 143 stopped by SIGINT or SIGTERM.\n";
 
 int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
-    const ProgramTexts texts;
+    const ProgramTexts texts(ProgramFolderOfWindows());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "VYK: computer simulation of random walks. With no option but --scale (and Qt's own) the "

@@ -239,8 +239,12 @@ void ChartInteraction::Print() {
     const QSize picture = ChartPictureSize(*chart_);
     printer.setPageOrientation(picture.width() > picture.height() ? QPageLayout::Landscape
                                                                   : QPageLayout::Portrait);
-    if (!ThePlatform().ChoosePrinter(Window(), printer))
-        return;
+    // A printer that writes a file writes it as a save does: never over the temp file.
+    do {
+        if (!ThePlatform().ChoosePrinter(Window(), printer))
+            return;
+    } while (printer.outputFormat() == QPrinter::PdfFormat &&
+             RefusedAsTarget(Window(), printer.outputFileName()));
     // The chart as large as the page allows, at its own proportions, at the top of the page.
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QSizeF size = QSizeF(ChartPictureSize(*chart_)).scaled(page.size(), Qt::KeepAspectRatio);

@@ -121,10 +121,14 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-void WriteAll(int fd, std::string_view bytes, const fs::path& target) {
+// At the file's end, or at `offset` when given.
+void WriteAll(int fd, std::string_view bytes, const fs::path& target, std::optional<uint64_t> offset = {}) {
     size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const char* from = bytes.data() + written;
+        const size_t size = bytes.size() - written;
+        const ssize_t n = offset ? ::pwrite(fd, from, size, static_cast<off_t>(*offset + written))
+                                 : ::write(fd, from, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -132,6 +136,31 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& target) {
         written += static_cast<size_t>(n);
     }
 }
+
+// Hands a long file to the disk as it grows, a piece behind the writer, so that the sync before
+// the rename finds little left to write: a stopped run of gigabytes ends within a second.
+class DiskPacer {
+  public:
+    explicit DiskPacer(int fd) : fd_(fd) {}
+    void Written(size_t bytes) {
+        written_ += bytes;
+        while (written_ - handedOver_ >= kPiece) {
+            ::sync_file_range(fd_, static_cast<off_t>(handedOver_), kPiece, SYNC_FILE_RANGE_WRITE);
+            // The piece before is waited for: the writer never runs more than two pieces ahead.
+            if (handedOver_ >= kPiece)
+                ::sync_file_range(
+                    fd_, static_cast<off_t>(handedOver_ - kPiece), kPiece,
+                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            handedOver_ += kPiece;
+        }
+    }
+
+  private:
+    static constexpr uint64_t kPiece = uint64_t{32} << 20;
+    int fd_;
+    uint64_t written_ = 0;
+    uint64_t handedOver_ = 0;
+};
 
 // Makes the rename itself durable. File systems that cannot sync a folder say so with EINVAL.
 void SyncFolder(const fs::path& folder, const fs::path& target) {
@@ -149,6 +178,11 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 void StreamFileAtomically(const fs::path& path, const std::function<void(const ByteSink& write)>& produce) {
+    StreamFileAtomically(path, [&produce](const ByteSink& write, const ByteMender&) { produce(write); });
+}
+
+void StreamFileAtomically(const fs::path& path,
+                          const std::function<void(const ByteSink& write, const ByteMender& mend)>& produce) {
     const fs::path target = FollowLinks(path);
     RemoveStaleTemporaries(target);
     std::string pattern = (target.parent_path() / (TempPrefix(target) + "XXXXXX")).string();
@@ -174,7 +208,13 @@ void StreamFileAtomically(const fs::path& path, const std::function<void(const B
     } else {
         ::fchmod(fd.get(), NewFileMode());
     }
-    produce([&](std::string_view bytes) { WriteAll(fd.get(), bytes, target); });
+    DiskPacer pacer(fd.get());
+    produce(
+        [&](std::string_view bytes) {
+            WriteAll(fd.get(), bytes, target);
+            pacer.Written(bytes.size());
+        },
+        [&](uint64_t offset, std::string_view bytes) { WriteAll(fd.get(), bytes, target, offset); });
     if (::fsync(fd.get()) != 0 || !fd.Close())
         FailWrite(target, errno);
     if (::rename(temp.c_str(), target.c_str()) != 0)

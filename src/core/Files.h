@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +27,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 using ByteSink = std::function<void(std::string_view bytes)>;
 void StreamFileAtomically(const std::filesystem::path& path,
                           const std::function<void(const ByteSink& write)>& produce);
+// The same, where `produce` may also write again over bytes it has written (a count in a heading
+// that is known only at the end): mend(offset, bytes) within what was written.
+using ByteMender = std::function<void(uint64_t offset, std::string_view bytes)>;
+void StreamFileAtomically(const std::filesystem::path& path,
+                          const std::function<void(const ByteSink& write, const ByteMender& mend)>& produce);
 
 // Copies source over target the same way; false (and the target unchanged) when the source is
 // missing. Throws IoError when the source cannot be read or the target cannot be written.

@@ -376,7 +376,22 @@ constexpr LangText kExtras[] = {
      "--chart schreibt PNG, SVG oder PDF nach der Endung (.png, .svg, .pdf), nicht \"%1\""},
     {"BatchOutputExists", "%1 gibt es schon; --force ersetzt die Datei"},
     {"BatchSeed", "Startwert (--seed) %1"},
-    {"BatchProgress", "%1 von %2 Punkten, noch %3"},
+    // The batch's progress line, the files it never writes, and the bound of self-avoiding walks;
+    // window 2.2's progress of a long self-avoiding point.
+    {"BatchProgressPoints", "%1 von %2 Punkten, %3 vergangen, noch etwa %4"},
+    {"BatchProgressWalks", "%1 von %2 Irrflügen, %3 vergangen, noch etwa %4"},
+    {"BatchTargetIsTempFile",
+     "%1 ist die Datei der noch nicht gespeicherten Datenpunkte von Fenster 2.2 (~VYKtmp.dat) oder ihre "
+     "Sperre und wird nie überschrieben, auch nicht mit --force"},
+    {"BatchOneFileForTwo", "--output %1 und --chart %2 nennen dieselbe Datei"},
+    {"BatchSelfAvoidingMax",
+     "--max %1 ist für selbstmeidende Irrflüge zu groß: ein Punkt von höchstens %2 Schritten passt in den "
+     "Speicher"},
+    {"F22SelfAvoidingMax",
+     "Selbstmeidende Irrflüge von mehr als %1 Schritten passen nicht in den Speicher. Bitte eine kleinere "
+     "max. Anzahl Schritte eingeben."},
+    {"F22ChainWalks", "Irrflug %1 von %2"},
+    {"F22ChainBurnIn", "Einlaufen der Kette …"},
     {"BatchStoppedPoints", "angehalten nach %1 Punkten; %2 enthält sie"},
     {"BatchStoppedWalks", "angehalten nach %1 Irrflügen; %2 enthält sie"},
     {"BatchStandardOutput", "die Standardausgabe"},

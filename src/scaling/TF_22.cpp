@@ -48,7 +48,9 @@ constexpr const char* kModelKey = "Model";
 constexpr int kModelRow = 26;
 // So does the row of "Fit ab N" below the fit's uncertainty.
 constexpr int kFitFromRow = 26;
-constexpr QSize kOuterSize{580, 358 + kModelRow + kFitFromRow};
+// The line of a long self-avoiding point's progress below the buttons.
+constexpr int kChainProgressRow = 20;
+constexpr QSize kOuterSize{580, 358 + kModelRow + kFitFromRow + kChainProgressRow};
 // "Fit ab N" as the settings file keeps it; empty while it follows the walk model.
 constexpr const char* kFitFromKey = "FitFrom";
 // Where the screen is smaller: the column scrolls, and the chart keeps about half the width
@@ -137,6 +139,13 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
         {&TF_22::Btn_Copy, Copy, "Btn_Copy[0]", {133, 226 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Save, Button, nullptr, {133, 270 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Load, Button, nullptr, {11, 270 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Label_ChainProgress,
+         Value,
+         nullptr,
+         {11, 306 + kRowsBelow, kColumnWidth - 15, 16},
+         kTopLeft,
+         kLeft,
+         kColumn},
     };
     return controls;
 }
@@ -184,6 +193,7 @@ void TF_22::CreateControls() {
     ColumnScroll->setWidget(Column);
     MakeForm(*this, layout_, FormControls());
     DressControls();
+    Label_ChainProgress->hide();
     Re_Graph = new ScalingChart(this);
     Re_GraphCustomization = new ChartCustomization(Re_Graph);
     CreateTheoryLineSwitch();

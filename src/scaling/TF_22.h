@@ -17,6 +17,7 @@
 
 #include "chart/ChartLook.h"
 #include "fit/FitLineWeighted.h"
+#include "scaling/ChainProgressText.h"
 #include "scaling/ModelTexts.h"
 #include "scaling/ScalingChartContent.h"
 #include "scalingcore/ChartSettings.h"
@@ -120,6 +121,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     QLabel* n_label;
     QLabel* LabelNumOfSteps;
     QLabel* Label_n_Schritte;
+    // The progress of a long self-avoiding point (ShowChainProgress).
+    QLabel* Label_ChainProgress;
     QLabel* LabelMeanOf;
     QLineEdit* Edit_n_averages;
     QLabel* LabelMaxSteps;
@@ -189,6 +192,10 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void SaveData() override;
     void SaveToChosenFile();
     void RunSimulation();
+    void MakePoints();
+    // Whether a self-avoiding point of the run's maximum fits the memory budget; the message
+    // that names the largest maximum when it does not.
+    bool ChainFitsMemory();
     // The inputs of a run, taken once at its start with the step width checked: edits during
     // the run, and the settings that another copy of the program writes, never reach it.
     void TakeRunInputs();
@@ -257,8 +264,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
         int32_t maxSteps = 1000000;
     } run_;
     HandOverPacer chainPacer_;  // the hand-overs of a self-avoiding point's chain
-    QString placeWriteError_;   // the failure of the last write of the place, reported once
-    bool loading_ = false;      // a file is being read for loading
+    ChainProgress chainProgress_;
+    QString placeWriteError_;  // the failure of the last write of the place, reported once
+    bool loading_ = false;     // a file is being read for loading
 };
 
 extern TF_22* F_22;

@@ -45,7 +45,7 @@ int32_t ValidDimension(int32_t dimension) {
 }
 
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
-                                  const PointEventHandler& handler) {
+                                  const PointEventHandler& handler, ChainProgress* chainProgress) {
     DataPointRun run(generator, maxSteps, inputs.model);
     if (!run.HasLength())
         return run.Result(false);
@@ -53,7 +53,9 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
     if (inputs.model == WalkModel::SelfAvoiding) {
         const ScalingInputs chain{ValidDimension(inputs.dimension), inputs.stepWidth, inputs.walks, maxSteps,
                                   inputs.model};
-        const bool walked = !inputs.stopped && run.WalkSelfAvoiding(chain, [&] {
+        const bool walked = !inputs.stopped && run.WalkSelfAvoiding(chain, [&](const ChainProgress& now) {
+            if (chainProgress)
+                *chainProgress = now;
             handler(PointEvent::ChainMove, run.Steps(), inputs);
             return !inputs.stopped;
         });

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/RandomGenerator.h"
+#include "scalingcore/ChainProgress.h"
 #include "scalingcore/WalkModel.h"
 
 namespace vyk {
@@ -67,9 +68,10 @@ double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks);
 // RowRms is the square root of the mean squared distance. A non-reversing point walks so too, and
 // keeps every walk; a self-avoiding one takes the samples of its chain, handing over at ChainMove.
 // Throws IntegerOverflow when the walk arithmetic leaves 32 bits; errors of the handler pass
-// through.
+// through. `chainProgress`, when given, holds the progress of a self-avoiding point's chain at
+// every ChainMove.
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
-                                  const PointEventHandler& handler);
+                                  const PointEventHandler& handler, ChainProgress* chainProgress = nullptr);
 
 // The step width from the text of its edit, checked at the start of every point.
 struct StepWidthCheck {

@@ -87,7 +87,8 @@ bool DataPointRun::WalkSelfAvoiding(const ScalingInputs& inputs, const ChainLook
 bool DataPointRun::WalkTheRest(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
                                const std::atomic<bool>& stop) {
     if (model_ == WalkModel::SelfAvoiding)
-        return WalkSelfAvoiding(inputs, [&stop] { return !stop.load(std::memory_order_relaxed); });
+        return WalkSelfAvoiding(
+            inputs, [&stop](const ChainProgress&) { return !stop.load(std::memory_order_relaxed); });
     const uint32_t pointStart = generator.State();
     int64_t used = 0;  // walks begun, discarded ones included
     std::vector<SharedEnd> ends(

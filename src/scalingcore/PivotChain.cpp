@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -112,9 +113,10 @@ std::optional<std::vector<LatticePoint>> Joined(const PivotChain& first, const P
 struct ChainStopped {};
 
 // A move is at most one pass over the chain: asking before each keeps a stop prompt.
-void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const ChainLookout& goOn) {
+void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const ChainLookout& goOn,
+            const ChainProgress& progress = {}) {
     for (int64_t i = 0; i < moves; ++i) {
-        if (!goOn())
+        if (!goOn(progress))
             throw ChainStopped{};
         chain.Move(generator);
     }
@@ -139,7 +141,7 @@ PivotChain Equilibrated(RandomGenerator& generator, int dimension, int32_t steps
     }
 }
 
-bool AlwaysOn() {
+bool AlwaysOn(const ChainProgress&) {
     return true;
 }
 
@@ -164,7 +166,7 @@ std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& gener
         const int64_t spacing = 5 * static_cast<int64_t>(PivotDecorrelationMoves(steps));
         for (int32_t i = 0; i < count; ++i) {
             if (i > 0)
-                MoveOn(chain, generator, spacing, goOn);
+                MoveOn(chain, generator, spacing, goOn, {false, i});
             const LatticePoint& a = chain.Sites().front();
             const LatticePoint& b = chain.Sites().back();
             ends.push_back({b[0] - a[0], b[1] - a[1], b[2] - a[2], b[3] - a[3]});
@@ -173,6 +175,20 @@ std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& gener
         return std::nullopt;
     }
     return ends;
+}
+
+uint64_t SelfAvoidingPointBytes(int32_t steps, int32_t walks) {
+    return kPivotChainFixedBytes + kPivotChainBytesPerStep * static_cast<uint64_t>(std::max(steps, 1)) +
+           sizeof(LatticePoint) * static_cast<uint64_t>(std::max(walks, 0));
+}
+
+int32_t LargestSelfAvoidingSteps(uint64_t budgetBytes, int32_t walks) {
+    const uint64_t ends =
+        kPivotChainFixedBytes + sizeof(LatticePoint) * static_cast<uint64_t>(std::max(walks, 0));
+    if (budgetBytes <= ends)
+        return 0;
+    return static_cast<int32_t>(std::min<uint64_t>((budgetBytes - ends) / kPivotChainBytesPerStep,
+                                                   std::numeric_limits<int32_t>::max()));
 }
 
 std::vector<int64_t> SelfAvoidingSquaredDistances(RandomGenerator& generator, int dimension, int32_t steps,

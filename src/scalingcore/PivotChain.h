@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/RandomGenerator.h"
+#include "scalingcore/ChainProgress.h"
 #include "scalingcore/LatticeSymmetry.h"
 #include "scalingcore/LatticeWalks.h"
 #include "scalingcore/SiteIndex.h"
@@ -59,11 +60,23 @@ PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int
 
 // The end points, from the first site, of `count` self-avoiding walks of `steps` steps in lattice
 // units: a chain from a cold start, sampled every few decorrelation times. goOn is asked before
-// every move: a window hands over there, a thread looks at its stop flag; nothing when it said no.
-using ChainLookout = std::function<bool()>;
+// every move, with the progress of the point: a window hands over there, a thread looks at its
+// stop flag; nothing when it said no.
+using ChainLookout = std::function<bool(const ChainProgress& progress)>;
 std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
                                                           int32_t steps, int32_t count,
                                                           const ChainLookout& goOn);
+
+// The memory a point of `walks` self-avoiding walks of `steps` steps takes at most: its chain
+// while it is made (two halves, the joined walk and their site indexes at once) and the end
+// points of its walks. Per step, the most the chain's allocations took at any length (measured
+// by a test: 384.0 to 384.6 bytes at and just above powers of two, where the site index is
+// emptiest; 274 between them), and a little for the allocator's own books.
+inline constexpr uint64_t kPivotChainBytesPerStep = 384;
+inline constexpr uint64_t kPivotChainFixedBytes = uint64_t{64} << 10;
+uint64_t SelfAvoidingPointBytes(int32_t steps, int32_t walks);
+// The longest walks whose point fits in `budgetBytes` (0 when not even one step does).
+int32_t LargestSelfAvoidingSteps(uint64_t budgetBytes, int32_t walks);
 
 // The squares of the end distances of `count` self-avoiding walks of `steps` steps, in lattice
 // units: a chain from a cold start, sampled every few decorrelation times.

@@ -22,6 +22,8 @@ struct ScalingInputs {
     int32_t walks = 10;          // at least 1
     int32_t maxSteps = 1000000;  // at least 1
     WalkModel model = WalkModel::Random;
+    // Self-avoiding chains made at once (one a thread) stay within it together.
+    uint64_t chainMemory = UINT64_MAX;
 };
 
 // The threads that make a run's walks, started once for the whole run so that no point waits for

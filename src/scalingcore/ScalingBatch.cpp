@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Numbers.h"
@@ -41,20 +42,31 @@ std::string ErrorText(const std::optional<long double>& error) {
 
 // Self-avoiding points draw only their length and their chain's start from the generator: a round
 // of them, one a thread, is drawn first and their chains run side by side. The draws are those of
-// the points one after another, so the file is the same for any number of threads.
+// the points one after another, so the file is the same for any number of threads, and for any
+// number of chains that the memory lets run at once: a point drawn that does not fit beside the
+// others of its round begins the next.
 void RunSelfAvoidingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator,
                           WalkThreads& pool, const std::filesystem::path& path, const FileTexts& texts,
                           const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress) {
+    std::optional<DataPointRun> drawn;
     for (int32_t made = 0; made < points;) {
         std::vector<DataPointRun> round;
-        for (int32_t i = 0; i < std::min(pool.Count(), points - made); ++i)
-            round.emplace_back(generator, inputs.maxSteps, inputs.model);
+        uint64_t memory = 0;
+        while (static_cast<int32_t>(round.size()) < std::min(pool.Count(), points - made)) {
+            if (!drawn)
+                drawn.emplace(generator, inputs.maxSteps, inputs.model);
+            memory += SelfAvoidingPointBytes(drawn->Steps(), inputs.walks);
+            if (!round.empty() && memory > inputs.chainMemory)
+                break;
+            round.push_back(*drawn);
+            drawn.reset();
+        }
         std::vector<char> walked(round.size(), 0);
         std::atomic<size_t> next{0};
         pool.Run([&] {
             for (size_t i = next++; i < round.size(); i = next++)
                 walked[i] = round[i].WalkSelfAvoiding(
-                    inputs, [&stop] { return !stop.load(std::memory_order_relaxed); });
+                    inputs, [&stop](const ChainProgress&) { return !stop.load(std::memory_order_relaxed); });
         });
         for (size_t i = 0; i < round.size(); ++i) {
             if (!walked[i])

@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/FileIdentity.h"
 #include "scalingcore/WalkModel.h"
 
 namespace vyk {
-
-// Name of the data set's file in the program folder.
-inline constexpr const char* kTempFileName = "~VYKtmp.dat";
 
 // The heading texts of the language of the moment, UTF-8: "OutfileTxt[0]" ... "OutfileTxt[2]".
 struct FileTexts {

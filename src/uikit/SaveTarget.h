@@ -12,6 +12,10 @@ namespace vyk {
 // that are not saved yet.
 bool IsTempFileOrItsLock(const QString& chosen);
 
+// True, after the message that says why, when `chosen` is the temp file or its lock: every
+// dialog that names a file to write (save, export, print to a file) refuses it so.
+bool RefusedAsTarget(QWidget* parent, const QString& chosen);
+
 // The save dialog of the platform seam; while the user chooses the temp file or its lock, that
 // is refused with a message and the dialog opens again. An empty text when the user cancelled.
 QString ChooseSaveFile(QWidget* parent, const QString& directory, const QString& fileName,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "walk1dcore/WalkArithmetic.h"
 
@@ -13,7 +14,9 @@ namespace {
 // that grows beyond its limit is given up at the line that passes it.
 class TableText {
   public:
-    explicit TableText(size_t maxBytes) : maxBytes_(maxBytes) {}
+    // `start`: the text to go on from, taken over without a copy.
+    explicit TableText(size_t maxBytes, std::string start = {})
+        : maxBytes_(maxBytes), text_(std::move(start)) {}
 
     TableText& Field(std::string_view text) {
         text_ += text;
@@ -46,11 +49,6 @@ class TableText {
     }
     bool Full() const { return text_.size() > maxBytes_; }
     size_t Size() const { return text_.size(); }
-    // Hands the text built so far to `write` and starts again from nothing.
-    void HandOver(const std::function<void(std::string_view piece)>& write) {
-        write(text_);
-        text_.clear();
-    }
     std::optional<std::string> Take() {
         if (Full())
             return std::nullopt;
@@ -87,18 +85,17 @@ std::optional<std::string> EndPointSquaresTable(const EndPointSquaresHeadings& h
     return table.Take();
 }
 
-void WriteEndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone, int32_t numSteps,
-                               const CompactIntegers& endPoints,
-                               const std::function<void(std::string_view piece)>& write) {
-    constexpr size_t kPieceBytes = 1 << 20;
+std::string EndPointSquaresHeading(const EndPointSquaresHeadings& headings, int32_t walksDone,
+                                   int32_t numSteps) {
     TableText table(kNoTableLimit);
     EndPointSquaresHeading(table, headings, walksDone, numSteps);
-    for (size_t i = 0; i < endPoints.size(); ++i) {
-        EndPointSquaresLine(table, endPoints[i]);
-        if (table.Size() >= kPieceBytes)
-            table.HandOver(write);
-    }
-    table.HandOver(write);
+    return *table.Take();
+}
+
+void AppendEndPointSquaresLine(std::string& lines, int64_t endPoint) {
+    TableText table(kNoTableLimit, std::move(lines));
+    EndPointSquaresLine(table, endPoint);
+    lines = *table.Take();
 }
 
 std::optional<std::string> MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,

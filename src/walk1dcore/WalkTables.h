@@ -24,11 +24,11 @@ struct EndPointSquaresHeadings {
 std::optional<std::string> EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone,
                                                 int32_t numSteps, const CompactIntegers& endPoints,
                                                 size_t maxBytes = kNoTableLimit);
-// The same table without a limit, handed to `write` in pieces of about a megabyte, so that a
-// table of any length is never held as one text.
-void WriteEndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone, int32_t numSteps,
-                               const CompactIntegers& endPoints,
-                               const std::function<void(std::string_view piece)>& write);
+// The same table in parts, for a table of any length that is written as its walks end: the
+// heading lines, then the line of each walk appended to `lines`.
+std::string EndPointSquaresHeading(const EndPointSquaresHeadings& headings, int32_t walksDone,
+                                   int32_t numSteps);
+void AppendEndPointSquaresLine(std::string& lines, int64_t endPoint);
 
 // Window 1.2: steps, walks per mean and means of the run, the column heading, then the listed
 // means as the list shows them (MeanText with the run's decimal separator).

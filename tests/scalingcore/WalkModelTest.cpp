@@ -131,9 +131,19 @@ TEST(SelfAvoidingPointTest, TheWindowsWayAndTheBatchsWayGiveTheSamePoint) {
     const ScalingInputs inputs = Inputs(3, 2, 5, 500, WalkModel::SelfAvoiding);
     RandomGenerator window = Seeded(123);
     int handOvers = 0;
+    // What the window shows at each hand-over: the burn-in first, then the walks sampled, in order.
+    ChainProgress progress;
+    std::vector<int32_t> shown;
     const DataPointResult point = SimulateDataPoint(
         window, inputs.maxSteps, {3, 2, 5, false, WalkModel::SelfAvoiding},
-        [&](PointEvent event, int32_t, PointInputs&) { handOvers += event == PointEvent::ChainMove; });
+        [&](PointEvent event, int32_t, PointInputs&) {
+            handOvers += event == PointEvent::ChainMove;
+            const int32_t now = progress.burningIn ? -1 : progress.sampled;
+            if (shown.empty() || shown.back() != now)
+                shown.push_back(now);
+        },
+        &progress);
+    EXPECT_EQ(shown, (std::vector<int32_t>{-1, 1, 2, 3, 4}));
     RandomGenerator batch = Seeded(123);
     const DataPointResult expected = MakeDataPoint(batch, inputs, 2, kNeverStopped);
     EXPECT_EQ(point.outcome, PointOutcome::Made);
@@ -153,8 +163,8 @@ TEST(SelfAvoidingPointTest, ALookoutThatSaysNoEndsThePointAtOnce) {
     RandomGenerator generator = Seeded(9);
     DataPointRun run(generator, 1000, WalkModel::SelfAvoiding);
     int asked = 0;
-    EXPECT_FALSE(
-        run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding), [&] { return ++asked < 100; }));
+    EXPECT_FALSE(run.WalkSelfAvoiding(Inputs(3, 1, 5, 1000, WalkModel::SelfAvoiding),
+                                      [&](const ChainProgress&) { return ++asked < 100; }));
     EXPECT_EQ(asked, 100);
 }
 

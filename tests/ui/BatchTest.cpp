@@ -209,33 +209,46 @@ TEST_F(BatchTest, ASignalStopsALongPointAtOnce) {
     }
 }
 
-// Walks of 10^6 steps, far more of them than a test waits for: the table holds the walks ended
-// before the signal, and says how many.
+// 2^31 - 1 walks of 10 steps, whose table grows by tens of megabytes a second: a signal at any
+// moment ends the run at the next walk, the table holds the walks ended before it, whole, and its
+// heading names their number. (How soon after the signal is measured by hand, not here.)
 TEST_F(BatchTest, ASignalStopsALongEndpointsRunWithAWholeTable) {
     UseEnglish();
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
         QFile::remove(folder.File("ends.txt"));
-        process.start(program, {"--batch", "endpoints", "--steps", "1000000", "--walks", "1000000", "--seed",
+        process.start(program, {"--batch", "endpoints", "--steps", "10", "--walks", "2147483647", "--seed",
                                 "9", "--output", "ends.txt"});
         ASSERT_TRUE(process.waitForStarted());
-        QTest::qWait(500);
+        // The table grows beside its target while the walks are made.
+        const auto growing = [&] {
+            for (const QFileInfo& file :
+                 QDir(folder.Path()).entryInfoList({".ends.txt.vyk-tmp-*"}, QDir::Files | QDir::Hidden))
+                if (file.size() > (1 << 20))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(growing, 60000));
         ::kill(static_cast<pid_t>(process.processId()), signal);
-        ASSERT_TRUE(process.waitForFinished(20000));
+        ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 128 + signal);
-        const QList<QByteArray> lines = folder.Read("ends.txt").split('\n');
-        ASSERT_GE(lines.size(), 4);
-        const QByteArray walks = lines[0].split('\t').value(1);
-        EXPECT_EQ(lines.size(), 3 + walks.toInt() + 1);
-        EXPECT_LT(walks.toInt(), 1000000);
-        EXPECT_TRUE(lines.last().isEmpty());
-        for (qsizetype i = 3; i + 1 < lines.size(); ++i) {
+        const QByteArray table = folder.Read("ends.txt");
+        ASSERT_TRUE(table.startsWith("Walks:\t"));
+        ASSERT_TRUE(table.endsWith('\n'));
+        const QList<QByteArray> lines = table.split('\n');
+        const QByteArray walks = lines[0].split('\t').value(1).trimmed();
+        EXPECT_EQ(lines[0].size(), QByteArray("Walks:\t2147483647").size());
+        EXPECT_EQ(lines.size(), 3 + walks.toLongLong() + 1);
+        EXPECT_GT(walks.toLongLong(), 100000);
+        for (qsizetype i = 3; i + 1 < lines.size(); i += 997) {
             const QList<QByteArray> fields = lines[i].split('\t');
             ASSERT_EQ(fields.size(), 2) << i;
             EXPECT_EQ(fields[0].toLongLong() * fields[0].toLongLong(), fields[1].toLongLong()) << i;
         }
         EXPECT_TRUE(process.readAllStandardError().contains("stopped after " + walks + " walks"));
+        EXPECT_EQ(QDir(folder.Path()).entryList({".ends.txt.vyk-tmp-*"}, QDir::Files | QDir::Hidden),
+                  QStringList());
     }
 }
 
@@ -265,8 +278,8 @@ TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
     EXPECT_EQ(checked.points.size(), 3u);
 }
 
-// Under a limit of 1 GiB of address space: 2^31 end points of 31 bits each are refused before any
-// walk; a run whose end points take no memory at all is not.
+// Under a limit of 1 GiB of address space: 2^31 end points of 31 bits each, kept for a chart, are
+// refused before any walk; a run whose end points take no memory at all is not.
 TEST_F(BatchTest, EndPointsBeyondTheMemoryAreRefusedAtTheStart) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
@@ -279,7 +292,7 @@ TEST_F(BatchTest, EndPointsBeyondTheMemoryAreRefusedAtTheStart) {
         return Outcome{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     };
     const Outcome refused = limited({"--batch", "endpoints", "--steps", "2147483647", "--walks", "2147483647",
-                                     "--seed", "1", "--output", "big.txt"});
+                                     "--seed", "1", "--output", "big.txt", "--chart", "big.png"});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains("memory"));
@@ -761,6 +774,131 @@ TEST_F(BatchTest, AChartFileOfNoFormatOrInTheWayIsRefusedBeforeAnyWalk) {
                   .status,
               0);
     EXPECT_TRUE(folder.Read("old.png").startsWith("\x89PNG"));
+}
+
+// The temp file of the windows' data set and its lock, by any name that leads to them, are never
+// written: not as output, not as chart, not with --force. The points in it stay as they were.
+TEST_F(BatchTest, TheTempFileAndItsLockAreNeverATargetEvenWithForce) {
+    UseEnglish();
+    folder.Write("~VYKtmp.dat", "Dimension:\t2\r\nSteps\tR\r\n1\t 1.00000000000000E+0000\r\n");
+    folder.Write("~VYKtmp.dat.lock", "12345\nvyk\nhost\n");
+    const QByteArray points = folder.Read("~VYKtmp.dat");
+    ASSERT_TRUE(QDir(folder.Path()).mkdir("sub"));
+    ASSERT_TRUE(QFile::link("~VYKtmp.dat", folder.File("link.dat")));
+    ASSERT_TRUE(QFile::link("../~VYKtmp.dat.lock", folder.File("sub/lock.png")));
+    ASSERT_TRUE(QFile::link("~VYKtmp.dat", folder.File("chart.pdf")));
+    const struct {
+        const char* name;
+        QStringList target;
+    } cases[] = {
+        {"the temp file", {"--output", "~VYKtmp.dat"}},
+        {"its lock", {"--output", "~VYKtmp.dat.lock"}},
+        {"another letter case", {"--output", "~vykTMP.DAT"}},
+        {"another path to the folder", {"--output", "sub/../~VYKtmp.dat"}},
+        {"a link to the temp file", {"--output", "link.dat"}},
+        {"a chart through a link to the lock", {"--output", "fine.txt", "--chart", "sub/lock.png"}},
+        {"a chart through a link to the temp file", {"--output", "fine.txt", "--chart", "chart.pdf"}},
+    };
+    for (const auto& c : cases) {
+        const Outcome run =
+            Vyk(QStringList{"--batch", "endpoints", "--steps", "10", "--walks", "5", "--seed", "1", "--force"}
+                << c.target);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err.count('\n'), 1) << c.name;
+        EXPECT_TRUE(run.err.contains("never written")) << c.name << run.err.toStdString();
+        EXPECT_EQ(folder.Read("~VYKtmp.dat"), points) << c.name;
+        EXPECT_EQ(folder.Read("~VYKtmp.dat.lock"), "12345\nvyk\nhost\n") << c.name;
+        EXPECT_FALSE(QFile::exists(folder.File("fine.txt"))) << c.name;
+    }
+    const Outcome scaling = Vyk(Scaling("~VYKtmp.dat", 1) << "--force");
+    EXPECT_EQ(scaling.status, 1);
+    EXPECT_EQ(folder.Read("~VYKtmp.dat"), points);
+}
+
+// The chart would replace the data it is drawn from: one file for both is a bad argument.
+TEST_F(BatchTest, AnOutputAndAChartOfOneFileAreRefusedWithStatus2) {
+    ASSERT_TRUE(QFile::link("run.dat", folder.File("run.png")));
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"endpoints, one name", QStringList(EndPoints()).replaceInStrings("e.txt", "e.pdf") << "--chart"
+                                                                                            << "e.pdf"},
+        {"scaling, a link to the output", Scaling("run.dat", 1) << "--chart"
+                                                                << "run.png"},
+        {"scaling, another path", Scaling("x.svg", 1) << "--chart"
+                                                      << "./x.svg"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Vyk(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_EQ(run.err.count('\n'), 1) << c.name;
+        EXPECT_TRUE(run.err.contains("--chart")) << c.name;
+    }
+    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden), QStringList({"vyk"}));
+}
+
+// A self-avoiding point longer than the memory budget allows is refused before any walk, in one
+// line naming the longest that fits; a lower address-space limit lowers it.
+TEST_F(BatchTest, SelfAvoidingWalksBeyondTheMemoryBudgetAreRefusedAtTheStart) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+    UseEnglish();
+    const QStringList run{"--batch",     "scaling", "--model",  "self-avoiding",
+                          "--dimension", "2",       "--width",  "1",
+                          "--walks",     "20",      "--points", "3",
+                          "--seed",      "1",       "--output", "saw.dat"};
+    const auto largest = [](const QByteArray& err) {
+        const QRegularExpressionMatch match = QRegularExpression("at most (\\d+) steps").match(err);
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    };
+    const Outcome refused = Vyk(QStringList(run) << "--max"
+                                                 << "2147483647");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+    EXPECT_GT(largest(refused.err), 10000);
+    EXPECT_FALSE(QFile::exists(folder.File("saw.dat")));
+
+    process.start("sh", QStringList{"-c", "ulimit -v 1048576 && exec \"$0\" \"$@\"", program} + run +
+                            QStringList{"--max", "2147483647"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray limitedErr = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_GT(largest(limitedErr), 0);
+    EXPECT_LT(largest(limitedErr), largest(refused.err));
+    EXPECT_LT(largest(limitedErr), (qint64{1} << 30) / 384);
+}
+
+// On a terminal a run shows how far it has come, on one line redrawn in place; into a pipe or
+// a file it writes no such line.
+TEST_F(BatchTest, AProgressLineOnlyOnATerminal) {
+    UseEnglish();
+    const QStringList runs[] = {
+        {"--batch", "endpoints", "--steps", "100", "--walks", "200000", "--seed", "1", "--output", "e.txt"},
+        Scaling("s.dat", 1),
+    };
+    const char* const units[] = {"walks", "points"};
+    for (size_t i = 0; i < std::size(runs); ++i) {
+        SCOPED_TRACE(units[i]);
+        const Outcome piped = Vyk(runs[i]);
+        EXPECT_EQ(piped.status, 0);
+        EXPECT_FALSE(piped.err.contains("elapsed"));
+        QStringList quoted;
+        for (const QString& argument : runs[i])
+            quoted << "'" + argument + "'";
+        // script(1) gives the run a terminal of its own and copies what it shows.
+        process.start("script", {"-qec", "./vyk " + quoted.join(' ') + " --force", "/dev/null"});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QByteArray shown = process.readAllStandardOutput();
+        EXPECT_EQ(process.exitCode(), 0) << shown.toStdString();
+        const QString total = i == 0 ? "200000" : "6";
+        EXPECT_TRUE(QRegularExpression("\\r\\S*vyk: " + total + " of " + total + " " + units[i] +
+                                       ", \\d+:\\d\\d:\\d\\d elapsed, about 0:00:00 left")
+                        .match(QString::fromUtf8(shown))
+                        .hasMatch())
+            << shown.toStdString();
+    }
 }
 
 }  // namespace

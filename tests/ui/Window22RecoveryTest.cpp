@@ -1,6 +1,7 @@
 // Window 2.2 after a crash, beside a second copy and on a full disk: points recovered from the
-// temp file are guarded like points just made, the temp file is never the target of a save, and
-// a running experiment keeps the inputs it started with.
+// temp file are guarded like points just made, the temp file is never the target of a save or a
+// print, a running experiment keeps the inputs it started with and self-avoiding walks stay
+// within the memory budget.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,16 +10,19 @@
 #include <functional>
 #include <string>
 
+#include "chart/ChartCustomization.h"
 #include "core/IniFile.h"
 #include "core/RandomGenerator.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/DataPoint.h"
+#include "scalingcore/PivotChain.h"
 #include "scalingcore/TempFile.h"
 #include "shell/TF_Main.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramFixture.h"
 #include "support/Window22Driver.h"
 #include "uikit/ExtraTexts.h"
+#include "walk1dcore/ListLimits.h"
 
 namespace vyk::test {
 namespace {
@@ -55,6 +59,19 @@ class Window22RecoveryTest : public ProgramFixture {
     }
     QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
     bool TempExists() const { return QFile::exists(folder.File("~VYKtmp.dat")); }
+    // The names that lead to the temp file or its lock: every dialog that names a file to write
+    // refuses each of them.
+    QStringList NamesOfTheTempFile() const {
+        EXPECT_TRUE(QDir(folder.Path()).mkdir("sub"));
+        EXPECT_TRUE(QFile::link(folder.File("~VYKtmp.dat"), folder.File("sub/link.dat")));
+        EXPECT_TRUE(QFile::link(folder.File("~vyktmp.dat"), folder.File("sub/dangling.dat")));
+        EXPECT_TRUE(QFile::link(folder.Path(), folder.File("sub/up")));
+        return {
+            folder.File("~VYKtmp.dat"),        folder.File("~VYKtmp.dat.lock"),   folder.File("~vykTMP.DAT"),
+            folder.File("sub/../~VYKtmp.dat"), folder.File("sub/up/~VYKtmp.dat"), folder.File("sub/link.dat"),
+            folder.File("sub/dangling.dat"),
+        };
+    }
 };
 
 TEST_F(Window22RecoveryTest, RecoveredPointsAreGuardedLikeUnsavedOnes) {
@@ -128,16 +145,7 @@ TEST_F(Window22RecoveryTest, PointsSavedBeforeAreNotUnsavedWhenShownAgain) {
 TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
     StartAfterACrash();
     const QByteArray recovered = TempFile();
-    ASSERT_TRUE(QDir(folder.Path()).mkdir("sub"));
-    ASSERT_TRUE(QFile::link(folder.File("~VYKtmp.dat"), folder.File("sub/link.dat")));
-    ASSERT_TRUE(QFile::link(folder.File("~vyktmp.dat"), folder.File("sub/dangling.dat")));
-    ASSERT_TRUE(QFile::link(folder.Path(), folder.File("sub/up")));
-    const QString refusals[] = {
-        folder.File("~VYKtmp.dat"),        folder.File("~VYKtmp.dat.lock"),   folder.File("~vykTMP.DAT"),
-        folder.File("sub/../~VYKtmp.dat"), folder.File("sub/up/~VYKtmp.dat"), folder.File("sub/link.dat"),
-        folder.File("sub/dangling.dat"),
-    };
-    for (const QString& refused : refusals) {
+    for (const QString& refused : NamesOfTheTempFile()) {
         platform->informations.clear();
         platform->fileAnswers = {refused, folder.File("kept.dat")};
         Window22().Save();
@@ -151,6 +159,47 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
     EXPECT_FALSE(Window22().Session().DataUnsaved());
     main->close();
     EXPECT_FALSE(TempExists());
+}
+
+// Print to a file onto the temp file would replace the points with a PDF: the print dialog
+// refuses it as the save dialog does, before anything is written, and opens again.
+TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfAPrintToAFile) {
+    StartAfterACrash();
+    const QByteArray recovered = TempFile();
+    ChartInteraction* chart = Window22().Customization()->Interaction();
+    for (const QString& refused : NamesOfTheTempFile()) {
+        platform->informations.clear();
+        platform->printerAnswers = {refused, folder.File("printed.pdf")};
+        chart->PrintAction->trigger();
+        EXPECT_EQ(platform->informations, QStringList{ExtraText("SaveOntoTempFile")})
+            << refused.toStdString();
+        EXPECT_EQ(TempFile(), recovered) << refused.toStdString();
+        EXPECT_TRUE(folder.Read("printed.pdf").startsWith("%PDF-")) << refused.toStdString();
+        QFile::remove(folder.File("printed.pdf"));
+    }
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
+}
+
+// A self-avoiding point beyond the memory budget is refused at Start with the longest that fits
+// (here the budget of a chain of 1000 steps and 20 walks); one within it runs.
+TEST_F(Window22RecoveryTest, SelfAvoidingWalksBeyondTheMemoryBudgetAreRefusedAtStart) {
+    StartQuietly();
+    F_22->ShowAndRaise();
+    Window22().ChooseDimension(2);
+    Window22().ChooseModel(2);
+    Window22().SetWalksPerPoint("20");
+    SetListMemoryBudget(SelfAvoidingPointBytes(1000, 20));
+    Window22().SetMaxSteps("1001");
+    Window22().Go();
+    EXPECT_TRUE(Window22().Stopped());
+    EXPECT_EQ(platform->informations, QStringList{ExtraText("F22SelfAvoidingMax").arg(1000)});
+    EXPECT_EQ(Window22().PointsText(), "0");
+    platform->informations.clear();
+    Window22().SetMaxSteps("1000");
+    Window22().RunPoints(2);
+    SetListMemoryBudget(0);
+    EXPECT_TRUE(platform->informations.isEmpty());
+    EXPECT_EQ(Window22().PointsText(), "2");
 }
 
 TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSettings) {

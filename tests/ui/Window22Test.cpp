@@ -111,8 +111,9 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
     // Wider than the form for the longest values and for a chart of 60 % of the width, taller for
-    // the line of the fit's uncertainty, the row of the walk model and the row of "Fit ab N".
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 410));
+    // the line of the fit's uncertainty, the row of the walk model the row of "Fit ab N" and
+    // the line of a long self-avoiding point's progress.
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 430));
     // Smaller where the screen is: the column of inputs then scrolls; the chart keeps about half.
     EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(440, 180));
     EXPECT_EQ(Window22().DimensionText(), "3");
@@ -142,7 +143,7 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
         "Top=-20\r\nLeft=30\r\nHeight=400\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
     EXPECT_EQ(F_22->pos(), QPoint(30, 0));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 400));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 430));
     EXPECT_TRUE(Window22().FitButtonShown());
     EXPECT_TRUE(Window22().RegressionButtonShown());
     EXPECT_TRUE(Window22().WritesLog());

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/Numbers.h"
 #include "support/RunSlices.h"
 #include "walk1dcore/EndPointsBatch.h"
 #include "walk1dcore/ListLimits.h"
+#include "walk1dcore/WalkTables.h"
 
 namespace vyk::test {
 namespace {
@@ -116,7 +120,8 @@ TEST(EndPointRunTest, ListBeyondItsShareOfTheBudgetEndsTheRun) {
 }
 
 // The batch mode's walks are the window's, also where it looks at a stop inside a walk (every
-// 2^20 steps); a stop before the first walk makes none.
+// 2^20 steps); a stop before the first walk makes none. Its table is the window's, written as
+// the walks end, and the walks it keeps for the chart are those of the table.
 TEST(EndPointRunTest, BatchWalksAreTheWindowsWalks) {
     const struct {
         const char* name;
@@ -125,12 +130,65 @@ TEST(EndPointRunTest, BatchWalksAreTheWindowsWalks) {
     } cases[] = {{"short walks", 50, 9, false},
                  {"walks longer than a look", 2, (1 << 20) + 5, false},
                  {"stopped before the first walk", 5, 9, true}};
+    const EndPointHeadings headings{"W", "S", "R", "R2"};
     for (const auto& c : cases) {
         RandomGenerator generator;
         generator.SetState(kRunState);
         const std::atomic<bool> stop{c.stopped};
-        const CompactIntegers endPoints = EndPointWalks(c.steps, c.walks, generator, stop);
-        EXPECT_EQ(Values(endPoints), ReferenceEndPoints(c.stopped ? 0 : c.walks, c.steps)) << c.name;
+        std::string table;
+        CompactIntegers kept;
+        const int32_t made =
+            WriteEndPointWalks(headings, c.steps, c.walks, generator, stop,
+                               {[&](std::string_view piece) { table += piece; }, &kept, [](int32_t) {}});
+        EXPECT_EQ(made, c.stopped ? 0 : c.walks) << c.name;
+        EXPECT_EQ(Values(kept), ReferenceEndPoints(made, c.steps)) << c.name;
+        EXPECT_EQ(table, EndPointSquaresTable({"W", "S", "R", "R2"}, c.walks, c.steps, kept)) << c.name;
+    }
+}
+
+// A stop asked for after a given number of walks, however long the run has gone (the signal of
+// the batch sets the same flag): no walk is begun after it, no step is drawn, and the lines
+// of every walk made are written before the run returns. Then the count in the heading is mended
+// to the walks made, in the width of the count asked for.
+TEST(EndPointRunTest, AStopEndsTheBatchAtTheNextWalkWhateverHasBeenMade) {
+    const struct {
+        const char* name;
+        int32_t steps;
+        int32_t stopAfter;  // walks made when the stop is asked for (at the end of a piece)
+    } cases[] = {{"early, walks of 10 steps", 10, 1},
+                 {"after 10^5 walks of 10 steps", 10, 100000},
+                 {"after 10^6 walks of 10 steps", 10, 1000000},
+                 {"walks of 2^22 steps", 1 << 22, 3}};
+    const EndPointHeadings headings{"Irrfluege", "Schritte", "R", "R^2"};
+    constexpr int32_t kAsked = 2147483647;
+    for (const auto& c : cases) {
+        RandomGenerator generator;
+        generator.SetState(kRunState);
+        std::atomic<bool> stop{false};
+        int32_t madeAtStop = -1;
+        int64_t lines = 0;
+        int64_t linesAtLastPiece = 0;
+        const int32_t made = WriteEndPointWalks(
+            headings, c.steps, kAsked, generator, stop,
+            {[&](std::string_view piece) { lines += std::count(piece.begin(), piece.end(), '\n'); }, nullptr,
+             [&](int32_t madeNow) {
+                 linesAtLastPiece = lines;
+                 if (madeNow >= c.stopAfter && madeAtStop < 0) {
+                     madeAtStop = madeNow;
+                     stop = true;
+                 }
+             }});
+        // The walk whose last step was drawn before the stop is whole: it is listed, no other.
+        EXPECT_GE(made, madeAtStop) << c.name;
+        EXPECT_LE(made, madeAtStop + 1) << c.name;
+        EXPECT_EQ(lines, 3 + int64_t{made}) << c.name;
+        EXPECT_EQ(linesAtLastPiece, lines) << c.name;
+        EXPECT_EQ(generator.State(), StateAfterUnitSteps(int64_t{made} * c.steps)) << c.name;
+        const WalkCountMend mend = EndPointsCountMend(headings, kAsked, made);
+        EXPECT_EQ(mend.offset, std::string("Irrfluege\t").size()) << c.name;
+        EXPECT_EQ(mend.text.size(), std::to_string(kAsked).size()) << c.name;
+        EXPECT_EQ(ParseWholeNumber(mend.text).value, made) << c.name;
+        EXPECT_TRUE(ParseWholeNumber(mend.text).valid) << c.name;
     }
 }
 

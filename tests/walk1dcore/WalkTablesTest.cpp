@@ -56,20 +56,15 @@ TEST(WalkTablesTest, TablesBeyondTheirLimitAreRefused) {
     EXPECT_EQ(EndPointSquaresTable({"W", "S", "R", "R2"}, 1000, 0, zeros, 3999), std::nullopt);
 }
 
-// Long enough for several pieces: together they are the table, and none holds much of it.
-TEST(WalkTablesTest, EndPointSquaresInPiecesAreTheWholeTable) {
+// The table in parts, as the batch writes it while its walks end, is the table of the copy.
+TEST(WalkTablesTest, EndPointSquaresInPartsAreTheWholeTable) {
     CompactIntegers endPoints(-100000, 100000, 2);
-    for (int64_t i = 0; i < 200000; ++i)
+    for (int64_t i = 0; i < 2000; ++i)
         endPoints.push_back(100000 - 2 * (i * 7919 % 100001));
-    std::string joined;
-    size_t pieces = 0;
-    WriteEndPointSquaresTable({"W", "S", "R", "R2"}, 200000, 100000, endPoints, [&](std::string_view piece) {
-        EXPECT_LE(piece.size(), size_t{1} << 21);
-        joined += piece;
-        ++pieces;
-    });
-    EXPECT_EQ(joined, EndPointSquaresTable({"W", "S", "R", "R2"}, 200000, 100000, endPoints));
-    EXPECT_GT(pieces, 1u);
+    std::string joined = EndPointSquaresHeading({"W", "S", "R", "R2"}, 2000, 100000);
+    for (size_t i = 0; i < endPoints.size(); ++i)
+        AppendEndPointSquaresLine(joined, endPoints[i]);
+    EXPECT_EQ(joined, EndPointSquaresTable({"W", "S", "R", "R2"}, 2000, 100000, endPoints));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace vyk {
+
+// A refused command line: one line on standard error, exit status 2.
+struct BadArguments : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace vyk
