@@ -42,9 +42,11 @@ constexpr const char* kModelKey = "Model";
 // The form's outer size, also the smallest the window can be made; wider than the form by the
 // room that the entries and results need for their longest values, taller by the line of the
 // fit's uncertainty.
-// The row of the walk model below the dimension makes it taller by its height.
+// The row of the walk model below the dimension makes it taller by its height, and so do the two
+// lines of the warning under the fit (three of the small font).
 constexpr int kModelRow = 26;
-constexpr QSize kOuterSize{510, 358 + kModelRow};
+constexpr int kWarningRow = 40;
+constexpr QSize kOuterSize{510, 358 + kModelRow + kWarningRow};
 // Where the screen is smaller: the column scrolls, and the chart keeps a little room.
 constexpr QSize kMinimumOuterSize{340, 180};
 // The column of inputs and results left of the chart.
@@ -69,9 +71,11 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     constexpr auto kPanel2 = &TF_22::Panel2;
     // The uncertainty takes two lines below the fit box; the rows below it move down for them.
     constexpr QRect kUncertaintyPlace{4, 115 + kModelRow, kColumnWidth - 4, 24};
+    // Under the uncertainty: where the walks leave the generator's exact range.
+    constexpr QRect kWarningPlace{4, 139 + kModelRow, kColumnWidth - 4, kWarningRow};
     constexpr int kBelow = 18;
-    // Rows below the fit box move down for the uncertainty's lines and for the model's row.
-    constexpr int kRowsBelow = kBelow + kModelRow;
+    // Rows below the fit box move down for the uncertainty's lines, the warning and the model's row.
+    constexpr int kRowsBelow = kBelow + kModelRow + kWarningRow;
     // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
     // the small font 32: each row of the column begins below the last.
     static const FormControl<TF_22> controls[] = {
@@ -94,6 +98,7 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
         {&TF_22::LabelExp, Label, "LabelExp", CaptionEndingAt(116, 21), kTopLeft, kRight, kPanel2},
         {&TF_22::Label_Exponent, Value, nullptr, {120, 21, 50, 16}, kTopLeft, kLeft, kPanel2},
         {&TF_22::Label_FitUncertainty, Value, nullptr, kUncertaintyPlace, kTopLeft, kLeft, kColumn},
+        {&TF_22::Label_GeneratorWarning, Value, nullptr, kWarningPlace, kTopLeft, kLeft, kColumn},
         {&TF_22::RBtn_Fit, Radio, nullptr, {8, 26, 45, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::RBtn_LR, Radio, nullptr, {8, 42, 110, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::LabelNumOfMeans, Label, "LabelNumOfMeans", CaptionEndingAt(114, 120 + kRowsBelow), kTopLeft,
@@ -222,6 +227,7 @@ void TF_22::DressControls() {
     QFont uncertaintyFont = ControlFont();
     uncertaintyFont.setPixelSize(10);
     Label_FitUncertainty->setFont(uncertaintyFont);
+    DressGeneratorWarning(uncertaintyFont);
     RBtn_Fit->setText("Fit");
     RBtn_LR->setText("Lin. Regression");
     LabelMeanOf->setFont(WindowFont());
@@ -277,6 +283,7 @@ void TF_22::ApplyLanguage() {
                                                       {&ChartTexts::FitLabel, "DataSet2Label"}};
     ApplyKeptTexts<ChartTexts>(chartTexts_, chartTexts, text);
     ApplyFitExtrasLanguage();
+    ShowGeneratorWarning();
     ShowGoCaption();
     layout_.Apply();
 }
@@ -405,6 +412,7 @@ void TF_22::Update_Components() {
     Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
     Edit_n_averages->setText(QString::number(n_averages));
     Edit_n_schritte_max->setText(QString::number(n_schritte_max));
+    ShowGeneratorWarning();
 }
 
 bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
@@ -421,6 +429,7 @@ bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
 
 void TF_22::Edit_SchrittweiteChange() {
     TakeEntry(Edit_Schrittweite, schrittweite);
+    ShowGeneratorWarning();
 }
 
 void TF_22::Edit_n_averagesChange() {
@@ -456,6 +465,7 @@ void TF_22::Model_ComboxChange(int index) {
 }
 
 void TF_22::TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting) {
+    ShowGeneratorWarning();
     switch (outcome) {
         case ScalingSession::Outcome::Kept:
             // The selectors show the dimension and model of the data that stay.
@@ -551,6 +561,10 @@ void TF_22::ShowDataStepWidth() {
 }
 
 void TF_22::TakeStepWidth() {
+    if (CheckStepWidth(Edit_Schrittweite->text().toStdString()).zero) {
+        Edit_Schrittweite->setText("1");
+        ThePlatform().Information(this, ExtraText("F22StepWidthZero"));
+    }
     switch (Session.TakeStepWidth(Edit_Schrittweite->text().toStdString())) {
         case ScalingSession::Outcome::Cleared:
             return ShowClearedData();
@@ -582,6 +596,7 @@ void TF_22::ShowClearedData() {
     GraphUpdateValues();
     for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_FitUncertainty, Label_n_Schritte, n_label})
         label->clear();
+    ShowGeneratorWarning();
     Label_n_Schritte->hide();
     LabelNumOfSteps->hide();
 }

@@ -3,6 +3,7 @@
 
 #include "scaling/TF_22.h"
 #include "scalingcore/FitLog.h"
+#include "scalingcore/GeneratorLimits.h"
 #include "uikit/EventPump.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/Platform.h"
@@ -73,7 +74,10 @@ DataPointResult TF_22::SimulateDataPoint() {
 
 void TF_22::TakePoint(const DataPointResult& point) {
     // A temp file that does not read back whole stops the run: the read-back names its line.
-    Session.TakePoint(point, run_.stepWidth);
+    Session.TakePoint(
+        point, run_.stepWidth,
+        PointLimits(Session.Model(), Session.Dimension(), run_.stepWidth, run_.walks, point.steps));
+    ShowGeneratorWarning();
     ShowPointCount();
     RenewStaleRange();
     GraphUpdateValues();
