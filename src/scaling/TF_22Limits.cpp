@@ -5,6 +5,7 @@
 #include "scaling/TF_22.h"
 #include "scalingcore/GeneratorLimits.h"
 #include "uikit/ExtraTexts.h"
+#include "uikit/WalkWindow.h"
 
 namespace vyk {
 
@@ -34,7 +35,7 @@ void TF_22::ShowGeneratorWarning() {
     const char* key = inputs.beyondPeriod || made.beyondPeriod ? "GeneratorPeriodWarning"
                       : inputs.farWalks || made.farWalks       ? "GeneratorFarWalksWarning"
                                                                : nullptr;
-    Label_GeneratorWarning->setText(key ? ExtraText(key) : QString());
+    SetLabelText(Label_GeneratorWarning, key ? ExtraText(key) : QString());
     Label_GeneratorWarning->setVisible(key != nullptr);
 }
 
