@@ -34,6 +34,7 @@
 #include "core/ProgramFolder.h"
 #include "lang/LanguageFiles.h"
 #include "scalingcore/DataSet.h"
+#include "scalingcore/GeneratorLimits.h"
 #include "scalingcore/PivotChain.h"
 #include "scalingcore/ScalingBatch.h"
 #include "walk1dcore/EndPointsBatch.h"
@@ -264,6 +265,17 @@ void RefuseSelfAvoidingBeyondMemory(const ScalingInputs& inputs) {
             MessageText("BatchSelfAvoidingMax", {std::to_string(inputs.maxSteps), std::to_string(largest)}));
 }
 
+// The warning of the points of the longest walks the inputs allow, in the active language.
+std::optional<std::string> GeneratorWarning(const ScalingInputs& inputs, const ProgramTexts& texts) {
+    const GeneratorLimits limits =
+        PointLimits(inputs.model, inputs.dimension, inputs.stepWidth, inputs.walks, inputs.maxSteps);
+    if (limits.beyondPeriod)
+        return texts.Text("Extras", "GeneratorPeriodWarning");
+    if (limits.farWalks)
+        return texts.Text("Extras", "GeneratorFarWalksWarning");
+    return std::nullopt;
+}
+
 int RunScaling(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
                const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.steps}, "scaling");
@@ -291,6 +303,11 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
 
     const FileTexts headings{texts.Text("F22", "OutfileTxt[0]"), texts.Text("F22", "OutfileTxt[1]"),
                              texts.Text("F22", "OutfileTxt[2]")};
+    // Points of the longest walks may draw beyond the generator's period or discard far walks: said
+    // before the run, and after the fit, which it concerns.
+    const std::optional<std::string> warning = GeneratorWarning(inputs, texts);
+    if (warning)
+        PrintError(*warning);
     WriteTempHeader(path, inputs.dimension, headings, inputs.model);
     int32_t made = 0;
     std::optional<std::string> failure;
@@ -316,6 +333,8 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
         }
     }
     std::fputs(ScalingFitReport(path, seed, inputs.model, fitFrom).c_str(), stdout);
+    if (warning)
+        std::fputs(("warning\t" + *warning + "\n").c_str(), stdout);
     std::fflush(stdout);
     if (targets.chart)
         drawing.scaling({path, inputs.dimension, inputs.stepWidth, inputs.maxSteps, inputs.model, fitFrom},

@@ -289,6 +289,17 @@ constexpr LangText kExtras[] = {
     {"F22DataSetFull",
      "Der Datensatz ist voll (49 999 Punkte). Speichern Sie ihn und beginnen Sie mit Reset einen neuen."},
 
+    // Window 2.2: files read as they are, the width of a loaded set, the generator's exact range.
+    {"ErrorDimensionOutOfRange", "die Dimension ist nicht 1 bis 4"},
+    {"ErrorUnknownModel", "unbekanntes Irrflugmodell"},
+    {"ErrorRmsNegative", "R_rms ist negativ"},
+    {"DataFileName", "Datei \"%1\""},
+    {"F22StepWidthZero", "Eine Schrittweite von 0 macht keinen Schritt; die Schrittweite ist 1."},
+    {"GeneratorPeriodWarning",
+     "Schritte × Irrflüge über der Periode des Zufallsgenerators: Werte unzuverlässig"},
+    {"GeneratorFarWalksWarning",
+     "Weite Irrflüge werden verworfen (Koordinate ab 65536): Werte unzuverlässig"},
+
     // Window 2.1: the walker that avoids its trail.
     {"F21AvoidTrail", "meidet seine Spur"},
     {"F21Trapped", "gefangen nach %1 Schritten"},

@@ -44,13 +44,15 @@ constexpr const char* kModelKey = "Model";
 // The form's outer size; wider than the form by the room that the entries and results need for
 // their longest values and by the room that keeps the chart at more than 60 % of the window's
 // width, taller by the line of the fit's uncertainty.
-// The row of the walk model below the dimension makes it taller by its height.
+// The row of the walk model below the dimension makes it taller by its height, and so do the two
+// lines of the warning under the fit (three of the small font).
 constexpr int kModelRow = 26;
+constexpr int kWarningRow = 40;
 // So does the row of "Fit ab N" below the fit's uncertainty.
 constexpr int kFitFromRow = 26;
 // The line of a long self-avoiding point's progress below the buttons.
 constexpr int kChainProgressRow = 20;
-constexpr QSize kOuterSize{580, 358 + kModelRow + kFitFromRow + kChainProgressRow};
+constexpr QSize kOuterSize{580, 358 + kModelRow + kFitFromRow + kWarningRow + kChainProgressRow};
 // "Fit ab N" as the settings file keeps it; empty while it follows the walk model.
 constexpr const char* kFitFromKey = "FitFrom";
 // Where the screen is smaller: the column scrolls, and the chart keeps about half the width
@@ -80,11 +82,13 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     constexpr auto kPanel2 = &TF_22::Panel2;
     // The uncertainty takes two lines below the fit box; the rows below it move down for them.
     constexpr QRect kUncertaintyPlace{4, 115 + kModelRow, kColumnWidth - 4, 24};
+    // Under the uncertainty and "Fit ab N": where the walks leave the generator's exact range.
+    constexpr QRect kWarningPlace{4, 139 + kModelRow + kFitFromRow, kColumnWidth - 4, kWarningRow};
     constexpr int kBelow = 18;
-    // Rows below the fit box move down for the uncertainty's lines, the model's row and the row of
-    // "Fit ab N".
+    // Rows below the fit box move down for the uncertainty's lines, the model's row, the row of
+    // "Fit ab N" and the warning.
     constexpr int kFitFromTop = 120 + kBelow + kModelRow;
-    constexpr int kRowsBelow = kBelow + kModelRow + kFitFromRow;
+    constexpr int kRowsBelow = kBelow + kModelRow + kFitFromRow + kWarningRow;
     // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
     // the small font 32: each row of the column begins below the last.
     static const FormControl<TF_22> controls[] = {
@@ -110,6 +114,7 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
         {&TF_22::LabelFitFrom, Label, nullptr, CaptionEndingAt(114, kFitFromTop + 3), kTopLeft, kRight,
          kColumn},
         {&TF_22::Edit_FitFrom, Entry, nullptr, {118, kFitFromTop, 80, 22}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Label_GeneratorWarning, Value, nullptr, kWarningPlace, kTopLeft, kLeft, kColumn},
         {&TF_22::RBtn_Fit, Radio, nullptr, {8, 26, 45, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::RBtn_LR, Radio, nullptr, {8, 42, 110, 17}, kTopLeft, kLeft, kPanel2},
         {&TF_22::LabelNumOfMeans, Label, "LabelNumOfMeans", CaptionEndingAt(114, 120 + kRowsBelow), kTopLeft,
@@ -248,6 +253,7 @@ void TF_22::DressControls() {
     QFont uncertaintyFont = ControlFont();
     uncertaintyFont.setPixelSize(10);
     Label_FitUncertainty->setFont(uncertaintyFont);
+    DressGeneratorWarning(uncertaintyFont);
     RBtn_Fit->setText("Fit");
     RBtn_LR->setText("Lin. Regression");
     LabelMeanOf->setFont(WindowFont());
@@ -305,6 +311,7 @@ void TF_22::ApplyLanguage() {
     Re_Graph->setAccessibleName(QString::fromStdString(chartTexts_.MainTitle));
     Re_Graph->setAccessibleDescription(ExtraText("F22ChartAccessibleDescription"));
     ApplyFitExtrasLanguage();
+    ShowGeneratorWarning();
     ShowGoCaption();
     layout_.Apply();
 }
@@ -468,6 +475,7 @@ void TF_22::Update_Components() {
     Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
     Edit_n_averages->setText(QString::number(n_averages));
     Edit_n_schritte_max->setText(QString::number(n_schritte_max));
+    ShowGeneratorWarning();
 }
 
 bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
@@ -484,6 +492,7 @@ bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
 
 void TF_22::Edit_SchrittweiteChange() {
     TakeEntry(Edit_Schrittweite, schrittweite);
+    ShowGeneratorWarning();
 }
 
 void TF_22::Edit_n_averagesChange() {
@@ -519,6 +528,7 @@ void TF_22::Model_ComboxChange(int index) {
 }
 
 void TF_22::TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting) {
+    ShowGeneratorWarning();
     switch (outcome) {
         case ScalingSession::Outcome::Kept:
             // The selectors show the dimension and model of the data that stay.
@@ -614,6 +624,10 @@ void TF_22::ShowDataStepWidth() {
 }
 
 void TF_22::TakeStepWidth() {
+    if (CheckStepWidth(Edit_Schrittweite->text().toStdString()).zero) {
+        Edit_Schrittweite->setText("1");
+        ThePlatform().Information(this, ExtraText("F22StepWidthZero"));
+    }
     switch (Session.TakeStepWidth(Edit_Schrittweite->text().toStdString())) {
         case ScalingSession::Outcome::Cleared:
             return ShowClearedData();
@@ -645,6 +659,7 @@ void TF_22::ShowClearedData() {
     GraphUpdateValues();
     for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_FitUncertainty, Label_n_Schritte, n_label})
         label->clear();
+    ShowGeneratorWarning();
     Label_n_Schritte->hide();
     LabelNumOfSteps->hide();
 }

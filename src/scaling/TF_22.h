@@ -115,6 +115,9 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // "Fit ab N": the least N of a point that the fit takes.
     QLabel* LabelFitFrom;
     QLineEdit* Edit_FitFrom;
+    // Under it, while the inputs or the points made reach beyond what the generator gives
+    // exactly: that the values are unreliable.
+    QLabel* Label_GeneratorWarning;
     QRadioButton* RBtn_Fit;
     QRadioButton* RBtn_LR;
     QLabel* LabelNumOfMeans;
@@ -229,6 +232,10 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // The texts of the uncertainty line and the theory line, from the section of later features.
     void ApplyFitExtrasLanguage();
     void ShowFitUncertainty(const FitLine& fit);
+    // The warning line: its font, and whether it shows for the inputs of the moment and the
+    // points made.
+    void DressGeneratorWarning(const QFont& font);
+    void ShowGeneratorWarning();
     // The names of the walk models in the selector, and the model kept in the settings file.
     void ApplyModelLanguage();
     void WriteModelSetting();

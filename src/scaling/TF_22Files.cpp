@@ -64,6 +64,11 @@ FileTexts HeadingsOf(const IniFile* file) {
     return {texts[0], texts[1], texts[2]};
 }
 
+// A message about a file, then the file's name.
+QString NamingFile(const QString& message, const std::filesystem::path& path) {
+    return message + '\n' + ExtraText("DataFileName").arg(QString::fromStdString(path.string()));
+}
+
 // "Msg03", then which line of the file is damaged and how.
 QString DamagedText(const QString& msg03, const std::filesystem::path& path, const DataFileFault& fault) {
     return msg03 + '\n' + QString::fromStdString(DataFileFaultText(path, fault));
@@ -163,7 +168,7 @@ void TF_22::LoadData() {
                                                  [] { ProcessPendingEvents(); });
         switch (Session.Load(file)) {
             case ScalingSession::LoadOutcome::NoData:
-                return ThePlatform().Information(this, msg02_);
+                return ThePlatform().Information(this, NamingFile(msg02_, ToPath(chosen)));
             case ScalingSession::LoadOutcome::Damaged:
                 return ThePlatform().Information(this, DamagedText(msg03_, ToPath(chosen), file.fault));
             case ScalingSession::LoadOutcome::Cancelled:
@@ -179,7 +184,7 @@ void TF_22::LoadData() {
         Update_Components();
         GraphUpdateValues();
         if (file.moreThanTaken)
-            ThePlatform().Information(this, ExtraText("F22LoadLimit"));
+            ThePlatform().Information(this, NamingFile(ExtraText("F22LoadLimit"), ToPath(chosen)));
         return;
     }
     LoadTempData();
@@ -196,7 +201,7 @@ void TF_22::Btn_CopyClick() {
                 ClipboardText(Session.ReadTempFile(), KnownLanguages(), {copyTxt0_, copyTxt1_},
                               Session.FitIntercept(), Session.FitSlope(), UserDecimalSeparator());
             if (copy.status == DataFileStatus::NoData) {
-                ThePlatform().Information(this, msg02_);
+                ThePlatform().Information(this, NamingFile(msg02_, Session.TempPath()));
                 return std::nullopt;
             }
             if (copy.status == DataFileStatus::Damaged) {

@@ -6,6 +6,7 @@
 #include "core/ProcessMemory.h"
 #include "scaling/TF_22.h"
 #include "scalingcore/FitLog.h"
+#include "scalingcore/GeneratorLimits.h"
 #include "scalingcore/PivotChain.h"
 #include "uikit/EventPump.h"
 #include "uikit/ExtraTexts.h"
@@ -109,7 +110,10 @@ DataPointResult TF_22::SimulateDataPoint() {
 
 void TF_22::TakePoint(const DataPointResult& point) {
     // A temp file that does not read back whole stops the run: the read-back names its line.
-    Session.TakePoint(point, run_.stepWidth);
+    Session.TakePoint(
+        point, run_.stepWidth,
+        PointLimits(Session.Model(), Session.Dimension(), run_.stepWidth, run_.walks, point.steps));
+    ShowGeneratorWarning();
     ShowPointCount();
     GraphUpdateValues();
 }

@@ -9,9 +9,6 @@ namespace vyk {
 ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeadings& known,
                             const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
                             std::string_view decimalSeparator) {
-    // The program ends every line it writes: a last line without its end was cut short by a crash
-    // in the middle of a write, and its numbers are not the point's.
-    tempFileContent = tempFileContent.substr(0, tempFileContent.find_last_of("\r\n") + 1);
     const CheckedDataFile file = CheckDataFile(tempFileContent, known);
     ClipboardCopy copy{file.status, file.fault, file.dimension, {}};
     if (file.status != DataFileStatus::Ok)

@@ -19,7 +19,7 @@ struct CopyTexts {
 // The copy of the data set: when status is Ok, text holds the prefactor and exponent lines
 // (heading, tab, the forms of the labels), then every line of the file unchanged, each ended by
 // LF only. Status NoData ("Msg02") or Damaged ("Msg03") leaves text empty; fault and dimension
-// as in CheckDataFile.
+// as in CheckDataFile, which reads every file as loading does.
 struct ClipboardCopy {
     DataFileStatus status = DataFileStatus::Damaged;
     DataFileFault fault;

@@ -38,7 +38,7 @@ LoadedDataFile LoadDataFile(const std::filesystem::path& path, const KnownHeadin
     };
     if (!reader->Next(line))
         return endedInHeadings();
-    const std::string first(line);
+    const std::string first(WithoutByteOrderMark(line));
     if (!reader->Next(line))
         return endedInHeadings();
     const std::string second(line);
@@ -48,7 +48,7 @@ LoadedDataFile LoadDataFile(const std::filesystem::path& path, const KnownHeadin
         return tooLong();
     const HeadingsCheck headings = CheckHeadings(first, second, known);
     file.dimension = headings.dimension;
-    file.model = ModelOfFirstHeading(first);
+    file.model = headings.model;
     if (!headings.passed)
         return refused(headings.fault);
     int64_t firstEmptyLine = 0;  // of the empty lines read since the last point

@@ -29,21 +29,24 @@ std::string_view WithoutSeparatorsAround(std::string_view text) {
     return text;
 }
 
-// The value after `heading` at the start of the line: the field after it when the heading is the
-// line's first field, or when the line begins with the heading and a separator, since a heading
-// text may hold blanks. Nothing when the line has no such beginning or no field after it.
-std::optional<std::string> HeadingValue(std::string_view line, std::string_view heading) {
-    if (const std::vector<std::string> fields = SplitLine(line); fields.size() >= 2 && fields[0] == heading)
-        return fields[1];
+// The fields after `heading` at the start of the line, its value first: those after the first
+// field when the heading is the line's first field, or after the line's beginning when that is the
+// heading and a separator, since a heading text may hold blanks. Nothing when the line has no such
+// beginning or no field after it.
+std::optional<std::vector<std::string>> HeadingFields(std::string_view line, std::string_view heading) {
+    if (std::vector<std::string> fields = SplitLine(line); fields.size() >= 2 && fields[0] == heading) {
+        fields.erase(fields.begin());
+        return fields;
+    }
     const std::string_view text = WithoutSeparatorsAround(heading);
     line = WithoutSeparatorsAround(line);
     if (text.empty() || line.size() <= text.size() || !line.starts_with(text) ||
         !IsSeparator(line[text.size()]))
         return std::nullopt;
-    const std::vector<std::string> rest = SplitLine(line.substr(text.size()));
+    std::vector<std::string> rest = SplitLine(line.substr(text.size()));
     if (rest.empty())
         return std::nullopt;
-    return rest.front();
+    return rest;
 }
 
 // The file's lines without the empty ones at its end.
@@ -101,27 +104,57 @@ std::optional<double> ParseDecimal(std::string_view text) {
     return value;
 }
 
-WalkModel ModelOfFirstHeading(std::string_view line) {
-    const std::vector<std::string> fields = SplitLine(line);
-    if (fields.size() < 3)
-        return WalkModel::Random;
-    return ModelNamed(fields.back()).value_or(WalkModel::Random);
+DimensionAndModel CheckDimensionAndModel(std::optional<int32_t> dimension,
+                                         std::span<const std::string> afterDimension) {
+    if (!dimension)
+        return {LineFault::DimensionNotWhole, WalkModel::Random};
+    if (*dimension < 1 || *dimension > 4)
+        return {LineFault::DimensionOutOfRange, WalkModel::Random};
+    if (afterDimension.empty())
+        return {};
+    const std::optional<WalkModel> model = ModelNamed(afterDimension.front());
+    if (afterDimension.size() > 1 || !model)
+        return {LineFault::UnknownModel, WalkModel::Random};
+    return {LineFault::None, *model};
 }
 
 FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0) {
     FirstHeading heading;
-    if (const std::optional<std::string> value = HeadingValue(line, outfileTxt0)) {
+    if (const std::optional<std::vector<std::string>> fields = HeadingFields(line, outfileTxt0)) {
         heading.known = true;
-        heading.dimension = WholeNumberField(*value);
-    } else if (const std::vector<std::string> fields = SplitLine(line); fields.size() >= 2) {
-        heading.dimension = WholeNumberField(fields[1]);
+        heading.dimension = WholeNumberField(fields->front());
+        const DimensionAndModel check =
+            CheckDimensionAndModel(heading.dimension, std::span(*fields).subspan(1));
+        heading.fault = check.fault;
+        heading.model = check.model;
+    } else if (const std::vector<std::string> all = SplitLine(line); all.size() >= 2) {
+        heading.dimension = WholeNumberField(all[1]);
     }
-    heading.passed = heading.known && heading.dimension.has_value();
+    heading.passed = heading.known && heading.fault == LineFault::None;
     return heading;
 }
 
+TempFileHeading CheckTempFileHeading(std::string_view line) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos)
+        return {};
+    const std::vector<std::string> fields = SplitLine(line.substr(tab + 1));
+    if (fields.empty())
+        return {};
+    TempFileHeading heading{WholeNumberField(fields.front()), {}};
+    heading.check = CheckDimensionAndModel(heading.dimension, std::span(fields).subspan(1));
+    return heading;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view content) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (content.starts_with(kMark))
+        content.remove_prefix(kMark.size());
+    return content;
+}
+
 bool CheckSecondHeading(std::string_view line, std::string_view outfileTxt1) {
-    return HeadingValue(line, outfileTxt1).has_value();
+    return HeadingFields(line, outfileTxt1).has_value();
 }
 
 DataLineCheck CheckDataLine(std::string_view line) {
@@ -134,6 +167,8 @@ DataLineCheck CheckDataLine(std::string_view line) {
     const std::optional<double> rms = ParseDecimal(fields[1]);
     if (!rms)
         return {LineFault::RmsNotNumber, {}};
+    if (*rms < 0)
+        return {LineFault::RmsNegative, {}};
     return {LineFault::None, {*steps, *rms}};
 }
 
@@ -158,7 +193,7 @@ FileTexts ShippedEnglishHeadings() {
 
 HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known) {
     // The fault that says most: a known first heading without its second, then a known first
-    // heading without a whole-number dimension, then no known first heading.
+    // heading with a dimension or model it does not pass with, then no known first heading.
     HeadingsCheck check;
     check.fault = {
         1, SplitLine(first).size() < 2 ? LineFault::FewerThanTwoFields : LineFault::FirstHeadingUnknown};
@@ -169,11 +204,12 @@ HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, con
             check.dimension = heading.dimension;
         if (heading.known && !firstKnown) {
             firstKnown = true;
-            check.fault = {1, LineFault::DimensionNotWhole};
+            check.fault = {1, heading.fault};
         }
         if (!heading.passed)
             continue;
         check.dimension = heading.dimension;
+        check.model = heading.model;
         if (CheckSecondHeading(second, texts.outfileTxt1)) {
             check.passed = true;
             check.fault = {};
@@ -186,7 +222,7 @@ HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, con
 }
 
 CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known) {
-    const std::vector<std::string_view> lines = LinesBeforeEmptyEnd(content);
+    const std::vector<std::string_view> lines = LinesBeforeEmptyEnd(WithoutByteOrderMark(content));
     CheckedDataFile file;
     if (lines.size() < 2) {
         file.status = DataFileStatus::NoData;
@@ -194,7 +230,7 @@ CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& kno
     }
     const HeadingsCheck headings = CheckHeadings(lines[0], lines[1], known);
     file.dimension = headings.dimension;
-    file.model = ModelOfFirstHeading(lines[0]);
+    file.model = headings.model;
     if (!headings.passed) {
         file.fault = headings.fault;
         return file;
@@ -228,7 +264,7 @@ std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known,
     size_t first = 0;
     if (lines.size() >= 2) {
         if (const HeadingsCheck headings = CheckHeadings(lines[0], lines[1], known); headings.passed) {
-            text = TempHeaderText(*headings.dimension, texts, ModelOfFirstHeading(lines[0]));
+            text = TempHeaderText(*headings.dimension, texts, headings.model);
             first = 2;
         }
     }

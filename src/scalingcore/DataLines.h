@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,24 +28,45 @@ std::optional<double> ParseDecimal(std::string_view text);
 //
 // The first heading line: known when it begins with outfileTxt0 and a value; dimension holds
 // that value when it is a whole number (by the rule of typed entries), and for a line that does
-// not begin with outfileTxt0 its second field when that is one. Passed when known with a
-// whole-number dimension.
+// not begin with outfileTxt0 its second field when that is one. After the dimension a file names
+// its walk model, or nothing for the random walk. Passed when known with a dimension of 1 to 4
+// and nothing after it but one model's name, spelled exactly; fault says why not.
 struct FirstHeading {
     bool passed = false;
     bool known = false;
     std::optional<int32_t> dimension;
+    WalkModel model = WalkModel::Random;
+    LineFault fault = LineFault::FirstHeadingUnknown;
 };
 FirstHeading CheckFirstHeading(std::string_view line, std::string_view outfileTxt0);
 
-// The model a first heading line names by its last field, when it has three or more: a file of the
-// random walk names none, and a name this program does not know is taken as the random walk's.
-WalkModel ModelOfFirstHeading(std::string_view line);
+// The dimension of a first heading line and the fields after it: a whole number from 1 to 4, then
+// nothing (the random walk) or the exact name of one walk model. Fault None when they pass.
+struct DimensionAndModel {
+    LineFault fault = LineFault::None;
+    WalkModel model = WalkModel::Random;
+};
+DimensionAndModel CheckDimensionAndModel(std::optional<int32_t> dimension,
+                                         std::span<const std::string> afterDimension);
+
+// The first heading line of the temp file, whose heading text may be that of any language: the
+// program writes the text, a tab, the dimension and the model's name, so the fields after the
+// first tab are checked as CheckDimensionAndModel says. Nothing is known of a line without a tab
+// or without a field after it (the read-back passes its headings by): no dimension, fault None.
+struct TempFileHeading {
+    std::optional<int32_t> dimension;
+    DimensionAndModel check;
+};
+TempFileHeading CheckTempFileHeading(std::string_view line);
+
+// A file's content without the UTF-8 byte-order mark that some editors put before its first line.
+std::string_view WithoutByteOrderMark(std::string_view content);
 
 // The second heading line passes when it begins with outfileTxt1 and a value.
 bool CheckSecondHeading(std::string_view line, std::string_view outfileTxt1);
 
-// A data line passes when its first field is a whole number and its second a decimal number;
-// further fields are ignored. fault says why a line does not pass.
+// A data line passes when its first field is a whole number and its second a decimal number not
+// below 0; further fields are ignored. fault says why a line does not pass.
 struct DataPointLine {
     int32_t steps = 0;    // RowSteps
     long double rms = 0;  // RowRms
@@ -70,8 +92,9 @@ enum class DataFileStatus { Ok, NoData, Damaged };
 // The lines of a file: split at LF, CR LF or a CR alone; a last line without an end counts.
 std::vector<std::string_view> FileLines(std::string_view content);
 
-// Every line of a data file checked before anything is used. Empty lines (blanks and tabs only)
-// at the end of the file are allowed, an empty line among the points is not.
+// Every line of a data file checked before anything is used. A byte-order mark before the first
+// line is passed by. Empty lines (blanks and tabs only) at the end of the file are allowed, an
+// empty line among the points is not.
 struct CheckedDataFile {
     DataFileStatus status = DataFileStatus::Damaged;
     DataFileFault fault;  // when Damaged
@@ -85,10 +108,11 @@ struct CheckedDataFile {
 CheckedDataFile CheckDataFile(std::string_view content, const KnownHeadings& known);
 
 // Checks the two heading lines against the known languages; the dimension as in CheckedDataFile,
-// the fault of a refused pair at line 1 or 2.
+// the model of the first line, the fault of a refused pair at line 1 or 2.
 struct HeadingsCheck {
     bool passed = false;
     std::optional<int32_t> dimension;
+    WalkModel model = WalkModel::Random;  // of a passed first heading
     DataFileFault fault;
 };
 HeadingsCheck CheckHeadings(std::string_view first, std::string_view second, const KnownHeadings& known);

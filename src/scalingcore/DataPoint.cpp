@@ -81,10 +81,12 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
 StepWidthCheck CheckStepWidth(std::string_view editText) {
     const WholeNumber entry = ParseWholeNumber(editText);
     if (!entry.valid)
-        return StepWidthCheck{1, false, true};
+        return StepWidthCheck{1, false, false, true};
     if (entry.value > kMaxStepWidth)
-        return StepWidthCheck{kMaxStepWidth, true, true};
-    return StepWidthCheck{entry.value, false, false};
+        return StepWidthCheck{kMaxStepWidth, true, false, true};
+    if (entry.value == 0)
+        return StepWidthCheck{1, false, true, true};
+    return StepWidthCheck{entry.value, false, false, false};
 }
 
 std::string StepWidthMessage(std::string_view msg07) {

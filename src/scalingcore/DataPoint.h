@@ -77,10 +77,12 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
 struct StepWidthCheck {
     int32_t width = 1;
     bool tooLarge = false;     // show StepWidthMessage before going on
+    bool zero = false;         // refused: a width of 0 makes no step
     bool replaceText = false;  // the edit shows IntToStr(width)
 };
 inline constexpr int32_t kMaxStepWidth = 50;
-// Not a whole number: 1 without message; above 50: 50 with message. No lower limit.
+// Not a whole number: 1 without message; above 50: 50 with message; 0, whose walks would stay
+// where they start, is refused as the batch refuses it: 1 with a message.
 StepWidthCheck CheckStepWidth(std::string_view editText);
 // "Msg07" + "50" + ".".
 std::string StepWidthMessage(std::string_view msg07);

@@ -11,7 +11,9 @@
 
 #include "core/Errors.h"
 #include "core/MessageTexts.h"
+#include "scalingcore/DataLines.h"
 #include "scalingcore/DataSetFit.h"
+#include "scalingcore/LineFault.h"
 #include "scalingcore/LineReader.h"
 
 namespace vyk {
@@ -147,8 +149,14 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
     int32_t count = 0;
     if (reader) {
         std::string_view line;
-        for (int heading = 0; heading < 2 && reader->Next(line); ++heading)
+        for (int heading = 0; heading < 2 && reader->Next(line); ++heading) {
+            // Points under a heading that names no model or dimension of the program's are not
+            // taken as some other model's, nor added to.
+            if (const DimensionAndModel first = CheckTempFileHeading(line).check;
+                heading == 0 && first.fault != LineFault::None)
+                throw IoError(DataFileFaultText(path, {1, first.fault}));
             bytes_.append(line).append(reader->LineEnd());
+        }
         if (reader->TooLong())
             FailAtLine(path, reader->LineNumber() + 1, "ErrorLineTooLong");
         count = ReadPoints(*reader, 0, 0, path, data, range);

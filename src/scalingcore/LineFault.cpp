@@ -13,9 +13,12 @@ constexpr std::pair<LineFault, std::string_view> kFaultKeys[] = {
     {LineFault::FewerThanTwoFields, "ErrorFewerThanTwoFields"},
     {LineFault::FirstHeadingUnknown, "ErrorFirstHeadingUnknown"},
     {LineFault::DimensionNotWhole, "ErrorDimensionNotWhole"},
+    {LineFault::DimensionOutOfRange, "ErrorDimensionOutOfRange"},
+    {LineFault::UnknownModel, "ErrorUnknownModel"},
     {LineFault::SecondHeadingUnknown, "ErrorSecondHeadingUnknown"},
     {LineFault::StepsNotWhole, "ErrorStepsNotWhole"},
     {LineFault::RmsNotNumber, "ErrorRmsNotNumber"},
+    {LineFault::RmsNegative, "ErrorRmsNegative"},
     {LineFault::EmptyLine, "ErrorEmptyLine"},
     {LineFault::LineTooLong, "ErrorLineTooLong"},
 };

@@ -12,9 +12,12 @@ enum class LineFault {
     FewerThanTwoFields,
     FirstHeadingUnknown,   // not the first heading of a known language
     DimensionNotWhole,     // a known first heading whose value is not a whole number
+    DimensionOutOfRange,   // a whole-number dimension other than 1 to 4
+    UnknownModel,          // a field after the dimension that is not a walk model's name, or two
     SecondHeadingUnknown,  // not the second heading of the first heading's language
     StepsNotWhole,
     RmsNotNumber,
+    RmsNegative,
     EmptyLine,  // among the data points; empty lines at the end of the file are allowed
     LineTooLong,
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -150,6 +151,30 @@ bool AlwaysOn(const ChainProgress&) {
 int32_t PivotDecorrelationMoves(int32_t steps) {
     // Measured: 8 moves at 100 steps in 2-D, 14 at 1000, 23 at 10^4; fewer in 3-D and 4-D.
     return static_cast<int32_t>(std::ceil(3 * std::pow(std::max(steps, 1), 0.25)));
+}
+
+namespace {
+
+// The moves of Equilibrated(steps) when every join succeeds at once. Halves differ by one step at
+// most, so each level of the halving has at most two lengths: with those remembered, a length of
+// 2^31 takes a few dozen calls.
+int64_t LeastBurnInMoves(int32_t steps, std::map<int32_t, int64_t>& known) {
+    if (steps < kShortestJoined)
+        return kRodBurnInPerStep * steps;
+    if (const auto it = known.find(steps); it != known.end())
+        return it->second;
+    const int64_t moves = LeastBurnInMoves(steps / 2, known) + LeastBurnInMoves(steps - steps / 2, known) +
+                          kJoinedBurnIn * PivotDecorrelationMoves(steps);
+    known.emplace(steps, moves);
+    return moves;
+}
+
+}  // namespace
+
+int64_t SelfAvoidingLeastMoves(int32_t steps, int32_t count) {
+    const int64_t spacing = 5 * static_cast<int64_t>(PivotDecorrelationMoves(steps));
+    std::map<int32_t, int64_t> known;
+    return LeastBurnInMoves(steps, known) + spacing * std::max<int64_t>(count - 1, 0);
 }
 
 PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps) {

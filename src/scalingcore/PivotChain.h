@@ -58,6 +58,11 @@ int32_t PivotDecorrelationMoves(int32_t steps);
 // so a long walk never needs the long burn-in that a rod would.
 PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps);
 
+// The fewest moves that SelfAvoidingEnds makes for `count` walks of `steps` steps: its burn-in
+// when every join of two halves succeeds at once, then the spacing between the samples. Each
+// move draws twice from the chain's generator.
+int64_t SelfAvoidingLeastMoves(int32_t steps, int32_t count);
+
 // The end points, from the first site, of `count` self-avoiding walks of `steps` steps in lattice
 // units: a chain from a cold start, sampled every few decorrelation times. goOn is asked before
 // every move, with the progress of the point: a window hands over there, a thread looks at its

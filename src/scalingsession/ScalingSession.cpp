@@ -9,6 +9,7 @@
 #include "core/Files.h"
 #include "core/MessageTexts.h"
 #include "core/Numbers.h"
+#include "scalingcore/LineReader.h"
 #include "scalingcore/StepWidthEstimate.h"
 
 namespace vyk {
@@ -66,6 +67,9 @@ std::string ScalingSession::ReadTempFile() const {
     std::optional<std::string> content = ReadFileBytes(path);
     if (!content)
         throw IoError(MessageText("ErrorFileNotFound", {path.string()}));
+    // The writer ends every line: a last line without its end is a write cut short, no point of
+    // the data set, and its numbers are not the point's.
+    content->erase(content->find_last_of("\r\n") + 1);
     return std::move(*content);
 }
 
@@ -75,17 +79,22 @@ void ScalingSession::LoadTempData() {
 
 void ScalingSession::RecoverPoints() {
     LoadTempData();
+    // Shown again in the same program run, the window shows the points it left unsaved as they
+    // were: they are this run's own, not left by an earlier one.
+    if (shownBefore_ && dataUnsaved_)
+        return;
+    shownBefore_ = true;
     // The points of another copy's temp file are not this session's to offer or delete.
     if (OwnsTempFile() && data_->PointCount > 0) {
         if (!questions_.KeepsRecoveredPoints()) {
             data_->ClearData();
+            pointsLimits_ = {};
             deleteTempFile_ = true;
             if (QFile::exists(tempFileName_))
                 QFile::remove(tempFileName_);
             LoadTempData();
         } else {
-            const std::string content = ReadTempFile();
-            model_ = ModelOfFirstHeading(std::string_view(content).substr(0, content.find_first_of("\r\n")));
+            TakeTempHeading();
             // Points left by an earlier run (or kept by a No to saving) are saved nowhere else.
             if (!deleteTempFile_)
                 dataUnsaved_ = true;
@@ -94,13 +103,30 @@ void ScalingSession::RecoverPoints() {
     EstimateStepWidth();
 }
 
-void ScalingSession::TakePoint(const DataPointResult& point, int32_t stepWidth) {
+void ScalingSession::TakeTempHeading() {
+    // A heading of the program's own names both; the read-back has refused one that names a
+    // dimension or model the program does not know.
+    std::optional<LineReader> reader = LineReader::Open(TempPath());
+    std::string_view first;
+    if (!reader || !reader->Next(first))
+        return;
+    const TempFileHeading heading = CheckTempFileHeading(first);
+    if (!heading.dimension || heading.check.fault != LineFault::None)
+        return;
+    dimension_ = *heading.dimension;
+    model_ = heading.check.model;
+}
+
+void ScalingSession::TakePoint(const DataPointResult& point, int32_t stepWidth,
+                               const GeneratorLimits& limits) {
     if (point.outcome == PointOutcome::Made) {
         dataWidth_ = stepWidth;
         // Nothing is appended to a file that does not read back whole: the read-back names the
         // file and its line.
         LoadTempData();
         AppendDataLine(TempPath(), point.steps, point.rms, dimension_, texts_, model_);
+        pointsLimits_.beyondPeriod |= limits.beyondPeriod;
+        pointsLimits_.farWalks |= limits.farWalks;
     }
     dataUnsaved_ = true;
     deleteTempFile_ = false;
@@ -114,6 +140,7 @@ bool ScalingSession::MayClearData() {
 void ScalingSession::ClearData() {
     data_->ClearData();
     dataWidth_.reset();
+    pointsLimits_ = {};
     WriteTempHeader(TempPath(), dimension_, texts_, model_);
     dataUnsaved_ = false;
     if (OwnsTempFile())
@@ -197,6 +224,7 @@ ScalingSession::LoadOutcome ScalingSession::Load(const LoadedDataFile& file) {
     WriteFileAtomically(TempPath(), TempHeaderText(loaded, texts_, file.model) + file.dataLines);
     dimension_ = loaded;
     model_ = file.model;
+    pointsLimits_ = {};
     LoadTempData();
     EstimateStepWidth();
     return LoadOutcome::Loaded;

@@ -15,6 +15,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetReadBack.h"
+#include "scalingcore/GeneratorLimits.h"
 #include "scalingcore/TempFile.h"
 #include "scalingcore/WalkModel.h"
 
@@ -95,20 +96,26 @@ class ScalingSession {
     std::filesystem::path TempPath() const;
     QString TempPathText() const;
     bool TempFileExists() const;
-    // The data set's file as it stands; throws IoError when it is missing or unreadable.
+    // The data set's file as it stands, but for a last line without its end (a write cut short);
+    // throws IoError when it is missing or unreadable.
     std::string ReadTempFile() const;
 
     // Reads the data set back from its file; a file that does not read back whole throws
     // IoError naming its line, and the data set stays as it was.
     void LoadTempData();
-    // At the window's first showing: points left in the temp file are offered ("Msg05"). Kept,
-    // they are unsaved unless they were saved before, and their file names their model; given
-    // up, the temp file goes.
+    // At the window's showing: points left in the temp file are offered ("Msg05"). Kept, they are
+    // unsaved unless they were saved before, and their file names their dimension and model;
+    // given up, the temp file goes. Points that this session left unsaved when the window was
+    // closed are shown again as they were, without a question.
     void RecoverPoints();
 
     // A point whose walks are done, made with the given width: appended to the data set's file
     // unless it was dropped, then the data set read back. Either way the data set is unsaved.
-    void TakePoint(const DataPointResult& point, int32_t stepWidth);
+    // limits: where its walks left the generator's exact range (PointLimits).
+    void TakePoint(const DataPointResult& point, int32_t stepWidth, const GeneratorLimits& limits = {});
+    // Where the points made into this data set in this program run left the generator's exact
+    // range; a file does not say it of the points it holds.
+    const GeneratorLimits& PointsLimits() const { return pointsLimits_; }
 
     // Whether the data set may be cleared: at once without unsaved points, else the answer to
     // the question that says they are unsaved.
@@ -145,6 +152,8 @@ class ScalingSession {
     // Before loaded data replace unsaved points: save first, go on, or cancel. True when the
     // load may go on.
     bool MayReplaceData();
+    // The dimension and model that the temp file's first line names.
+    void TakeTempHeading();
 
     const QString tempFileName_;
     bool& deleteTempFile_;
@@ -156,7 +165,9 @@ class ScalingSession {
     int32_t dimension_ = 3;
     WalkModel model_ = WalkModel::Random;
     bool dataUnsaved_ = false;
+    bool shownBefore_ = false;          // RecoverPoints has run
     std::optional<int32_t> dataWidth_;  // DataStepWidth while the data set holds points
+    GeneratorLimits pointsLimits_;
     FitRange range_;
     double fitSlope_ = 0;
     double fitIntercept_ = 0;

@@ -83,6 +83,11 @@ QFont WindowFont() {
 }
 
 void FitLabelToText(QLabel* label) {
+    // A label that wraps its text keeps its width and takes the lines the text needs there.
+    if (label->wordWrap()) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+        return;
+    }
     const QFontMetrics metrics(label->font());
     int width = 0;
     for (const QString& line : label->text().split('\n'))

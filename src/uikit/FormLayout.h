@@ -42,7 +42,8 @@ QFont ControlFont(bool bold = false);
 QFont WindowFont();
 // The outer frame that the form sizes include besides the client area.
 inline constexpr QSize kFrameAllowance{8, 27};
-// Sizes an auto-sizing label to its text, keeping its right edge when it is right-aligned.
+// Sizes an auto-sizing label to its text, keeping its right edge when it is right-aligned; a
+// label that wraps its text keeps its width.
 void FitLabelToText(QLabel* label);
 
 }  // namespace vyk

@@ -109,6 +109,16 @@ TEST(LoadDataFileTest, RefusesWhatCheckDataFileRefusesAtTheSameLineForTheSameRea
         {TempHeaderText(2, {"Dimensión:", "Pasos", "rms"}), Damaged, 1, FirstHeadingUnknown},
         {TempHeaderText(4, english) + "7\t1\r", Ok, 0, None},
         {std::string("Dimension:\r\rSchritte\tx\r"), Damaged, 1, FewerThanTwoFields},
+        // A file is read as it is: a model or dimension the program does not know is refused.
+        {"Dimension:\t2\tSELF-AVOIDING\r\nSchritte\tx\r\n" + point, Damaged, 1, UnknownModel},
+        {"Dimension:\t2\tbanana\r\nSchritte\tx\r\n" + point, Damaged, 1, UnknownModel},
+        {"Dimension:\t2\tself-avoiding\tx\r\nSchritte\tx\r\n" + point, Damaged, 1, UnknownModel},
+        {"Dimension:\t9\r\nSchritte\tx\r\n" + point, Damaged, 1, DimensionOutOfRange},
+        {head + point + "10\t-2.5\r\n", Damaged, 4, RmsNegative},
+        {"\xEF\xBB\xBF" + head + point, Ok, 0, None},
+        // A last line without its end is read by loading and copying alike.
+        {head + point + "10\tx", Damaged, 4, RmsNotNumber},
+        {"Dimension:\t3\r\nSchritte\tx", Ok, 0, None},
     };
     for (const FileCase& c : cases) {
         dir.Write("f.dat", c.content);
@@ -121,6 +131,11 @@ TEST(LoadDataFileTest, RefusesWhatCheckDataFileRefusesAtTheSameLineForTheSameRea
             EXPECT_EQ(fault.fault, c.fault) << c.content;
         }
         EXPECT_EQ(file.dimension, checked.dimension) << c.content;
+        EXPECT_EQ(file.model, checked.model) << c.content;
+        const ClipboardCopy copy =
+            ClipboardText(c.content, {GermanFileTexts(), english}, {"l", "n"}, 0, 0.5, ".");
+        EXPECT_EQ(copy.status, c.status) << c.content;
+        EXPECT_EQ(copy.fault.line, c.line) << c.content;
     }
     EXPECT_THROW(LoadDataFile(dir / "missing.dat", {GermanFileTexts()}, 1), IoError);
 }

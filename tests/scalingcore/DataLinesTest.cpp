@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,15 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, LineCheckTest,
     testing::Values(
         LineCase{Kind::First, "Dimension:\t3", true}, LineCase{Kind::First, "Dimension:\t$4", true},
-        LineCase{Kind::First, "Dimension:\t3\tmore", true}, LineCase{Kind::First, "Dimension:\tthree", false},
-        LineCase{Kind::First, "Dimension:\t3.0", false}, LineCase{Kind::First, "Dimension:", false},
+        LineCase{Kind::First, "Dimension:\t3\tmore", false},
+        LineCase{Kind::First, "Dimension:\tthree", false}, LineCase{Kind::First, "Dimension:\t3.0", false},
+        LineCase{Kind::First, "Dimension:", false},
         LineCase{Kind::First, "dimension:\t3", false},   // letter case counts
         LineCase{Kind::First, "Dimensions:\t3", false},  // another language's heading
         LineCase{Kind::Second, "Schritte\trms-Verschiebung", true},
         LineCase{Kind::Second, "Schritte\tanything", true}, LineCase{Kind::Second, "Schritte", false},
         LineCase{Kind::Second, "Steps\trms-displacement", false},
         LineCase{Kind::Data, "100\t 1.00000000000000E+0001", true},
-        LineCase{Kind::Data, "100\t1.0\tcomment", true}, LineCase{Kind::Data, "-5\t-1e3", true},
+        LineCase{Kind::Data, "100\t1.0\tcomment", true}, LineCase{Kind::Data, "-5\t1e3", true},
+        LineCase{Kind::Data, "100\t-1e3", false}, LineCase{Kind::Data, "100\t-0", true},
         LineCase{Kind::Data, "100\t7", true}, LineCase{Kind::Data, "100\t.5", true},
         LineCase{Kind::Data, "100.5\t1.0", false},  // N must be a whole number
         LineCase{Kind::Data, "100", false}, LineCase{Kind::Data, "", false},
@@ -108,7 +111,8 @@ TEST_P(HeadingRuleTest, PassesOrFails) {
 INSTANTIATE_TEST_SUITE_P(
     Headings, HeadingRuleTest,
     testing::Values(HeadingCase{Kind::First, "Dimension :", "Dimension :\t3", true},
-                    HeadingCase{Kind::First, "Dimension :", "Dimension :  3\tmore", true},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension :  3\tself-avoiding", true},
+                    HeadingCase{Kind::First, "Dimension :", "Dimension :  3\tmore", false},
                     HeadingCase{Kind::First, "Dimension :", "  Dimension :\t3", true},
                     HeadingCase{Kind::First, "Dimension :", "Dimension :\tx", false},
                     HeadingCase{Kind::First, "Dimension :", "Dimension :", false},
@@ -131,11 +135,71 @@ TEST(LineCheckTest, ADataLineSaysWhatIsWrongWithIt) {
         {"100\t 1.0E+0001", LineFault::None},          {"100", LineFault::FewerThanTwoFields},
         {"", LineFault::FewerThanTwoFields},           {"100.5\t1.0", LineFault::StepsNotWhole},
         {"3000000000\t1.0", LineFault::StepsNotWhole}, {"100\t1,5", LineFault::RmsNotNumber},
+        {"100\t-1e-300", LineFault::RmsNegative},
     };
     for (const auto& [line, fault] : cases)
         EXPECT_EQ(CheckDataLine(line).fault, fault) << line;
-    EXPECT_EQ(CheckDataLine("-5\t-1e3").point.steps, -5);
-    EXPECT_EQ(CheckDataLine("-5\t-1e3").point.rms, -1000);
+    EXPECT_EQ(CheckDataLine("-5\t1e3").point.steps, -5);
+    EXPECT_EQ(CheckDataLine("-5\t1e3").point.rms, 1000);
+}
+
+// After the dimension a file names its walk model exactly, or nothing for the random walk.
+TEST(LineCheckTest, TheFirstHeadingNamesADimensionOf1To4AndAKnownModelOrNone) {
+    struct Case {
+        const char* name;
+        const char* line;
+        LineFault fault;
+        WalkModel model;
+    };
+    const Case cases[] = {
+        {"no model", "Dimension:\t3", LineFault::None, WalkModel::Random},
+        {"random named", "Dimension:\t3\trandom", LineFault::None, WalkModel::Random},
+        {"non-reversing", "Dimension:\t1\tnon-reversing", LineFault::None, WalkModel::NonReversing},
+        {"self-avoiding", "Dimension:\t4\tself-avoiding", LineFault::None, WalkModel::SelfAvoiding},
+        {"quoted model", "Dimension:\t2\t\"self-avoiding\"", LineFault::None, WalkModel::SelfAvoiding},
+        {"upper case", "Dimension:\t2\tSELF-AVOIDING", LineFault::UnknownModel, WalkModel::Random},
+        {"banana", "Dimension:\t2\tbanana", LineFault::UnknownModel, WalkModel::Random},
+        {"fourth field", "Dimension:\t2\tself-avoiding\tx", LineFault::UnknownModel, WalkModel::Random},
+        {"dimension 9", "Dimension:\t9", LineFault::DimensionOutOfRange, WalkModel::Random},
+        {"dimension 0", "Dimension:\t0\tself-avoiding", LineFault::DimensionOutOfRange, WalkModel::Random},
+        {"dimension -1", "Dimension:\t-1", LineFault::DimensionOutOfRange, WalkModel::Random},
+        {"dimension 9 and banana", "Dimension:\t9\tbanana", LineFault::DimensionOutOfRange,
+         WalkModel::Random},
+        {"dimension not whole", "Dimension:\t2.5\trandom", LineFault::DimensionNotWhole, WalkModel::Random},
+    };
+    for (const Case& c : cases) {
+        const FirstHeading heading = CheckFirstHeading(c.line, "Dimension:");
+        EXPECT_TRUE(heading.known) << c.name;
+        EXPECT_EQ(heading.passed, c.fault == LineFault::None) << c.name;
+        EXPECT_EQ(heading.fault, c.fault) << c.name;
+        EXPECT_EQ(heading.model, c.model) << c.name;
+    }
+}
+
+// The temp file's heading may be of any language: what follows its first tab is checked.
+TEST(LineCheckTest, TheTempFilesHeadingIsCheckedAfterItsFirstTab) {
+    struct Case {
+        const char* name;
+        const char* line;
+        std::optional<int32_t> dimension;
+        LineFault fault;
+        WalkModel model;
+    };
+    const Case cases[] = {
+        {"random walk", "Dimension:\t3", 3, LineFault::None, WalkModel::Random},
+        {"any language", "Nombre de dimensions :\t2\tnon-reversing", 2, LineFault::None,
+         WalkModel::NonReversing},
+        {"unknown model", "Dimension:\t2\tbanana", 2, LineFault::UnknownModel, WalkModel::Random},
+        {"dimension 9", "Dimension:\t9", 9, LineFault::DimensionOutOfRange, WalkModel::Random},
+        {"no tab", "Dimension: 3 banana", std::nullopt, LineFault::None, WalkModel::Random},
+        {"nothing after the tab", "Dimension:\t ", std::nullopt, LineFault::None, WalkModel::Random},
+    };
+    for (const Case& c : cases) {
+        const TempFileHeading heading = CheckTempFileHeading(c.line);
+        EXPECT_EQ(heading.dimension, c.dimension) << c.name;
+        EXPECT_EQ(heading.check.fault, c.fault) << c.name;
+        EXPECT_EQ(heading.check.model, c.model) << c.name;
+    }
 }
 
 TEST(LineCheckTest, TheFirstHeadingGivesItsDimensionEvenWhenRefused) {
@@ -209,11 +273,29 @@ TEST(ClipboardTextTest, LinesGoAsTheyStandAfterTheFitLines) {
         "lamda\t10,000000\nnü\t0,250000\nDimension:\t3\nSchritte\trms-Verschiebung\n100\t1e1\t  note\n");
 }
 
-TEST(ClipboardTextTest, ALastLineCutShortIsNotCopied) {
+// Copy reads a file as loading does, also a last line without its end (the loading test checks
+// that both agree on the status and line); the session leaves out a write cut short.
+TEST(ClipboardTextTest, ALastLineWithoutItsEndIsCopiedAsLoadingTakesIt) {
     const std::string temp = TempHeaderText(3, GermanFileTexts()) + DataLineText(100, 10.0L);
     const ClipboardCopy copy =
         ClipboardText(temp + "1000\t 1.447", {GermanFileTexts()}, kGermanCopyTexts, 0, 0.5, ".");
-    EXPECT_EQ(copy.text, ClipboardText(temp, {GermanFileTexts()}, kGermanCopyTexts, 0, 0.5, ".").text);
+    EXPECT_TRUE(copy.text.ends_with("100\t 1.00000000000000E+0001\n1000\t 1.447\n"));
+}
+
+TEST(CheckDataFileTest, AByteOrderMarkBeforeTheFirstLineIsPassedBy) {
+    const std::string file =
+        TempHeaderText(2, GermanFileTexts(), WalkModel::SelfAvoiding) + DataLineText(1, 2.0L);
+    const CheckedDataFile checked = CheckDataFile("\xEF\xBB\xBF" + file, {GermanFileTexts()});
+    ASSERT_EQ(checked.status, DataFileStatus::Ok);
+    EXPECT_EQ(checked.dimension, 2);
+    EXPECT_EQ(checked.model, WalkModel::SelfAvoiding);
+    EXPECT_EQ(checked.points.size(), 1u);
+    // Only at the start of the file.
+    EXPECT_EQ(CheckDataFile(file + "\xEF\xBB\xBF"
+                                   "2\t1\r\n",
+                            {GermanFileTexts()})
+                  .fault.fault,
+              LineFault::StepsNotWhole);
 }
 
 TEST(ClipboardTextTest, AfterAResetTheHeadingsAlone) {

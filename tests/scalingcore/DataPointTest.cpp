@@ -216,19 +216,22 @@ TEST(DataPointTest, TheHandlerSeesTheChosenLength) {
     EXPECT_EQ(shown, r.steps);
 }
 
-TEST(StepWidthTest, WholeNumbersUpTo50) {
+TEST(StepWidthTest, WholeNumbersUpTo50AndNot0) {
     struct Case {
         const char* text;
         int32_t width;
-        bool tooLarge, replaceText;
+        bool tooLarge, zero, replaceText;
     };
-    const Case cases[] = {{"1", 1, false, false},    {"50", 50, false, false}, {"51", 50, true, true},
-                          {"$20", 32, false, false}, {"0", 0, false, false},   {"-3", -3, false, false},
-                          {"abc", 1, false, true},   {"", 1, false, true},     {"7 ", 1, false, true}};
+    const Case cases[] = {{"1", 1, false, false, false},   {"50", 50, false, false, false},
+                          {"51", 50, true, false, true},   {"$20", 32, false, false, false},
+                          {"0", 1, false, true, true},     {"$0", 1, false, true, true},
+                          {"-3", -3, false, false, false}, {"abc", 1, false, false, true},
+                          {"", 1, false, false, true},     {"7 ", 1, false, false, true}};
     for (const Case& c : cases) {
         const StepWidthCheck check = CheckStepWidth(c.text);
         EXPECT_EQ(check.width, c.width) << c.text;
         EXPECT_EQ(check.tooLarge, c.tooLarge) << c.text;
+        EXPECT_EQ(check.zero, c.zero) << c.text;
         EXPECT_EQ(check.replaceText, c.replaceText) << c.text;
     }
     EXPECT_EQ(StepWidthMessage("Max. Schrittweite"), "Max. Schrittweite50.");

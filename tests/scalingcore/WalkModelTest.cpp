@@ -43,7 +43,7 @@ struct ModelLineCase {
 
 class ModelLineTest : public testing::TestWithParam<ModelLineCase> {};
 
-// Checked in memory and read from the disk alike; the points load whatever the third field says.
+// Checked in memory and read from the disk alike (a name the program does not know is refused).
 TEST_P(ModelLineTest, TheFirstLinesLastFieldGivesTheModel) {
     const ModelLineCase& c = GetParam();
     const std::string content = std::string(c.firstLine) + "\r\nSchritte\trms-Verschiebung\r\n10\t3.5\r\n";
@@ -67,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ModelLineCase{"TwoFieldsAreTheRandomWalk", "Dimension:\t2", WalkModel::Random},
                     ModelLineCase{"SelfAvoiding", "Dimension:\t2\tself-avoiding", WalkModel::SelfAvoiding},
                     ModelLineCase{"NonReversing", "Dimension:\t2\tnon-reversing", WalkModel::NonReversing},
-                    ModelLineCase{"AnUnknownNameIsTheRandomWalk", "Dimension:\t2\tpolymer",
-                                  WalkModel::Random}),
+                    ModelLineCase{"TheRandomWalkNamed", "Dimension:\t2\trandom", WalkModel::Random}),
     [](const testing::TestParamInfo<ModelLineCase>& info) { return std::string(info.param.name); });
 
 ScalingInputs Inputs(int32_t dimension, int32_t width, int32_t walks, int32_t maxSteps, WalkModel model) {

@@ -91,12 +91,17 @@ TEST_F(BatchTest, OneSeedGivesTheSameBytesForAnyThreadCount) {
     }
     EXPECT_EQ(files[0].count('\n'), 2 + 6);
     const QList<QByteArray> lines = runs[0].out.split('\n');
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines[0].startsWith("prefactor\t"));
     EXPECT_EQ(lines[0].split('\t').size(), 3);
     EXPECT_TRUE(lines[1].startsWith("exponent\t"));
     EXPECT_EQ(lines[2], "points\t6");
     EXPECT_EQ(lines[3], "seed\t4711");
+    // Walks of 10^6 steps of width 50 on a line reach 65536 and are discarded: said after the fit,
+    // and on standard error before the run.
+    const QByteArray farWalks = "Weite Irrflüge werden verworfen (Koordinate ab 65536): Werte unzuverlässig";
+    EXPECT_EQ(lines[4], "warning\t" + farWalks);
+    EXPECT_TRUE(runs[0].err.contains(farWalks));
 }
 
 // A fit of one point has no line: the design's values, as the window shows them. --fit-from

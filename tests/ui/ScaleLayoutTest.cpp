@@ -102,7 +102,12 @@ QString TextProblem(const QWidget* control) {
     const auto tooWide = [&](const QString& text, int room) {
         return metrics.horizontalAdvance(text) > room;
     };
-    if (auto* label = qobject_cast<const QLabel*>(control)) {
+    if (auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+        const QRect room = label->contentsRect();
+        const QRect box = metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        if (box.width() > room.width() || box.height() > room.height())
+            return "wrapped text larger than the label";
+    } else if (label) {
         const QStringList lines = label->text().split('\n');
         for (const QString& line : lines)
             if (tooWide(line, label->contentsRect().width()))

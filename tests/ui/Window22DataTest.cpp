@@ -184,7 +184,9 @@ TEST_F(Window22DataTest, AMillionLinesLoadTheFirstFullDataSetAndSaySo) {
     folder.Write("large.dat", DataFile(kGerman, 2, 1000000));
     Load("large.dat");
     EXPECT_EQ(Window22().PointsText(), "49999");
-    EXPECT_EQ(platform->informations, QStringList{"Nur die ersten 49 999 Datenpunkte wurden geladen."});
+    EXPECT_EQ(platform->informations,
+              QStringList{"Nur die ersten 49 999 Datenpunkte wurden geladen.\nDatei \"" +
+                          folder.File("large.dat") + "\""});
     // The temp file holds exactly the points of the data set.
     EXPECT_EQ(TempFile(), DataFile(kGerman, 2, 49999));
     // A full data set says nothing.

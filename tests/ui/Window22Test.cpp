@@ -111,9 +111,9 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
     EXPECT_EQ(F_22->pos(), QPoint(100, 100));
     // Wider than the form for the longest values and for a chart of 60 % of the width, taller for
-    // the line of the fit's uncertainty, the row of the walk model the row of "Fit ab N" and
-    // the line of a long self-avoiding point's progress.
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 430));
+    // the line of the fit's uncertainty, the row of the walk model, the row of "Fit ab N", the
+    // generator's warning and the line of a long self-avoiding point's progress.
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 470));
     // Smaller where the screen is: the column of inputs then scrolls; the chart keeps about half.
     EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(440, 180));
     EXPECT_EQ(Window22().DimensionText(), "3");
@@ -140,10 +140,10 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
 
 TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
     StartWith(
-        "Top=-20\r\nLeft=30\r\nHeight=400\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
+        "Top=-20\r\nLeft=30\r\nHeight=440\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
     EXPECT_EQ(F_22->pos(), QPoint(30, 0));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 430));
+    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 470));
     EXPECT_TRUE(Window22().FitButtonShown());
     EXPECT_TRUE(Window22().RegressionButtonShown());
     EXPECT_TRUE(Window22().WritesLog());
@@ -299,13 +299,19 @@ TEST_F(Window22Test, ClosingWithUnsavedDataAsksAndACancelledSaveKeepsTheWindowOp
     EXPECT_FALSE(F_22->isVisible());
     ASSERT_TRUE(TempExists());
 
-    // Shown again, the window offers the kept points; No deletes them at once.
+    // Shown again in the same program run, the window shows the same points, still unsaved,
+    // without asking whether to show them.
+    const QByteArray kept = TempFile();
     platform->questions.clear();
-    platform->yesNoAnswers = {false};
     Show();
-    EXPECT_EQ(platform->questions, QStringList{kMsg05});
-    EXPECT_FALSE(TempExists());
-    EXPECT_EQ(Window22().PointsText(), "0");
+    EXPECT_TRUE(platform->questions.isEmpty());
+    EXPECT_EQ(TempFile(), kept);
+    EXPECT_EQ(Window22().PointsText(), "3");
+    EXPECT_TRUE(Window22().Session().DataUnsaved());
+    platform->yesNoAnswers = {true};
+    F_22->close();
+    EXPECT_EQ(platform->questions, QStringList{kMsg06});
+    EXPECT_TRUE(F_22->isVisible());
 }
 
 TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
@@ -591,7 +597,7 @@ TEST_F(Window22Test, ARefusedFileLeavesDataSetChartAndSettingsUntouched) {
     // "Msg03" names the damaged line and what is wrong with it.
     const QString damaged = kMsg03 + "\nDatei \"" + folder.File("bad.dat") + "\", Zeile ";
     const Case cases[] = {
-        {"Dimension:\t2\r\n", kMsg02},
+        {"Dimension:\t2\r\n", kMsg02 + "\nDatei \"" + folder.File("bad.dat") + "\""},
         {"Dimension:\t2\r\nSchritte\trms\r\n10\t3.5\r\n1.5\t2\r\n",
          damaged + "4: die Schrittzahl ist keine ganze Zahl"},
         {"Dimension:\t2\r\nPasos\trms\r\n10\t3.5\r\n",
