@@ -110,7 +110,7 @@ TEST(GeneratorLimitsTest, TheLeastMovesOfAChainAreThoseItMakesAtTheLeast) {
                 RandomGenerator generator;
                 generator.SetState(static_cast<uint32_t>(steps * 31 + dimension));
                 int64_t moves = 0;
-                ASSERT_TRUE(SelfAvoidingEnds(generator, dimension, steps, count, [&] {
+                ASSERT_TRUE(SelfAvoidingEnds(generator, dimension, steps, count, [&](const ChainProgress&) {
                                 ++moves;
                                 return true;
                             }).has_value());
