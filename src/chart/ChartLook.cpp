@@ -21,6 +21,8 @@ QColor ToColor(Rgb rgb) {
 constexpr int kTextMargin = 10;
 // The smallest size a text is made to fit a small chart.
 constexpr int kSmallestTextPixels = 8;
+// A legend symbol's size beside text of the look's size (the chart library's own).
+constexpr QSize kLegendIconSize{32, 18};
 
 // Pixel sizes of main title, subtitle and axis labels, and tick labels and legend.
 struct TextPixels {
@@ -395,8 +397,13 @@ void ScalingChart::ArrangeLegend() {
     // row for each is too wide, a smaller font, so that every entry is seen whole.
     const int room = width() - kTextMargin;
     QFont font = Font("Arial", Pixels().small);
+    const int fullPixels = PixelsFor(look_.FontSize).small;
     for (;;) {
         legend->setFont(font);
+        // The symbols shrink with the text, so that a row of a small legend is no taller than its text.
+        const double shrink = std::min(1.0, static_cast<double>(font.pixelSize()) / fullPixels);
+        legend->setIconSize(static_cast<int>(std::lround(kLegendIconSize.width() * shrink)),
+                            static_cast<int>(std::lround(kLegendIconSize.height() * shrink)));
         for (int wrap = legend->itemCount(); wrap >= 1; --wrap) {
             legend->setWrap(wrap);
             legend->setFillOrder(QCPLegend::foColumnsFirst, true);
