@@ -173,6 +173,8 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     leftOut_->setLineStyle(QCPGraph::lsNone);
     leftOut_->removeFromLegend();
     fitStartX_ = -std::numeric_limits<double>::infinity();
+    for (size_t i = 0; QCPAxis * axis : {xAxis, yAxis})
+        fullPadding_.at(i++) = {axis->padding(), axis->labelPadding(), axis->tickLabelPadding()};
     ApplyLook(look_);
 }
 
@@ -225,11 +227,11 @@ ScalingChart::TextPixelsForChart ScalingChart::Pixels() const {
 
 void ScalingChart::ApplyFonts() {
     const TextPixelsForChart pixels = Pixels();
-    for (QCPAxis* axis : {xAxis, yAxis}) {
-        const int padding = pixels.compact ? 1 : 5;
-        axis->setPadding(padding);
-        axis->setLabelPadding(padding);
-        axis->setTickLabelPadding(pixels.compact ? 2 : 5);
+    for (size_t i = 0; QCPAxis * axis : {xAxis, yAxis}) {
+        const AxisPadding& full = fullPadding_.at(i++);
+        axis->setPadding(pixels.compact ? 1 : full.padding);
+        axis->setLabelPadding(pixels.compact ? 1 : full.label);
+        axis->setTickLabelPadding(pixels.compact ? 2 : full.tickLabel);
     }
     mainTitle_->setFont(Font(look_.MainTitleFont, pixels.title, look_.MainTitleBold));
     subTitle_->setFont(Font(look_.SubTitleFont, pixels.subTitle));

@@ -82,6 +82,11 @@ class ScalingChart : public QCustomPlot {
     MarkerSeries* markers_;
     QCPGraph* leftOut_;
     double fitStartX_;
+    // The room around the x and the y axis of a chart of full size: the chart library's own.
+    struct AxisPadding {
+        int padding, label, tickLabel;
+    };
+    std::array<AxisPadding, 2> fullPadding_;
     std::array<GivenPoints, 2> given_;
     std::array<QString, 2> legendNotes_;
     QCPGraph* theory_;
