@@ -85,6 +85,15 @@ QCPScatterStyle::ScatterShape MarkerShape(int32_t code) {
     }
 }
 
+// A series shown with its legend entry, or hidden without one.
+void ShowSeries(QCPGraph* series, bool shown) {
+    series->setVisible(shown);
+    if (shown)
+        series->addToLegend();
+    else
+        series->removeFromLegend();
+}
+
 // A marker of the same shape left open; the shapes that have no inside become open circles.
 QCPScatterStyle::ScatterShape HollowShape(int32_t code) {
     return code == kMarkerPlus || code == kMarkerCross ? QCPScatterStyle::ssCircle : MarkerShape(code);
@@ -273,11 +282,7 @@ void ScalingChart::ApplySubsetStyle(int subset) {
 
 void ScalingChart::ShowLeftOutInLegend() {
     const bool shown = graph(0)->visible() && !leftOut_->data()->isEmpty();
-    leftOut_->setVisible(shown);
-    if (shown)
-        leftOut_->addToLegend();
-    else
-        leftOut_->removeFromLegend();
+    ShowSeries(leftOut_, shown);
 }
 
 void ScalingChart::SetFitStart(double x, const QString& label) {
@@ -381,11 +386,7 @@ void ScalingChart::SetTheoryLine(const QString& label, const vyk::TheoryLine& li
             points.push_back({line.x[i], line.y[i]});
     theory_->data()->set(points, false);
     theory_->setName(label);
-    theory_->setVisible(drawn);
-    if (drawn)
-        theory_->addToLegend();
-    else
-        theory_->removeFromLegend();
+    ShowSeries(theory_, drawn);
 }
 
 void ScalingChart::SetLegendNote(int subset, const QString& note) {
