@@ -12,11 +12,11 @@
 #include <span>
 #include <string>
 
+#include "core/SteppedRun.h"
 #include "uikit/EventPump.h"
 #include "uikit/ExperimentWindow.h"
 #include "uikit/FormLayout.h"
 #include "uikit/LineList.h"
-#include "walk1dcore/SteppedRun.h"
 
 namespace vyk {
 

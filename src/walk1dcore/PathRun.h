@@ -4,8 +4,8 @@
 
 #include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
+#include "core/SteppedRun.h"
 #include "walk1dcore/PathSummary.h"
-#include "walk1dcore/SteppedRun.h"
 
 namespace vyk {
 

@@ -5,7 +5,7 @@
 
 #include "core/ChunkedVector.h"
 #include "core/RandomGenerator.h"
-#include "walk1dcore/SteppedRun.h"
+#include "core/SteppedRun.h"
 
 namespace vyk::test {
 

@@ -7,7 +7,7 @@ namespace vyk {
 // How a run ended; None while it goes on.
 enum class RunEnd { None, Finished, Stopped, ListFull };
 
-// A window's experiment as a run of its own, done in slices: Step works up to a number of
+// An experiment as a run of its own, done in slices: Step works up to a number of
 // hand-over points (where the window lets the event loop handle clicks) and returns, so that the
 // same run serves a window, the batch mode and the tests. Stop takes effect where the window
 // looked at its Stop button between two hand-over points, so a run and its window draw the same
