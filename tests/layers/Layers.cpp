@@ -4,7 +4,9 @@
 #include <cctype>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <string_view>
+#include <utility>
 
 namespace vyk::layers {
 
@@ -13,47 +15,86 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::set<std::string> kGuiFree = {"core", "lang", "fit", "walk1dcore", "walk2dcore", "scalingcore"};
+const std::set<std::string> kQtCore = {"QtCore"};
+const std::set<std::string> kQtWidgets = {"QtCore", "QtGui", "QtWidgets"};
 
 std::set<std::string> Joined(std::set<std::string> a, const std::set<std::string>& b) {
     a.insert(b.begin(), b.end());
     return a;
 }
 
-// The text after `prefix` up to `end`, when the line (blanks before it aside) begins with prefix.
-std::optional<std::string> Quoted(std::string_view line, std::string_view prefix, char end) {
-    const size_t start = line.find_first_not_of(" \t");
-    if (start == std::string_view::npos || line.substr(start, prefix.size()) != prefix)
+// The header an include line names, in every spelling the compiler takes ("#  include", blanks
+// before '#' or after "include"), and whether it stands in angle brackets.
+struct Include {
+    std::string header;
+    bool angled = false;
+};
+std::optional<Include> IncludeOf(const std::string& line) {
+    static const std::regex pattern(R"(^\s*#\s*include\s*([<"])([^>"]*)[>"])");
+    std::smatch match;
+    if (!std::regex_search(line, match, pattern))
         return std::nullopt;
-    const std::string_view rest = line.substr(start + prefix.size());
-    const size_t stop = rest.find(end);
-    if (stop == std::string_view::npos)
-        return std::nullopt;
-    return std::string(rest.substr(0, stop));
+    return Include{match[2].str(), match[1].str() == "<"};
 }
 
-// The folder of a program header ("core/Files.h" gives "core"), or nothing.
-std::optional<std::string> IncludedFolder(std::string_view line) {
-    const std::optional<std::string> header = Quoted(line, "#include \"", '"');
-    if (!header)
-        return std::nullopt;
-    const size_t slash = header->find('/');
+// The Qt modules that `qtHeaders` holds, Core and Gui first: a header that several of them hold
+// belongs to the lowest.
+std::vector<std::string> QtModules(const fs::path& qtHeaders) {
+    std::vector<std::string> modules;
+    for (const fs::directory_entry& entry : fs::directory_iterator(qtHeaders))
+        if (entry.is_directory() && entry.path().filename().string().starts_with("Qt"))
+            modules.push_back(entry.path().filename().string());
+    std::sort(modules.begin(), modules.end(), [](const std::string& a, const std::string& b) {
+        const auto rank = [](const std::string& m) { return m == "QtCore" ? 0 : m == "QtGui" ? 1 : 2; };
+        return std::pair(rank(a), a) < std::pair(rank(b), b);
+    });
+    return modules;
+}
+
+// The Qt module of a header: <QtWidgets/QMessageBox> and <QtCore> name theirs; <QWidget> and
+// <qstring.h> are looked up in the modules' folders. Nothing for a header that is not Qt's.
+std::optional<std::string> QtModuleOf(const std::string& header, const fs::path& qtHeaders,
+                                      const std::vector<std::string>& modules) {
+    const std::string first = header.substr(0, header.find('/'));
+    if (std::find(modules.begin(), modules.end(), first) != modules.end())
+        return first;
+    for (const std::string& module : modules)
+        if (fs::is_regular_file(qtHeaders / module / header))
+            return module;
+    return std::nullopt;
+}
+
+// The folder of src/ that a program header lies in ("core" of "core/Files.h", of <core/Files.h> and
+// of "../core/Files.h" from another folder), "" for one outside src/, nothing for a header that
+// is not the program's. Quoted headers are found beside the including file first, as the compiler
+// looks for them.
+std::optional<std::string> ProgramFolderOf(const Include& include, const fs::path& file,
+                                           const fs::path& sourceRoot) {
+    const fs::path beside = (file.parent_path() / include.header).lexically_normal();
+    const fs::path header(include.header);
+    const bool climbs = std::find(header.begin(), header.end(), "..") != header.end();
+    if (!include.angled && (climbs || fs::exists(beside))) {
+        const fs::path relative = beside.lexically_relative(sourceRoot);
+        if (relative.empty() || *relative.begin() == "..")
+            return "";
+        return relative.begin()->string();
+    }
+    const size_t slash = include.header.find('/');
     if (slash == std::string::npos || slash == 0)
         return std::nullopt;
-    return header->substr(0, slash);
-}
-
-// A Qt header ("QString" of <QString>), or nothing.
-std::optional<std::string> IncludedQtHeader(std::string_view line) {
-    std::optional<std::string> header = Quoted(line, "#include <", '>');
-    if (!header || !header->starts_with('Q'))
+    const std::string folder = include.header.substr(0, slash);
+    // An angled header is the program's when src/ has its folder; a quoted one always.
+    if (include.angled && !fs::is_directory(sourceRoot / folder))
         return std::nullopt;
-    return header;
+    return folder;
 }
 
-std::vector<fs::path> SourceFiles(const fs::path& folder) {
+// Every file under the folder, subfolders included, whatever its name ends in; the folder's
+// CMakeLists.txt aside.
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp")
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path() != folder / "CMakeLists.txt")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -68,34 +109,55 @@ std::vector<fs::path> Folders(const fs::path& root) {
     return folders;
 }
 
+// What is wrong with one include of a file of `layer` (in folder `name`), or nothing.
+std::optional<std::string> IncludeFault(const Include& include, const fs::path& file, const std::string& name,
+                                        const Layer& layer, const fs::path& sourceRoot,
+                                        const fs::path& qtHeaders, const std::vector<std::string>& modules) {
+    if (const std::optional<std::string> folder = ProgramFolderOf(include, file, sourceRoot)) {
+        if (folder->empty())
+            return "includes " + include.header + " from outside the program's folders";
+        if (*folder != name && !layer.mayInclude.contains(*folder))
+            return "includes " + *folder + "/";
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> module = QtModuleOf(include.header, qtHeaders, modules);
+        module && !layer.qtModules.contains(*module))
+        return "includes " + include.header + " of " + *module;
+    return std::nullopt;
+}
+
 }  // namespace
 
 const LayerTable& ProgramLayers() {
     static const LayerTable table = [] {
         const std::set<std::string> base = {"core", "lang", "fit"};
         const std::set<std::string> widgets = Joined(kGuiFree, {"uikit", "chart"});
+        const std::set<std::string> printing = Joined(kQtWidgets, {"QtPrintSupport"});
+        const std::set<std::string> drawing = Joined(printing, {"QtSvg"});
         LayerTable t;
-        t["core"] = {"vyk_core", false, {}};
-        t["lang"] = {"vyk_core", false, {"core"}};
-        t["fit"] = {"vyk_core", false, {"core"}};
-        t["walk1dcore"] = {"vyk_core", false, base};
-        t["walk2dcore"] = {"vyk_core", false, base};
-        t["scalingcore"] = {"vyk_core", false, base};
-        t["batch"] = {"vyk_batch", true, kGuiFree};
-        t["scalingsession"] = {"vyk_scalingsession", true, kGuiFree};
-        t["uikit"] = {"vyk_uikit", true, kGuiFree};
-        t["chart"] = {"vyk_chart", true, Joined(kGuiFree, {"uikit"})};
-        t["walk1d"] = {"vyk_walk1d", true, widgets};
-        t["walk2d"] = {"vyk_walk2d", true, widgets};
-        t["scaling"] = {"vyk_scaling", true, Joined(widgets, {"scalingsession"})};
-        t["shell"] = {"vyk_shell", true,
+        t["core"] = {"vyk_core", {}, {}};
+        t["lang"] = {"vyk_core", {}, {"core"}};
+        t["fit"] = {"vyk_core", {}, {"core"}};
+        t["walk1dcore"] = {"vyk_core", {}, base};
+        t["walk2dcore"] = {"vyk_core", {}, base};
+        t["scalingcore"] = {"vyk_core", {}, base};
+        t["batch"] = {"vyk_batch", kQtCore, kGuiFree};
+        t["scalingsession"] = {"vyk_scalingsession", kQtCore, kGuiFree};
+        t["uikit"] = {"vyk_uikit", printing, kGuiFree};
+        t["chart"] = {"vyk_chart", drawing, Joined(kGuiFree, {"uikit"})};
+        t["walk1d"] = {"vyk_walk1d", kQtWidgets, widgets};
+        t["walk2d"] = {"vyk_walk2d", kQtWidgets, widgets};
+        t["scaling"] = {"vyk_scaling", kQtWidgets, Joined(widgets, {"scalingsession"})};
+        t["shell"] = {"vyk_shell", drawing,
                       Joined(widgets, {"batch", "scalingsession", "walk1d", "walk2d", "scaling"})};
         return t;
     }();
     return table;
 }
 
-std::vector<std::string> IncludeFaults(const fs::path& sourceRoot, const LayerTable& table) {
+std::vector<std::string> IncludeFaults(const fs::path& sourceRoot, const LayerTable& table,
+                                       const fs::path& qtHeaders) {
+    const std::vector<std::string> modules = QtModules(qtHeaders);
     std::vector<std::string> faults;
     for (const fs::path& folder : Folders(sourceRoot)) {
         const std::string name = folder.filename().string();
@@ -104,19 +166,17 @@ std::vector<std::string> IncludeFaults(const fs::path& sourceRoot, const LayerTa
             faults.push_back(name + ": a folder of no layer");
             continue;
         }
-        for (const fs::path& file : SourceFiles(folder)) {
+        for (const fs::path& file : FilesUnder(folder)) {
             std::ifstream in(file);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                const std::string where =
-                    name + "/" + file.filename().string() + ":" + std::to_string(number) + ": ";
-                if (const std::optional<std::string> included = IncludedFolder(line)) {
-                    if (*included != name && !layer->second.mayInclude.contains(*included))
-                        faults.push_back(where + "includes " + *included + "/");
-                } else if (const std::optional<std::string> qt = IncludedQtHeader(line);
-                           qt && !layer->second.qt) {
-                    faults.push_back(where + "includes Qt's " + *qt);
-                }
+                const std::optional<Include> include = IncludeOf(line);
+                if (!include)
+                    continue;
+                if (const std::optional<std::string> fault =
+                        IncludeFault(*include, file, name, layer->second, sourceRoot, qtHeaders, modules))
+                    faults.push_back(file.lexically_relative(sourceRoot).generic_string() + ":" +
+                                     std::to_string(number) + ": " + *fault);
             }
         }
     }

@@ -8,11 +8,12 @@
 
 namespace vyk::layers {
 
-// One folder of src/: the library it feeds, whether it may use Qt at all, and the folders whose
-// headers its code may include (its own always).
+// One folder of src/: the library it feeds, the Qt modules its code may use ("QtCore", "QtGui",
+// "QtWidgets", ...; none for the GUI-free folders), and the folders whose headers it may include
+// (its own always).
 struct Layer {
     std::string library;
-    bool qt = true;
+    std::set<std::string> qtModules;
     std::set<std::string> mayInclude;
 };
 using LayerTable = std::map<std::string, Layer>;
@@ -20,9 +21,12 @@ using LayerTable = std::map<std::string, Layer>;
 // The program's layers, lowest first.
 const LayerTable& ProgramLayers();
 
-// Every include of the folders under `sourceRoot` that runs against `table`, and every folder that
-// the table does not place, as "file:line: reason".
-std::vector<std::string> IncludeFaults(const std::filesystem::path& sourceRoot, const LayerTable& table);
+// Every include of the files under the folders of `sourceRoot` (subfolders too, whatever their
+// names end in) that runs against `table`, and every folder that the table does not place, as
+// "file:line: reason". `qtHeaders` is the folder that holds one folder per Qt module (QtCore,
+// QtWidgets, ...): a header is Qt's when one of them holds it.
+std::vector<std::string> IncludeFaults(const std::filesystem::path& sourceRoot, const LayerTable& table,
+                                       const std::filesystem::path& qtHeaders);
 
 // Every folder whose CMakeLists.txt feeds another library than the table's, or more than one.
 std::vector<std::string> LibraryFaults(const std::filesystem::path& sourceRoot, const LayerTable& table);
