@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
 #include <QShortcut>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "shell/HelpPages.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/WindowPlacement.h"
 
@@ -21,6 +23,26 @@ constexpr QSize kHelpSize{640, 600};
 // its own and the screen's edges stay in reach.
 constexpr int kScreenMargin = 16;
 const QString kFallbackLanguage = QStringLiteral("en");
+
+// Every page it loads gets the navigation bars and the one stylesheet of the help pages.
+class HelpBrowser : public QTextBrowser {
+  public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+        QFile style(QStringLiteral(":/assets/help/help.css"));
+        if (style.open(QIODevice::ReadOnly))
+            document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !name.isLocalFile() || !resource.isValid())
+            return resource;
+        // A page's language is the name of its folder.
+        const QFileInfo file(name.toLocalFile());
+        return WithNavigationBars(QString::fromUtf8(resource.toByteArray()), file.completeBaseName(),
+                                  file.dir().dirName());
+    }
+};
 
 }  // namespace
 
@@ -45,7 +67,7 @@ QString HelpPageFile(const QString& helpFolder, const QString& page, const QStri
 
 HelpWindow::HelpWindow(QWidget* owner, QString helpFolder)
     : QWidget(owner, Qt::Window), helpFolder_(std::move(helpFolder)) {
-    Browser = new QTextBrowser(this);
+    Browser = new HelpBrowser(this);
     // Links to the web open in the desktop's browser; the pages link to one another by name.
     Browser->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

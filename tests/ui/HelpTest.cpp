@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <algorithm>
 
@@ -175,6 +176,41 @@ TEST_F(HelpTest, EveryLinkToAPlaceFindsItAndBothLanguagesMarkTheSamePlaces) {
                     << language.toStdString() << '/' << page.toStdString() << " links to "
                     << match.captured(0).toStdString();
             }
+}
+
+// Every page has the bar of all pages at its top and its bottom, the page itself in bold, in the
+// one look of the help pages.
+TEST_F(HelpTest, EveryPageHasTheNavigationBarAtTopAndBottomInTheLookOfTheHelp) {
+    PressF1(main.get());
+    QTextBrowser* browser = main->Help()->Browser;
+    for (const auto& [language, bar] :
+         {std::pair{"de", u8"Übersicht · 1.0 · 1.1 · 1.2 · 1.3 · 2.1 · 2.2 · Stapelbetrieb"},
+          {"en", u8"Overview · 1.0 · 1.1 · 1.2 · 1.3 · 2.1 · 2.2 · Batch mode"}}) {
+        const QStringList names = QString::fromUtf8(reinterpret_cast<const char*>(bar)).split(u8" · ");
+        for (qsizetype i = 0; i < kPages.size(); ++i) {
+            const std::string where = std::string(language) + '/' + kPages[i].toStdString();
+            browser->setSource(
+                QUrl::fromLocalFile(HelpFolder() + '/' + language + '/' + kPages[i] + ".html"));
+            for (const QTextBlock& block :
+                 {browser->document()->firstBlock(), browser->document()->lastBlock()}) {
+                EXPECT_EQ(block.text().trimmed().toStdString(), names.join(u8" · ").toStdString()) << where;
+                EXPECT_EQ(block.blockFormat().background().color(), QColor("#eeeeee")) << where;
+                QStringList links;
+                QString bold;
+                for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                    const QTextCharFormat format = fragment.fragment().charFormat();
+                    if (format.isAnchor())
+                        links << format.anchorHref();
+                    else if (format.fontWeight() == QFont::Bold)
+                        bold += fragment.fragment().text();
+                }
+                EXPECT_EQ(bold.toStdString(), names[i].toStdString()) << where;
+                QStringList others = kPages;
+                others.removeAt(i);
+                EXPECT_EQ(links, others.replaceInStrings(QRegularExpression("$"), ".html")) << where;
+            }
+        }
+    }
 }
 
 // Also run at the projector scales (see the test list), where the designed size is taller than
