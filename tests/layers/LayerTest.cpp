@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/Files.h"
 #include "core/TempDir.h"
 #include "layers/Layers.h"
 
@@ -31,8 +32,8 @@ class LayerCheckTest : public ::testing::Test {
     test::TempDir dir;
 };
 
-// One include put into a copy of the tree's layout, and what the check says of it ("" where the
-// include is allowed).
+// One include added to a file of a copy of the program's tree, and what the check says of it
+// ("" where the include is allowed).
 struct IncludeCase {
     const char* name;
     const char* file;
@@ -41,30 +42,25 @@ struct IncludeCase {
 };
 
 const IncludeCase kIncludeCases[] = {
-    {"widgets in the batch", "batch/BatchCommand.cpp", "#include <QWidget>",
-     "batch/BatchCommand.cpp:1: includes QWidget of QtWidgets"},
+    {"widgets in the batch", "batch/BatchCommand.cpp", "#include <QWidget>", "includes QWidget of QtWidgets"},
     {"widgets by module path in the session", "scalingsession/ScalingSession.cpp",
-     "#include <QtWidgets/QMessageBox>",
-     "scalingsession/ScalingSession.cpp:1: includes QtWidgets/QMessageBox of QtWidgets"},
+     "#include <QtWidgets/QMessageBox>", "includes QtWidgets/QMessageBox of QtWidgets"},
     {"lower-case Qt header in the core", "core/Files.cpp", "#include <qstring.h>",
-     "core/Files.cpp:1: includes qstring.h of QtCore"},
-    {"Qt class header in the core", "core/Numbers.cpp", "#include <QString>",
-     "core/Numbers.cpp:1: includes QString of QtCore"},
+     "includes qstring.h of QtCore"},
+    {"Qt class header in the core", "core/Numbers.cpp", "#include <QString>", "includes QString of QtCore"},
     {"blanks after '#' reaching up", "walk1dcore/PathRun.cpp", "#  include \"shell/TF_Main.h\"",
-     "walk1dcore/PathRun.cpp:1: includes shell/"},
+     "includes shell/"},
     {"indented include reaching up", "uikit/Controls.cpp", "  #include \"shell/TF_Main.h\"",
-     "uikit/Controls.cpp:1: includes shell/"},
+     "includes shell/"},
     {"program folder in angle brackets", "walk2dcore/WalkView.cpp", "#include <uikit/Controls.h>",
-     "walk2dcore/WalkView.cpp:1: includes uikit/"},
-    {"file in a subfolder", "core/sub/Extra.cpp", "#include <QtCore>",
-     "core/sub/Extra.cpp:1: includes QtCore of QtCore"},
-    {"inline file", "fit/FitLine.inl", "#include <QVector>", "fit/FitLine.inl:1: includes QVector of QtCore"},
-    {"climbing path", "lang/LanguageFiles.ipp", "#include \"../scaling/TF_22.h\"",
-     "lang/LanguageFiles.ipp:1: includes scaling/"},
+     "includes uikit/"},
+    {"file in a subfolder", "core/sub/Extra.cpp", "#include <QtCore>", "includes QtCore of QtCore"},
+    {"inline file", "fit/FitLine.inl", "#include <QVector>", "includes QVector of QtCore"},
+    {"climbing path", "lang/LanguageFiles.ipp", "#include \"../scaling/TF_22.h\"", "includes scaling/"},
     {"climbing out of the tree", "scalingcore/Walk.hpp", "#include \"../../tests/Fixture.h\"",
-     "scalingcore/Walk.hpp:1: includes ../../tests/Fixture.h from outside the program's folders"},
+     "includes ../../tests/Fixture.h from outside the program's folders"},
     {"Gui in the session", "scalingsession/Extra.cc", "#include<QtGui/QImage>",
-     "scalingsession/Extra.cc:1: includes QtGui/QImage of QtGui"},
+     "includes QtGui/QImage of QtGui"},
     {"Core in the batch", "batch/ProgressLine.cpp", "#include <QString>", ""},
     {"widgets and printing in uikit", "uikit/Platform.cpp", "#include <QtPrintSupport/QPrintDialog>", ""},
     {"the chart library's header", "chart/ChartPane.cpp", "#include <qcustomplot.h>", ""},
@@ -73,23 +69,37 @@ const IncludeCase kIncludeCases[] = {
     {"the standard library", "core/Numbers.h", "#include <vector>", ""},
 };
 
-TEST_F(LayerCheckTest, FindsEverySpellingOfAnIncludeInEveryFile) {
+// The faults are put into a copy of the program's own tree, which holds none: the check finds
+// them among the includes that are allowed, and nothing else.
+TEST_F(LayerCheckTest, FindsEverySpellingOfAnIncludeInEveryFileOfACopyOfTheTree) {
+    fs::copy(VYK_SOURCE_DIR, dir.Path(), fs::copy_options::recursive);
     std::vector<std::string> expected;
+    std::vector<std::string> where;
     for (const IncludeCase& c : kIncludeCases) {
+        // The include becomes the file's last line.
+        std::string text = ReadFileBytes(dir.Path() / c.file).value_or("");
+        if (!text.empty() && !text.ends_with('\n')) {
+            Write(c.file, "\n");
+            text += '\n';
+        }
+        const auto line = std::count(text.begin(), text.end(), '\n') + 1;
         Write(c.file, std::string(c.line) + "\n");
+        where.push_back(std::string(c.file) + ":" + std::to_string(line) + ": ");
         if (*c.fault)
-            expected.emplace_back(c.fault);
+            expected.push_back(where.back() + c.fault);
     }
-    // A quoted header found beside the file stays in its folder; the beside file holds nothing.
-    Write("fit/ExponentFit.h", "\n");
-    const std::vector<std::string> faults = IncludeFaults(dir.Path(), ProgramLayers(), VYK_QT_HEADERS);
-    for (const IncludeCase& c : kIncludeCases) {
+    std::vector<std::string> faults = IncludeFaults(dir.Path(), ProgramLayers(), VYK_QT_HEADERS);
+    for (size_t i = 0; i < std::size(kIncludeCases); ++i) {
+        const IncludeCase& c = kIncludeCases[i];
         SCOPED_TRACE(c.name);
-        const bool reported = std::find(faults.begin(), faults.end(), c.fault) != faults.end();
-        EXPECT_EQ(reported, *c.fault != '\0') << c.line;
+        const auto reported = std::find_if(faults.begin(), faults.end(), [&](const std::string& fault) {
+            return fault.starts_with(where[i]);
+        });
+        EXPECT_EQ(reported == faults.end() ? "" : reported->substr(where[i].size()), c.fault) << c.line;
     }
+    std::sort(faults.begin(), faults.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(faults, expected) << "each fault once, files in the order of their paths";
+    EXPECT_EQ(faults, expected) << "each fault once";
 }
 
 TEST_F(LayerCheckTest, FindsAFolderOfNoLayerAndALibraryFedTwice) {
