@@ -9,10 +9,10 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqcustomplot-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation fonts-urw-base35 poppler-utils desktop-file-utils qt6-translations-l10n appstream man-db)
 # The test command also checks that every source keeps the repository's format; it and the lint
-# command run clang-tidy (Debian's 14, with its run-clang-tidy-14).
+# command run clang-tidy 14, the version whose findings the code is kept free of.
 case "${1:-run}" in
-    test) packages+=(clang-format clang-tidy) ;;
-    lint) packages+=(clang-tidy) ;;
+    test) packages+=(clang-format clang-tidy-14) ;;
+    lint) packages+=(clang-tidy-14) ;;
 esac
 missing=()
 for package in "${packages[@]}"; do
