@@ -4,14 +4,21 @@
 
 namespace vyk {
 
-const HelpPage kHelpPages[8] = {
+namespace {
+
+// The help pages in the order of the bar: the file's name without ".html", its name in the bar
+// of the German pages and in that of every other language. A new page goes here.
+struct HelpPage {
+    const char* page;
+    const char* german;
+    const char* english;
+};
+constexpr HelpPage kHelpPages[] = {
     {"index", "Übersicht", "Overview"}, {"window10", "1.0", "1.0"},
     {"window11", "1.1", "1.1"},         {"window12", "1.2", "1.2"},
     {"window13", "1.3", "1.3"},         {"window21", "2.1", "2.1"},
     {"window22", "2.2", "2.2"},         {"batch", "Stapelbetrieb", "Batch mode"},
 };
-
-namespace {
 
 QString NavigationBar(const QString& page, const QString& language) {
     QStringList entries;
