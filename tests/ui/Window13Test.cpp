@@ -130,7 +130,7 @@ TEST_F(Window13Test, ClickOnTheBoxChangesTheRuleFromTheNextStep) {
 
 TEST_F(Window13Test, StopDuringAWalkDropsItAndKeepsTheProgress) {
     // Every walk of 5 steps hands over after each step and once after the walk.
-    AtHandOver(6 + 2, [] { Window().ClickGo(); });
+    AtHandOver(6 + 2, [] { Window().Go(); });
     Run("2", "3", "5");
     EXPECT_EQ(Lines(Window().List()), ExpectedEndPoints(2, false, 1, 5));
     EXPECT_EQ(Window().WalksDone(), 1);
