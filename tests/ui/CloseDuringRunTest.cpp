@@ -103,6 +103,7 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
         for (const Answer answer : {Answer::YesThenCancel, Answer::YesAndSave, Answer::No}) {
             const std::string row =
                 std::string(w.name) + " answer " + std::to_string(static_cast<int>(answer));
+            SCOPED_TRACE(row);
             main.reset();
             QFile::remove(folder.File("saved.dat"));
             QFile::remove(folder.File("~VYKtmp.dat"));

@@ -177,6 +177,7 @@ TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
         {"5", "3", "2 ", "Bitte geben Sie die Anzahl der Mittelwerte ein.", &Window12Driver::MeansEntry},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         platform->informations.clear();
         Window().GoButton()->setFocus();
         Run(c.steps, c.walks, c.means);
