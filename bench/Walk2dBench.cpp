@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <limits>
 #include <memory>
 
 #include "BenchProgram.h"
@@ -8,6 +9,7 @@
 #include "support/Window21Driver.h"
 #include "walk2d/TF_21.h"
 #include "walk2d/WalkPicture.h"
+#include "walk2dcore/LatticeWalkRun.h"
 
 namespace vyk::bench {
 namespace {
@@ -18,9 +20,9 @@ std::unique_ptr<LatticeWalk> FullWalk() {
     generator.SetState(4711);
     auto walk = std::make_unique<LatticeWalk>();
     walk->Reset();
-    walk->BeginRun();
-    for (int32_t point = 2; point <= kTrailPoints; ++point)
-        walk->Step(point, generator.RandomStep(6, false));
+    LatticeWalkRun run(generator, *walk, kTrailPoints);
+    while (!run.Done())
+        run.Step(std::numeric_limits<int64_t>::max());
     return walk;
 }
 

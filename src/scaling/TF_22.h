@@ -30,6 +30,11 @@
 
 namespace vyk {
 
+namespace test {
+template <typename Window>
+class WindowDriver;
+}
+
 class ChartCustomization;
 class CopyButton;
 
@@ -58,6 +63,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
   private:
     // Tests and benchmarks work the window through its driver, as a user would.
     friend class Window22Driver;
+    friend class test::WindowDriver<TF_22>;
 
     // Run control: SetStopped(false) runs RunSimulation and returns when the run has ended.
     bool Stopped = true;

@@ -102,10 +102,27 @@ void WalkWindow::ReadCopyTexts(std::span<std::string> texts) const {
 
 RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgress,
                          const std::function<void()>& readInputs) {
+    return DriveInSlices(
+        run, pacer_.PointsPerQuestion(), takeProgress,
+        [this](int64_t points) {
+            if (pacer_.DueAfter(points))
+                HandOver();
+        },
+        readInputs);
+}
+
+RunEnd WalkWindow::DriveFrames(SteppedRun& run, const std::function<void()>& takeProgress,
+                               const std::function<void()>& showFrame) {
+    return DriveInSlices(run, 1, takeProgress, [&showFrame](int64_t) { showFrame(); }, {});
+}
+
+RunEnd WalkWindow::DriveInSlices(SteppedRun& run, int64_t budget, const std::function<void()>& takeProgress,
+                                 const std::function<void(int64_t points)>& handOver,
+                                 const std::function<void()>& readInputs) {
     for (;;) {
         int64_t points = 0;
         try {
-            points = run.Step(pacer_.PointsPerQuestion());
+            points = run.Step(budget);
         } catch (...) {
             takeProgress();
             throw;
@@ -113,8 +130,7 @@ RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgr
         takeProgress();
         if (run.Done())
             break;
-        if (pacer_.DueAfter(points))
-            HandOver();
+        handOver(points);
         if (Stopped)
             run.Stop();
         if (readInputs)

@@ -63,6 +63,11 @@ class WalkWindow : public ExperimentWindow {
     // holds. Returns how the run ended.
     RunEnd Drive(SteppedRun& run, const std::function<void()>& takeProgress,
                  const std::function<void()>& readInputs = {});
+    // Drives a run that is watched frame by frame (an animation): every hand-over point of the
+    // run is a frame, which showFrame shows and waits for, handing over to the event loop there;
+    // a Stop seen there stops the run. takeProgress is as for Drive.
+    RunEnd DriveFrames(SteppedRun& run, const std::function<void()>& takeProgress,
+                       const std::function<void()>& showFrame);
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
@@ -76,6 +81,11 @@ class WalkWindow : public ExperimentWindow {
     void ShowGoCaption();
 
   private:
+    // The loop of Drive and DriveFrames: slices of `budget` points, each followed by handOver
+    // with the points it passed.
+    RunEnd DriveInSlices(SteppedRun& run, int64_t budget, const std::function<void()>& takeProgress,
+                         const std::function<void(int64_t points)>& handOver,
+                         const std::function<void()>& readInputs);
     // Lets the event loop handle what is waiting, and every 25 ms (fast enough for the eye) puts
     // the run's progress on the controls first; a repaint costs far more than a walk.
     void HandOver();

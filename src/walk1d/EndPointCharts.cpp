@@ -5,9 +5,6 @@
 #include <cstdlib>
 
 #include "uikit/ExtraTexts.h"
-#include "walk1d/TF_11.h"
-#include "walk1d/TF_12.h"
-#include "walk1d/TF_13.h"
 
 namespace vyk {
 
@@ -34,15 +31,15 @@ QString WalksCaption(uint64_t count, double mean, double meanSquare, double expe
 
 }  // namespace
 
-EndPointChart11::EndPointChart11(TF_11* window, ListedValues values)
-    : HistogramChart(window, "F11", std::move(values)), window11_(window) {}
+EndPointChart11::EndPointChart11(WalkWindow* window, ListedValues values)
+    : HistogramChart(window, "F11", std::move(values)) {}
 
 HistogramChart::Lattice EndPointChart11::RunLattice() const {
-    return {Positive(window11_->NumSteps) % 2, 2};
+    return {Positive(runLaw_.steps) % 2, 2};
 }
 
 double EndPointChart11::LawMass(int64_t lo, int64_t hi) {
-    return WalkEndMass(Positive(window11_->NumSteps), lo, hi);
+    return WalkEndMass(Positive(runLaw_.steps), lo, hi);
 }
 
 QString EndPointChart11::LawLegend() {
@@ -50,19 +47,19 @@ QString EndPointChart11::LawLegend() {
 }
 
 QString EndPointChart11::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
-    return WalksCaption(count, mean, meanSquare, static_cast<double>(Positive(window11_->NumSteps)), pValue,
+    return WalksCaption(count, mean, meanSquare, static_cast<double>(Positive(runLaw_.steps)), pValue,
                         &Number, &PValue);
 }
 
-MeanChart12::MeanChart12(TF_12* window, ListedValues values)
-    : HistogramChart(window, "F12", std::move(values)), window12_(window) {}
+MeanChart12::MeanChart12(WalkWindow* window, ListedValues values)
+    : HistogramChart(window, "F12", std::move(values)) {}
 
 int64_t MeanChart12::Walks() const {
-    return window12_->WalksPerMean > 0 ? window12_->WalksPerMean : 1;
+    return runLaw_.walksPerMean > 0 ? runLaw_.walksPerMean : 1;
 }
 
 HistogramChart::Lattice MeanChart12::RunLattice() const {
-    const int64_t steps = window12_->WalksPerMean > 0 ? Positive(window12_->NumSteps) : 0;
+    const int64_t steps = runLaw_.walksPerMean > 0 ? Positive(runLaw_.steps) : 0;
     return {(Walks() * steps) % 2, 2};
 }
 
@@ -71,7 +68,7 @@ double MeanChart12::LatticeScale() const {
 }
 
 double MeanChart12::LawMass(int64_t lo, int64_t hi) {
-    const int64_t steps = window12_->WalksPerMean > 0 ? Positive(window12_->NumSteps) : 0;
+    const int64_t steps = runLaw_.walksPerMean > 0 ? Positive(runLaw_.steps) : 0;
     return WalkEndMass(Walks() * steps, lo, hi);
 }
 
@@ -90,30 +87,29 @@ QString MeanChart12::AxisLabel() const {
 QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
     // The spread of the means against the law's √(N/M).
     const double spread = std::sqrt(std::max(0.0, meanSquare - mean * mean));
-    const double law =
-        std::sqrt(static_cast<double>(Positive(window12_->NumSteps)) / static_cast<double>(Walks()));
+    const double law = std::sqrt(static_cast<double>(Positive(runLaw_.steps)) / static_cast<double>(Walks()));
     return ExtraText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
 }
 
-EndPointChart13::EndPointChart13(TF_13* window, ListedValues values)
-    : HistogramChart(window, "F13", std::move(values)), window13_(window) {}
+EndPointChart13::EndPointChart13(WalkWindow* window, ListedValues values)
+    : HistogramChart(window, "F13", std::move(values)) {}
 
 bool EndPointChart13::RandomWidths() const {
-    return window13_->RandomLength();
+    return runLaw_.randomWidths;
 }
 
 HistogramChart::Lattice EndPointChart13::RunLattice() const {
-    const int64_t width = std::llabs(window13_->MaxStep), parity = Positive(window13_->NumSteps) % 2;
+    const int64_t width = std::llabs(runLaw_.width), parity = Positive(runLaw_.steps) % 2;
     if (width == 0)
         return {0, 1};
     // Random widths of 1 … λ reach every whole number; a width of 1 is the walk of ±1.
     if (RandomWidths())
-        return window13_->MaxStep == 1 ? Lattice{parity, 2} : Lattice{0, 1};
+        return runLaw_.width == 1 ? Lattice{parity, 2} : Lattice{0, 1};
     return {width * parity, 2 * width};
 }
 
 const StepSumLaw& EndPointChart13::RandomWidthLaw() {
-    const int64_t steps = Positive(window13_->NumSteps), width = window13_->MaxStep;
+    const int64_t steps = Positive(runLaw_.steps), width = runLaw_.width;
     if (!randomLaw_ || randomLawSteps_ != steps || randomLawWidth_ != width) {
         randomLaw_.emplace(steps, width);
         randomLawSteps_ = steps;
@@ -125,10 +121,10 @@ const StepSumLaw& EndPointChart13::RandomWidthLaw() {
 double EndPointChart13::LawMass(int64_t lo, int64_t hi) {
     if (RandomWidths())
         return RandomWidthLaw().Mass(lo, hi);
-    const int64_t width = std::llabs(window13_->MaxStep);
+    const int64_t width = std::llabs(runLaw_.width);
     if (width == 0)
         return lo <= 0 && 0 <= hi ? 1 : 0;
-    return WalkEndMass(Positive(window13_->NumSteps), CeilDiv(lo, width), FloorDiv(hi, width));
+    return WalkEndMass(Positive(runLaw_.steps), CeilDiv(lo, width), FloorDiv(hi, width));
 }
 
 QString EndPointChart13::LawLegend() {
@@ -138,8 +134,8 @@ QString EndPointChart13::LawLegend() {
 }
 
 QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
-    const double steps = static_cast<double>(Positive(window13_->NumSteps));
-    const double width = static_cast<double>(window13_->MaxStep);
+    const double steps = static_cast<double>(Positive(runLaw_.steps));
+    const double width = static_cast<double>(runLaw_.width);
     double expectedSquare = steps * width * width;
     if (RandomWidths()) {
         const StepSumLaw& law = RandomWidthLaw();

@@ -7,30 +7,23 @@
 
 namespace vyk {
 
-class TF_11;
-class TF_12;
-class TF_13;
-
 // Window 1.1: the end points of walks of N steps, against the binomial law W·C(N, (N+R)/2)/2^N.
 class EndPointChart11 : public HistogramChart {
   public:
-    EndPointChart11(TF_11* window, ListedValues values);
+    EndPointChart11(WalkWindow* window, ListedValues values);
 
   protected:
     Lattice RunLattice() const override;
     double LawMass(int64_t lo, int64_t hi) override;
     QString LawLegend() override;
     QString Caption(uint64_t count, double mean, double meanSquare, double pValue) override;
-
-  private:
-    TF_11* window11_;
 };
 
 // Window 1.2: the means of M walks of N steps. M times a mean is the end point of one walk of M·N
 // steps, so the means follow the binomial law on the grid 2/M.
 class MeanChart12 : public HistogramChart {
   public:
-    MeanChart12(TF_12* window, ListedValues values);
+    MeanChart12(WalkWindow* window, ListedValues values);
 
   protected:
     Lattice RunLattice() const override;
@@ -44,14 +37,13 @@ class MeanChart12 : public HistogramChart {
   private:
     // Walks per mean, at least 1 (a mean of no walks is 0).
     int64_t Walks() const;
-    TF_12* window12_;
 };
 
 // Window 1.3: end points of walks of fixed width λ (the binomial law on the grid 2λ) or of random
 // widths 1 … λ (the exact convolution where it is cheap enough, else the normal law).
 class EndPointChart13 : public HistogramChart {
   public:
-    EndPointChart13(TF_13* window, ListedValues values);
+    EndPointChart13(WalkWindow* window, ListedValues values);
 
   protected:
     Lattice RunLattice() const override;
@@ -62,7 +54,6 @@ class EndPointChart13 : public HistogramChart {
   private:
     bool RandomWidths() const;
     const StepSumLaw& RandomWidthLaw();
-    TF_13* window13_;
     // The law of random widths of the run, made once per steps and width.
     std::optional<StepSumLaw> randomLaw_;
     int64_t randomLawSteps_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "walk1dcore/LatticeHistogram.h"
+#include "walk1dcore/RunLaw.h"
 
 class QCPGraph;
 class QCPTextElement;
@@ -46,6 +47,9 @@ class HistogramChart : public QObject {
     // Counts what the list gained and, while the pane is open, draws; the window calls it as its
     // list follows the run.
     void Follow();
+    // The inputs of the run whose values the list holds, which the law depends on; the window
+    // gives them whenever it reads them.
+    void SetRunLaw(const RunLaw& law) { runLaw_ = law; }
     // The chart's table: each bin's smallest and largest value, its count and expected count.
     QString DataText() const;
 
@@ -75,6 +79,7 @@ class HistogramChart : public QObject {
     virtual QString Caption(uint64_t count, double mean, double meanSquare, double pValue) = 0;
 
     WalkWindow* window_;
+    RunLaw runLaw_;
     // A number of the caption, and a p-value (a dash without a test).
     static QString Number(double value);
     static QString PValue(double p);

@@ -14,7 +14,9 @@ namespace vyk {
 
 namespace test {
 class Window10Driver;
-}
+template <typename Window>
+class WindowDriver;
+}  // namespace test
 
 // Window 1.0: one walk on a line, step by step, every step listed, the sum R at the end.
 class TF_10 : public WalkWindow {
@@ -30,6 +32,7 @@ class TF_10 : public WalkWindow {
 
   private:
     friend class test::Window10Driver;
+    friend class test::WindowDriver<TF_10>;
 
     static std::span<const FormControl<TF_10>> FormControls();
     static std::span<const FormText<TF_10>> FormTexts();

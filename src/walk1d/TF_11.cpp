@@ -113,7 +113,10 @@ void TF_11::ClearLists() {
 void TF_11::RunWalks() {
     WalksDone = 0;
     ClearLists();
-    if (!ReadEntry(n_ketten_edit, msg01_, NumWalks) || !ReadEntry(n_schritte_edit, msg02_, NumSteps))
+    const bool valid =
+        ReadEntry(n_ketten_edit, msg01_, NumWalks) && ReadEntry(n_schritte_edit, msg02_, NumSteps);
+    Chart->SetRunLaw({.steps = NumSteps});
+    if (!valid)
         return;
     EndPointRun run(TheProgram->Generator(), NumWalks, NumSteps, endPoints_, &listShare_);
     Drive(run, [&] { WalksDone = run.WalksDone(); });
@@ -122,6 +125,7 @@ void TF_11::RunWalks() {
 void TF_11::ListEndPoints(int32_t steps, CompactIntegers endPoints) {
     ClearLists();
     NumSteps = steps;
+    Chart->SetRunLaw({.steps = NumSteps});
     endPoints_ = std::move(endPoints);
     NumWalks = WalksDone = static_cast<int32_t>(endPoints_.size());
     FlushView();

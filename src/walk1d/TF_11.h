@@ -17,7 +17,9 @@ namespace vyk {
 
 namespace test {
 class Window11Driver;
-}
+template <typename Window>
+class WindowDriver;
+}  // namespace test
 
 // Window 1.1: many ±1 walks of equal length, their end points R and R² listed side by side.
 class TF_11 : public WalkWindow {
@@ -40,8 +42,7 @@ class TF_11 : public WalkWindow {
 
   private:
     friend class test::Window11Driver;
-    // The chart's law of the end points reads the steps per walk.
-    friend class EndPointChart11;
+    friend class test::WindowDriver<TF_11>;
 
     static std::span<const FormControl<TF_11>> FormControls();
     static std::span<const FormText<TF_11>> FormTexts();

@@ -139,9 +139,11 @@ void TF_12::RunWalks() {
     ClearList();
     ResetBusyLabels();
     MeansDone = 0;
-    if (!ReadEntryOrFocus(n_schritte_edit, msg01_, NumSteps) ||
-        !ReadEntryOrFocus(n_ketten_edit, msg02_, WalksPerMean) ||
-        !ReadEntryOrFocus(n_ensembles_edit, msg03_, NumMeans))
+    const bool valid = ReadEntryOrFocus(n_schritte_edit, msg01_, NumSteps) &&
+                       ReadEntryOrFocus(n_ketten_edit, msg02_, WalksPerMean) &&
+                       ReadEntryOrFocus(n_ensembles_edit, msg03_, NumMeans);
+    Chart->SetRunLaw({.steps = NumSteps, .walksPerMean = WalksPerMean});
+    if (!valid)
         return;
     ShowBusy(busy_label_2);
     ShowBusy(busy_label_1);

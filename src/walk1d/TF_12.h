@@ -17,6 +17,11 @@
 
 namespace vyk {
 
+namespace test {
+template <typename Window>
+class WindowDriver;
+}
+
 // Window 1.2: the mean end point ⟨R⟩ of each ensemble of ±1 walks, one mean per line, while two
 // red labels count the complete ensembles.
 class TF_12 : public WalkWindow {
@@ -26,10 +31,6 @@ class TF_12 : public WalkWindow {
     void ApplyLanguage() override;
     void FormResize() override;
 
-    // The inputs of the last run, which its chart reads.
-    int32_t NumSteps = 0;
-    int32_t WalksPerMean = 0;
-
   protected:
     void RunWalks() override;
     void FlushView() override;
@@ -37,6 +38,7 @@ class TF_12 : public WalkWindow {
 
   private:
     friend class Window12Driver;
+    friend class test::WindowDriver<TF_12>;
     friend struct ListWindowTexts<TF_12>;
     static std::span<const FormControl<TF_12>> FormControls();
     void Btn_CopyClick();
@@ -74,6 +76,8 @@ class TF_12 : public WalkWindow {
     // The histogram drawn in a pane beside the window.
     MeanChart12* Chart;
 
+    int32_t NumSteps = 0;
+    int32_t WalksPerMean = 0;
     int32_t NumMeans = 0;
     int32_t MeansDone = 0;
 };

@@ -99,6 +99,11 @@ void TF_13::CBox_MaxClick() {
     const bool randomLength = CBox_Max->isChecked();
     LabelMax->setEnabled(randomLength);
     StepHeading = vyk::StepHeading(copyTxt_[1], copyTxt_[4], randomLength);
+    GiveChartLaw();
+}
+
+void TF_13::GiveChartLaw() {
+    Chart->SetRunLaw({.steps = NumSteps, .width = MaxStep, .randomWidths = RandomLength()});
 }
 
 void TF_13::FormShow() {
@@ -127,8 +132,11 @@ void TF_13::ClearList() {
 void TF_13::RunWalks() {
     WalksDone = 0;
     ClearList();
-    if (!ReadEntry(n_length_max_edit, msg01_, MaxStep) || !ReadEntry(n_ketten_edit, msg02_, NumWalks) ||
-        !ReadEntry(n_schritte_edit, msg03_, NumSteps))
+    const bool valid = ReadEntry(n_length_max_edit, msg01_, MaxStep) &&
+                       ReadEntry(n_ketten_edit, msg02_, NumWalks) &&
+                       ReadEntry(n_schritte_edit, msg03_, NumSteps);
+    GiveChartLaw();
+    if (!valid)
         return;
     ShowBusy(busy_label);
     StepWidthRun run(TheProgram->Generator(), MaxStep, NumWalks, NumSteps, endPoints_, &listShare_);

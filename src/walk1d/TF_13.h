@@ -18,6 +18,11 @@
 
 namespace vyk {
 
+namespace test {
+template <typename Window>
+class WindowDriver;
+}
+
 // Window 1.3: walks with the step width λ, or with the box checked a random step length 1 … λ,
 // their end points listed while a red label counts the walks.
 class TF_13 : public WalkWindow {
@@ -31,10 +36,6 @@ class TF_13 : public WalkWindow {
     // With the box checked, a step's length is random, 1 to λ.
     bool RandomLength() const { return CBox_Max->isChecked(); }
 
-    // The inputs of the last run, which its chart reads.
-    int32_t MaxStep = 0;
-    int32_t NumSteps = 0;
-
   protected:
     void RunWalks() override;
     void FlushView() override;
@@ -42,10 +43,13 @@ class TF_13 : public WalkWindow {
 
   private:
     friend class Window13Driver;
+    friend class test::WindowDriver<TF_13>;
     friend struct ListWindowTexts<TF_13>;
     static std::span<const FormControl<TF_13>> FormControls();
     void Btn_CopyClick();
     void CBox_MaxClick();
+    // Gives the chart the inputs of the run and the box as they are now.
+    void GiveChartLaw();
     void ResetBusyLabel();
     void FormCreate();
     void ClearList();
@@ -77,6 +81,8 @@ class TF_13 : public WalkWindow {
     // The histogram drawn in a pane beside the window.
     EndPointChart13* Chart;
 
+    int32_t MaxStep = 0;
+    int32_t NumSteps = 0;
     int32_t NumWalks = 0;
     int32_t WalksDone = 0;
     std::string StepHeading;

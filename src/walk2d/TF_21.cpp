@@ -208,19 +208,22 @@ void TF_21::StartRun() {
 
 void TF_21::RunWalk(int32_t target) {
     // A walker that avoids its trail ends at the entered point or trapped, whichever comes first.
-    LatticeWalkRun run(Walk, target,
+    LatticeWalkRun run(TheProgram->Generator(), Walk, target,
                        CBox_AvoidTrail->isChecked() ? LatticeWalker::AvoidsTrail : LatticeWalker::Random);
     n_schritte_label->show();
     LabelRe->hide();
+    int32_t pointShown = run.Point();
     // A Stop handed over during a frame's delay ends the run before its next step.
-    while (!Stopped && !run.Done()) {
-        const int axis = run.Step(TheProgram->Generator());
-        n_schritte_label->setText(QString::number(run.Point()));
-        FitLabelToText(n_schritte_label);
-        // Steps along axis 3 do not change the picture: no frame, no delay.
-        if (axis != 3)
-            DrawFrame(true);
-    }
+    DriveFrames(
+        run,
+        [&] {
+            if (run.Point() == pointShown)
+                return;
+            pointShown = run.Point();
+            n_schritte_label->setText(QString::number(pointShown));
+            FitLabelToText(n_schritte_label);
+        },
+        [&] { DrawFrame(&run); });
     if (run.Trapped()) {
         trappedAfter_ = run.Point() - 1;
         ShowTrapped();
@@ -255,10 +258,10 @@ void TF_21::CBox_AvoidTrailClick(bool checked) {
 }
 
 void TF_21::DrawWalk() {
-    DrawFrame(false);
+    DrawFrame(nullptr);
 }
 
-void TF_21::DrawFrame(bool walkFrame) {
+void TF_21::DrawFrame(LatticeWalkRun* run) {
     if (Walk.StepCount < 1)
         return;
     ClearBuffer();
@@ -267,8 +270,10 @@ void TF_21::DrawFrame(bool walkFrame) {
     Delay = delay.valid ? delay.value : 0;
     // Showing, closing, resizing, zooming and dragging redraw at once; and a redraw inside a
     // frame's delay starts no delay of its own, so delays cannot nest without end.
-    if (walkFrame)
-        Delay_seconds(Delay / 100.0 + 0.01);
+    if (run) {
+        run->SetFrameDelay(Delay);
+        Delay_seconds(run->FramePause());
+    }
     PaintBox1->repaint();
 }
 

@@ -19,9 +19,13 @@ class QMouseEvent;
 
 namespace vyk {
 
+class LatticeWalkRun;
+
 namespace test {
 class Window21Driver;
-}
+template <typename Window>
+class WindowDriver;
+}  // namespace test
 
 // Window 2.1: one walk on the cubic lattice, animated frame by frame as its trail in the plane
 // of axes 1 and 2. The wheel zooms, a left-button drag moves the picture, the right button
@@ -54,6 +58,7 @@ class TF_21 : public WalkWindow {
 
   private:
     friend class test::Window21Driver;
+    friend class test::WindowDriver<TF_21>;
 
     static std::span<const FormControl<TF_21>> FormControls();
     static std::span<const FormText<TF_21>> FormTexts();
@@ -61,7 +66,8 @@ class TF_21 : public WalkWindow {
     void FormShow() override;
     void StartRun();
     void RunWalk(int32_t target);
-    void DrawFrame(bool walkFrame);
+    // A frame of a running walk (run given) waits the pause that the run asks for first.
+    void DrawFrame(LatticeWalkRun* run);
     void ClearBuffer();
     void ResizeBuffer(bool clear);
     void PaintBox1Paint();

@@ -53,6 +53,7 @@ TEST(CompactIntegersTest, KeepsEveryValueInTheBitsOfItsRange) {
                  {-3000000000LL, 3000000000LL, 1, 33},
                  {-2147483647LL, 2147483647LL, 2, 31}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "range " << c.lo << " to " << c.hi << " by " << c.step);
         CompactIntegers list(c.lo, c.hi, c.step);
         EXPECT_EQ(list.bits(), c.bits) << c.hi;
         std::vector<int64_t> expected;

@@ -25,11 +25,15 @@ TEST(FileAppendTest, CreatesWithTheHeaderThenAppendsWithout) {
 TEST(FileAppendTest, AnUnfinishedLastLineIsReportedWithItsNumberAndNothingIsGlued) {
     test::TempDir dir;
     struct Case {
+        const char* name;
         std::string old;
         const char* line;
     };
-    for (const auto& [old, line] : {Case{"head\r\n20\t 2.0000", "Zeile 2 "},
-                                    Case{"head\r\n\r\n2", "Zeile 3 "}, Case{"head\r1\r2", "Zeile 3 "}}) {
+    for (const auto& [name, old, line] :
+         {Case{"after a line ended by CR LF", "head\r\n20\t 2.0000", "Zeile 2 "},
+          Case{"after an empty line", "head\r\n\r\n2", "Zeile 3 "},
+          Case{"after lines ended by CR", "head\r1\r2", "Zeile 3 "}}) {
+        SCOPED_TRACE(name);
         dir.Write("t.dat", old);
         try {
             AppendToFile(dir / "t.dat", "71\t 1.0E+0000\r\n");
@@ -49,14 +53,18 @@ TEST(FileAppendTest, AnUnfinishedLastLineIsReportedWithItsNumberAndNothingIsGlue
 
 TEST(FileAppendTest, CutOffReplacesAnUnendedLastLine) {
     test::TempDir dir;
-    const std::pair<std::string, std::string> cases[] = {
-        {"head\r\n20\t 2.0000", "head\r\n"},
-        {"head\r1\r2", "head\r1\r"},
-        {"head\r\n", "head\r\n"},
-        {std::string(5000, 'x') + "\n" + std::string(9000, 'y'), std::string(5000, 'x') + "\n"},
-        {"hea", "new head\r\n"},  // nothing of the file was ended: made anew
+    const struct {
+        const char* name;
+        std::string old, kept;
+    } cases[] = {
+        {"after CR LF", "head\r\n20\t 2.0000", "head\r\n"},
+        {"after CR", "head\r1\r2", "head\r1\r"},
+        {"no unended line", "head\r\n", "head\r\n"},
+        {"long lines", std::string(5000, 'x') + "\n" + std::string(9000, 'y'), std::string(5000, 'x') + "\n"},
+        {"nothing ended", "hea", "new head\r\n"},  // nothing of the file was ended: made anew
     };
-    for (const auto& [old, kept] : cases) {
+    for (const auto& [name, old, kept] : cases) {
+        SCOPED_TRACE(name);
         dir.Write("t.dat", old);
         AppendToFile(dir / "t.dat", "71\t 1.0E+0000\r\n", "new head\r\n", UnendedLine::CutOff);
         EXPECT_EQ(dir.Read("t.dat"), kept + "71\t 1.0E+0000\r\n") << old.substr(0, 20);

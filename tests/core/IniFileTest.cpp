@@ -36,8 +36,10 @@ TEST_F(IniFileTest, ReadsValuesByTheFileRules) {
     const std::pair<const char*, const char*> cases[] = {
         {"KEY", "spaced value"}, {"double", "  quoted  "}, {"single", "x"}, {"mixed", "\"x'"},
         {"lone", "\""},          {"equals", "a=b"},        {"empty", ""},   {"dup", "first"}};
-    for (auto [key, expected] : cases)
+    for (auto [key, expected] : cases) {
+        SCOPED_TRACE(key);
         EXPECT_EQ(ini.ReadString("Section", key, "default"), expected) << key;
+    }
 }
 
 TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefaultWithoutTrailingBlanks) {
@@ -117,6 +119,7 @@ TEST_F(IniFileTest, WritesAFileBackInTheEncodingItWasReadIn) {
         {"[s]\r\nk=x\r\n", "[s]\r\nk=Verz\xF6gerung\r\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
         dir.Write("t.ini", c.before);
         ini.WriteString("s", "k", "Verzögerung");
         EXPECT_EQ(dir.Read("t.ini"), c.after) << c.before;
@@ -156,6 +159,7 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatCouldNotBeReadBack) {
         {"s", "[x]", "v", "\"[\""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.section << " / " << c.key << " / " << c.value);
         try {
             ini.WriteString(c.section, c.key, c.value);
             ADD_FAILURE() << "accepted " << c.section << " / " << c.key << " / " << c.value;
@@ -167,8 +171,10 @@ TEST_F(IniFileTest, RefusesNamesAndValuesThatCouldNotBeReadBack) {
     EXPECT_THROW(ini.WriteString("s", "k", std::string(2048, 'a')), std::invalid_argument);
     // Windows-1252 cannot hold Cyrillic, neither in a key nor in a value; bytes that are no UTF-8
     // are no text.
-    for (const auto& [key, value] : {std::pair{"Ж", "v"}, {"k", "Ж"}, {"k", "\xFF"}})
+    for (const auto& [key, value] : {std::pair{"Ж", "v"}, {"k", "Ж"}, {"k", "\xFF"}}) {
+        SCOPED_TRACE(testing::Message() << key << " = " << value);
         EXPECT_THROW(ini.WriteString("s", key, value), std::invalid_argument) << key << value;
+    }
     ini.WriteString("s", "k", std::string(2047, 'a'));
     EXPECT_EQ(ini.ReadString("s", "k", ""), std::string(2047, 'a'));
     EXPECT_EQ(dir.Read("t.ini"), "[s]\r\nk=" + std::string(2047, 'a') + "\r\n");

@@ -24,8 +24,10 @@ TEST(LangEscapesTest, UnicodeEscapesGiveTheirCharacter) {
         {"\\uD800", "\\uD800"},  // a surrogate is no character
         {"\\u0000", "\\u0000"},  // nor is a null
     };
-    for (const auto& [stored, text] : cases)
+    for (const auto& [stored, text] : cases) {
+        SCOPED_TRACE(stored);
         EXPECT_EQ(DecodeLangEscapes(stored), text) << stored;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include "support/RowName.h"
 
 namespace vyk {
 namespace {
@@ -43,21 +45,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond 32 bits: fails after the last digit with the lowest 32 bits.
         EntryCase{"2147483648", INT32_MIN, false, 11}, EntryCase{"-2147483649", -2147483647, false, 12},
         EntryCase{"4294967296", 0, false, 11}, EntryCase{"99999999999", 1215752191, false, 12},
-        EntryCase{"$100000000", 0, false, 11}));
+        EntryCase{"$100000000", 0, false, 11}),
+    [](const testing::TestParamInfo<EntryCase>& info) { return test::RowName(info.index, info.param.text); });
 
 TEST(RoundTest, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, double> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0},
                                                {1.5, 2}, {2.4, 2}, {-2.6, -3}};
-    for (auto [x, expected] : cases)
+    for (auto [x, expected] : cases) {
+        SCOPED_TRACE(x);
         EXPECT_EQ(Round(x), expected) << x;
+    }
 }
 
 TEST(RoundTest, RoundDivIsExactForWholeNumbers) {
     const std::tuple<int64_t, int64_t, int64_t> cases[] = {
         {17, 2, 8}, {19, 2, 10}, {-17, 2, -8}, {-19, 2, -10}, {7, 3, 2},
         {8, 3, 3},  {0, 2, 0},   {-1, 2, 0},   {22, 2, 11},   {-3, 2, -2}};
-    for (auto [n, d, expected] : cases)
+    for (auto [n, d, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << n << "/" << d);
         EXPECT_EQ(RoundDiv(n, d), expected) << n << "/" << d;
+    }
 }
 
 struct FixedCase {
@@ -89,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // An integer part of more than p digits switches to scientific form.
                     FixedCase{123456789.0, 8, 4, ".", "1.2345679E+08"},
                     FixedCase{99999999.5, 8, 4, ".", "1E+08"}, FixedCase{-1.5e20, 8, 6, ",", "-1,5E+20"},
-                    FixedCase{NAN, 8, 4, ".", "NAN"}));
+                    FixedCase{NAN, 8, 4, ".", "NAN"}),
+    [](const testing::TestParamInfo<FixedCase>& info) {
+        return test::RowName(info.index, std::string("F") + std::to_string(info.param.precision) + "_" +
+                                             std::to_string(info.param.decimals) + "_gives_" +
+                                             info.param.expected);
+    });
 
 TEST(IntToStrTest, WritesMinusButNoPlus) {
     EXPECT_EQ(IntToStr(0), "0");
@@ -120,6 +132,7 @@ TEST(FormatScientific23Test, FifteenCorrectlyRoundedDigitsInTwentyThreeCharacter
         {std::sqrt(2.0L), " 1.41421356237310E+0000"},
     };
     for (auto [value, expected] : cases) {
+        SCOPED_TRACE(expected);
         const std::string text = FormatScientific23(value);
         EXPECT_EQ(text, expected) << static_cast<double>(value);
         EXPECT_EQ(text.size(), 23u);

@@ -52,6 +52,7 @@ TEST(ProcessMemoryTest, ControlGroupRoomIsTheLeastLeftUnderAnyLimit) {
         {"no groups", "", {}, std::nullopt},
     };
     for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.name);
         test::TempDir root;
         for (const GroupFile& file : c.files) {
             std::filesystem::create_directories((root / file.path).parent_path());

@@ -20,18 +20,20 @@ TEST(TextEncodingTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 
 TEST(TextEncodingTest, FilesAreDecodedAndWrittenBackInTheirOwnEncoding) {
     const struct {
+        const char* name;
         std::string bytes, text;
         TextFileEncoding encoding;
     } cases[] = {
-        {"Verz\xC3\xB6gerung", "Verzögerung", TextFileEncoding::Utf8},
-        {"\xEF\xBB\xBF[F_Main]\r\nLanguage=\xD0\x96", "[F_Main]\r\nLanguage=Ж",
+        {"UTF-8", "Verz\xC3\xB6gerung", "Verzögerung", TextFileEncoding::Utf8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF[F_Main]\r\nLanguage=\xD0\x96", "[F_Main]\r\nLanguage=Ж",
          TextFileEncoding::Utf8WithBom},
-        {"Verz\xF6gerung", "Verzögerung", TextFileEncoding::Windows1252},
-        {"plain", "plain", TextFileEncoding::Windows1252},  // as a new file is written
-        {"", "", TextFileEncoding::Windows1252},
-        {"\xEF\xBB\xBF", "", TextFileEncoding::Utf8WithBom},
+        {"Windows-1252", "Verz\xF6gerung", "Verzögerung", TextFileEncoding::Windows1252},
+        {"ASCII", "plain", "plain", TextFileEncoding::Windows1252},  // as a new file is written
+        {"empty", "", "", TextFileEncoding::Windows1252},
+        {"a mark alone", "\xEF\xBB\xBF", "", TextFileEncoding::Utf8WithBom},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const DecodedText decoded = DecodeTextFile(c.bytes);
         EXPECT_EQ(decoded.text, c.text) << c.bytes;
         EXPECT_EQ(decoded.encoding, c.encoding) << c.bytes;

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/RandomGenerator.h"
 #include "fit/ExponentFit.h"
 #include "fit/FitLineWeighted.h"
 #include "fit/FitUncertainty.h"
+#include "support/RowName.h"
 
 namespace vyk {
 namespace {
@@ -256,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Sets, NoisySetErrorsTest,
                                          NoisySet{3, 40, 0.48, -0.3, 0.05, 1},
                                          NoisySet{4, 1000, 0.5, 1.7, 0.002, 1},
                                          NoisySet{5, 49999, 0.5, 0, 0.02, 1},
-                                         NoisySet{6, 200, -1.5, 3, 0.3, 1}));
+                                         NoisySet{6, 200, -1.5, 3, 0.3, 1}),
+                         [](const testing::TestParamInfo<NoisySet>& info) {
+                             return test::RowName(info.index, "Seed" + std::to_string(info.param.seed) +
+                                                                  "Points" + std::to_string(info.param.n));
+                         });
 
 TEST(FitErrorsTest, TheScaleOfTheSigmasChangesNothing) {
     const Points p = NoisyPoints(7, 30, 0.5, 0, 0.05, 1);
@@ -338,7 +344,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToErrorTest,
                                          RoundingCase{12.3456, 1.234, "12.3", "1.2"},
                                          RoundingCase{1234.5, 56.7, "1235", "57"},
                                          RoundingCase{-0.12345, 0.0123, "\u22120.123", "0.012"},
-                                         RoundingCase{0.5, 0, "0.500000", "0"}));
+                                         RoundingCase{0.5, 0, "0.500000", "0"}),
+                         [](const testing::TestParamInfo<RoundingCase>& info) {
+                             return test::RowName(info.index, std::string(info.param.valueText) + "_pm_" +
+                                                                  info.param.errorText);
+                         });
 
 TEST(FitUncertaintyTest, ExponentFromHalfAndPrefactorWithItsError) {
     const FitLine line{0, 0.49987, LineErrors{0.001, 0.00123}};

@@ -152,8 +152,10 @@ TEST(LanguageFilesNamesTest, LanguageOfAFileComesFromItsName) {
         {"0_De-de.lng", "de"},  {"1_En-gb.lng", "en"}, {"2_fr.lng", "fr"},   {"3_Ast-es.lng", "ast"},
         {"4_Francais.lng", ""}, {"5_e1.lng", ""},      {"language.lng", ""}, {"6_.lng", ""},
     };
-    for (const auto& [name, language] : cases)
+    for (const auto& [name, language] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(LanguageFiles::LanguageOfFileName(name), language) << name;
+    }
 }
 
 // The first start on a desktop of another language than German.

@@ -121,6 +121,7 @@ TEST(LoadDataFileTest, RefusesWhatCheckDataFileRefusesAtTheSameLineForTheSameRea
         {"Dimension:\t3\r\nSchritte\tx", Ok, 0, None},
     };
     for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.content);
         dir.Write("f.dat", c.content);
         const LoadedDataFile file = LoadDataFile(dir / "f.dat", {GermanFileTexts(), english}, 49999);
         const CheckedDataFile checked = CheckDataFile(c.content, {GermanFileTexts(), english});

@@ -11,6 +11,7 @@
 #include "scalingcore/ClipboardText.h"
 #include "scalingcore/LineFault.h"
 #include "scalingcore/TempFile.h"
+#include "support/RowName.h"
 
 namespace vyk {
 namespace {
@@ -35,8 +36,10 @@ TEST(SplitLineTest, SeparatorsQuotesAndRuns) {
         {" \t ", {}},
         {"nü\tü", {"nü", "ü"}},
     };
-    for (const auto& [line, fields] : cases)
+    for (const auto& [line, fields] : cases) {
+        SCOPED_TRACE(line);
         EXPECT_EQ(SplitLine(line), fields) << line;
+    }
 }
 
 enum class Kind { First, Second, Data };
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{Kind::Data, "abc\t1.0", false}, LineCase{Kind::Data, "100\tabc", false},
         LineCase{Kind::Data, "100\t1,5", false}, LineCase{Kind::Data, "100\tinf", false},
         LineCase{Kind::Data, "100\tnan", false}, LineCase{Kind::Data, "100\t1e999", false},
-        LineCase{Kind::Data, "3000000000\t1.0", false}));
+        LineCase{Kind::Data, "3000000000\t1.0", false}),
+    [](const testing::TestParamInfo<LineCase>& info) { return test::RowName(info.index, info.param.line); });
 
 // Headings as languages write them: with blanks inside the heading text (French puts one before
 // a colon), or the value after blanks instead of a tab.
@@ -128,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HeadingCase{Kind::Second, "Nombre de pas", "Nombre de pas", false},
                     HeadingCase{Kind::Second, "Nombre de pas", "Nombre de\tpas", false},
                     HeadingCase{Kind::Second, "Nombre de pas", "Nombre de passage\tx", false},
-                    HeadingCase{Kind::Second, "Nombre de pas", "nombre de pas\tx", false}));
+                    HeadingCase{Kind::Second, "Nombre de pas", "nombre de pas\tx", false}),
+    [](const testing::TestParamInfo<HeadingCase>& info) {
+        return test::RowName(info.index, info.param.line);
+    });
 
 TEST(LineCheckTest, ADataLineSaysWhatIsWrongWithIt) {
     const std::pair<const char*, LineFault> cases[] = {
@@ -137,8 +144,10 @@ TEST(LineCheckTest, ADataLineSaysWhatIsWrongWithIt) {
         {"3000000000\t1.0", LineFault::StepsNotWhole}, {"100\t1,5", LineFault::RmsNotNumber},
         {"100\t-1e-300", LineFault::RmsNegative},
     };
-    for (const auto& [line, fault] : cases)
+    for (const auto& [line, fault] : cases) {
+        SCOPED_TRACE(line);
         EXPECT_EQ(CheckDataLine(line).fault, fault) << line;
+    }
     EXPECT_EQ(CheckDataLine("-5\t1e3").point.steps, -5);
     EXPECT_EQ(CheckDataLine("-5\t1e3").point.rms, 1000);
 }
@@ -168,6 +177,7 @@ TEST(LineCheckTest, TheFirstHeadingNamesADimensionOf1To4AndAKnownModelOrNone) {
         {"dimension not whole", "Dimension:\t2.5\trandom", LineFault::DimensionNotWhole, WalkModel::Random},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const FirstHeading heading = CheckFirstHeading(c.line, "Dimension:");
         EXPECT_TRUE(heading.known) << c.name;
         EXPECT_EQ(heading.passed, c.fault == LineFault::None) << c.name;
@@ -195,6 +205,7 @@ TEST(LineCheckTest, TheTempFilesHeadingIsCheckedAfterItsFirstTab) {
         {"nothing after the tab", "Dimension:\t ", std::nullopt, LineFault::None, WalkModel::Random},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const TempFileHeading heading = CheckTempFileHeading(c.line);
         EXPECT_EQ(heading.dimension, c.dimension) << c.name;
         EXPECT_EQ(heading.check.fault, c.fault) << c.name;

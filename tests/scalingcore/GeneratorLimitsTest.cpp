@@ -95,6 +95,7 @@ TEST(GeneratorLimitsTest, PointsOfTheExamplesAndBeyond) {
         {"no walks", WalkModel::Random, 3, 1, 0, 1000000000, false, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const GeneratorLimits limits = PointLimits(c.model, c.dimension, c.width, c.walks, c.steps);
         EXPECT_EQ(limits.beyondPeriod, c.beyondPeriod) << c.name;
         EXPECT_EQ(limits.farWalks, c.farWalks) << c.name;

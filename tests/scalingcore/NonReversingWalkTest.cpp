@@ -48,6 +48,7 @@ TEST(NonReversingWalkTest, WalksFollowTheLawAndDrawOncePerStep) {
     const Case cases[] = {
         {"line", 1, 50, 3}, {"plane", 2, 100, 1}, {"space", 3, 400, 2}, {"four axes", 4, 30, 1}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator, counter;
         generator.SetState(77);
         counter.SetState(77);

@@ -47,6 +47,7 @@ TEST(PivotChainMemoryTest, APointStaysWithinTheMeasuredBytesPerStep) {
                  {"4-D, between powers of two", 4, 12000}};
     double most = 0;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const uint64_t peak = PeakBytesOfAPoint(c.dimension, c.steps);
         const double perStep = static_cast<double>(peak) / c.steps;
         std::printf("%s: %.1f bytes per step\n", c.name, perStep);
@@ -70,6 +71,7 @@ TEST(PivotChainMemoryTest, TheLargestWalksFollowFromTheBudget) {
         {"beyond 32 bits", uint64_t{1} << 50, 1, 2147483647},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(LargestSelfAvoidingSteps(c.budget, c.walks), c.largest) << c.name;
         if (c.largest > 0 && c.largest < 2147483647) {
             EXPECT_LE(SelfAvoidingPointBytes(c.largest, c.walks), c.budget) << c.name;

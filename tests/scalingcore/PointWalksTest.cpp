@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "core/RandomGenerator.h"
@@ -65,9 +66,13 @@ TEST_P(StopInsideAWalkTest, DropsThePoint) {
     stopper.join();
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, StopInsideAWalkTest, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Widths, StopInsideAWalkTest, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int32_t>& info) {
+                             return "Width" + std::to_string(info.param);
+                         });
 
 struct FixedLengthCase {
+    const char* name;
     ScalingInputs inputs;
     int32_t steps;
 };
@@ -100,9 +105,12 @@ TEST_P(FixedLengthWalksTest, MatchTheWalksOneAfterAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedLengthWalksTest,
-                         testing::Values(FixedLengthCase{{3, 3, 3, 0}, 5000003},
-                                         FixedLengthCase{{1, 50, 2, 0}, 43000000},
-                                         FixedLengthCase{{2, 1, 5000, 0}, 300}));
+                         testing::Values(FixedLengthCase{"ThreeDimensionsWidth3", {3, 3, 3, 0}, 5000003},
+                                         FixedLengthCase{"LineWidth50", {1, 50, 2, 0}, 43000000},
+                                         FixedLengthCase{"PlaneManyShortWalks", {2, 1, 5000, 0}, 300}),
+                         [](const testing::TestParamInfo<FixedLengthCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A failure on another thread reaches the caller, and the threads serve the next call as before.
 TEST(WalkThreadsTest, AnExceptionOnAnotherThreadReachesTheCaller) {

@@ -83,6 +83,7 @@ TEST(SelfAvoidingWalkTest, MeanSquareMatchesTheEnumeration) {
     RandomGenerator generator;
     generator.SetState(20261216);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const Enumerated exact = Enumerate(c.dimension, c.steps);
         double sum = 0;
         int samples = 0;

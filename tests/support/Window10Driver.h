@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "support/RunProbe.h"
+#include "support/WindowDriver.h"
 #include "walk1d/PathChart.h"
 #include "walk1d/TF_10.h"
 
@@ -14,23 +14,16 @@ namespace vyk::test {
 
 // Window 1.0 as its user sees it: the entry of the steps, the Start/Stop button, the list of
 // steps, the step counter and the sum.
-class Window10Driver {
+class Window10Driver : public WindowDriver<TF_10> {
   public:
-    explicit Window10Driver(TF_10* window) : window_(window) {}
+    using WindowDriver::WindowDriver;
 
     void SetSteps(const QString& steps) { window_->n_schritte_edit->setText(steps); }
-    // Presses Start/Stop: a run it starts is over when this returns; pressed during a run, it
-    // stops the run at its next hand-over.
-    void Go() { window_->Btn_Go->click(); }
     void Run(const QString& steps) {
         SetSteps(steps);
         Go();
     }
 
-    bool Stopped() const { return window_->Stopped; }
-    QPushButton* GoButton() const { return window_->Btn_Go; }
-    LineList* List() const { return window_->Memo1; }
-    QStringList Lines() const { return test::Lines(window_->Memo1); }
     // The label that counts the steps at the right edge.
     QLabel* StepCounter() const { return window_->LabelSteps; }
     QString Sum() const { return window_->Summe_edit->text(); }
@@ -38,9 +31,6 @@ class Window10Driver {
     // The number of steps the last run read from the entry.
     int32_t StepsRead() const { return window_->NumSteps; }
     PathChart* Chart() const { return window_->Chart; }
-
-  private:
-    TF_10* window_;
 };
 
 // The driver of the program's window 1.0, the one its menu opens.

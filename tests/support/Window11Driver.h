@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "support/RunProbe.h"
+#include "support/WindowDriver.h"
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_11.h"
 
@@ -16,34 +16,26 @@ namespace vyk::test {
 
 // Window 1.1 as its user sees it: the entries of walks and steps, Start/Stop, the copy button and
 // the lists of R and R².
-class Window11Driver {
+class Window11Driver : public WindowDriver<TF_11> {
   public:
-    explicit Window11Driver(TF_11* window) : window_(window) {}
+    using WindowDriver::WindowDriver;
 
     void SetWalks(const QString& walks) { window_->n_ketten_edit->setText(walks); }
     void SetSteps(const QString& steps) { window_->n_schritte_edit->setText(steps); }
-    // Presses Start/Stop: a run it starts is over when this returns; pressed during a run, it
-    // stops the run at its next hand-over.
-    void Go() { window_->Btn_Go->click(); }
     void Run(const QString& walks, const QString& steps) {
         SetWalks(walks);
         SetSteps(steps);
         Go();
     }
-    void Copy() { window_->Btn_Copy->click(); }
     // A copy of the text that makeText gives, as the copy button makes it.
     void CopyWith(const std::function<std::optional<QString>()>& makeText) {
         window_->Btn_Copy->Copy(makeText);
     }
 
-    bool Stopped() const { return window_->Stopped; }
-    QPushButton* GoButton() const { return window_->Btn_Go; }
     QString CopyCaption() const { return window_->Btn_Copy->text(); }
     bool CopyCaptionBold() const { return window_->Btn_Copy->font().bold(); }
-    // The list of the end points R and that of their squares.
-    LineList* List() const { return window_->Memo1; }
+    // The list of the squares, beside List(), the list of the end points R.
     LineList* SquaresList() const { return window_->Memo2; }
-    QStringList Lines() const { return test::Lines(window_->Memo1); }
     QStringList Squares() const { return test::Lines(window_->Memo2); }
     QLabel* WalksCaption() const { return window_->LabelNumOfWalks; }
     QLabel* StepsCaption() const { return window_->LabelStepsPerWalk; }
@@ -53,9 +45,6 @@ class Window11Driver {
     int32_t StepsRead() const { return window_->NumSteps; }
     void SetStepsRead(int32_t steps) { window_->NumSteps = steps; }
     EndPointChart11* Chart() const { return window_->Chart; }
-
-  private:
-    TF_11* window_;
 };
 
 // The driver of the program's window 1.1, the one its menu opens.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "support/WindowDriver.h"
 #include "uikit/LineList.h"
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_12.h"
@@ -14,9 +15,9 @@ namespace vyk {
 
 // Window 1.2 as its user and the tests see it: three entries, Start/Stop, the list of means, the
 // two labels that count the ensembles, the copy button and the chart.
-class Window12Driver {
+class Window12Driver : public test::WindowDriver<TF_12> {
   public:
-    explicit Window12Driver(TF_12* window) : window_(window) {}
+    using WindowDriver::WindowDriver;
 
     // Types the steps per walk, the walks per mean and the number of means.
     void Enter(const QString& steps, const QString& walksPerMean, const QString& means) const {
@@ -29,11 +30,7 @@ class Window12Driver {
         Enter(steps, walksPerMean, means);
         window_->Btn_GoClick();
     }
-    // A click on Start/Stop, as the user's: starts a run or stops the one going.
-    void ClickGo() const { window_->Btn_Go->click(); }
-    void Copy() const { window_->Btn_Copy->click(); }
 
-    QPushButton* GoButton() const { return window_->Btn_Go; }
     QPushButton* CopyButton() const { return window_->Btn_Copy; }
     QLineEdit* StepsEntry() const { return window_->n_schritte_edit; }
     QLineEdit* WalksPerMeanEntry() const { return window_->n_ketten_edit; }
@@ -44,13 +41,8 @@ class Window12Driver {
     // The red count of complete ensembles, and the "/ means" after it.
     QLabel* EnsemblesDoneLabel() const { return window_->busy_label_2; }
     QLabel* EnsemblesOfLabel() const { return window_->busy_label_1; }
-    LineList* List() const { return window_->Memo1; }
     MeanChart12* Chart() const { return window_->Chart; }
     int32_t MeansDone() const { return window_->MeansDone; }
-    bool Stopped() const { return window_->Stopped; }
-
-  private:
-    TF_12* window_;
 };
 
 // The driver of the program's window 1.2.

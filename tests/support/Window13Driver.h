@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/WindowDriver.h"
 #include "uikit/LineList.h"
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_13.h"
@@ -17,9 +18,9 @@ namespace vyk {
 // Window 1.3 as its user and the tests see it: the entries for the walks, the step width and the
 // steps, the box for a random step length, Start/Stop, the list of end points, the red count of
 // walks, the copy button and the chart.
-class Window13Driver {
+class Window13Driver : public test::WindowDriver<TF_13> {
   public:
-    explicit Window13Driver(TF_13* window) : window_(window) {}
+    using WindowDriver::WindowDriver;
 
     // Types the step width, the number of walks and the steps per walk.
     void Enter(const QString& width, const QString& walks, const QString& steps) const {
@@ -36,11 +37,7 @@ class Window13Driver {
     void SetRandomLength(bool on) const { window_->CBox_Max->setChecked(on); }
     // A click on the box, as the user's.
     void ClickRandomLength() const { window_->CBox_Max->click(); }
-    // A click on Start/Stop, as the user's: starts a run or stops the one going.
-    void ClickGo() const { window_->Btn_Go->click(); }
-    void Copy() const { window_->Btn_Copy->click(); }
 
-    QPushButton* GoButton() const { return window_->Btn_Go; }
     QPushButton* CopyButton() const { return window_->Btn_Copy; }
     QCheckBox* RandomLengthBox() const { return window_->CBox_Max; }
     // "Max.", enabled while the box is checked.
@@ -52,15 +49,10 @@ class Window13Driver {
     QLabel* WidthCaption() const { return window_->LabelMaxStep; }
     QLabel* StepsCaption() const { return window_->LabelSteps; }
     QLabel* BusyLabel() const { return window_->busy_label; }
-    LineList* List() const { return window_->Memo1; }
     EndPointChart13* Chart() const { return window_->Chart; }
     int32_t WalksDone() const { return window_->WalksDone; }
     // The heading of the step width in a copy, as the box makes it.
     const std::string& StepHeading() const { return window_->StepHeading; }
-    bool Stopped() const { return window_->Stopped; }
-
-  private:
-    TF_13* window_;
 };
 
 // The driver of the program's window 1.3.

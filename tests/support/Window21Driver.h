@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "support/WindowDriver.h"
 #include "walk2d/TF_21.h"
 #include "walk2dcore/LatticeWalk.h"
 #include "walk2dcore/WalkView.h"
@@ -18,23 +19,18 @@ namespace vyk::test {
 
 // Window 2.1 as its user sees it: the entries of the points and the frame delay, Start/Stop, the
 // point counter or R beside them, the zoom, and the picture of the walk with its drawing.
-class Window21Driver {
+class Window21Driver : public WindowDriver<TF_21> {
   public:
-    explicit Window21Driver(TF_21* window) : window_(window) {}
+    using WindowDriver::WindowDriver;
 
     void SetPoints(const QString& points) { window_->n_schritte_edit->setText(points); }
     void SetDelay(const QString& delay) { window_->Edit_delay->setText(delay); }
-    // Presses Start/Stop: a walk it starts is over when this returns; pressed during a walk, it
-    // stops the walk at its next hand-over.
-    void Go() { window_->Btn_Go->click(); }
     // Draws the walk as it stands, as the window does outside a walk.
     void Redraw() { window_->DrawWalk(); }
 
     // Ticks or clears "avoids its trail", as a click on the box would.
     void SetAvoidTrail(bool avoid) { window_->CBox_AvoidTrail->setChecked(avoid); }
 
-    bool Stopped() const { return window_->Stopped; }
-    QPushButton* GoButton() const { return window_->Btn_Go; }
     QLineEdit* PointsEntry() const { return window_->n_schritte_edit; }
     QLineEdit* DelayEntry() const { return window_->Edit_delay; }
     // The captions of the entries and of R and the zoom.
@@ -79,9 +75,6 @@ class Window21Driver {
     }
     // The frame delay read at the last frame.
     int32_t Delay() const { return window_->Delay; }
-
-  private:
-    TF_21* window_;
 };
 
 // The driver of the program's window 2.1, the one its menu opens.

@@ -19,6 +19,7 @@
 #include "scalingcore/ChartSettings.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingsession/ScalingSession.h"
+#include "support/WindowDriver.h"
 #include "uikit/CopyButton.h"
 
 namespace vyk {
@@ -26,9 +27,9 @@ namespace vyk {
 // Window 2.2 as its user works it, for tests and benchmarks: what is typed, chosen and clicked,
 // and what the window shows. A driver is cheap; take a new one from Window22() after a restart of
 // the program, which makes a new window.
-class Window22Driver {
+class Window22Driver : public test::WindowDriver<TF_22> {
   public:
-    explicit Window22Driver(TF_22* window) : window_(window) {}
+    using WindowDriver::WindowDriver;
 
     // The inputs, typed or chosen. A width typed and left (TypeStepWidth) is taken at once; a
     // width only set waits for the next Start.
@@ -66,13 +67,10 @@ class Window22Driver {
 
     // The buttons. Go starts a run and returns when it has ended; Stop is the same button during
     // a run.
-    void Go() const { window_->Btn_Go->click(); }
     void Stop() const { window_->Btn_Go->click(); }
     void Reset() const { window_->Btn_Reset->click(); }
     void Save() const { window_->Btn_Save->click(); }
     void Load() const { window_->Btn_Load->click(); }
-    void Copy() const { window_->Btn_Copy->click(); }
-    QPushButton* GoButton() const { return window_->Btn_Go; }
     QPushButton* LoadButton() const { return window_->Btn_Load; }
     QFont CopyFont() const { return window_->Btn_Copy->font(); }
     // Every button of the column, top to bottom and left to right as placed.
@@ -135,7 +133,6 @@ class Window22Driver {
     QLabel* FitStepLengthCaption() const { return window_->LabelStepLength2; }
 
     // The state behind the displays.
-    bool Stopped() const { return window_->Stopped; }
     const ScalingSession& Session() const { return window_->Session; }
     // The walks per point the window took from its entry.
     int32_t WalksPerPoint() const { return window_->n_averages; }
@@ -155,9 +152,6 @@ class Window22Driver {
         window_->Re_Graph->ApplyLook(look);
         window_->Re_GraphCustomizeDlg();
     }
-
-  private:
-    TF_22* window_;
 };
 
 // The driver of the program's window 2.2.

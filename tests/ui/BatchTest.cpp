@@ -442,6 +442,7 @@ TEST_F(BatchTest, ACommandLineThatIsNotTheWindowsIsRefusedInOneLineBeforeAnyWind
         process.setProcessEnvironment(environment);
         for (const Case& c : cases) {
             const std::string trace = std::string(c.name) + ", " + display;
+            SCOPED_TRACE(trace);
             // A window that opened would keep the program running.
             const Outcome run = Vyk(c.arguments, 20000);
             if (process.state() != QProcess::NotRunning) {
@@ -468,6 +469,7 @@ TEST_F(BatchTest, TheWindowsTakeTheScaleAndQtsOwnOptions) {
         {"Qt's options with values like options", {"--platform", "xcb", "-qwindowtitle", "--bogus"}},
     };
     for (auto [name, arguments] : windowStarts) {
+        SCOPED_TRACE(name);
         arguments.insert(arguments.begin(), "vyk");
         EXPECT_FALSE(
             IsCommandLineRun(static_cast<int>(arguments.size()), const_cast<char**>(arguments.data())))
@@ -805,6 +807,7 @@ TEST_F(BatchTest, TheTempFileAndItsLockAreNeverATargetEvenWithForce) {
         {"a chart through a link to the temp file", {"--output", "fine.txt", "--chart", "chart.pdf"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const Outcome run =
             Vyk(QStringList{"--batch", "endpoints", "--steps", "10", "--walks", "5", "--seed", "1", "--force"}
                 << c.target);
@@ -835,6 +838,7 @@ TEST_F(BatchTest, AnOutputAndAChartOfOneFileAreRefusedWithStatus2) {
                                                       << "./x.svg"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const Outcome run = Vyk(c.arguments);
         EXPECT_EQ(run.status, 2) << c.name;
         EXPECT_EQ(run.err.count('\n'), 1) << c.name;

@@ -132,6 +132,7 @@ TEST_F(ChartExportTest, TextsKeepTheirShareOfThePictureAtEverySizeAndResolution)
     QCustomPlot& chart = Chart11();
     const double screen = ScreenShare(chart, chart.xAxis->tickLabelFont());
     for (const auto& [size, dpi] : {std::pair{QSize(), 150}, std::pair{QSize(3000, 2500), 600}}) {
+        SCOPED_TRACE(testing::Message() << dpi << " dpi");
         const PageTexts pdf = Export(chart, ChartFileFormat::Pdf, size, dpi);
         EXPECT_NEAR(pdf.HeightOf("20") / pdf.page.width(), screen, screen * 0.25) << dpi;
         const PageTexts svg = Export(chart, ChartFileFormat::Svg, size, dpi);

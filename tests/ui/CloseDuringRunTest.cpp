@@ -46,14 +46,14 @@ const RunningWindow kWindows[] = {
      [] {
          const Window12Driver window(F_12);
          window.Enter("1000", "10", "100000");
-         window.ClickGo();
+         window.Go();
      },
      [] { return Window12().GoButton(); }, [] { return Window12().Stopped(); }},
     {"1.3", [] { return F_13; },
      [] {
          const Window13Driver window(F_13);
          window.Enter("3", "100000", "1000");
-         window.ClickGo();
+         window.Go();
      },
      [] { return Window13().GoButton(); }, [] { return Window13().Stopped(); }},
     {"2.1", [] { return F_21; },
@@ -103,6 +103,7 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
         for (const Answer answer : {Answer::YesThenCancel, Answer::YesAndSave, Answer::No}) {
             const std::string row =
                 std::string(w.name) + " answer " + std::to_string(static_cast<int>(answer));
+            SCOPED_TRACE(row);
             main.reset();
             QFile::remove(folder.File("saved.dat"));
             QFile::remove(folder.File("~VYKtmp.dat"));

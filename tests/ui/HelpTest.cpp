@@ -54,8 +54,10 @@ class HelpTest : public ProgramFixture {
 TEST_F(HelpTest, F1ShowsThePageOfEachWindowInTheActiveLanguage) {
     for (const auto& [language, folderName, title] :
          {std::tuple{"Deutsch", "de", "Hilfe"}, {"English", "en", "Help"}}) {
+        SCOPED_TRACE(language);
         ChooseLanguage(language);
         for (const auto& [window, page] : WindowsAndPages()) {
+            SCOPED_TRACE(page.toStdString());
             const QString file = PressF1(window);
             EXPECT_TRUE(file.endsWith(QString("/help/%1/%2.html").arg(folderName, page)))
                 << page.toStdString() << ": " << file.toStdString();
@@ -84,6 +86,7 @@ TEST_F(HelpTest, F1InAChartShowsThePageOfItsWindow) {
         interaction->Maximize();
         chartWindows.emplace_back("maximised", interaction->MaximizedView());
         for (const auto& [kind, chartWindow] : chartWindows) {
+            SCOPED_TRACE(kind);
             if (main->Help())
                 main->Help()->close();
             EXPECT_TRUE(PressF1(chartWindow).endsWith("/de/" + page + ".html"))
@@ -97,6 +100,7 @@ TEST_F(HelpTest, F1InAChartShowsThePageOfItsWindow) {
 TEST_F(HelpTest, EscapeAndCtrlWCloseTheHelpWindow) {
     for (const auto& [name, key, modifiers] : {std::tuple{"Esc", Qt::Key_Escape, Qt::KeyboardModifiers()},
                                                {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}}) {
+        SCOPED_TRACE(name);
         ASSERT_FALSE(PressF1(main.get()).isEmpty());
         HelpWindow* help = main->Help();
         QApplication::setActiveWindow(help);

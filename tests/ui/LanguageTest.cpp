@@ -68,6 +68,7 @@ TEST_F(LanguageTest, FileDialogsTakeTitleAndFilterFromTheLanguage) {
     StartQuietly();
     for (const auto& [language, title, filter] :
          {std::tuple{"Deutsch", "Daten laden", "Daten (*.dat)"}, {"English", "Load Data", "Data (*.dat)"}}) {
+        SCOPED_TRACE(language);
         ChooseLanguage(language);
         F_22->ShowAndRaise();
         QTest::mouseClick(Window22().LoadButton(), Qt::LeftButton);  // the scripted dialog cancels

@@ -72,6 +72,7 @@ class WalkChartsTest : public ProgramFixture {
 
 TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
     for (const WindowChart& chart : kCharts) {
+        SCOPED_TRACE(chart.section);
         WalkWindow* window = chart.window();
         ChartPane* pane = chart.pane();
         Show(window);
@@ -308,6 +309,7 @@ TEST_F(WalkChartsTest, HistogramsHaveAFewWholeBinsOnTheLatticeAndTheLawOverAllOf
 
 TEST_F(WalkChartsTest, LegendNeverCoversTheBarsOrTheLaw) {
     for (const HistogramRun& run : kHistograms) {
+        SCOPED_TRACE(run.name);
         Show(run.window());
         ChartPane* pane = run.chart()->Pane();
         pane->SetOpen(true);

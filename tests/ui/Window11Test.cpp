@@ -86,6 +86,7 @@ TEST_F(Window11Test, CopyGivesTheTabSeparatedTable) {
 TEST_F(Window11Test, StopListsOnlyWholeWalks) {
     const struct { int stopAt, listed; } cases[] = {{15, 1}, {20, 2}, {5, 0}, {1, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stop at hand-over " << c.stopAt);
         F_Main->Generator().SetState(kState);
         AtHandOver(c.stopAt, [] { Window11().Go(); });
         Run("3", "10");
@@ -143,6 +144,7 @@ TEST_F(Window11Test, InvalidEntriesAreReportedInOrder) {
         {"3", "2147483648", "Bitte geben Sie eine Schrittanzahl ein.", -2147483648},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "walks \"" << c.walks << "\", steps \"" << c.steps << "\"");
         Window11().SetStepsRead(0);
         platform->informations.clear();
         Run(c.walks, c.steps);
@@ -184,6 +186,7 @@ TEST_F(Window11Test, ListsShareTheWidthRoundedToEven) {
         int clientWidth, listWidth;
     } cases[] = {{267, 110}, {268, 111}, {269, 112}, {271, 112}, {300, 127}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "client width " << c.clientWidth);
         F_11->resize(c.clientWidth, F_11->height() + 10);
         EXPECT_EQ(Window11().List()->geometry(), QRect(13, 77, c.listWidth, 45)) << c.clientWidth;
         EXPECT_EQ(Window11().SquaresList()->geometry(), QRect(13 + c.listWidth + 20, 77, c.listWidth, 45));
@@ -266,6 +269,7 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
         int walks;
     } cases[] = {{"1", 1 << 22}, {"3", 1 << 21}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "walks of " << c.steps << " steps");
         platform->informations.clear();
         F_Main->Generator().SetState(kState);
         Run("5000000", c.steps);

@@ -95,7 +95,7 @@ TEST_F(Window12Test, BusyLabelsCountCompleteEnsembles) {
 }
 
 TEST_F(Window12Test, StopDuringAnEnsembleDropsIt) {
-    AtHandOver(31 + 4, [] { Window().ClickGo(); });
+    AtHandOver(31 + 4, [] { Window().Go(); });
     Run("10", "3", "5");
     EXPECT_EQ(Lines(Window().List()), ExpectedMeans(10, 3, 1));
     EXPECT_EQ(Window().MeansDone(), 1);
@@ -104,7 +104,7 @@ TEST_F(Window12Test, StopDuringAnEnsembleDropsIt) {
 }
 
 TEST_F(Window12Test, StopRightAfterAnEnsembleListsItAndCountsIt) {
-    AtHandOver(2 * 31, [] { Window().ClickGo(); });
+    AtHandOver(2 * 31, [] { Window().Go(); });
     Run("10", "3", "5");
     const QStringList expected = ExpectedMeans(10, 3, 2);
     EXPECT_EQ(Lines(Window().List()), expected);
@@ -177,6 +177,7 @@ TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
         {"5", "3", "2 ", "Bitte geben Sie die Anzahl der Mittelwerte ein.", &Window12Driver::MeansEntry},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         platform->informations.clear();
         Window().GoButton()->setFocus();
         Run(c.steps, c.walks, c.means);
@@ -207,7 +208,7 @@ TEST_F(Window12Test, ZeroAndNegativeCounts) {
 TEST_F(Window12Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
     Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(0, 0, 0, {}));
-    AtHandOver(31 + 1, [] { Window().ClickGo(); });
+    AtHandOver(31 + 1, [] { Window().Go(); });
     Run("10", "3", "5");
     F_12->close();
     F_12->ShowAndRaise();
@@ -218,7 +219,7 @@ TEST_F(Window12Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
 }
 
 TEST_F(Window12Test, EntriesFollowTheRightEdgeWithTheirCaptionsBefore) {
-    AtHandOver(1, [] { Window().ClickGo(); });
+    AtHandOver(1, [] { Window().Go(); });
     Run("10", "1", "1000");
     for (int clientWidth : {257, 300}) {
         F_12->resize(clientWidth, F_12->height());

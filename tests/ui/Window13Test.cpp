@@ -99,6 +99,7 @@ TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
         {"1", true, {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.width << (c.randomLength ? ", random lengths" : ""));
         F_Main->Generator().SetState(kState);
         Window().SetRandomLength(c.randomLength);
         Run(c.width, "3", "7");
@@ -130,7 +131,7 @@ TEST_F(Window13Test, ClickOnTheBoxChangesTheRuleFromTheNextStep) {
 
 TEST_F(Window13Test, StopDuringAWalkDropsItAndKeepsTheProgress) {
     // Every walk of 5 steps hands over after each step and once after the walk.
-    AtHandOver(6 + 2, [] { Window().ClickGo(); });
+    AtHandOver(6 + 2, [] { Window().Go(); });
     Run("2", "3", "5");
     EXPECT_EQ(Lines(Window().List()), ExpectedEndPoints(2, false, 1, 5));
     EXPECT_EQ(Window().WalksDone(), 1);
@@ -222,6 +223,7 @@ TEST_F(Window13Test, InvalidEntriesAreReportedInOrderWithoutMovingTheFocus) {
         {"3", "2", "0x", "Bitte geben Sie eine Schrittanzahl ein."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         platform->informations.clear();
         Window().StepsEntry()->setFocus();
         Run(c.width, c.walks, c.steps);

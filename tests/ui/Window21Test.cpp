@@ -316,6 +316,7 @@ TEST_F(Window21Test, RedrawsOutsideAWalkDoNotWaitTheFrameDelay) {
 TEST_F(Window21Test, TheDelayIsReadAtEveryFrameAndZeroWhenNotAWholeNumber) {
     StartWith();
     for (auto [entry, delay] : {std::pair{"abc", 0}, std::pair{"-50", -50}, std::pair{"$2", 2}}) {
+        SCOPED_TRACE(entry);
         Window21().SetDelay(entry);
         Run("3", StateStartingWith(1));
         EXPECT_EQ(Window21().Delay(), delay) << entry;
@@ -439,8 +440,10 @@ TEST_F(Window21Test, TheMouseCountsInThePictureUpToItsEdgesIncluded) {
     const int h = Window21().DrawingArea()->height();
     const std::pair<QPoint, bool> cases[] = {{{0, 0}, true},      {{w, h}, true},   {{-1, 0}, false},
                                              {{w + 1, 0}, false}, {{0, -1}, false}, {{0, h + 1}, false}};
-    for (auto [offset, inside] : cases)
+    for (auto [offset, inside] : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << offset.x() << "," << offset.y());
         EXPECT_EQ(Window21().OverPicture(topLeft + offset), inside) << offset.x() << "," << offset.y();
+    }
 }
 
 TEST_F(Window21Test, DraggingMovesThePicturePixelForPixelWithTheMoveCursor) {
@@ -609,6 +612,7 @@ TEST_F(Window21Test, TheEntryBoundsTheWalkerThatAvoidsItsTrail) {
     ASSERT_GT(steps, 8);
     const std::pair<int32_t, bool> cases[] = {{steps, false}, {steps + 1, true}, {8, false}};
     for (const auto& [points, trapped] : cases) {
+        SCOPED_TRACE(testing::Message() << points << " points");
         Run(QString::number(points), state);
         EXPECT_EQ(Window21().Walk().StepCount, points);
         EXPECT_EQ(Window21().Trapped()->isVisible(), trapped) << points;

@@ -50,6 +50,7 @@ TEST(EndPointRunTest, EndPointsAreThoseOfSuccessiveWalks) {
                                   {"walks without steps", 4, 0, 1},
                                   {"a negative step count", 3, -2, 1}};
     for (const EndPointCase& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         CompactIntegers endPoints;
@@ -89,6 +90,7 @@ TEST(EndPointRunTest, StopListsOnlyWholeWalks) {
                  {"in the first walk", 5, 0},
                  {"after the first step", 1, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         CompactIntegers endPoints;
@@ -132,6 +134,7 @@ TEST(EndPointRunTest, BatchWalksAreTheWindowsWalks) {
                  {"stopped before the first walk", 5, 9, true}};
     const EndPointHeadings headings{"W", "S", "R", "R2"};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         const std::atomic<bool> stop{c.stopped};
@@ -162,6 +165,7 @@ TEST(EndPointRunTest, AStopEndsTheBatchAtTheNextWalkWhateverHasBeenMade) {
     const EndPointHeadings headings{"Irrfluege", "Schritte", "R", "R^2"};
     constexpr int32_t kAsked = 2147483647;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         std::atomic<bool> stop{false};

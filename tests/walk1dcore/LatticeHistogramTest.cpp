@@ -148,6 +148,7 @@ TEST(PathSummaryTest, ColumnsHoldTheTrueLowestHighestAndLastPositions) {
     const std::pair<int64_t, int64_t> cases[] = {
         {0, 0}, {5, 5}, {4096, 4096}, {100003, 100003}, {100003, 50001}};
     for (auto [steps, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << steps << " steps, " << taken << " taken");
         RandomGenerator generator;
         generator.SetState(7);
         PathSummary summary;

@@ -50,6 +50,7 @@ TEST(MeanRunTest, MeansAreThoseOfSuccessiveWalks) {
                               {"slices of four", 7, 3, 5, 4},     {"walks without steps", 0, 3, 2, 1},
                               {"means of no walks", 10, 0, 2, 1}, {"no means", 10, 3, 0, 1}};
     for (const MeanCase& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         ChunkedVector<double> means;
@@ -76,6 +77,7 @@ TEST(MeanRunTest, StopDropsTheMeanUnderWay) {
                  {"after the second mean", 2 * 31, 2, 60},
                  {"before the first step", 1, 0, 0}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         ChunkedVector<double> means;

@@ -25,6 +25,7 @@ TEST(PathRunTest, StepsSumAndPathAreThoseOfSuccessiveDraws) {
                               {"no steps", 0, 1},
                               {"a negative count", -3, 1}};
     for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         StepBits steps;

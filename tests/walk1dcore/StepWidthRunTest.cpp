@@ -51,6 +51,7 @@ TEST(StepWidthRunTest, EndPointsAreThoseOfSuccessiveSteps) {
                                {"width 0", 0, false, 3, 5, 1},
                                {"walks without steps", 3, false, 3, 0, 1}};
     for (const WidthCase& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         CompactIntegers endPoints;
@@ -94,6 +95,7 @@ TEST(StepWidthRunTest, StopAfterAStepOrAfterAWalk) {
                  {"after the first walk", 6, 1, 6, RunEnd::Stopped},
                  {"after the last walk", 3 * 6, 3, 15, RunEnd::Finished}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         CompactIntegers endPoints;
@@ -116,6 +118,7 @@ TEST(StepWidthRunTest, StepOrSumBeyond32BitsThrows) {
                  {"random lengths of the smallest width", std::numeric_limits<int32_t>::min(), true},
                  {"sums of the largest width", std::numeric_limits<int32_t>::max(), false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         RandomGenerator generator;
         generator.SetState(kRunState);
         CompactIntegers endPoints;

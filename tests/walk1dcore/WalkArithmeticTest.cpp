@@ -51,8 +51,11 @@ TEST(WalkArithmeticTest, StepRuleGivesTheStepsOfEachWidth) {
         // A negative width asks for a positive range: every step is a positive length.
         {-3, true, {1, 2, 3}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "width " << c.maxStep << (c.randomLength ? ", random lengths" : ""));
         EXPECT_EQ(StepsSeen(c.maxStep, c.randomLength), c.steps) << c.maxStep << " " << c.randomLength;
+    }
 }
 
 TEST(WalkArithmeticTest, StepRuleDrawsAsRandomStepDoes) {
@@ -98,8 +101,10 @@ TEST(WalkArithmeticTest, MeanTextHasFourDecimalsAndTheGivenSeparator) {
         {0.03125, ".", "0.0313"},       {-0.00004, ".", "0.0000"}, {12345.678912, ",", "12345,6790"},
         {1.5, "\u066B", "1\u066B5000"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         EXPECT_EQ(MeanText(c.mean, c.separator), c.text) << c.mean;
+    }
 }
 
 }  // namespace

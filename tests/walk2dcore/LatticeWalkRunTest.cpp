@@ -1,55 +1,169 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "walk2dcore/LatticeWalkRun.h"
 
-namespace vyk {
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "support/RunSlices.h"
+#include "support/SeededGenerator.h"
+
+namespace vyk::test {
 namespace {
 
-// The run against the walk stepped by hand with the generator's directions.
-TEST(LatticeWalkRunTest, MakesTheWalkOfTheDrawnDirectionsUpToItsTarget) {
+constexpr uint32_t kState = 2121;
+
+// The walk of `steps` random steps made by hand with the generator's directions, and how many
+// of them went in the plane of axes 1 and 2 (the frames).
+struct HandWalk {
+    std::unique_ptr<LatticeWalk> walk = std::make_unique<LatticeWalk>();
+    int64_t frames = 0;
+    uint32_t stateAfter = 0;
+};
+HandWalk WalkByHand(int32_t steps) {
+    HandWalk made;
+    made.walk->Reset();
+    made.walk->BeginRun();
+    RandomGenerator reference = Seeded(kState);
+    for (int32_t point = 2; point <= steps + 1; ++point)
+        made.frames += made.walk->Step(point, reference.RandomStep(6, false)) != 3 ? 1 : 0;
+    made.stateAfter = reference.State();
+    return made;
+}
+
+// The run against the walk stepped by hand: the same walk and the same frames, whatever the
+// slices.
+TEST(LatticeWalkRunTest, MakesTheWalkOfTheDrawnDirectionsWithAFrameForEveryStepInThePlane) {
     struct Case {
         const char* name;
         int32_t target;
+        int64_t budget;
         int32_t stepsMade;
     };
-    const Case cases[] = {{"no walk below two points", 1, 0}, {"a walk", 500, 499}, {"negative", -3, 0}};
+    const Case cases[] = {{"a frame a call", 500, 1, 499},
+                          {"slices of seven frames", 500, 7, 499},
+                          {"the whole walk in one call", 500, kWholeRun, 499},
+                          {"no walk below two points", 1, 1, 0},
+                          {"a negative target", -3, 1, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto walk = std::make_unique<LatticeWalk>();
-        auto expected = std::make_unique<LatticeWalk>();
         walk->Reset();
-        expected->Reset();
-        expected->BeginRun();
-        RandomGenerator generator, reference;
-        generator.SetState(2121);
-        reference.SetState(2121);
-        LatticeWalkRun run(*walk, c.target);
-        int32_t steps = 0;
-        while (!run.Done()) {
-            const int axis = run.Step(generator);
-            ++steps;
-            EXPECT_EQ(axis, expected->Step(steps + 1, reference.RandomStep(6, false))) << c.name;
-            EXPECT_EQ(run.Point(), steps + 1);
-        }
-        EXPECT_EQ(steps, c.stepsMade) << c.name;
-        EXPECT_EQ(walk->Position, expected->Position) << c.name;
-        EXPECT_EQ(walk->Distance, expected->Distance) << c.name;
-        EXPECT_EQ(generator.State(), reference.State()) << c.name;
+        RandomGenerator generator = Seeded(kState);
+        LatticeWalkRun run(generator, *walk, c.target);
+        const std::vector<int64_t> passed = RunInSlices(run, c.budget);
+        const HandWalk expected = WalkByHand(c.stepsMade);
+        EXPECT_EQ(run.End(), RunEnd::Finished);
+        EXPECT_EQ(run.Point(), c.stepsMade + 1);
+        EXPECT_EQ(walk->StepCount, expected.walk->StepCount);
+        EXPECT_EQ(walk->Position, expected.walk->Position);
+        EXPECT_EQ(walk->Distance, expected.walk->Distance);
+        EXPECT_TRUE(std::ranges::equal(walk->Trail(), expected.walk->Trail()));
+        EXPECT_EQ(Total(passed), expected.frames);
+        EXPECT_EQ(generator.State(), expected.stateAfter);
+        for (const int64_t frames : passed)
+            EXPECT_LE(frames, c.budget);
     }
 }
 
-TEST(LatticeWalkRunTest, AStoppedRunMakesNoFurtherStep) {
+// Driven a frame at a time, as the window drives it: every call but the last returns right after
+// a step in the plane, which is due to be shown; the last returns at the end with no frame.
+TEST(LatticeWalkRunTest, AFrameAtATimeReturnsRightAfterEveryStepInThePlane) {
     auto walk = std::make_unique<LatticeWalk>();
     walk->Reset();
-    RandomGenerator generator;
-    generator.SetState(7);
-    LatticeWalkRun run(*walk, 100);
-    run.Step(generator);
-    run.Stop();
-    EXPECT_TRUE(run.Done());
-    EXPECT_EQ(run.Point(), 2);
+    RandomGenerator generator = Seeded(kState);
+    LatticeWalkRun run(generator, *walk, 200);
+    int64_t calls = 0;
+    while (!run.Done()) {
+        const int64_t frames = run.Step(1);
+        ++calls;
+        if (run.Done()) {
+            EXPECT_EQ(frames, 0);
+            EXPECT_FALSE(run.FrameDue());
+        } else {
+            EXPECT_EQ(frames, 1);
+            EXPECT_TRUE(run.FrameDue());
+            EXPECT_LE(walk->Direction, 4) << "point " << run.Point();
+            EXPECT_EQ(walk->StepCount, run.Point());
+        }
+    }
+    EXPECT_EQ(calls, WalkByHand(199).frames + 1);
+}
+
+// A stop seen at a frame ends the run there: no further step, no further draw.
+TEST(LatticeWalkRunTest, AStopAtAFrameEndsTheRunBeforeItsNextStep) {
+    auto walk = std::make_unique<LatticeWalk>();
+    walk->Reset();
+    RandomGenerator generator = Seeded(kState);
+    LatticeWalkRun run(generator, *walk, 1000);
+    RunInSlices(run, 1, 10);
+    EXPECT_EQ(run.End(), RunEnd::Stopped);
+    // The walk by hand up to its tenth step in the plane.
+    int32_t steps = 0;
+    while (WalkByHand(steps).frames < 10)
+        ++steps;
+    EXPECT_EQ(run.Point(), steps + 1);
+    EXPECT_EQ(walk->Position, WalkByHand(steps).walk->Position);
+    EXPECT_EQ(generator.State(), WalkByHand(steps).stateAfter);
+}
+
+// The walker that avoids its trail ends trapped before its target, or at the target when that
+// comes first; every one of its steps is a frame.
+TEST(LatticeWalkRunTest, TheWalkerThatAvoidsItsTrailEndsTrappedOrAtItsTarget) {
+    RandomGenerator reference = Seeded(kState);
+    TrailAvoidingWalk avoider(2);
+    while (avoider.Step(reference)) {
+    }
+    const int32_t trappedAfter = avoider.Steps();
+    ASSERT_GT(trappedAfter, 3);
+    struct Case {
+        const char* name;
+        int32_t target;
+        bool trapped;
+        int32_t stepsMade;
+    };
+    const Case cases[] = {{"trapped before the target", 100000, true, trappedAfter},
+                          {"trapped at the target", trappedAfter + 1, true, trappedAfter},
+                          {"the target first", 3, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto walk = std::make_unique<LatticeWalk>();
+        walk->Reset();
+        RandomGenerator generator = Seeded(kState);
+        LatticeWalkRun run(generator, *walk, c.target, LatticeWalker::AvoidsTrail);
+        const std::vector<int64_t> passed = RunInSlices(run, 1);
+        EXPECT_EQ(run.End(), RunEnd::Finished);
+        EXPECT_EQ(run.Trapped(), c.trapped);
+        EXPECT_EQ(run.Point(), c.stepsMade + 1);
+        EXPECT_EQ(Total(passed), c.stepsMade);
+        if (c.trapped) {
+            EXPECT_EQ(walk->Position, avoider.Position());
+            EXPECT_EQ(generator.State(), reference.State());
+        }
+    }
+}
+
+// The wait of a frame is the entered delay in hundredths of a second and a hundredth more.
+TEST(LatticeWalkRunTest, TheFramePauseIsTheDelayAndAHundredthMore) {
+    struct Case {
+        const char* name;
+        int32_t delay;
+        double pause;
+    };
+    const Case cases[] = {{"no delay", 0, 0.01},
+                          {"the default", 5, 0.06},
+                          {"a negative delay", -50, -0.49},
+                          {"long", 300, 3.01}};
+    auto walk = std::make_unique<LatticeWalk>();
+    RandomGenerator generator = Seeded(kState);
+    LatticeWalkRun run(generator, *walk, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.SetFrameDelay(c.delay);
+        EXPECT_DOUBLE_EQ(run.FramePause(), c.pause);
+    }
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::test

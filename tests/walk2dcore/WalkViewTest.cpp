@@ -68,6 +68,7 @@ TEST(SetMagnificationTest, ClampsByTheExtentsInLatticeUnitsInOrder) {
     };
     for (const uint16_t factor : {1, 10}) {
         for (const ClampCase& c : cases) {
+            SCOPED_TRACE(c.name);
             WalkView view{50, 50, factor};
             SetMagnification(view, factor, 100, 100, c.minPos, c.maxPos);
             EXPECT_EQ(view.OriginX, c.originX) << c.name << " at " << factor;
@@ -120,8 +121,10 @@ TEST(SetMagnificationTest, ExtremeExtentsClampWithoutOverflowOrChangeNothing) {
 
 TEST(MarkSizesTest, PenWidthAndMarkRadiusFollowTheFactor) {
     const std::pair<uint16_t, int> pens[] = {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {7, 1}, {8, 2}, {20, 4}};
-    for (auto [magnification, width] : pens)
+    for (auto [magnification, width] : pens) {
+        SCOPED_TRACE(testing::Message() << "factor " << magnification);
         EXPECT_EQ(PenWidth(magnification), width) << magnification;
+    }
     EXPECT_EQ(MarkRadius(2, 4), 4);
     EXPECT_EQ(MarkRadius(0, 20), 2);
     EXPECT_EQ(MarkRadius(2, 20), 10);
