@@ -31,6 +31,8 @@ void WalkWindow::ShowGoCaption() {
 
 void WalkWindow::Btn_GoClick() {
     GuardHandler(this, [&] {
+        if (Stopped && !MayStart())
+            return;
         SetStopped(!Stopped);
         if (!Stopped)
             Run();
@@ -101,11 +103,11 @@ void WalkWindow::ReadCopyTexts(std::span<std::string> texts) const {
 }
 
 RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgress,
-                         const std::function<void()>& readInputs) {
+                         const std::function<void()>& readInputs, const std::function<void()>& handOver) {
     for (;;) {
         int64_t points = 0;
         try {
-            points = run.Step(pacer_.PointsPerQuestion());
+            points = run.Step(handOver ? 1 : pacer_.PointsPerQuestion());
         } catch (...) {
             takeProgress();
             throw;
@@ -113,7 +115,9 @@ RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgr
         takeProgress();
         if (run.Done())
             break;
-        if (pacer_.DueAfter(points))
+        if (handOver)
+            handOver();
+        else if (pacer_.DueAfter(points))
             HandOver();
         if (Stopped)
             run.Stop();

@@ -46,6 +46,8 @@ class WalkWindow : public ExperimentWindow {
   protected:
     // Runs RunWalks and leaves the window stopped afterwards on every path, an error included.
     void Run();
+    // Whether a click on Start may start a run; a window that refuses says why.
+    virtual bool MayStart() { return true; }
     // One run; returns when it is over or stopped.
     virtual void RunWalks() = 0;
     // Puts what the run produced since the last hand-over on the controls.
@@ -60,9 +62,11 @@ class WalkWindow : public ExperimentWindow {
     // failed, takeProgress puts what the run made into the window's members; before every further
     // slice, readInputs gives the run what may have changed during the hand-over. A run ended by a
     // list beyond the lists' memory budget stops the window and says so; the list keeps what it
-    // holds. Returns how the run ended.
+    // holds. A run whose design hands over at every one of its points, with pauses of its own,
+    // gives handOver: it then returns after every point and handOver does what the design does
+    // there, in place of the paced hand-over. Returns how the run ended.
     RunEnd Drive(SteppedRun& run, const std::function<void()>& takeProgress,
-                 const std::function<void()>& readInputs = {});
+                 const std::function<void()>& readInputs = {}, const std::function<void()>& handOver = {});
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
