@@ -83,7 +83,6 @@ int64_t DataSetRun::Step(int64_t budget) {
                 const ScalingInputs chain{ValidDimension(inputs_.dimension), inputs_.stepWidth, inputs_.walks,
                                           inputs_.maxSteps, inputs_.model};
                 const bool walked = point_->WalkSelfAvoiding(chain, [this](const ChainProgress& now) {
-                    chain_ = now;
                     if (lookout_ && !lookout_(now))
                         Stop();
                     return !StopSeen();

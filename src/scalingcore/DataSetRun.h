@@ -7,7 +7,6 @@
 
 #include "core/RandomGenerator.h"
 #include "core/SteppedRun.h"
-#include "scalingcore/ChainProgress.h"
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/DataPointRun.h"
 #include "scalingcore/PivotChain.h"
@@ -72,8 +71,6 @@ class DataSetRun final : public SteppedRun {
     DataSetEnd Why() const { return why_; }
     // N of the point under way (or last made).
     int32_t Steps() const { return point_ ? point_->Steps() : 0; }
-    // How far the chain of a self-avoiding point has come.
-    const ChainProgress& Chain() const { return chain_; }
     // The next point made or dropped, each once, in the order they were made.
     std::optional<DataPointResult> TakePoint();
 
@@ -99,7 +96,6 @@ class DataSetRun final : public SteppedRun {
     std::optional<DataPointRun> point_;
     std::optional<DataPointRun> drawn_;  // the batch's: a point drawn that begins the next round
     int32_t walk_ = 1;                   // the walk under way, counted from 1; discarded ones repeat
-    ChainProgress chain_;
     std::deque<DataPointResult> made_;
 };
 
