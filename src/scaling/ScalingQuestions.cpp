@@ -4,7 +4,6 @@
 
 #include "scaling/ScalingQuestions.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <limits>

@@ -66,6 +66,9 @@ void TF_22::RunWalks() {
         }
         run.SetRoom(DataSet::kMaxPoints - Session.Data().PointCount);
     };
+    // Taking the inputs may have cleared the data set and handed over: a Stop then makes no point.
+    if (Stopped)
+        run.Stop();
     Drive(run, takePoints, readInputs, [&] { HandOverAt(run); });
     if (run.Why() == DataSetEnd::ChainBeyondMemory) {
         const int32_t largest = LargestSelfAvoidingSteps(run.Inputs().chainMemory, runInputs_.walks);
