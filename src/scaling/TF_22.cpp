@@ -1,31 +1,16 @@
 #include "scaling/TF_22.h"
-#include "scalingcore/WalkModel.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QStyle>
-#include <initializer_list>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "chart/ChartCustomization.h"
-#include "chart/ChartExport.h"
-#include "core/GermanTexts.h"
-#include "core/IniFile.h"
-#include "core/Numbers.h"
+#include "scalingcore/WalkModel.h"
 #include "uikit/Controls.h"
 #include "uikit/CopyButton.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/HandlerGuard.h"
 #include "uikit/Platform.h"
 #include "uikit/ProgramServices.h"
-#include "uikit/WalkWindow.h"
-#include "uikit/WindowPlacement.h"
 
 namespace vyk {
 
@@ -38,9 +23,6 @@ ExperimentWindow* CreateF_22(QWidget* owner) {
 
 namespace {
 
-constexpr const char* kSection = TF_22::Section;
-// The walk model of the data set, by its name.
-constexpr const char* kModelKey = "Model";
 // The form's outer size; wider than the form by the room that the entries and results need for
 // their longest values and by the room that keeps the chart at more than 60 % of the window's
 // width, taller by the line of the fit's uncertainty.
@@ -53,8 +35,6 @@ constexpr int kFitFromRow = 26;
 // The line of a long self-avoiding point's progress below the buttons.
 constexpr int kChainProgressRow = 20;
 constexpr QSize kOuterSize{580, 358 + kModelRow + kFitFromRow + kWarningRow + kChainProgressRow};
-// "Fit ab N" as the settings file keeps it; empty while it follows the walk model.
-constexpr const char* kFitFromKey = "FitFrom";
 // Where the screen is smaller: the column scrolls, and the chart keeps about half the width
 // (the window may then cover the main window).
 constexpr QSize kMinimumOuterSize{440, 180};
@@ -62,7 +42,6 @@ constexpr QSize kMinimumOuterSize{440, 180};
 constexpr int kColumnWidth = 210;
 // A narrow scroll bar, where the column scrolls: on a small screen every pixel is the chart's.
 constexpr int kColumnScrollBarWidth = 11;
-constexpr QColor kBusyRed{255, 0, 0};
 constexpr int kBusyInterval = 1000;
 
 // Right-aligned captions end a few pixels before the value they name.
@@ -139,7 +118,7 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
          kTopLeft,
          kLeft,
          kColumn},
-        {&TF_22::Btn_Go, Button, nullptr, {133, 156 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
+        {&TF_22::Btn_Go, MadeElsewhere, nullptr, {133, 156 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Reset, Button, nullptr, {133, 191 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Copy, Copy, "Btn_Copy[0]", {133, 226 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
         {&TF_22::Btn_Save, Button, nullptr, {133, 270 + kRowsBelow, 65, 32}, kTopLeft, kLeft, kColumn},
@@ -159,24 +138,27 @@ std::span<const FormText<TF_22>> TF_22::FormTexts() {
     static const FormText<TF_22> texts[] = {
         {&TF_22::startCaption_, "Button_Go[0]"},
         {&TF_22::stopCaption_, "Button_Go[1]"},
-        {&TF_22::msg01_, "Msg01"},
-        {&TF_22::msg02_, "Msg02"},
-        {&TF_22::msg03_, "Msg03"},
-        {&TF_22::msg05_, "Msg05"},
-        {&TF_22::msg06_, "Msg06"},
-        {&TF_22::msg07_, "Msg07"},
-        {&TF_22::copyTxt0_, "CopyTxt[0]"},
-        {&TF_22::copyTxt1_, "CopyTxt[1]"},
     };
     return texts;
 }
 
+namespace {
+
+const FormText<ScalingMessages> kMessageTexts[] = {
+    {&ScalingMessages::msg01, "Msg01"},         {&ScalingMessages::msg02, "Msg02"},
+    {&ScalingMessages::msg03, "Msg03"},         {&ScalingMessages::msg05, "Msg05"},
+    {&ScalingMessages::msg06, "Msg06"},         {&ScalingMessages::msg07, "Msg07"},
+    {&ScalingMessages::copyTxt0, "CopyTxt[0]"}, {&ScalingMessages::copyTxt1, "CopyTxt[1]"},
+};
+
+}  // namespace
+
 TF_22::TF_22(QWidget* owner)
-    : ExperimentWindow(owner, kSection, kOuterSize - kFrameAllowance),
-      Session(TheProgram->TempFileName, TheProgram->DeleteTempFile, *this) {
+    : WalkWindow(owner, Section, kOuterSize, {100, 100}),
+      questions_(this, Session, settings_, messages_),
+      Session(TheProgram->TempFileName, TheProgram->DeleteTempFile, questions_) {
     CreateControls();
     PlaceColumnAndChart();
-    SetUpWindowFrame(this, kOuterSize, {100, 100});
     setMinimumSize(kMinimumOuterSize - kFrameAllowance);
     FormCreate();
 }
@@ -197,41 +179,64 @@ void TF_22::CreateControls() {
     Column->resize(kColumnWidth, (kOuterSize - kFrameAllowance).height());
     ColumnScroll->setWidget(Column);
     MakeForm(*this, layout_, FormControls());
+    // Btn_Go, made first by the base, takes its turn of the tab key where the form has it.
+    setTabOrder(Edit_n_schritte_max, Btn_Go);
+    entries_ = std::make_unique<ScalingEntries>(
+        this, Session, settings_,
+        EntryControls{Edit_Schrittweite, Dim_Combox, LabelModel, Model_Combox, Edit_n_averages,
+                      Edit_n_schritte_max, LabelFitFrom, Edit_FitFrom, Label_GeneratorWarning},
+        Initialising,
+        EntryHooks{[this] { ShowClearedData(); },
+                   [this] {
+                       LoadTempData();
+                       chart_->GraphUpdateValues();
+                   }});
     DressControls();
     Label_ChainProgress->hide();
-    Re_Graph = new ScalingChart(this);
-    Re_GraphCustomization = new ChartCustomization(Re_Graph);
-    CreateTheoryLineSwitch();
+    chart_ = std::make_unique<ScalingChartView>(
+        this, Session, settings_,
+        FitDisplay{Label_Vorfaktor, Label_Exponent, Label_FitUncertainty, Panel2, LabelExp},
+        [this] {
+            ChartInputs inputs = entries_->ForChart();
+            inputs.regression = RBtn_LR->isChecked();
+            return inputs;
+        },
+        [this] { entries_->FollowModelFitFrom(); });
     TimerBusy = new QTimer(this);
     TimerBusy->setInterval(kBusyInterval);
-    connect(Btn_Go, &QPushButton::clicked, this, &TF_22::Btn_GoClick);
+    runDisplay_ = std::make_unique<ScalingRunDisplay>(
+        RunLabels{busy_label, TimerBusy, LabelNumOfSteps, Label_n_Schritte, Label_ChainProgress}, Stopped);
     connect(Btn_Reset, &QPushButton::clicked, this, &TF_22::Btn_ResetClick);
-    connect(Btn_Copy, &QPushButton::clicked, this, &TF_22::Btn_CopyClick);
-    connect(Btn_Save, &QPushButton::clicked, this, &TF_22::Btn_SaveClick);
-    connect(Btn_Load, &QPushButton::clicked, this, &TF_22::Btn_LoadClick);
-    connect(Dim_Combox, &QComboBox::activated, this, &TF_22::Dim_ComboxChange);
-    connect(Model_Combox, &QComboBox::activated, this, &TF_22::Model_ComboxChange);
-    connect(Edit_Schrittweite, &QLineEdit::textChanged, this, &TF_22::Edit_SchrittweiteChange);
+    connect(Btn_Copy, &QPushButton::clicked, this, [this] { questions_.Btn_CopyClick(Btn_Copy); });
+    connect(Btn_Save, &QPushButton::clicked, this, [this] { questions_.Btn_SaveClick(); });
+    connect(Btn_Load, &QPushButton::clicked, this, [this] {
+        questions_.Btn_LoadClick([this](bool loaded) {
+            if (loaded) {
+                ShowPointCount();
+                entries_->ShowDataStepWidth();
+            } else {
+                LoadTempData();
+            }
+            entries_->Update_Components();
+            chart_->GraphUpdateValues();
+        });
+    });
+    connect(Dim_Combox, &QComboBox::activated, this,
+            [this](int index) { entries_->Dim_ComboxChange(index); });
+    connect(Model_Combox, &QComboBox::activated, this,
+            [this](int index) { entries_->Model_ComboxChange(index); });
+    connect(Edit_Schrittweite, &QLineEdit::textChanged, this,
+            [this] { entries_->Edit_SchrittweiteChange(); });
     // A width typed during a run waits for the next Start, which takes it (and asks) then.
     connect(Edit_Schrittweite, &QLineEdit::editingFinished, this, [this] {
         if (Stopped)
-            GuardHandler(this, [&] { TakeStepWidth(); });
+            GuardHandler(this, [&] { entries_->TakeStepWidth(); });
     });
-    connect(Edit_n_averages, &QLineEdit::textChanged, this, &TF_22::Edit_n_averagesChange);
-    connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
-    connect(Edit_FitFrom, &QLineEdit::textChanged, this, &TF_22::Edit_FitFromChange);
-    connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
-    connect(Re_GraphCustomization, &ChartCustomization::Customized, this, &TF_22::Re_GraphCustomizeDlg);
-    // Exports of the chart start in the folder last used for the window's files.
-    // The chart's export calls them outside any handler of the window: errors are reported here.
-    SetExportFolderKeeper(
-        *Re_Graph,
-        [this] {
-            QString folder;
-            GuardHandler(this, [&] { folder = LastFolder({}); });
-            return folder;
-        },
-        [this](const QString& folder) { GuardHandler(this, [&] { RememberFolder(folder); }); });
+    connect(Edit_n_averages, &QLineEdit::textChanged, this, [this] { entries_->Edit_n_averagesChange(); });
+    connect(Edit_n_schritte_max, &QLineEdit::textChanged, this,
+            [this] { entries_->Edit_n_schritte_maxChange(); });
+    connect(Edit_FitFrom, &QLineEdit::textChanged, this, [this] { entries_->Edit_FitFromChange(); });
+    connect(TimerBusy, &QTimer::timeout, this, [this] { runDisplay_->TimerBusyTimer(); });
 }
 
 void TF_22::DressControls() {
@@ -253,7 +258,7 @@ void TF_22::DressControls() {
     QFont uncertaintyFont = ControlFont();
     uncertaintyFont.setPixelSize(10);
     Label_FitUncertainty->setFont(uncertaintyFont);
-    DressGeneratorWarning(uncertaintyFont);
+    entries_->DressGeneratorWarning(uncertaintyFont);
     RBtn_Fit->setText("Fit");
     RBtn_LR->setText("Lin. Regression");
     LabelMeanOf->setFont(WindowFont());
@@ -272,22 +277,21 @@ void TF_22::PlaceColumnAndChart() {
     const int columnWidth = kColumnWidth + (scrolls ? kColumnScrollBarWidth : 0);
     const int gap = scrolls ? 0 : 2;
     ColumnScroll->setGeometry(0, 0, columnWidth, height());
-    Re_Graph->setGeometry(columnWidth + gap, 0, width() - columnWidth - gap, height() - 2);
+    chart_->Chart()->setGeometry(columnWidth + gap, 0, width() - columnWidth - gap, height() - 2);
 }
 
 void TF_22::FormCreate() {
     Initialising = true;
-    Stopped = true;
-    const IniFile& ini = *TheProgram->IniFile;
-    TheProgram->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
+    Do_Log = settings_.ReadDoLog();
     RBtn_LR->setChecked(true);
-    bool showFitMethod = false;
-    TheProgram->ReadSettingsAtStart([&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
+    const bool showFitMethod = settings_.ReadShowFitMethod();
     RBtn_Fit->setVisible(showFitMethod);
     RBtn_LR->setVisible(showFitMethod);
-    ReadTheoryLineSetting();
+    chart_->ReadTheoryLineSetting();
     ApplyLanguage();
-    Read_Panel_Format();
+    const QRect place = settings_.Read_Panel_Format(kOuterSize, kMinimumOuterSize);
+    resize(place.size() - kFrameAllowance);
+    move(place.topLeft());
     ShowGoCaption();
     Initialising = false;
 }
@@ -296,59 +300,22 @@ void TF_22::ApplyLanguage() {
     const auto text = [this](const char* key) { return LangText(key); };
     setWindowTitle(text("FormCaption"));
     ApplyFormTexts(*this, FormControls(), FormTexts(), text);
+    ApplyKeptTexts<ScalingMessages>(messages_, kMessageTexts, text);
     static const FormText<FileTexts> fileTexts[] = {{&FileTexts::outfileTxt0, "OutfileTxt[0]"},
                                                     {&FileTexts::outfileTxt1, "OutfileTxt[1]"},
                                                     {&FileTexts::outfileTxt2, "OutfileTxt[2]"}};
     FileTexts headings;
     ApplyKeptTexts<FileTexts>(headings, fileTexts, text);
     Session.SetFileTexts(headings);
-    static const FormText<ChartTexts> chartTexts[] = {{&ChartTexts::MainTitle, "MTitle"},
-                                                      {&ChartTexts::XAxisLabel, "XLabel"},
-                                                      {&ChartTexts::YAxisLabel, "YLabel"},
-                                                      {&ChartTexts::DataLabel, "DataSet1Label"},
-                                                      {&ChartTexts::FitLabel, "DataSet2Label"}};
-    ApplyKeptTexts<ChartTexts>(chartTexts_, chartTexts, text);
-    Re_Graph->setAccessibleName(QString::fromStdString(chartTexts_.MainTitle));
-    Re_Graph->setAccessibleDescription(ExtraText("F22ChartAccessibleDescription"));
-    ApplyFitExtrasLanguage();
-    ShowGeneratorWarning();
+    chart_->ApplyLanguage(text);
+    entries_->ApplyLanguage();
+    entries_->ShowGeneratorWarning();
     ShowGoCaption();
     layout_.Apply();
 }
 
-void TF_22::ShowGoCaption() {
-    Btn_Go->setText(Stopped ? startCaption_ : stopCaption_);
-}
-
-void TF_22::Read_Panel_Format() {
-    const IniFile& ini = *TheProgram->IniFile;
-    int top = 100;
-    int left = 100;
-    int height = 200;
-    int width = 200;
-    TheProgram->ReadSettingsAtStart([&] {
-        top = ini.ReadInteger(kSection, "Top", top);
-        left = ini.ReadInteger(kSection, "Left", left);
-        height = ini.ReadInteger(kSection, "Height", height);
-        width = ini.ReadInteger(kSection, "Width", width);
-    });
-    // A stored size smaller than the form's is the form's; the place and size are then fitted to
-    // the screen's available area, as small as the window may be.
-    QRect place(left, top, std::max(width, kOuterSize.width()), std::max(height, kOuterSize.height()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        place = PlaceInSight(place, kMinimumOuterSize, screen->availableGeometry());
-    resize(place.size() - kFrameAllowance);
-    move(place.topLeft());
-}
-
-void TF_22::Write_Panel_Format() {
-    // A maximised or minimised window keeps the size it had as a normal window.
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-        return;
-    WriteSettings({{"Top", y()},
-                   {"Left", x()},
-                   {"Height", height() + kFrameAllowance.height()},
-                   {"Width", width() + kFrameAllowance.width()}});
+void TF_22::GraphUpdateLang() {
+    chart_->GraphUpdateLang();
 }
 
 void TF_22::changeEvent(QEvent* event) {
@@ -359,7 +326,9 @@ void TF_22::changeEvent(QEvent* event) {
 
 void TF_22::WritePlace() noexcept {
     try {
-        Write_Panel_Format();
+        // A maximised or minimised window keeps the size it had as a normal window.
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+            settings_.Write_Panel_Format(QRect(pos(), size() + kFrameAllowance));
         placeWriteError_.clear();
     } catch (...) {
         // Every change of focus and every step of a resize writes the place again: a cause that
@@ -377,7 +346,7 @@ void TF_22::FormResize() {
     PlaceColumnAndChart();
     if (Initialising)
         return;
-    GraphUpdateValues();
+    chart_->GraphUpdateValues();
     WritePlace();
 }
 
@@ -389,254 +358,27 @@ void TF_22::FormShow() {
     } initialisedOnExit{Initialising};
     if (!Session.TakeTempFile())
         ThePlatform().Information(this, ExtraText("DataTempInUse"));
-    Status_Read();
+    entries_->Status_Read();
     // A settings file that cannot be written (a full disk) is reported; the data set is read and
     // offered all the same.
-    GuardHandler(this, [&] { Status_Write(); });
-    GraphSetup();
+    GuardHandler(this, [&] { entries_->Status_Write(); });
+    chart_->GraphSetup();
     Session.RecoverPoints();
     ShowPointCount();
-    ShowDataStepWidth();
-    Update_Components();
-    GraphUpdateValues();
+    entries_->ShowDataStepWidth();
+    entries_->Update_Components();
+    chart_->GraphUpdateValues();
     busy_label->hide();
     LabelNumOfSteps->hide();
     Label_n_Schritte->hide();
 }
 
-void TF_22::Status_Read() {
-    const IniFile& ini = *TheProgram->IniFile;
-    Session.SetDimension(ini.ReadInteger(kSection, "dimension", 3));
-    Session.SetModel(ModelNamed(ini.ReadString(kSection, kModelKey, "")).value_or(WalkModel::Random));
-    schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
-    n_averages = ini.ReadInteger(kSection, "n_averages", 10);
-    n_schritte_max = ini.ReadInteger(kSection, "n_schritte_max", 1000000);
-    ReadFitFromSetting();
-}
-
-void TF_22::ReadFitFromSetting() {
-    const WholeNumber typed = ParseWholeNumber(TheProgram->IniFile->ReadString(kSection, kFitFromKey, ""));
-    fitFromTyped_ = typed.valid;
-    fitFrom_ = typed.valid ? typed.value : DefaultFitFrom(Session.Model());
-    ShowFitFrom();
-}
-
-void TF_22::ShowFitFrom() {
-    Session.SetRange({Session.Range().minSteps, Session.Range().maxSteps, fitFrom_});
-    // Set by the program, not typed: no change handler.
-    const QSignalBlocker quiet(Edit_FitFrom);
-    Edit_FitFrom->setText(QString::number(fitFrom_));
-}
-
-void TF_22::FollowModelFitFrom() {
-    if (fitFromTyped_ || fitFrom_ == DefaultFitFrom(Session.Model()))
-        return;
-    fitFrom_ = DefaultFitFrom(Session.Model());
-    ShowFitFrom();
-}
-
-void TF_22::Edit_FitFromChange() {
-    GuardHandler(this, [&] {
-        if (!TakeEntry(Edit_FitFrom, fitFrom_))
-            return;
-        // The model's own default typed is no choice of the user's: it follows the model again.
-        fitFromTyped_ = fitFrom_ != DefaultFitFrom(Session.Model());
-        Session.SetRange({Session.Range().minSteps, Session.Range().maxSteps, fitFrom_});
-        TheProgram->IniFile->WriteString(kSection, kFitFromKey, fitFromTyped_ ? IntToStr(fitFrom_) : "");
-        LoadTempData();
-        GraphUpdateValues();
-    });
-}
-
-void TF_22::Status_Write() {
-    // Logging is switched on by hand for one program run only.
-    WriteSettings({{"Do_Log", 0},
-                   {"dimension", Session.Dimension()},
-                   {"schrittweite", schrittweite},
-                   {"n_averages", n_averages},
-                   {"n_min_steps_fit", Session.Range().minSteps},
-                   {"n_max_steps_fit", Session.Range().maxSteps},
-                   {"n_schritte_max", n_schritte_max}});
-}
-
-void TF_22::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values) {
-    std::vector<std::string> texts;
-    texts.reserve(values.size());
-    std::vector<IniEntry> entries;
-    for (const auto& [key, value] : values) {
-        texts.push_back(IntToStr(value));
-        entries.push_back({kSection, key, texts.back()});
-    }
-    TheProgram->IniFile->WriteStrings(entries);
-}
-
-void TF_22::Update_Components() {
-    Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
-    Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
-    Edit_n_averages->setText(QString::number(n_averages));
-    Edit_n_schritte_max->setText(QString::number(n_schritte_max));
-    ShowGeneratorWarning();
-}
-
-bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
-    if (Initialising)
-        return false;
-    const WholeNumber number = ParseWholeNumber(edit->text().toStdString());
-    if (!number.valid) {
-        edit->setSelection(number.failPosition - 1, 1);
-        return false;
-    }
-    value = number.value;
-    return true;
-}
-
-void TF_22::Edit_SchrittweiteChange() {
-    TakeEntry(Edit_Schrittweite, schrittweite);
-    ShowGeneratorWarning();
-}
-
-void TF_22::Edit_n_averagesChange() {
-    TakeStoredEntry(Edit_n_averages, n_averages);
-}
-
-void TF_22::Edit_n_schritte_maxChange() {
-    TakeStoredEntry(Edit_n_schritte_max, n_schritte_max);
-}
-
-void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
-    GuardHandler(this, [&] {
-        if (!TakeEntry(edit, value))
-            return;
-        // Written at once, and shown in its plain decimal form (007 becomes 7).
-        Status_Write();
-        Update_Components();
-    });
-}
-
-void TF_22::Dim_ComboxChange(int index) {
-    GuardHandler(this, [&] {
-        TakeDataSetChoice(Session.ChangeDimension(index + 1), [this] {
-            TheProgram->IniFile->WriteInteger(kSection, "Dimension", Session.Dimension());
-        });
-    });
-}
-
-void TF_22::Model_ComboxChange(int index) {
-    GuardHandler(this, [&] {
-        TakeDataSetChoice(Session.ChangeModel(kWalkModels[index]), [this] { WriteModelSetting(); });
-    });
-}
-
-void TF_22::TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting) {
-    ShowGeneratorWarning();
-    switch (outcome) {
-        case ScalingSession::Outcome::Kept:
-            // The selectors show the dimension and model of the data that stay.
-            Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
-            Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
-            return;
-        case ScalingSession::Outcome::Cleared:
-            ShowClearedData();
-            writeSetting();
-            break;
-        case ScalingSession::Outcome::Unchanged:
-        case ScalingSession::Outcome::NotOwner:
-            break;
-    }
-    LoadTempData();
-    GraphUpdateValues();
-}
-
-void TF_22::WriteModelSetting() {
-    TheProgram->IniFile->WriteString(kSection, kModelKey, std::string(ModelName(Session.Model())));
-}
-
 void TF_22::FormClose(CloseAction& action) {
-    if (Session.MayClose())
-        SetStopped(true);
-    else
+    if (!Session.MayClose()) {
         action = CloseAction::None;
-}
-
-void TF_22::StopRun() {
-    if (!Stopped)
-        SetStopped(true);
-}
-
-void TF_22::Btn_GoClick() {
-    GuardHandler(this, [&] {
-        if (Stopped && !Session.OwnsTempFile())
-            return ThePlatform().Information(this, ExtraText("DataTempInUse"));
-        SetStopped(!Stopped);
-    });
-}
-
-void TF_22::SetBusyColour(QColor colour) {
-    QPalette palette = busy_label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    busy_label->setPalette(palette);
-}
-
-void TF_22::SetStopped(bool value) {
-    Stopped = value;
-    ShowGoCaption();
-    if (Stopped) {
-        TimerBusy->stop();
-        // The mark is navy again whatever the blinking had reached.
-        SetBusyColour(kValueColour);
-        busy_label->hide();
-        LabelNumOfSteps->hide();
-        Label_n_Schritte->hide();
         return;
     }
-    struct StopOnExit {
-        TF_22* window;
-        ~StopOnExit() {
-            if (!window->Stopped)
-                window->SetStopped(true);
-        }
-    };
-    // Declared first, so that it ends last: the program ends only after the window is stopped.
-    const LiveLoop alive;
-    const StopOnExit stopOnExit{this};
-    TimerBusy->start();
-    busy_label->show();
-    LabelNumOfSteps->show();
-    Label_n_Schritte->show();
-    RunSimulation();
-}
-
-void TF_22::TimerBusyTimer() {
-    if (Stopped) {
-        TimerBusy->stop();
-        SetBusyColour(kValueColour);
-        return;
-    }
-    const bool navy = busy_label->palette().color(QPalette::WindowText) == kValueColour;
-    SetBusyColour(navy ? kBusyRed : kValueColour);
-}
-
-void TF_22::ShowDataStepWidth() {
-    if (const std::optional<int32_t> width = Session.DataStepWidth()) {
-        schrittweite = *width;
-        Edit_Schrittweite->setText(QString::number(*width));
-    }
-}
-
-void TF_22::TakeStepWidth() {
-    if (CheckStepWidth(Edit_Schrittweite->text().toStdString()).zero) {
-        Edit_Schrittweite->setText("1");
-        ThePlatform().Information(this, ExtraText("F22StepWidthZero"));
-    }
-    switch (Session.TakeStepWidth(Edit_Schrittweite->text().toStdString())) {
-        case ScalingSession::Outcome::Cleared:
-            return ShowClearedData();
-        case ScalingSession::Outcome::Kept:
-            return ShowDataStepWidth();
-        case ScalingSession::Outcome::Unchanged:
-        case ScalingSession::Outcome::NotOwner:
-            return;
-    }
+    WalkWindow::FormClose(action);
 }
 
 void TF_22::Btn_ResetClick() {
@@ -654,12 +396,12 @@ void TF_22::Btn_ResetClick() {
 }
 
 void TF_22::ShowClearedData() {
-    GraphSetup();
+    chart_->GraphSetup();
     ShowPointCount();
-    GraphUpdateValues();
+    chart_->GraphUpdateValues();
     for (QLabel* label : {Label_Vorfaktor, Label_Exponent, Label_FitUncertainty, Label_n_Schritte, n_label})
         label->clear();
-    ShowGeneratorWarning();
+    entries_->ShowGeneratorWarning();
     Label_n_Schritte->hide();
     LabelNumOfSteps->hide();
 }

@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/CheckedMath.h"
 #include "core/Numbers.h"
-#include "scalingcore/DataPointRun.h"
+#include "scalingcore/DataSetRun.h"
 
 namespace vyk {
 
@@ -44,38 +43,46 @@ int32_t ValidDimension(int32_t dimension) {
     return dimension >= 1 && dimension <= 4 ? dimension : 3;
 }
 
+namespace {
+
+PointEvent EventAt(DataSetPoint point) {
+    switch (point) {
+        case DataSetPoint::WalkPause:
+            return PointEvent::Pause;
+        case DataSetPoint::WalkDone:
+            return PointEvent::WalkDone;
+        case DataSetPoint::None:
+        case DataSetPoint::LengthChosen:
+        case DataSetPoint::PointDone:
+            break;
+    }
+    return PointEvent::LengthChosen;
+}
+
+}  // namespace
+
 DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler, ChainProgress* chainProgress) {
-    DataPointRun run(generator, maxSteps, inputs.model);
-    if (!run.HasLength())
-        return run.Result(false);
-    handler(PointEvent::LengthChosen, run.Steps(), inputs);
-    if (inputs.model == WalkModel::SelfAvoiding) {
-        const ScalingInputs chain{ValidDimension(inputs.dimension), inputs.stepWidth, inputs.walks, maxSteps,
-                                  inputs.model};
-        const bool walked = !inputs.stopped && run.WalkSelfAvoiding(chain, [&](const ChainProgress& now) {
-            if (chainProgress)
-                *chainProgress = now;
-            handler(PointEvent::ChainMove, run.Steps(), inputs);
-            return !inputs.stopped;
-        });
-        return run.Result(!walked);
-    }
-    for (int32_t walk = 1; walk <= inputs.walks;) {
+    DataSetRun run(generator, {inputs.dimension, inputs.stepWidth, inputs.walks, maxSteps, inputs.model}, 1);
+    run.SetChainLookout([&](const ChainProgress& now) {
+        if (chainProgress)
+            *chainProgress = now;
+        handler(PointEvent::ChainMove, run.Steps(), inputs);
+        return !inputs.stopped;
+    });
+    for (;;) {
+        run.Step(1);
+        if (const std::optional<DataPointResult> point = run.TakePoint())
+            return *point;
+        if (run.Done())
+            return {};
+        handler(EventAt(run.At()), run.Steps(), inputs);
+        run.Inputs().dimension = inputs.dimension;
+        run.Inputs().stepWidth = inputs.stepWidth;
+        run.Inputs().walks = inputs.walks;
         if (inputs.stopped)
-            return run.Result(true);
-        if (walk % 50 == 0) {
-            handler(PointEvent::Pause, run.Steps(), inputs);
-            // Stop drops the point anyway; fewer walks asked for now end it (and never divide by
-            // a count of 0 or less).
-            if (inputs.stopped || walk > inputs.walks)
-                continue;
-        }
-        if (run.Walk(generator, ValidDimension(inputs.dimension), inputs.stepWidth, inputs.walks))
-            walk = CheckedAdd(walk, 1);
-        handler(PointEvent::WalkDone, run.Steps(), inputs);
+            run.Stop();
     }
-    return run.Result(inputs.stopped);
 }
 
 StepWidthCheck CheckStepWidth(std::string_view editText) {

@@ -62,7 +62,7 @@ std::optional<uint32_t> KeptSquaredDistance(const std::array<int32_t, 4>& end, i
 double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks);
 
 // A data point made the window's way, walk by walk on this thread with the hand-overs between
-// (DataPointRun makes it): N := Round(10^(Random(1001) / 1000 * log10 maxSteps)), then
+// (a DataSetRun of one point makes it): N := Round(10^(Random(1001) / 1000 * log10 maxSteps)), then
 // inputs.walks walks of N steps by Walk, discarding and repeating every walk whose end point has
 // a coordinate of 65536 or more in absolute value or whose squared distance reaches 4294967295;
 // RowRms is the square root of the mean squared distance. A non-reversing point walks so too, and

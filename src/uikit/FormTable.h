@@ -124,6 +124,10 @@ void MakeForm(Form& form, FormLayout& layout, std::span<const FormControl<Form>>
                 } else if (c.make == ControlMake::Button) {
                     slot = NewButton(parent);
                 }
+                // A control made elsewhere joins the panel or column the table puts it in, at its
+                // turn in the order.
+                if (c.make == ControlMake::MadeElsewhere && slot->parentWidget() != parent)
+                    slot->setParent(parent);
                 return slot;
             },
             c.member);

@@ -31,6 +31,8 @@ void WalkWindow::ShowGoCaption() {
 
 void WalkWindow::Btn_GoClick() {
     GuardHandler(this, [&] {
+        if (Stopped && !MayStart())
+            return;
         SetStopped(!Stopped);
         if (!Stopped)
             Run();
@@ -111,9 +113,11 @@ RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgr
         readInputs);
 }
 
-RunEnd WalkWindow::DriveFrames(SteppedRun& run, const std::function<void()>& takeProgress,
-                               const std::function<void()>& showFrame) {
-    return DriveInSlices(run, 1, takeProgress, [&showFrame](int64_t) { showFrame(); }, {});
+RunEnd WalkWindow::DriveEveryPoint(SteppedRun& run, const std::function<void()>& takeProgress,
+                                   const std::function<void()>& handOver,
+                                   const std::function<void()>& readInputs) {
+    return DriveInSlices(
+        run, 1, takeProgress, [&handOver](int64_t) { handOver(); }, readInputs);
 }
 
 RunEnd WalkWindow::DriveInSlices(SteppedRun& run, int64_t budget, const std::function<void()>& takeProgress,

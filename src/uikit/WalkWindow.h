@@ -46,6 +46,8 @@ class WalkWindow : public ExperimentWindow {
   protected:
     // Runs RunWalks and leaves the window stopped afterwards on every path, an error included.
     void Run();
+    // Whether a click on Start may start a run; a window that refuses says why.
+    virtual bool MayStart() { return true; }
     // One run; returns when it is over or stopped.
     virtual void RunWalks() = 0;
     // Puts what the run produced since the last hand-over on the controls.
@@ -63,11 +65,13 @@ class WalkWindow : public ExperimentWindow {
     // holds. Returns how the run ended.
     RunEnd Drive(SteppedRun& run, const std::function<void()>& takeProgress,
                  const std::function<void()>& readInputs = {});
-    // Drives a run that is watched frame by frame (an animation): every hand-over point of the
-    // run is a frame, which showFrame shows and waits for, handing over to the event loop there;
-    // a Stop seen there stops the run. takeProgress is as for Drive.
-    RunEnd DriveFrames(SteppedRun& run, const std::function<void()>& takeProgress,
-                       const std::function<void()>& showFrame);
+    // Drives a run whose design hands over at every one of its points with pauses of its own (an
+    // animation's frames, the data points of 2.2): handOver does what the design does at each
+    // point, in place of the paced hand-over; a Stop seen there stops the run. takeProgress and
+    // readInputs are as for Drive.
+    RunEnd DriveEveryPoint(SteppedRun& run, const std::function<void()>& takeProgress,
+                           const std::function<void()>& handOver,
+                           const std::function<void()>& readInputs = {});
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);

@@ -214,7 +214,7 @@ void TF_21::RunWalk(int32_t target) {
     LabelRe->hide();
     int32_t pointShown = run.Point();
     // A Stop handed over during a frame's delay ends the run before its next step.
-    DriveFrames(
+    DriveEveryPoint(
         run,
         [&] {
             if (run.Point() == pointShown)

@@ -120,7 +120,7 @@ class Window22Driver : public test::WindowDriver<TF_22> {
     QColor BusyColour() const { return window_->busy_label->palette().color(QPalette::WindowText); }
     bool BusyBlinking() const { return window_->TimerBusy->isActive(); }
     int BlinkInterval() const { return window_->TimerBusy->interval(); }
-    void Blink() const { window_->TimerBusyTimer(); }
+    void Blink() const { window_->runDisplay_->TimerBusyTimer(); }
 
     // The labels and panels, for checks of how they are drawn and placed.
     QLabel* PrefactorLabel() const { return window_->Label_Vorfaktor; }
@@ -135,22 +135,22 @@ class Window22Driver : public test::WindowDriver<TF_22> {
     // The state behind the displays.
     const ScalingSession& Session() const { return window_->Session; }
     // The walks per point the window took from its entry.
-    int32_t WalksPerPoint() const { return window_->n_averages; }
+    int32_t WalksPerPoint() const { return window_->entries_->Walks(); }
     // Whether every point's fit goes to the log file.
     bool WritesLog() const { return window_->Do_Log; }
     // A customisation applied and not yet laid over a standard look.
-    bool CustomisationPending() const { return window_->GraphCustomized; }
+    bool CustomisationPending() const { return window_->chart_->CustomisationPending(); }
 
     // The chart, its menu and customisation, and the theory line's switch in that menu.
-    ScalingChart* Chart() const { return window_->Re_Graph; }
-    ChartCustomization* Customization() const { return window_->Re_GraphCustomization; }
-    QAction* TheoryLineSwitch() const { return window_->TheoryLineAction; }
+    ScalingChart* Chart() const { return window_->chart_->Chart(); }
+    ChartCustomization* Customization() const { return window_->chart_->Customization(); }
+    QAction* TheoryLineSwitch() const { return window_->chart_->TheoryLineSwitch(); }
     // Draws and fits the data set anew, as after every point.
-    void UpdateChart() const { window_->GraphUpdateValues(); }
+    void UpdateChart() const { window_->chart_->GraphUpdateValues(); }
     // The chart given this look as the customisation dialog gives it, and the window told.
     void Customize(const ChartSettings& look) const {
-        window_->Re_Graph->ApplyLook(look);
-        window_->Re_GraphCustomizeDlg();
+        window_->chart_->Chart()->ApplyLook(look);
+        window_->chart_->Re_GraphCustomizeDlg();
     }
 };
 
