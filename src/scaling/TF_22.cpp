@@ -27,11 +27,11 @@
 #include "uikit/WalkWindow.h"
 #include "uikit/WindowPlacement.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 TF_22* F_22 = nullptr;
 
-ExperimentWindow* CreateF_22(QWidget* owner) {
+uikit::ExperimentWindow* CreateF_22(QWidget* owner) {
     F_22 = new TF_22(owner);
     return F_22;
 }
@@ -72,9 +72,9 @@ constexpr QRect CaptionEndingAt(int right, int top) {
 
 }  // namespace
 
-std::span<const FormControl<TF_22>> TF_22::FormControls() {
-    using enum ControlMake;
-    constexpr int kTopLeft = kAnchorTopLeft;
+std::span<const uikit::FormControl<TF_22>> TF_22::FormControls() {
+    using enum uikit::ControlMake;
+    constexpr int kTopLeft = uikit::kAnchorTopLeft;
     constexpr Qt::Alignment kLeft = Qt::AlignLeft;
     constexpr Qt::Alignment kRight = Qt::AlignRight;
     constexpr auto kColumn = &TF_22::Column;
@@ -91,7 +91,7 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     constexpr int kRowsBelow = kBelow + kModelRow + kFitFromRow + kWarningRow;
     // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
     // the small font 32: each row of the column begins below the last.
-    static const FormControl<TF_22> controls[] = {
+    static const uikit::FormControl<TF_22> controls[] = {
         {&TF_22::Panel1, Panel, nullptr, {0, 0, kColumnWidth, 52 + kModelRow}, kTopLeft, kLeft, kColumn},
         {&TF_22::LabelStepLength1, Label, "LabelStepLength", CaptionEndingAt(122, 5), kTopLeft, kRight,
          kPanel1},
@@ -155,8 +155,8 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     return controls;
 }
 
-std::span<const FormText<TF_22>> TF_22::FormTexts() {
-    static const FormText<TF_22> texts[] = {
+std::span<const uikit::FormText<TF_22>> TF_22::FormTexts() {
+    static const uikit::FormText<TF_22> texts[] = {
         {&TF_22::startCaption_, "Button_Go[0]"},
         {&TF_22::stopCaption_, "Button_Go[1]"},
         {&TF_22::msg01_, "Msg01"},
@@ -172,12 +172,12 @@ std::span<const FormText<TF_22>> TF_22::FormTexts() {
 }
 
 TF_22::TF_22(QWidget* owner)
-    : ExperimentWindow(owner, kSection, kOuterSize - kFrameAllowance),
-      Session(TheProgram->TempFileName, TheProgram->DeleteTempFile, *this) {
+    : ExperimentWindow(owner, kSection, kOuterSize - uikit::kFrameAllowance),
+      Session(uikit::TheProgram->TempFileName, uikit::TheProgram->DeleteTempFile, *this) {
     CreateControls();
     PlaceColumnAndChart();
-    SetUpWindowFrame(this, kOuterSize, {100, 100});
-    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
+    uikit::SetUpWindowFrame(this, kOuterSize, {100, 100});
+    setMinimumSize(kMinimumOuterSize - uikit::kFrameAllowance);
     FormCreate();
 }
 
@@ -194,13 +194,13 @@ void TF_22::CreateControls() {
     Column = new QWidget;
     Column->setAutoFillBackground(true);
     Column->setBackgroundRole(QPalette::Button);
-    Column->resize(kColumnWidth, (kOuterSize - kFrameAllowance).height());
+    Column->resize(kColumnWidth, (kOuterSize - uikit::kFrameAllowance).height());
     ColumnScroll->setWidget(Column);
-    MakeForm(*this, layout_, FormControls());
+    uikit::MakeForm(*this, layout_, FormControls());
     DressControls();
     Label_ChainProgress->hide();
-    Re_Graph = new ScalingChart(this);
-    Re_GraphCustomization = new ChartCustomization(Re_Graph);
+    Re_Graph = new chart::ScalingChart(this);
+    Re_GraphCustomization = new chart::ChartCustomization(Re_Graph);
     CreateTheoryLineSwitch();
     TimerBusy = new QTimer(this);
     TimerBusy->setInterval(kBusyInterval);
@@ -215,50 +215,51 @@ void TF_22::CreateControls() {
     // A width typed during a run waits for the next Start, which takes it (and asks) then.
     connect(Edit_Schrittweite, &QLineEdit::editingFinished, this, [this] {
         if (Stopped)
-            GuardHandler(this, [&] { TakeStepWidth(); });
+            uikit::GuardHandler(this, [&] { TakeStepWidth(); });
     });
     connect(Edit_n_averages, &QLineEdit::textChanged, this, &TF_22::Edit_n_averagesChange);
     connect(Edit_n_schritte_max, &QLineEdit::textChanged, this, &TF_22::Edit_n_schritte_maxChange);
     connect(Edit_FitFrom, &QLineEdit::textChanged, this, &TF_22::Edit_FitFromChange);
     connect(TimerBusy, &QTimer::timeout, this, &TF_22::TimerBusyTimer);
-    connect(Re_GraphCustomization, &ChartCustomization::Customized, this, &TF_22::Re_GraphCustomizeDlg);
+    connect(Re_GraphCustomization, &chart::ChartCustomization::Customized, this,
+            &TF_22::Re_GraphCustomizeDlg);
     // Exports of the chart start in the folder last used for the window's files.
     // The chart's export calls them outside any handler of the window: errors are reported here.
-    SetExportFolderKeeper(
+    chart::SetExportFolderKeeper(
         *Re_Graph,
         [this] {
             QString folder;
-            GuardHandler(this, [&] { folder = LastFolder({}); });
+            uikit::GuardHandler(this, [&] { folder = LastFolder({}); });
             return folder;
         },
-        [this](const QString& folder) { GuardHandler(this, [&] { RememberFolder(folder); }); });
+        [this](const QString& folder) { uikit::GuardHandler(this, [&] { RememberFolder(folder); }); });
 }
 
 void TF_22::DressControls() {
     Edit_Schrittweite->setText("1");
     Dim_Combox->addItems({"1", "2", "3", "4"});
-    for (int i = 0; i < static_cast<int>(std::size(kWalkModels)); ++i)
+    for (int i = 0; i < static_cast<int>(std::size(scalingcore::kWalkModels)); ++i)
         Model_Combox->addItem(QString());
     QFont busyFont("Arial");
     busyFont.setPixelSize(16);
     busyFont.setBold(true);
     busy_label->setFont(busyFont);
     busy_label->setText("BUSY");
-    QFont fitFont = ControlFont(true);
+    QFont fitFont = uikit::ControlFont(true);
     fitFont.setPixelSize(19);
     LabelFit->setFont(fitFont);
     LabelFit->setText("Fit");
     Label_Vorfaktor->setText("Vor");
     Label_Exponent->setText("Exp");
-    QFont uncertaintyFont = ControlFont();
+    QFont uncertaintyFont = uikit::ControlFont();
     uncertaintyFont.setPixelSize(10);
     Label_FitUncertainty->setFont(uncertaintyFont);
     DressGeneratorWarning(uncertaintyFont);
     RBtn_Fit->setText("Fit");
     RBtn_LR->setText("Lin. Regression");
-    LabelMeanOf->setFont(WindowFont());
-    LabelMaxSteps->setFont(WindowFont());
-    Btn_Go->setFont(ControlFont(true));
+    LabelMeanOf->setFont(uikit::WindowFont());
+    LabelMaxSteps->setFont(uikit::WindowFont());
+    Btn_Go->setFont(uikit::ControlFont(true));
     Btn_Reset->setText("Reset");
     Btn_Save->setText("Save");
     Btn_Load->setText("Load");
@@ -278,11 +279,12 @@ void TF_22::PlaceColumnAndChart() {
 void TF_22::FormCreate() {
     Initialising = true;
     Stopped = true;
-    const IniFile& ini = *TheProgram->IniFile;
-    TheProgram->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
+    const core::IniFile& ini = *uikit::TheProgram->IniFile;
+    uikit::TheProgram->ReadSettingsAtStart([&] { Do_Log = ini.ReadBool(kSection, "Do_Log", false); });
     RBtn_LR->setChecked(true);
     bool showFitMethod = false;
-    TheProgram->ReadSettingsAtStart([&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
+    uikit::TheProgram->ReadSettingsAtStart(
+        [&] { showFitMethod = ini.ReadBool(kSection, "ShowFitMethod", false); });
     RBtn_Fit->setVisible(showFitMethod);
     RBtn_LR->setVisible(showFitMethod);
     ReadTheoryLineSetting();
@@ -295,21 +297,23 @@ void TF_22::FormCreate() {
 void TF_22::ApplyLanguage() {
     const auto text = [this](const char* key) { return LangText(key); };
     setWindowTitle(text("FormCaption"));
-    ApplyFormTexts(*this, FormControls(), FormTexts(), text);
-    static const FormText<FileTexts> fileTexts[] = {{&FileTexts::outfileTxt0, "OutfileTxt[0]"},
-                                                    {&FileTexts::outfileTxt1, "OutfileTxt[1]"},
-                                                    {&FileTexts::outfileTxt2, "OutfileTxt[2]"}};
-    FileTexts headings;
-    ApplyKeptTexts<FileTexts>(headings, fileTexts, text);
+    uikit::ApplyFormTexts(*this, FormControls(), FormTexts(), text);
+    static const uikit::FormText<scalingcore::FileTexts> fileTexts[] = {
+        {&scalingcore::FileTexts::outfileTxt0, "OutfileTxt[0]"},
+        {&scalingcore::FileTexts::outfileTxt1, "OutfileTxt[1]"},
+        {&scalingcore::FileTexts::outfileTxt2, "OutfileTxt[2]"}};
+    scalingcore::FileTexts headings;
+    uikit::ApplyKeptTexts<scalingcore::FileTexts>(headings, fileTexts, text);
     Session.SetFileTexts(headings);
-    static const FormText<ChartTexts> chartTexts[] = {{&ChartTexts::MainTitle, "MTitle"},
-                                                      {&ChartTexts::XAxisLabel, "XLabel"},
-                                                      {&ChartTexts::YAxisLabel, "YLabel"},
-                                                      {&ChartTexts::DataLabel, "DataSet1Label"},
-                                                      {&ChartTexts::FitLabel, "DataSet2Label"}};
-    ApplyKeptTexts<ChartTexts>(chartTexts_, chartTexts, text);
+    static const uikit::FormText<scalingcore::ChartTexts> chartTexts[] = {
+        {&scalingcore::ChartTexts::MainTitle, "MTitle"},
+        {&scalingcore::ChartTexts::XAxisLabel, "XLabel"},
+        {&scalingcore::ChartTexts::YAxisLabel, "YLabel"},
+        {&scalingcore::ChartTexts::DataLabel, "DataSet1Label"},
+        {&scalingcore::ChartTexts::FitLabel, "DataSet2Label"}};
+    ApplyKeptTexts<scalingcore::ChartTexts>(chartTexts_, chartTexts, text);
     Re_Graph->setAccessibleName(QString::fromStdString(chartTexts_.MainTitle));
-    Re_Graph->setAccessibleDescription(ExtraText("F22ChartAccessibleDescription"));
+    Re_Graph->setAccessibleDescription(uikit::ExtraText("F22ChartAccessibleDescription"));
     ApplyFitExtrasLanguage();
     ShowGeneratorWarning();
     ShowGoCaption();
@@ -321,12 +325,12 @@ void TF_22::ShowGoCaption() {
 }
 
 void TF_22::Read_Panel_Format() {
-    const IniFile& ini = *TheProgram->IniFile;
+    const core::IniFile& ini = *uikit::TheProgram->IniFile;
     int top = 100;
     int left = 100;
     int height = 200;
     int width = 200;
-    TheProgram->ReadSettingsAtStart([&] {
+    uikit::TheProgram->ReadSettingsAtStart([&] {
         top = ini.ReadInteger(kSection, "Top", top);
         left = ini.ReadInteger(kSection, "Left", left);
         height = ini.ReadInteger(kSection, "Height", height);
@@ -336,8 +340,8 @@ void TF_22::Read_Panel_Format() {
     // the screen's available area, as small as the window may be.
     QRect place(left, top, std::max(width, kOuterSize.width()), std::max(height, kOuterSize.height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        place = PlaceInSight(place, kMinimumOuterSize, screen->availableGeometry());
-    resize(place.size() - kFrameAllowance);
+        place = uikit::PlaceInSight(place, kMinimumOuterSize, screen->availableGeometry());
+    resize(place.size() - uikit::kFrameAllowance);
     move(place.topLeft());
 }
 
@@ -347,13 +351,14 @@ void TF_22::Write_Panel_Format() {
         return;
     WriteSettings({{"Top", y()},
                    {"Left", x()},
-                   {"Height", height() + kFrameAllowance.height()},
-                   {"Width", width() + kFrameAllowance.width()}});
+                   {"Height", height() + uikit::kFrameAllowance.height()},
+                   {"Width", width() + uikit::kFrameAllowance.width()}});
 }
 
 void TF_22::changeEvent(QEvent* event) {
-    ExperimentWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && TheProgram->IniFile)
+    uikit::ExperimentWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() &&
+        uikit::TheProgram->IniFile)
         WritePlace();
 }
 
@@ -364,11 +369,11 @@ void TF_22::WritePlace() noexcept {
     } catch (...) {
         // Every change of focus and every step of a resize writes the place again: a cause that
         // was reported once (a full disk) is not reported again until a write has succeeded.
-        const QString description = ErrorDescription(std::current_exception());
+        const QString description = uikit::ErrorDescription(std::current_exception());
         if (description == placeWriteError_)
             return;
         placeWriteError_ = description;
-        ReportError(this, std::current_exception());
+        uikit::ReportError(this, std::current_exception());
     }
 }
 
@@ -388,11 +393,11 @@ void TF_22::FormShow() {
         ~InitialisedOnExit() { flag = false; }
     } initialisedOnExit{Initialising};
     if (!Session.TakeTempFile())
-        ThePlatform().Information(this, ExtraText("DataTempInUse"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("DataTempInUse"));
     Status_Read();
     // A settings file that cannot be written (a full disk) is reported; the data set is read and
     // offered all the same.
-    GuardHandler(this, [&] { Status_Write(); });
+    uikit::GuardHandler(this, [&] { Status_Write(); });
     GraphSetup();
     Session.RecoverPoints();
     ShowPointCount();
@@ -405,9 +410,10 @@ void TF_22::FormShow() {
 }
 
 void TF_22::Status_Read() {
-    const IniFile& ini = *TheProgram->IniFile;
+    const core::IniFile& ini = *uikit::TheProgram->IniFile;
     Session.SetDimension(ini.ReadInteger(kSection, "dimension", 3));
-    Session.SetModel(ModelNamed(ini.ReadString(kSection, kModelKey, "")).value_or(WalkModel::Random));
+    Session.SetModel(scalingcore::ModelNamed(ini.ReadString(kSection, kModelKey, ""))
+                         .value_or(scalingcore::WalkModel::Random));
     schrittweite = ini.ReadInteger(kSection, "schrittweite", 1);
     n_averages = ini.ReadInteger(kSection, "n_averages", 10);
     n_schritte_max = ini.ReadInteger(kSection, "n_schritte_max", 1000000);
@@ -415,9 +421,10 @@ void TF_22::Status_Read() {
 }
 
 void TF_22::ReadFitFromSetting() {
-    const WholeNumber typed = ParseWholeNumber(TheProgram->IniFile->ReadString(kSection, kFitFromKey, ""));
+    const core::WholeNumber typed =
+        core::ParseWholeNumber(uikit::TheProgram->IniFile->ReadString(kSection, kFitFromKey, ""));
     fitFromTyped_ = typed.valid;
-    fitFrom_ = typed.valid ? typed.value : DefaultFitFrom(Session.Model());
+    fitFrom_ = typed.valid ? typed.value : scalingcore::DefaultFitFrom(Session.Model());
     ShowFitFrom();
 }
 
@@ -429,20 +436,21 @@ void TF_22::ShowFitFrom() {
 }
 
 void TF_22::FollowModelFitFrom() {
-    if (fitFromTyped_ || fitFrom_ == DefaultFitFrom(Session.Model()))
+    if (fitFromTyped_ || fitFrom_ == scalingcore::DefaultFitFrom(Session.Model()))
         return;
-    fitFrom_ = DefaultFitFrom(Session.Model());
+    fitFrom_ = scalingcore::DefaultFitFrom(Session.Model());
     ShowFitFrom();
 }
 
 void TF_22::Edit_FitFromChange() {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         if (!TakeEntry(Edit_FitFrom, fitFrom_))
             return;
         // The model's own default typed is no choice of the user's: it follows the model again.
-        fitFromTyped_ = fitFrom_ != DefaultFitFrom(Session.Model());
+        fitFromTyped_ = fitFrom_ != scalingcore::DefaultFitFrom(Session.Model());
         Session.SetRange({Session.Range().minSteps, Session.Range().maxSteps, fitFrom_});
-        TheProgram->IniFile->WriteString(kSection, kFitFromKey, fitFromTyped_ ? IntToStr(fitFrom_) : "");
+        uikit::TheProgram->IniFile->WriteString(kSection, kFitFromKey,
+                                                fitFromTyped_ ? core::IntToStr(fitFrom_) : "");
         LoadTempData();
         GraphUpdateValues();
     });
@@ -462,12 +470,12 @@ void TF_22::Status_Write() {
 void TF_22::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values) {
     std::vector<std::string> texts;
     texts.reserve(values.size());
-    std::vector<IniEntry> entries;
+    std::vector<core::IniEntry> entries;
     for (const auto& [key, value] : values) {
-        texts.push_back(IntToStr(value));
+        texts.push_back(core::IntToStr(value));
         entries.push_back({kSection, key, texts.back()});
     }
-    TheProgram->IniFile->WriteStrings(entries);
+    uikit::TheProgram->IniFile->WriteStrings(entries);
 }
 
 void TF_22::Update_Components() {
@@ -481,7 +489,7 @@ void TF_22::Update_Components() {
 bool TF_22::TakeEntry(QLineEdit* edit, int32_t& value) {
     if (Initialising)
         return false;
-    const WholeNumber number = ParseWholeNumber(edit->text().toStdString());
+    const core::WholeNumber number = core::ParseWholeNumber(edit->text().toStdString());
     if (!number.valid) {
         edit->setSelection(number.failPosition - 1, 1);
         return false;
@@ -504,7 +512,7 @@ void TF_22::Edit_n_schritte_maxChange() {
 }
 
 void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         if (!TakeEntry(edit, value))
             return;
         // Written at once, and shown in its plain decimal form (007 becomes 7).
@@ -514,33 +522,35 @@ void TF_22::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
 }
 
 void TF_22::Dim_ComboxChange(int index) {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         TakeDataSetChoice(Session.ChangeDimension(index + 1), [this] {
-            TheProgram->IniFile->WriteInteger(kSection, "Dimension", Session.Dimension());
+            uikit::TheProgram->IniFile->WriteInteger(kSection, "Dimension", Session.Dimension());
         });
     });
 }
 
 void TF_22::Model_ComboxChange(int index) {
-    GuardHandler(this, [&] {
-        TakeDataSetChoice(Session.ChangeModel(kWalkModels[index]), [this] { WriteModelSetting(); });
+    uikit::GuardHandler(this, [&] {
+        TakeDataSetChoice(Session.ChangeModel(scalingcore::kWalkModels[index]),
+                          [this] { WriteModelSetting(); });
     });
 }
 
-void TF_22::TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting) {
+void TF_22::TakeDataSetChoice(scalingsession::ScalingSession::Outcome outcome,
+                              const std::function<void()>& writeSetting) {
     ShowGeneratorWarning();
     switch (outcome) {
-        case ScalingSession::Outcome::Kept:
+        case scalingsession::ScalingSession::Outcome::Kept:
             // The selectors show the dimension and model of the data that stay.
             Dim_Combox->setCurrentIndex(Session.Dimension() - 1);
             Model_Combox->setCurrentIndex(static_cast<int>(Session.Model()));
             return;
-        case ScalingSession::Outcome::Cleared:
+        case scalingsession::ScalingSession::Outcome::Cleared:
             ShowClearedData();
             writeSetting();
             break;
-        case ScalingSession::Outcome::Unchanged:
-        case ScalingSession::Outcome::NotOwner:
+        case scalingsession::ScalingSession::Outcome::Unchanged:
+        case scalingsession::ScalingSession::Outcome::NotOwner:
             break;
     }
     LoadTempData();
@@ -548,14 +558,15 @@ void TF_22::TakeDataSetChoice(ScalingSession::Outcome outcome, const std::functi
 }
 
 void TF_22::WriteModelSetting() {
-    TheProgram->IniFile->WriteString(kSection, kModelKey, std::string(ModelName(Session.Model())));
+    uikit::TheProgram->IniFile->WriteString(kSection, kModelKey,
+                                            std::string(scalingcore::ModelName(Session.Model())));
 }
 
-void TF_22::FormClose(CloseAction& action) {
+void TF_22::FormClose(uikit::CloseAction& action) {
     if (Session.MayClose())
         SetStopped(true);
     else
-        action = CloseAction::None;
+        action = uikit::CloseAction::None;
 }
 
 void TF_22::StopRun() {
@@ -564,9 +575,9 @@ void TF_22::StopRun() {
 }
 
 void TF_22::Btn_GoClick() {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         if (Stopped && !Session.OwnsTempFile())
-            return ThePlatform().Information(this, ExtraText("DataTempInUse"));
+            return uikit::ThePlatform().Information(this, uikit::ExtraText("DataTempInUse"));
         SetStopped(!Stopped);
     });
 }
@@ -583,7 +594,7 @@ void TF_22::SetStopped(bool value) {
     if (Stopped) {
         TimerBusy->stop();
         // The mark is navy again whatever the blinking had reached.
-        SetBusyColour(kValueColour);
+        SetBusyColour(uikit::kValueColour);
         busy_label->hide();
         LabelNumOfSteps->hide();
         Label_n_Schritte->hide();
@@ -597,7 +608,7 @@ void TF_22::SetStopped(bool value) {
         }
     };
     // Declared first, so that it ends last: the program ends only after the window is stopped.
-    const LiveLoop alive;
+    const uikit::LiveLoop alive;
     const StopOnExit stopOnExit{this};
     TimerBusy->start();
     busy_label->show();
@@ -609,11 +620,11 @@ void TF_22::SetStopped(bool value) {
 void TF_22::TimerBusyTimer() {
     if (Stopped) {
         TimerBusy->stop();
-        SetBusyColour(kValueColour);
+        SetBusyColour(uikit::kValueColour);
         return;
     }
-    const bool navy = busy_label->palette().color(QPalette::WindowText) == kValueColour;
-    SetBusyColour(navy ? kBusyRed : kValueColour);
+    const bool navy = busy_label->palette().color(QPalette::WindowText) == uikit::kValueColour;
+    SetBusyColour(navy ? kBusyRed : uikit::kValueColour);
 }
 
 void TF_22::ShowDataStepWidth() {
@@ -624,30 +635,30 @@ void TF_22::ShowDataStepWidth() {
 }
 
 void TF_22::TakeStepWidth() {
-    if (CheckStepWidth(Edit_Schrittweite->text().toStdString()).zero) {
+    if (scalingcore::CheckStepWidth(Edit_Schrittweite->text().toStdString()).zero) {
         Edit_Schrittweite->setText("1");
-        ThePlatform().Information(this, ExtraText("F22StepWidthZero"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("F22StepWidthZero"));
     }
     switch (Session.TakeStepWidth(Edit_Schrittweite->text().toStdString())) {
-        case ScalingSession::Outcome::Cleared:
+        case scalingsession::ScalingSession::Outcome::Cleared:
             return ShowClearedData();
-        case ScalingSession::Outcome::Kept:
+        case scalingsession::ScalingSession::Outcome::Kept:
             return ShowDataStepWidth();
-        case ScalingSession::Outcome::Unchanged:
-        case ScalingSession::Outcome::NotOwner:
+        case scalingsession::ScalingSession::Outcome::Unchanged:
+        case scalingsession::ScalingSession::Outcome::NotOwner:
             return;
     }
 }
 
 void TF_22::Btn_ResetClick() {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         switch (Session.Reset()) {
-            case ScalingSession::Outcome::NotOwner:
-                return ThePlatform().Information(this, ExtraText("DataTempInUse"));
-            case ScalingSession::Outcome::Cleared:
+            case scalingsession::ScalingSession::Outcome::NotOwner:
+                return uikit::ThePlatform().Information(this, uikit::ExtraText("DataTempInUse"));
+            case scalingsession::ScalingSession::Outcome::Cleared:
                 return ShowClearedData();
-            case ScalingSession::Outcome::Kept:
-            case ScalingSession::Outcome::Unchanged:
+            case scalingsession::ScalingSession::Outcome::Kept:
+            case scalingsession::ScalingSession::Outcome::Unchanged:
                 return;
         }
     });
@@ -670,7 +681,7 @@ void TF_22::LoadTempData() {
 }
 
 void TF_22::ShowPointCount() {
-    SetLabelText(n_label, QString::number(Session.Data().PointCount));
+    uikit::SetLabelText(n_label, QString::number(Session.Data().PointCount));
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -28,17 +28,25 @@
 #include "uikit/ExperimentWindow.h"
 #include "uikit/FormTable.h"
 
-namespace vyk {
+namespace vyk::test {
+class Window22Driver;
+}
 
+namespace vyk::chart {
 class ChartCustomization;
+}
+namespace vyk::uikit {
 class CopyButton;
+}
+
+namespace vyk::scaling {
 
 // Window 2.2: the Einstein-Smoluchowski relation and the scaling law. A run makes one data point
 // (N, R_rms) after another from walks in 1 to 4 dimensions and hands it to the session, which
 // keeps the data set in the temp file; the chart shows log10 R_rms over log10 N with the fitted
 // line, whose slope is the exponent and whose intercept gives the prefactor. The window places
 // the controls, shows the session's state and answers its questions with message boxes.
-class TF_22 : public ExperimentWindow, private SessionQuestions {
+class TF_22 : public uikit::ExperimentWindow, private scalingsession::SessionQuestions {
   public:
     explicit TF_22(QWidget* owner);
 
@@ -48,7 +56,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     ~TF_22() override;
 
     void ApplyLanguage() override;
-    void FormClose(CloseAction& action) override;
+    void FormClose(uikit::CloseAction& action) override;
     bool QueryClose() override { return Session.MayClose(); }
     void StopRun() override;
     void FormResize() override;
@@ -57,7 +65,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
 
   private:
     // Tests and benchmarks work the window through its driver, as a user would.
-    friend class Window22Driver;
+    friend class vyk::test::Window22Driver;
 
     // Run control: SetStopped(false) runs RunSimulation and returns when the run has ended.
     bool Stopped = true;
@@ -78,7 +86,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
 
     // A point whose walks are done: taken by the session (appended to the temp file unless it
     // was dropped, and the data set read back), then drawn and fitted.
-    void TakePoint(const DataPointResult& point);
+    void TakePoint(const scalingcore::DataPointResult& point);
     // Fills the chart from the data set, fits and shows the fit in the two result labels.
     void GraphUpdateValues();
     // The user has applied a customisation of the chart: its settings are kept, and every later
@@ -132,15 +140,15 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     QLineEdit* Edit_n_schritte_max;
     QPushButton* Btn_Go;
     QPushButton* Btn_Reset;
-    CopyButton* Btn_Copy;
+    uikit::CopyButton* Btn_Copy;
     QPushButton* Btn_Save;
     QPushButton* Btn_Load;
-    ScalingChart* Re_Graph;
+    chart::ScalingChart* Re_Graph;
     // The chart's menu, mouse handling and customisation dialog.
-    ChartCustomization* Re_GraphCustomization;
+    chart::ChartCustomization* Re_GraphCustomization;
     // The user's chart settings, kept from a customisation until they are laid over the
     // standard look.
-    ChartSettings Buff_Graph;
+    scalingcore::ChartSettings Buff_Graph;
     // In the chart's menu: the theory line R = s·√N on or off, kept in the settings file.
     QAction* TheoryLineAction;
     QTimer* TimerBusy;
@@ -156,7 +164,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     bool Do_Log = false;
     bool GraphCustomized = false;
     // The data set, its temp file and the decisions over them.
-    ScalingSession Session;
+    scalingsession::ScalingSession Session;
 
   protected:
     void FormShow() override;
@@ -165,8 +173,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
   private:
     void FormCreate();
     // The controls, described once: made, placed and given the language's texts from the table.
-    static std::span<const FormControl<TF_22>> FormControls();
-    static std::span<const FormText<TF_22>> FormTexts();
+    static std::span<const uikit::FormControl<TF_22>> FormControls();
+    static std::span<const uikit::FormText<TF_22>> FormTexts();
     void CreateControls();
     // The fonts and fixed texts of the few controls that have their own.
     void DressControls();
@@ -180,7 +188,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void ShowClearedData();
     // A dimension or model chosen: the data set cleared for it, or kept with the selectors set
     // back; writeSetting keeps a choice that cleared the data set.
-    void TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting);
+    void TakeDataSetChoice(scalingsession::ScalingSession::Outcome outcome,
+                           const std::function<void()>& writeSetting);
     // A step width other than the data set's, typed or taken at Start: the data set is cleared
     // when it may be, else the field shows the data set's width again.
     void TakeStepWidth();
@@ -203,8 +212,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // the run, and the settings that another copy of the program writes, never reach it.
     void TakeRunInputs();
     // The walks of one data point; a point whose data set was replaced meanwhile is dropped.
-    DataPointResult SimulateDataPoint();
-    void OnPointEvent(PointEvent event, int32_t steps);
+    scalingcore::DataPointResult SimulateDataPoint();
+    void OnPointEvent(scalingcore::PointEvent event, int32_t steps);
     // The data set read back from the temp file, and its number of points shown.
     void LoadTempData();
     void ShowPointCount();
@@ -219,8 +228,8 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     // What the chart shows: the data set, its model, the width of its theory line and "Fit ab N".
     ScalingChartData ChartData() const;
     // The standard look of the inputs of the moment, which it remembers.
-    ChartSettings StandardLook();
-    ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
+    scalingcore::ChartSettings StandardLook();
+    scalingcore::ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
     // Before the chart is filled: while the standard look is in place it follows the data set
     // (every point inside the axes), a maximum that was below 1, and the data set's step width.
     void RenewStandardLook();
@@ -231,7 +240,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void ShowGoCaption();
     // The texts of the uncertainty line and the theory line, from the section of later features.
     void ApplyFitExtrasLanguage();
-    void ShowFitUncertainty(const FitLine& fit);
+    void ShowFitUncertainty(const fit::FitLine& fit);
     // The warning line: its font, and whether it shows for the inputs of the moment and the
     // points made.
     void DressGeneratorWarning(const QFont& font);
@@ -249,7 +258,7 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     void SetBusyColour(QColor colour);
     // The headings of every language the program knows: the active one, the built-in German,
     // the English that comes with the program and every language file in the program folder.
-    KnownHeadings KnownLanguages() const;
+    scalingcore::KnownHeadings KnownLanguages() const;
     // The folder of the last data file loaded or saved or chart exported, when it still exists
     // (with a trailing separator); else fallback. RememberFolder keeps a folder as the last one.
     QString LastFolder(const QString& fallback) const;
@@ -259,10 +268,10 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
     QString stopCaption_;
     QString msg01_, msg02_, msg03_, msg05_, msg06_, msg07_;
     std::string copyTxt0_, copyTxt1_;
-    ChartTexts chartTexts_;
+    scalingcore::ChartTexts chartTexts_;
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
-    ChartSettings standardLook_;  // the standard look last applied
+    scalingcore::ChartSettings standardLook_;  // the standard look last applied
     QString fitExponent_, fitExponentLegend_, fitPrefactor_, fitNoUncertainty_;
     ModelLawTexts modelTexts_;
     struct RunInputs {
@@ -270,13 +279,13 @@ class TF_22 : public ExperimentWindow, private SessionQuestions {
         int32_t walks = 10;
         int32_t maxSteps = 1000000;
     } run_;
-    HandOverPacer chainPacer_;  // the hand-overs of a self-avoiding point's chain
-    ChainProgress chainProgress_;
+    uikit::HandOverPacer chainPacer_;  // the hand-overs of a self-avoiding point's chain
+    scalingcore::ChainProgress chainProgress_;
     QString placeWriteError_;  // the failure of the last write of the place, reported once
     bool loading_ = false;     // a file is being read for loading
 };
 
 extern TF_22* F_22;
-ExperimentWindow* CreateF_22(QWidget* owner);
+uikit::ExperimentWindow* CreateF_22(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::scaling

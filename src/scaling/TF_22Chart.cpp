@@ -12,7 +12,7 @@
 #include "uikit/UserNumbers.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 ScalingChartData TF_22::ChartData() const {
     // The theory line has the width of the points shown (the field's while there are none).
@@ -20,15 +20,15 @@ ScalingChartData TF_22::ChartData() const {
             Session.DataStepWidth().value_or(schrittweite), Session.Range().fitFrom};
 }
 
-ChartSettings TF_22::StandardLook(int32_t maxSteps, int32_t width) const {
+scalingcore::ChartSettings TF_22::StandardLook(int32_t maxSteps, int32_t width) const {
     ScalingChartData data = ChartData();
     data.width = width;
     return CoveringLook(chartTexts_, maxSteps, *Re_Graph, data);
 }
 
-ChartSettings TF_22::StandardLook() {
+scalingcore::ChartSettings TF_22::StandardLook() {
     lookMaxSteps_ = n_schritte_max;
-    lookWidth_ = CheckStepWidth(Edit_Schrittweite->text().toStdString()).width;
+    lookWidth_ = scalingcore::CheckStepWidth(Edit_Schrittweite->text().toStdString()).width;
     standardLook_ = StandardLook(lookMaxSteps_, lookWidth_);
     return standardLook_;
 }
@@ -47,7 +47,7 @@ void TF_22::RenewStandardLook() {
     if (lookMaxSteps_ < 1 && n_schritte_max >= 1)
         lookMaxSteps_ = n_schritte_max;
     lookWidth_ = Session.DataStepWidth().value_or(lookWidth_);
-    const ChartSettings look = StandardLook(lookMaxSteps_, lookWidth_);
+    const scalingcore::ChartSettings look = StandardLook(lookMaxSteps_, lookWidth_);
     if (look == standardLook_)
         return;
     standardLook_ = look;
@@ -55,22 +55,23 @@ void TF_22::RenewStandardLook() {
 }
 
 QString TF_22::ChartDataText() const {
-    return QString::fromStdString(ChartDataTable(chartTexts_, *Re_Graph, ChartData(),
-                                                 {Session.FitIntercept(), Session.FitSlope(), std::nullopt},
-                                                 TheoryLineAction->isChecked(), UserDecimalSeparator()));
+    return QString::fromStdString(ChartDataTable(
+        chartTexts_, *Re_Graph, ChartData(), {Session.FitIntercept(), Session.FitSlope(), std::nullopt},
+        TheoryLineAction->isChecked(), uikit::UserDecimalSeparator()));
 }
 
 void TF_22::GraphUpdateValues() {
     FollowModelFitFrom();
     RenewStandardLook();
-    const FitLine fit = Session.Fit(RBtn_LR->isChecked() ? FitMethod::LinRegression : FitMethod::Weighted);
+    const fit::FitLine fit =
+        Session.Fit(RBtn_LR->isChecked() ? fit::FitMethod::LinRegression : fit::FitMethod::Weighted);
 
-    ChartSettings look = Re_Graph->Look();
+    scalingcore::ChartSettings look = Re_Graph->Look();
     look.ManualXAxisTick = Re_Graph->ManualXAxisLine;
     look.ManualYAxisTick = Re_Graph->ManualYAxisLine;
     if (GraphCustomized) {
         look = StandardLook();
-        CopyChartProperties(Buff_Graph, look);
+        scalingcore::CopyChartProperties(Buff_Graph, look);
         GraphCustomized = false;
     }
     if (!(look == Re_Graph->Look()))
@@ -80,11 +81,12 @@ void TF_22::GraphUpdateValues() {
     // Before the redraw: the fit's legend entry carries the exponent with its error.
     ShowFitUncertainty(fit);
     Re_Graph->Redraw();
-    ProcessPendingEvents();
+    uikit::ProcessPendingEvents();
 
-    SetLabelText(Label_Vorfaktor,
-                 QString::fromStdString(PrefactorText(fit.intercept, UserDecimalSeparator())));
-    SetLabelText(Label_Exponent, QString::fromStdString(ExponentText(fit.slope, UserDecimalSeparator())));
+    uikit::SetLabelText(Label_Vorfaktor, QString::fromStdString(fit::PrefactorText(
+                                             fit.intercept, uikit::UserDecimalSeparator())));
+    uikit::SetLabelText(Label_Exponent,
+                        QString::fromStdString(fit::ExponentText(fit.slope, uikit::UserDecimalSeparator())));
     for (QLabel* value : {Label_Vorfaktor, Label_Exponent})
         KeepInsidePanel(value);
 }
@@ -107,7 +109,7 @@ void TF_22::GraphUpdateLang() {
 
 void TF_22::Re_GraphCustomizeDlg() {
     GraphCustomized = true;
-    CopyChartProperties(Re_Graph->Look(), Buff_Graph);
+    scalingcore::CopyChartProperties(Re_Graph->Look(), Buff_Graph);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -25,7 +25,7 @@
 #include "uikit/SaveTarget.h"
 #include "uikit/UserNumbers.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -54,35 +54,37 @@ constexpr const char* kHeadingKeys[] = {"OutfileTxt[0]", "OutfileTxt[1]", "Outfi
 
 // The heading texts as the lookup gives them: from a language file, or the built-in German ones
 // without a file.
-FileTexts HeadingsOf(const IniFile* file) {
+scalingcore::FileTexts HeadingsOf(const core::IniFile* file) {
     std::string texts[3];
     for (int i = 0; i < 3; ++i) {
-        const std::string_view german = GermanDefault(TF_22::Section, kHeadingKeys[i]);
-        texts[i] = DecodeLangEscapes(file ? file->ReadString(TF_22::Section, kHeadingKeys[i], german)
-                                          : IniFile::TrimmedDefault(german));
+        const std::string_view german = core::GermanDefault(TF_22::Section, kHeadingKeys[i]);
+        texts[i] = core::DecodeLangEscapes(file ? file->ReadString(TF_22::Section, kHeadingKeys[i], german)
+                                                : core::IniFile::TrimmedDefault(german));
     }
     return {texts[0], texts[1], texts[2]};
 }
 
 // A message about a file, then the file's name.
 QString NamingFile(const QString& message, const std::filesystem::path& path) {
-    return message + '\n' + ExtraText("DataFileName").arg(QString::fromStdString(path.string()));
+    return message + '\n' + uikit::ExtraText("DataFileName").arg(QString::fromStdString(path.string()));
 }
 
 // "Msg03", then which line of the file is damaged and how.
-QString DamagedText(const QString& msg03, const std::filesystem::path& path, const DataFileFault& fault) {
-    return msg03 + '\n' + QString::fromStdString(DataFileFaultText(path, fault));
+QString DamagedText(const QString& msg03, const std::filesystem::path& path,
+                    const scalingcore::DataFileFault& fault) {
+    return msg03 + '\n' + QString::fromStdString(scalingcore::DataFileFaultText(path, fault));
 }
 
 }  // namespace
 
-KnownHeadings TF_22::KnownLanguages() const {
-    KnownHeadings known{Session.Texts(), HeadingsOf(nullptr), ShippedEnglishHeadings()};
-    for (const std::string& name : TheProgram->LangFileNames()) {
+scalingcore::KnownHeadings TF_22::KnownLanguages() const {
+    scalingcore::KnownHeadings known{Session.Texts(), HeadingsOf(nullptr),
+                                     scalingcore::ShippedEnglishHeadings()};
+    for (const std::string& name : uikit::TheProgram->LangFileNames()) {
         try {
-            const IniFile file(ToPath(TheProgram->ProgramDir) / name);
+            const core::IniFile file(ToPath(uikit::TheProgram->ProgramDir) / name);
             known.push_back(HeadingsOf(&file));
-        } catch (const IoError&) {
+        } catch (const core::IoError&) {
             // A language file that cannot be read adds no language; the menu reported it.
         }
     }
@@ -90,12 +92,13 @@ KnownHeadings TF_22::KnownLanguages() const {
 }
 
 QString TF_22::LastFolder(const QString& fallback) const {
-    const QString kept = QString::fromStdString(TheProgram->IniFile->ReadString(Section, kLastFolderKey, ""));
+    const QString kept =
+        QString::fromStdString(uikit::TheProgram->IniFile->ReadString(Section, kLastFolderKey, ""));
     return !kept.isEmpty() && QFileInfo(kept).isDir() ? QDir(kept).absolutePath() + '/' : fallback;
 }
 
 void TF_22::RememberFolder(const QString& folder) {
-    TheProgram->IniFile->WriteString(Section, kLastFolderKey, folder.toStdString());
+    uikit::TheProgram->IniFile->WriteString(Section, kLastFolderKey, folder.toStdString());
 }
 
 void TF_22::Btn_SaveClick() {
@@ -103,17 +106,18 @@ void TF_22::Btn_SaveClick() {
 }
 
 void TF_22::SaveData() {
-    GuardHandler(this, [&] { SaveToChosenFile(); });
+    uikit::GuardHandler(this, [&] { SaveToChosenFile(); });
 }
 
 void TF_22::SaveToChosenFile() {
     if (!Session.TempFileExists()) {
-        ThePlatform().Information(this, msg01_);
+        uikit::ThePlatform().Information(this, msg01_);
         return;
     }
-    const QString folder = LastFolder(TheProgram->ProgramDir);
-    const QString chosen = ChooseSaveFile(this, folder, ProposedSaveName(folder),
-                                          ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
+    const QString folder = LastFolder(uikit::TheProgram->ProgramDir);
+    const QString chosen =
+        uikit::ChooseSaveFile(this, folder, ProposedSaveName(folder), uikit::ExtraText("DialogDataFilter"),
+                              uikit::ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
         return;
     RememberFolder(QFileInfo(chosen).absolutePath());
@@ -121,39 +125,39 @@ void TF_22::SaveToChosenFile() {
 }
 
 bool TF_22::MayClearUnsaved(int32_t points) {
-    return ThePlatform().AskYesNo(this, ExtraText("F22ClearUnsaved").arg(points));
+    return uikit::ThePlatform().AskYesNo(this, uikit::ExtraText("F22ClearUnsaved").arg(points));
 }
 
 bool TF_22::WantsSaveFirst() {
-    return ThePlatform().AskYesNo(this, msg06_);
+    return uikit::ThePlatform().AskYesNo(this, msg06_);
 }
 
-SessionQuestions::Answer TF_22::SaveBeforeReplacing() {
-    switch (ThePlatform().AskYesNoCancel(this, msg06_)) {
-        case Platform::Answer::Yes:
+scalingsession::SessionQuestions::Answer TF_22::SaveBeforeReplacing() {
+    switch (uikit::ThePlatform().AskYesNoCancel(this, msg06_)) {
+        case uikit::Platform::Answer::Yes:
             return Answer::Yes;
-        case Platform::Answer::No:
+        case uikit::Platform::Answer::No:
             return Answer::No;
-        case Platform::Answer::Cancel:
+        case uikit::Platform::Answer::Cancel:
             return Answer::Cancel;
     }
     return Answer::Cancel;
 }
 
 bool TF_22::KeepsRecoveredPoints() {
-    return ThePlatform().AskYesNo(this, msg05_);
+    return uikit::ThePlatform().AskYesNo(this, msg05_);
 }
 
 void TF_22::Btn_LoadClick() {
-    GuardHandler(this, [&] { LoadData(); });
+    uikit::GuardHandler(this, [&] { LoadData(); });
 }
 
 void TF_22::LoadData() {
     if (loading_)
         return;
-    const QString chosen =
-        ThePlatform().OpenFileName(this, LastFolder(TheProgram->ProgramDir), ExtraText("DialogDataFilter"),
-                                   ExtraText("DialogLoadDataTitle"));
+    const QString chosen = uikit::ThePlatform().OpenFileName(this, LastFolder(uikit::TheProgram->ProgramDir),
+                                                             uikit::ExtraText("DialogDataFilter"),
+                                                             uikit::ExtraText("DialogLoadDataTitle"));
     if (!chosen.isEmpty()) {
         RememberFolder(QFileInfo(chosen).absolutePath());
         loading_ = true;
@@ -163,28 +167,31 @@ void TF_22::LoadData() {
         } loadingOnExit{loading_};
         // Events are handed over while the file is read, so that the window stays responsive; a
         // close meanwhile keeps the settings until the read is over.
-        const LiveLoop alive;
-        const LoadedDataFile file = LoadDataFile(ToPath(chosen), KnownLanguages(), DataSet::kMaxPoints,
-                                                 [] { ProcessPendingEvents(); });
+        const uikit::LiveLoop alive;
+        const scalingcore::LoadedDataFile file =
+            LoadDataFile(ToPath(chosen), KnownLanguages(), scalingcore::DataSet::kMaxPoints,
+                         [] { uikit::ProcessPendingEvents(); });
         switch (Session.Load(file)) {
-            case ScalingSession::LoadOutcome::NoData:
-                return ThePlatform().Information(this, NamingFile(msg02_, ToPath(chosen)));
-            case ScalingSession::LoadOutcome::Damaged:
-                return ThePlatform().Information(this, DamagedText(msg03_, ToPath(chosen), file.fault));
-            case ScalingSession::LoadOutcome::Cancelled:
+            case scalingsession::ScalingSession::LoadOutcome::NoData:
+                return uikit::ThePlatform().Information(this, NamingFile(msg02_, ToPath(chosen)));
+            case scalingsession::ScalingSession::LoadOutcome::Damaged:
+                return uikit::ThePlatform().Information(this,
+                                                        DamagedText(msg03_, ToPath(chosen), file.fault));
+            case scalingsession::ScalingSession::LoadOutcome::Cancelled:
                 return;
-            case ScalingSession::LoadOutcome::Loaded:
+            case scalingsession::ScalingSession::LoadOutcome::Loaded:
                 break;
         }
         // Later points are made in the loaded dimension, which the next run reads from here.
-        TheProgram->IniFile->WriteInteger(Section, "dimension", Session.Dimension());
+        uikit::TheProgram->IniFile->WriteInteger(Section, "dimension", Session.Dimension());
         WriteModelSetting();
         ShowPointCount();
         ShowDataStepWidth();
         Update_Components();
         GraphUpdateValues();
         if (file.moreThanTaken)
-            ThePlatform().Information(this, NamingFile(ExtraText("F22LoadLimit"), ToPath(chosen)));
+            uikit::ThePlatform().Information(this,
+                                             NamingFile(uikit::ExtraText("F22LoadLimit"), ToPath(chosen)));
         return;
     }
     LoadTempData();
@@ -193,30 +200,30 @@ void TF_22::LoadData() {
 }
 
 void TF_22::Btn_CopyClick() {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         if (!Session.TempFileExists())
-            return ThePlatform().Information(this, msg01_);
+            return uikit::ThePlatform().Information(this, msg01_);
         Btn_Copy->Copy([this]() -> std::optional<QString> {
-            const ClipboardCopy copy =
+            const scalingcore::ClipboardCopy copy =
                 ClipboardText(Session.ReadTempFile(), KnownLanguages(), {copyTxt0_, copyTxt1_},
-                              Session.FitIntercept(), Session.FitSlope(), UserDecimalSeparator());
-            if (copy.status == DataFileStatus::NoData) {
-                ThePlatform().Information(this, NamingFile(msg02_, Session.TempPath()));
+                              Session.FitIntercept(), Session.FitSlope(), uikit::UserDecimalSeparator());
+            if (copy.status == scalingcore::DataFileStatus::NoData) {
+                uikit::ThePlatform().Information(this, NamingFile(msg02_, Session.TempPath()));
                 return std::nullopt;
             }
-            if (copy.status == DataFileStatus::Damaged) {
-                ThePlatform().Information(this, DamagedText(msg03_, Session.TempPath(), copy.fault));
+            if (copy.status == scalingcore::DataFileStatus::Damaged) {
+                uikit::ThePlatform().Information(this, DamagedText(msg03_, Session.TempPath(), copy.fault));
                 return std::nullopt;
             }
             if (copy.dimension)
                 Session.SetDimension(*copy.dimension);
-            const FitLine fit{Session.FitIntercept(), Session.FitSlope(), Session.FitErrors()};
-            return QString::fromStdString(copy.text + FitErrorLines({copyTxt0_, copyTxt1_}, fit,
-                                                                    ExtraText("LabelFitFrom").toStdString(),
-                                                                    Session.Range().fitFrom,
-                                                                    UserDecimalSeparator()));
+            const fit::FitLine fit{Session.FitIntercept(), Session.FitSlope(), Session.FitErrors()};
+            return QString::fromStdString(
+                copy.text + scalingcore::FitErrorLines(
+                                {copyTxt0_, copyTxt1_}, fit, uikit::ExtraText("LabelFitFrom").toStdString(),
+                                Session.Range().fitFrom, uikit::UserDecimalSeparator()));
         });
     });
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

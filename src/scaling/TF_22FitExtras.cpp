@@ -16,7 +16,7 @@
 #include "uikit/UserNumbers.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -25,32 +25,32 @@ constexpr const char* kTheoryLineKey = "TheoryLine";
 }  // namespace
 
 void TF_22::ApplyFitExtrasLanguage() {
-    static const FormText<TF_22> texts[] = {{&TF_22::fitExponent_, "FitExponentStatistical"},
-                                            {&TF_22::fitExponentLegend_, "FitExponent"},
-                                            {&TF_22::fitPrefactor_, "FitPrefactor"},
-                                            {&TF_22::fitNoUncertainty_, "FitNoUncertainty"}};
-    ApplyKeptTexts<TF_22>(*this, texts, ExtraText);
-    TheoryLineAction->setText(ExtraText("FitTheoryLine"));
-    SetLabelText(LabelFitFrom, ExtraText("LabelFitFrom"));
+    static const uikit::FormText<TF_22> texts[] = {{&TF_22::fitExponent_, "FitExponentStatistical"},
+                                                   {&TF_22::fitExponentLegend_, "FitExponent"},
+                                                   {&TF_22::fitPrefactor_, "FitPrefactor"},
+                                                   {&TF_22::fitNoUncertainty_, "FitNoUncertainty"}};
+    uikit::ApplyKeptTexts<TF_22>(*this, texts, uikit::ExtraText);
+    TheoryLineAction->setText(uikit::ExtraText("FitTheoryLine"));
+    uikit::SetLabelText(LabelFitFrom, uikit::ExtraText("LabelFitFrom"));
     modelTexts_ = ModelLawTexts::OfLanguage();
     ApplyModelLanguage();
 }
 
 void TF_22::ApplyModelLanguage() {
     static constexpr const char* kModelKeys[] = {"ModelRandom", "ModelNonReversing", "ModelSelfAvoiding"};
-    SetLabelText(LabelModel, ExtraText("LabelModel"));
+    uikit::SetLabelText(LabelModel, uikit::ExtraText("LabelModel"));
     for (size_t i = 0; i < std::size(kModelKeys); ++i)
-        Model_Combox->setItemText(static_cast<int>(i), ExtraText(kModelKeys[i]));
+        Model_Combox->setItemText(static_cast<int>(i), uikit::ExtraText(kModelKeys[i]));
 }
 
-void TF_22::ShowFitUncertainty(const FitLine& fit) {
+void TF_22::ShowFitUncertainty(const fit::FitLine& fit) {
     if (!fit.errors) {
-        SetLabelText(Label_FitUncertainty, fitNoUncertainty_);
+        uikit::SetLabelText(Label_FitUncertainty, fitNoUncertainty_);
         Re_Graph->SetLegendNote(1, {});
         return;
     }
-    const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator(),
-                                                         ModelExponent(Session.Model(), Session.Dimension()));
+    const fit::FitUncertainty numbers = FitUncertaintyNumbers(
+        fit, uikit::UserDecimalSeparator(), ModelExponent(Session.Model(), Session.Dimension()));
     QString text = fitExponent_.arg(QString::fromStdString(numbers.exponent.value),
                                     QString::fromStdString(numbers.exponent.error));
     if (!numbers.sigmasFromExpected.empty())
@@ -58,7 +58,7 @@ void TF_22::ShowFitUncertainty(const FitLine& fit) {
                                                QString::fromStdString(numbers.sigmasFromExpected));
     text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
                                      QString::fromStdString(numbers.prefactor.error));
-    SetLabelText(Label_FitUncertainty, text);
+    uikit::SetLabelText(Label_FitUncertainty, text);
     Re_Graph->SetLegendNote(1, FitLegendNote(fit, fitExponentLegend_));
 }
 
@@ -71,25 +71,25 @@ void TF_22::CreateTheoryLineSwitch() {
 
 void TF_22::ReadTheoryLineSetting() {
     bool shown = true;
-    TheProgram->ReadSettingsAtStart(
-        [&] { shown = TheProgram->IniFile->ReadBool(Section, kTheoryLineKey, true); });
+    uikit::TheProgram->ReadSettingsAtStart(
+        [&] { shown = uikit::TheProgram->IniFile->ReadBool(Section, kTheoryLineKey, true); });
     const QSignalBlocker quiet(TheoryLineAction);
     TheoryLineAction->setChecked(shown);
 }
 
 void TF_22::TheoryLineActionToggled(bool shown) {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         ShowTheoryLine();
         Re_Graph->Redraw();
-        TheProgram->IniFile->WriteBool(Section, kTheoryLineKey, shown);
+        uikit::TheProgram->IniFile->WriteBool(Section, kTheoryLineKey, shown);
     });
 }
 
 void TF_22::ShowTheoryLine() {
     const ScalingChartData data = ChartData();
-    const TheoryLine line = ChartTheoryLine(Re_Graph->Look(), data);
+    const scalingcore::TheoryLine line = ChartTheoryLine(Re_Graph->Look(), data);
     Re_Graph->SetTheoryLine(modelTexts_.TheoryLegend(data.model, data.dimension, data.width, line), line,
                             TheoryLineAction->isChecked());
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -7,7 +7,7 @@
 #include "uikit/ExtraTexts.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -27,16 +27,16 @@ void TF_22::DressGeneratorWarning(const QFont& font) {
 
 void TF_22::ShowGeneratorWarning() {
     // The longest walks the inputs allow, and the points made so far.
-    const int32_t width = CheckStepWidth(Edit_Schrittweite->text().toStdString()).width;
-    const GeneratorLimits inputs =
+    const int32_t width = scalingcore::CheckStepWidth(Edit_Schrittweite->text().toStdString()).width;
+    const scalingcore::GeneratorLimits inputs =
         PointLimits(Session.Model(), Session.Dimension(), width, n_averages, n_schritte_max);
-    const GeneratorLimits& made = Session.PointsLimits();
+    const scalingcore::GeneratorLimits& made = Session.PointsLimits();
     // Two lines hold one warning: the period, which makes every value unreliable, goes first.
     const char* key = inputs.beyondPeriod || made.beyondPeriod ? "GeneratorPeriodWarning"
                       : inputs.farWalks || made.farWalks       ? "GeneratorFarWalksWarning"
                                                                : nullptr;
-    SetLabelText(Label_GeneratorWarning, key ? ExtraText(key) : QString());
+    uikit::SetLabelText(Label_GeneratorWarning, key ? uikit::ExtraText(key) : QString());
     Label_GeneratorWarning->setVisible(key != nullptr);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

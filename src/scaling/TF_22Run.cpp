@@ -16,7 +16,7 @@
 #include "uikit/WalkWindow.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -30,13 +30,13 @@ void TF_22::RunSimulation() {
     TakeRunInputs();
     // Memory that fails anyway, below the budget, ends the run as Stop does: the reserve gives
     // the memory to say so, and the points made stay.
-    HoldMemoryReserve();
+    core::HoldMemoryReserve();
     try {
         MakePoints();
     } catch (const std::bad_alloc&) {
-        ReleaseMemoryReserve();
+        core::ReleaseMemoryReserve();
         SetStopped(true);
-        ThePlatform().Information(this, ExtraText("RunOutOfMemory"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("RunOutOfMemory"));
     }
     Label_ChainProgress->hide();
     Label_n_Schritte->clear();
@@ -45,101 +45,106 @@ void TF_22::RunSimulation() {
 }
 
 bool TF_22::ChainFitsMemory() {
-    if (Session.Model() != WalkModel::SelfAvoiding)
+    if (Session.Model() != scalingcore::WalkModel::SelfAvoiding)
         return true;
-    const int32_t largest = LargestSelfAvoidingSteps(ListMemoryBudget(), run_.walks);
+    const int32_t largest = scalingcore::LargestSelfAvoidingSteps(walk1dcore::ListMemoryBudget(), run_.walks);
     if (run_.maxSteps <= largest)
         return true;
-    ThePlatform().Information(this, ExtraText("F22SelfAvoidingMax").arg(largest));
+    uikit::ThePlatform().Information(this, uikit::ExtraText("F22SelfAvoidingMax").arg(largest));
     return false;
 }
 
 void TF_22::MakePoints() {
-    while (!Stopped && Session.Data().PointCount < DataSet::kMaxPoints) {
+    while (!Stopped && Session.Data().PointCount < scalingcore::DataSet::kMaxPoints) {
         // Looked at before every point: the model may change during a run.
         if (!ChainFitsMemory()) {
             SetStopped(true);
             break;
         }
-        const DataPointResult point = SimulateDataPoint();
-        if (point.outcome == PointOutcome::NoLength) {
+        const scalingcore::DataPointResult point = SimulateDataPoint();
+        if (point.outcome == scalingcore::PointOutcome::NoLength) {
             SetStopped(true);
             break;
         }
         TakePoint(point);
-        Delay_seconds(kPointPause);
+        uikit::Delay_seconds(kPointPause);
         if (Do_Log)
-            WriteLogLine(std::filesystem::path((TheProgram->ProgramDir + kLogFileName).toStdString()),
-                         Session.FitSlope(), Session.FitIntercept(), UserDecimalSeparator());
+            scalingcore::WriteLogLine(
+                std::filesystem::path(
+                    (uikit::TheProgram->ProgramDir + scalingcore::kLogFileName).toStdString()),
+                Session.FitSlope(), Session.FitIntercept(), uikit::UserDecimalSeparator());
     }
-    if (Session.Data().PointCount >= DataSet::kMaxPoints) {
+    if (Session.Data().PointCount >= scalingcore::DataSet::kMaxPoints) {
         SetStopped(true);
-        ThePlatform().Information(this, ExtraText("F22DataSetFull"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("F22DataSetFull"));
     }
 }
 
 void TF_22::TakeRunInputs() {
     TakeStepWidth();
-    const StepWidthCheck width = CheckStepWidth(Edit_Schrittweite->text().toStdString());
+    const scalingcore::StepWidthCheck width =
+        scalingcore::CheckStepWidth(Edit_Schrittweite->text().toStdString());
     schrittweite = width.width;
     if (width.tooLarge)
-        ThePlatform().Information(this, QString::fromStdString(StepWidthMessage(msg07_.toStdString())));
+        uikit::ThePlatform().Information(
+            this, QString::fromStdString(scalingcore::StepWidthMessage(msg07_.toStdString())));
     if (width.replaceText)
         Edit_Schrittweite->setText(QString::number(schrittweite));
     run_ = {schrittweite, n_averages, n_schritte_max};
 }
 
-DataPointResult TF_22::SimulateDataPoint() {
+scalingcore::DataPointResult TF_22::SimulateDataPoint() {
     Label_n_Schritte->show();
     LabelNumOfSteps->show();
     // The dimension and model are the data set's: a change of either begins a new data set, whose
     // points the run makes from the next point on.
-    const PointInputs inputs{Session.Dimension(), run_.stepWidth, run_.walks, Stopped, Session.Model()};
-    DataPointResult point = vyk::SimulateDataPoint(
-        TheProgram->Generator(), run_.maxSteps, inputs,
-        [this](PointEvent event, int32_t steps, PointInputs& now) {
+    const scalingcore::PointInputs inputs{Session.Dimension(), run_.stepWidth, run_.walks, Stopped,
+                                          Session.Model()};
+    scalingcore::DataPointResult point = vyk::scalingcore::SimulateDataPoint(
+        uikit::TheProgram->Generator(), run_.maxSteps, inputs,
+        [this](scalingcore::PointEvent event, int32_t steps, scalingcore::PointInputs& now) {
             OnPointEvent(event, steps);
             now.stopped = Stopped;
         },
         &chainProgress_);
-    if (point.outcome == PointOutcome::Made &&
+    if (point.outcome == scalingcore::PointOutcome::Made &&
         (inputs.dimension != Session.Dimension() || inputs.model != Session.Model()))
-        point.outcome = PointOutcome::Dropped;
+        point.outcome = scalingcore::PointOutcome::Dropped;
     return point;
 }
 
-void TF_22::TakePoint(const DataPointResult& point) {
+void TF_22::TakePoint(const scalingcore::DataPointResult& point) {
     // A temp file that does not read back whole stops the run: the read-back names its line.
-    Session.TakePoint(
-        point, run_.stepWidth,
-        PointLimits(Session.Model(), Session.Dimension(), run_.stepWidth, run_.walks, point.steps));
+    Session.TakePoint(point, run_.stepWidth,
+                      scalingcore::PointLimits(Session.Model(), Session.Dimension(), run_.stepWidth,
+                                               run_.walks, point.steps));
     ShowGeneratorWarning();
     ShowPointCount();
     GraphUpdateValues();
 }
 
-void TF_22::OnPointEvent(PointEvent event, int32_t steps) {
+void TF_22::OnPointEvent(scalingcore::PointEvent event, int32_t steps) {
     switch (event) {
-        case PointEvent::LengthChosen:
+        case scalingcore::PointEvent::LengthChosen:
             Label_ChainProgress->hide();
-            SetLabelText(Label_n_Schritte, QString::number(steps));
-            ProcessPendingEvents();
+            uikit::SetLabelText(Label_n_Schritte, QString::number(steps));
+            uikit::ProcessPendingEvents();
             break;
-        case PointEvent::Pause:
-            Delay_seconds(kWalkPause);
+        case scalingcore::PointEvent::Pause:
+            uikit::Delay_seconds(kWalkPause);
             break;
-        case PointEvent::WalkDone:
-            ProcessPendingEvents();
+        case scalingcore::PointEvent::WalkDone:
+            uikit::ProcessPendingEvents();
             break;
-        case PointEvent::ChainMove:
+        case scalingcore::PointEvent::ChainMove:
             // A move passes over up to half the chain: a long chain's moves weigh more.
             if (chainPacer_.DueAfter(1 + steps / 64)) {
                 ShowChainProgress(Label_ChainProgress, steps, run_.walks, chainProgress_);
-                ProcessPendingEvents();
+                uikit::ProcessPendingEvents();
                 chainPacer_.Restart();
             }
             break;
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

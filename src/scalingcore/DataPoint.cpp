@@ -8,7 +8,7 @@
 #include "core/Numbers.h"
 #include "scalingcore/DataPointRun.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -44,7 +44,7 @@ int32_t ValidDimension(int32_t dimension) {
     return dimension >= 1 && dimension <= 4 ? dimension : 3;
 }
 
-DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
+DataPointResult SimulateDataPoint(core::RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler, ChainProgress* chainProgress) {
     DataPointRun run(generator, maxSteps, inputs.model);
     if (!run.HasLength())
@@ -72,14 +72,14 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
                 continue;
         }
         if (run.Walk(generator, ValidDimension(inputs.dimension), inputs.stepWidth, inputs.walks))
-            walk = CheckedAdd(walk, 1);
+            walk = core::CheckedAdd(walk, 1);
         handler(PointEvent::WalkDone, run.Steps(), inputs);
     }
     return run.Result(inputs.stopped);
 }
 
 StepWidthCheck CheckStepWidth(std::string_view editText) {
-    const WholeNumber entry = ParseWholeNumber(editText);
+    const core::WholeNumber entry = core::ParseWholeNumber(editText);
     if (!entry.valid)
         return StepWidthCheck{1, false, false, true};
     if (entry.value > kMaxStepWidth)
@@ -90,7 +90,7 @@ StepWidthCheck CheckStepWidth(std::string_view editText) {
 }
 
 std::string StepWidthMessage(std::string_view msg07) {
-    return std::string(msg07) + IntToStr(kMaxStepWidth) + ".";
+    return std::string(msg07) + core::IntToStr(kMaxStepWidth) + ".";
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -13,7 +13,7 @@
 #include "scalingcore/DataSet.h"
 #include "scalingcore/DataSetFit.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string ModelLine(WalkModel model) {
 std::string FitFromLines(const DataSet& data, int32_t fitFrom) {
     if (fitFrom == 1)
         return {};
-    return "fit-from\t" + IntToStr(fitFrom) + "\nfitted\t" + IntToStr(FittedPointCount(data, fitFrom)) + "\n";
+    return "fit-from\t" + core::IntToStr(fitFrom) + "\nfitted\t" +
+           core::IntToStr(FittedPointCount(data, fitFrom)) + "\n";
 }
 
 // Enough digits for a script to take the error as it is.
@@ -45,7 +46,7 @@ std::string ErrorText(const std::optional<long double>& error) {
 // the points one after another, so the file is the same for any number of threads, and for any
 // number of chains that the memory lets run at once: a point drawn that does not fit beside the
 // others of its round begins the next.
-void RunSelfAvoidingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator,
+void RunSelfAvoidingBatch(const ScalingInputs& inputs, int32_t points, core::RandomGenerator& generator,
                           WalkThreads& pool, const std::filesystem::path& path, const FileTexts& texts,
                           const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress) {
     std::optional<DataPointRun> drawn;
@@ -80,9 +81,9 @@ void RunSelfAvoidingBatch(const ScalingInputs& inputs, int32_t points, RandomGen
 
 }  // namespace
 
-void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
-                     const std::filesystem::path& path, const FileTexts& texts, const std::atomic<bool>& stop,
-                     const std::function<void(int32_t made)>& progress) {
+void RunScalingBatch(const ScalingInputs& inputs, int32_t points, core::RandomGenerator& generator,
+                     int threads, const std::filesystem::path& path, const FileTexts& texts,
+                     const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress) {
     WalkThreads pool(threads);
     if (inputs.model == WalkModel::SelfAvoiding) {
         RunSelfAvoidingBatch(inputs, points, generator, pool, path, texts, stop, progress);
@@ -102,7 +103,7 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, W
                              int32_t fitFrom) {
     const auto data = std::make_unique<DataSet>();
     data->PointCount = ReadDatafile(path, *data, FitRange{});
-    const FitLine fit = FitDataSet(FitMethod::LinRegression, *data, fitFrom, 0);
+    const fit::FitLine fit = FitDataSet(fit::FitMethod::LinRegression, *data, fitFrom, 0);
     std::optional<long double> prefactorError, exponentError;
     if (fit.errors) {
         // λ = 10^a: its error is λ ln 10 times the intercept's.
@@ -110,10 +111,10 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, W
                          fit.errors->intercept;
         exponentError = fit.errors->slope;
     }
-    return "prefactor\t" + PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
-           "exponent\t" + ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" + "points\t" +
-           IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n" + ModelLine(model) +
-           FitFromLines(*data, fitFrom);
+    return "prefactor\t" + fit::PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
+           "exponent\t" + fit::ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" +
+           "points\t" + core::IntToStr(data->PointCount) + "\n" + "seed\t" + core::IntToStr(seed) + "\n" +
+           ModelLine(model) + FitFromLines(*data, fitFrom);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

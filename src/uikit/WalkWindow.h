@@ -18,7 +18,7 @@
 #include "uikit/FormLayout.h"
 #include "uikit/LineList.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The Start/Stop pattern of the walk windows (1.0 to 1.3 and 2.1): Btn_Go toggles between the stopped and
 // the running state, and a run is driven inside the click, handing over to the event loop between
@@ -61,8 +61,8 @@ class WalkWindow : public ExperimentWindow {
     // slice, readInputs gives the run what may have changed during the hand-over. A run ended by a
     // list beyond the lists' memory budget stops the window and says so; the list keeps what it
     // holds. Returns how the run ended.
-    RunEnd Drive(SteppedRun& run, const std::function<void()>& takeProgress,
-                 const std::function<void()>& readInputs = {});
+    core::RunEnd Drive(core::SteppedRun& run, const std::function<void()>& takeProgress,
+                       const std::function<void()>& readInputs = {});
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
@@ -95,4 +95,4 @@ void ResetBusy(QLabel* label, const QString& text);
 // Gives the label its text and size; a right-aligned label keeps its right edge.
 void SetLabelText(QLabel* label, const QString& text);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -9,7 +9,7 @@
 #include "walk1d/TF_12.h"
 #include "walk1d/TF_13.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 namespace {
 
@@ -27,7 +27,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 QString WalksCaption(uint64_t count, double mean, double meanSquare, double expectedSquare, double pValue,
                      QString (*number)(double), QString (*pText)(double)) {
-    return ExtraText("ChartCaptionWalks")
+    return uikit::ExtraText("ChartCaptionWalks")
         .arg(count)
         .arg(number(mean), number(meanSquare), number(expectedSquare), pText(pValue));
 }
@@ -42,11 +42,11 @@ HistogramChart::Lattice EndPointChart11::RunLattice() const {
 }
 
 double EndPointChart11::LawMass(int64_t lo, int64_t hi) {
-    return WalkEndMass(Positive(window11_->NumSteps), lo, hi);
+    return walk1dcore::WalkEndMass(Positive(window11_->NumSteps), lo, hi);
 }
 
 QString EndPointChart11::LawLegend() {
-    return ExtraText("ChartLawBinomial");
+    return uikit::ExtraText("ChartLawBinomial");
 }
 
 QString EndPointChart11::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -72,19 +72,19 @@ double MeanChart12::LatticeScale() const {
 
 double MeanChart12::LawMass(int64_t lo, int64_t hi) {
     const int64_t steps = window12_->WalksPerMean > 0 ? Positive(window12_->NumSteps) : 0;
-    return WalkEndMass(Walks() * steps, lo, hi);
+    return walk1dcore::WalkEndMass(Walks() * steps, lo, hi);
 }
 
 QString MeanChart12::LawLegend() {
-    return ExtraText("ChartLawBinomial");
+    return uikit::ExtraText("ChartLawBinomial");
 }
 
 QString MeanChart12::Title() const {
-    return ExtraText("ChartTitleMeans");
+    return uikit::ExtraText("ChartTitleMeans");
 }
 
 QString MeanChart12::AxisLabel() const {
-    return ExtraText("ChartMean");
+    return uikit::ExtraText("ChartMean");
 }
 
 QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -92,7 +92,7 @@ QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, dou
     const double spread = std::sqrt(std::max(0.0, meanSquare - mean * mean));
     const double law =
         std::sqrt(static_cast<double>(Positive(window12_->NumSteps)) / static_cast<double>(Walks()));
-    return ExtraText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
+    return uikit::ExtraText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
 }
 
 EndPointChart13::EndPointChart13(TF_13* window, ListedValues values)
@@ -112,7 +112,7 @@ HistogramChart::Lattice EndPointChart13::RunLattice() const {
     return {width * parity, 2 * width};
 }
 
-const StepSumLaw& EndPointChart13::RandomWidthLaw() {
+const walk1dcore::StepSumLaw& EndPointChart13::RandomWidthLaw() {
     const int64_t steps = Positive(window13_->NumSteps), width = window13_->MaxStep;
     if (!randomLaw_ || randomLawSteps_ != steps || randomLawWidth_ != width) {
         randomLaw_.emplace(steps, width);
@@ -128,13 +128,13 @@ double EndPointChart13::LawMass(int64_t lo, int64_t hi) {
     const int64_t width = std::llabs(window13_->MaxStep);
     if (width == 0)
         return lo <= 0 && 0 <= hi ? 1 : 0;
-    return WalkEndMass(Positive(window13_->NumSteps), CeilDiv(lo, width), FloorDiv(hi, width));
+    return walk1dcore::WalkEndMass(Positive(window13_->NumSteps), CeilDiv(lo, width), FloorDiv(hi, width));
 }
 
 QString EndPointChart13::LawLegend() {
     if (!RandomWidths())
-        return ExtraText("ChartLawBinomial");
-    return ExtraText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
+        return uikit::ExtraText("ChartLawBinomial");
+    return uikit::ExtraText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
 }
 
 QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -142,14 +142,14 @@ QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare,
     const double width = static_cast<double>(window13_->MaxStep);
     double expectedSquare = steps * width * width;
     if (RandomWidths()) {
-        const StepSumLaw& law = RandomWidthLaw();
+        const walk1dcore::StepSumLaw& law = RandomWidthLaw();
         expectedSquare = law.Variance() + law.Mean() * law.Mean();
         // The test against an approximation would judge the approximation; the caption says so.
         if (!law.Exact())
             return WalksCaption(count, mean, meanSquare, expectedSquare, std::nan(""), &Number, &PValue) +
-                   "   " + ExtraText("ChartNoTestAgainstApproximation");
+                   "   " + uikit::ExtraText("ChartNoTestAgainstApproximation");
     }
     return WalksCaption(count, mean, meanSquare, expectedSquare, pValue, &Number, &PValue);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -5,7 +5,7 @@
 #include "walk1d/HistogramChart.h"
 #include "walk1dcore/ExactLaws.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 class TF_11;
 class TF_12;
@@ -61,12 +61,12 @@ class EndPointChart13 : public HistogramChart {
 
   private:
     bool RandomWidths() const;
-    const StepSumLaw& RandomWidthLaw();
+    const walk1dcore::StepSumLaw& RandomWidthLaw();
     TF_13* window13_;
     // The law of random widths of the run, made once per steps and width.
-    std::optional<StepSumLaw> randomLaw_;
+    std::optional<walk1dcore::StepSumLaw> randomLaw_;
     int64_t randomLawSteps_ = 0;
     int64_t randomLawWidth_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

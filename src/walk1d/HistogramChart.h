@@ -13,10 +13,14 @@
 class QCPGraph;
 class QCPTextElement;
 
-namespace vyk {
-
+namespace vyk::chart {
 class ChartPane;
+}
+namespace vyk::uikit {
 class WalkWindow;
+}
+
+namespace vyk::walk1d {
 
 // The values a window lists, read where they are (the chart keeps no copy): how many there are,
 // and a block of them from a given index on, read in one call because a run lists millions.
@@ -40,9 +44,9 @@ ListedValues ListedValuesOf(const List& list) {
 // the values as the list grows and starts anew with each run.
 class HistogramChart : public QObject {
   public:
-    HistogramChart(WalkWindow* window, const char* settingsSection, ListedValues values);
+    HistogramChart(uikit::WalkWindow* window, const char* settingsSection, ListedValues values);
 
-    ChartPane* Pane() const { return pane_; }
+    chart::ChartPane* Pane() const { return pane_; }
     // Counts what the list gained and, while the pane is open, draws; the window calls it as its
     // list follows the run.
     void Follow();
@@ -74,7 +78,7 @@ class HistogramChart : public QObject {
     // The caption line from the listed values' count, mean, mean square and the test's p-value.
     virtual QString Caption(uint64_t count, double mean, double meanSquare, double pValue) = 0;
 
-    WalkWindow* window_;
+    uikit::WalkWindow* window_;
     // A number of the caption, and a p-value (a dash without a test).
     static QString Number(double value);
     static QString PValue(double p);
@@ -90,9 +94,9 @@ class HistogramChart : public QObject {
     void CountListed();
     void Draw();
 
-    ChartPane* pane_;
+    chart::ChartPane* pane_;
     ListedValues values_;
-    LatticeHistogram histogram_;
+    walk1dcore::LatticeHistogram histogram_;
     double latticeScale_ = 1;
     // The range of lattice numbers that the law of the run shows, drawn whatever the values.
     int64_t lawLowest_ = 0;
@@ -107,4 +111,4 @@ class HistogramChart : public QObject {
     QCPTextElement* title_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -17,16 +17,16 @@
 
 class QMouseEvent;
 
-namespace vyk {
-
-namespace test {
+namespace vyk::test {
 class Window21Driver;
 }
+
+namespace vyk::walk2d {
 
 // Window 2.1: one walk on the cubic lattice, animated frame by frame as its trail in the plane
 // of axes 1 and 2. The wheel zooms, a left-button drag moves the picture, the right button
 // centres it on the walk. Every frame is drawn into DrawBuffer and copied unscaled to PaintBox1.
-class TF_21 : public WalkWindow {
+class TF_21 : public uikit::WalkWindow {
   public:
     explicit TF_21(QWidget* owner);
 
@@ -53,10 +53,10 @@ class TF_21 : public WalkWindow {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    friend class test::Window21Driver;
+    friend class vyk::test::Window21Driver;
 
-    static std::span<const FormControl<TF_21>> FormControls();
-    static std::span<const FormText<TF_21>> FormTexts();
+    static std::span<const uikit::FormControl<TF_21>> FormControls();
+    static std::span<const uikit::FormText<TF_21>> FormTexts();
     void FormCreate();
     void FormShow() override;
     void StartRun();
@@ -92,8 +92,8 @@ class TF_21 : public WalkWindow {
     QWidget* PaintBox1;
 
     int32_t StepTarget = 0;
-    LatticeWalk Walk;
-    WalkView View;
+    walk2dcore::LatticeWalk Walk;
+    walk2dcore::WalkView View;
     uint16_t AntSize = 2;
     uint16_t WheelDeltaDef = 120;
     int32_t Delay = 5;
@@ -108,6 +108,6 @@ class TF_21 : public WalkWindow {
 };
 
 extern TF_21* F_21;
-ExperimentWindow* CreateF_21(QWidget* owner);
+uikit::ExperimentWindow* CreateF_21(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::walk2d

@@ -1,6 +1,6 @@
 #include "walk2dcore/LatticeWalkRun.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 LatticeWalkRun::LatticeWalkRun(LatticeWalk& walk, int32_t targetPoint, LatticeWalker walker)
     : walk_(walk), target_(targetPoint) {
@@ -10,7 +10,7 @@ LatticeWalkRun::LatticeWalkRun(LatticeWalk& walk, int32_t targetPoint, LatticeWa
         avoider_.emplace(2);
 }
 
-int LatticeWalkRun::Step(RandomGenerator& generator) {
+int LatticeWalkRun::Step(core::RandomGenerator& generator) {
     ++point_;
     if (!avoider_)
         return walk_.Step(point_, generator.RandomStep(6, false));
@@ -20,4 +20,4 @@ int LatticeWalkRun::Step(RandomGenerator& generator) {
     return axis;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

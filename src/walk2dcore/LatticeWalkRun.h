@@ -7,7 +7,7 @@
 #include "walk2dcore/LatticeWalk.h"
 #include "walk2dcore/TrailAvoidingWalk.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 // How the walker of window 2.1 chooses its steps.
 enum class LatticeWalker {
@@ -28,7 +28,7 @@ class LatticeWalkRun {
     void Stop() { stopped_ = true; }
     // The next point, by one draw: of a direction 1 to 6, or of one of the free neighbours;
     // returns the axis of the step, 1 to 3.
-    int Step(RandomGenerator& generator);
+    int Step(core::RandomGenerator& generator);
     int32_t Point() const { return point_; }
     // Known right after the step that leaves the walker without a free neighbour.
     bool Trapped() const { return trapped_; }
@@ -42,4 +42,4 @@ class LatticeWalkRun {
     std::optional<TrailAvoidingWalk> avoider_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

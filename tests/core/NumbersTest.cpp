@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 struct EntryCase {
@@ -127,4 +127,4 @@ TEST(FormatScientific23Test, FifteenCorrectlyRoundedDigitsInTwentyThreeCharacter
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 TEST(TextEncodingTest, Windows1252RoundTrip) {
@@ -46,4 +46,4 @@ TEST(TextEncodingTest, FilesAreDecodedAndWrittenBackInTheirOwnEncoding) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

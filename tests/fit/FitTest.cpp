@@ -9,7 +9,7 @@
 #include "fit/FitLineWeighted.h"
 #include "fit/FitUncertainty.h"
 
-namespace vyk {
+namespace vyk::fit {
 namespace {
 
 struct Points {
@@ -218,7 +218,7 @@ LineErrors IndependentErrors(const Points& p, const FitLine& line, int32_t takin
 
 // Points scattered about y = intercept + slope x, the x spread as a run spreads log10 N.
 Points NoisyPoints(uint32_t seed, int32_t n, double slope, double intercept, double noise, double sigma) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(seed);
     Points p;
     for (int32_t i = 0; i < n; ++i) {
@@ -366,4 +366,4 @@ TEST(FitDisplayTest, UsesTheGivenDecimalSeparator) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::fit

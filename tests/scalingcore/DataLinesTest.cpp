@@ -12,7 +12,7 @@
 #include "scalingcore/LineFault.h"
 #include "scalingcore/TempFile.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::GermanFileTexts;
@@ -317,4 +317,4 @@ TEST(ClipboardTextTest, ARefusedFileGivesNoText) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -16,7 +16,7 @@ namespace vyk::test {
 // steps, the step counter and the sum.
 class Window10Driver {
   public:
-    explicit Window10Driver(TF_10* window) : window_(window) {}
+    explicit Window10Driver(walk1d::TF_10* window) : window_(window) {}
 
     void SetSteps(const QString& steps) { window_->n_schritte_edit->setText(steps); }
     // Presses Start/Stop: a run it starts is over when this returns; pressed during a run, it
@@ -29,7 +29,7 @@ class Window10Driver {
 
     bool Stopped() const { return window_->Stopped; }
     QPushButton* GoButton() const { return window_->Btn_Go; }
-    LineList* List() const { return window_->Memo1; }
+    uikit::LineList* List() const { return window_->Memo1; }
     QStringList Lines() const { return test::Lines(window_->Memo1); }
     // The label that counts the steps at the right edge.
     QLabel* StepCounter() const { return window_->LabelSteps; }
@@ -37,15 +37,15 @@ class Window10Driver {
     void SetSum(const QString& text) { window_->Summe_edit->setText(text); }
     // The number of steps the last run read from the entry.
     int32_t StepsRead() const { return window_->NumSteps; }
-    PathChart* Chart() const { return window_->Chart; }
+    walk1d::PathChart* Chart() const { return window_->Chart; }
 
   private:
-    TF_10* window_;
+    walk1d::TF_10* window_;
 };
 
 // The driver of the program's window 1.0, the one its menu opens.
 inline Window10Driver Window10() {
-    return Window10Driver(F_10);
+    return Window10Driver(walk1d::F_10);
 }
 
 }  // namespace vyk::test

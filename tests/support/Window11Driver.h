@@ -18,7 +18,7 @@ namespace vyk::test {
 // the lists of R and R².
 class Window11Driver {
   public:
-    explicit Window11Driver(TF_11* window) : window_(window) {}
+    explicit Window11Driver(walk1d::TF_11* window) : window_(window) {}
 
     void SetWalks(const QString& walks) { window_->n_ketten_edit->setText(walks); }
     void SetSteps(const QString& steps) { window_->n_schritte_edit->setText(steps); }
@@ -41,8 +41,8 @@ class Window11Driver {
     QString CopyCaption() const { return window_->Btn_Copy->text(); }
     bool CopyCaptionBold() const { return window_->Btn_Copy->font().bold(); }
     // The list of the end points R and that of their squares.
-    LineList* List() const { return window_->Memo1; }
-    LineList* SquaresList() const { return window_->Memo2; }
+    uikit::LineList* List() const { return window_->Memo1; }
+    uikit::LineList* SquaresList() const { return window_->Memo2; }
     QStringList Lines() const { return test::Lines(window_->Memo1); }
     QStringList Squares() const { return test::Lines(window_->Memo2); }
     QLabel* WalksCaption() const { return window_->LabelNumOfWalks; }
@@ -52,15 +52,15 @@ class Window11Driver {
     // The steps per walk that the last run read from the entry, which a copy reports.
     int32_t StepsRead() const { return window_->NumSteps; }
     void SetStepsRead(int32_t steps) { window_->NumSteps = steps; }
-    EndPointChart11* Chart() const { return window_->Chart; }
+    walk1d::EndPointChart11* Chart() const { return window_->Chart; }
 
   private:
-    TF_11* window_;
+    walk1d::TF_11* window_;
 };
 
 // The driver of the program's window 1.1, the one its menu opens.
 inline Window11Driver Window11() {
-    return Window11Driver(F_11);
+    return Window11Driver(walk1d::F_11);
 }
 
 }  // namespace vyk::test

@@ -10,13 +10,13 @@
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_12.h"
 
-namespace vyk {
+namespace vyk::test {
 
 // Window 1.2 as its user and the tests see it: three entries, Start/Stop, the list of means, the
 // two labels that count the ensembles, the copy button and the chart.
 class Window12Driver {
   public:
-    explicit Window12Driver(TF_12* window) : window_(window) {}
+    explicit Window12Driver(walk1d::TF_12* window) : window_(window) {}
 
     // Types the steps per walk, the walks per mean and the number of means.
     void Enter(const QString& steps, const QString& walksPerMean, const QString& means) const {
@@ -44,18 +44,18 @@ class Window12Driver {
     // The red count of complete ensembles, and the "/ means" after it.
     QLabel* EnsemblesDoneLabel() const { return window_->busy_label_2; }
     QLabel* EnsemblesOfLabel() const { return window_->busy_label_1; }
-    LineList* List() const { return window_->Memo1; }
-    MeanChart12* Chart() const { return window_->Chart; }
+    uikit::LineList* List() const { return window_->Memo1; }
+    walk1d::MeanChart12* Chart() const { return window_->Chart; }
     int32_t MeansDone() const { return window_->MeansDone; }
     bool Stopped() const { return window_->Stopped; }
 
   private:
-    TF_12* window_;
+    walk1d::TF_12* window_;
 };
 
 // The driver of the program's window 1.2.
 inline Window12Driver Window12() {
-    return Window12Driver(F_12);
+    return Window12Driver(walk1d::F_12);
 }
 
-}  // namespace vyk
+}  // namespace vyk::test

@@ -12,14 +12,14 @@
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_13.h"
 
-namespace vyk {
+namespace vyk::test {
 
 // Window 1.3 as its user and the tests see it: the entries for the walks, the step width and the
 // steps, the box for a random step length, Start/Stop, the list of end points, the red count of
 // walks, the copy button and the chart.
 class Window13Driver {
   public:
-    explicit Window13Driver(TF_13* window) : window_(window) {}
+    explicit Window13Driver(walk1d::TF_13* window) : window_(window) {}
 
     // Types the step width, the number of walks and the steps per walk.
     void Enter(const QString& width, const QString& walks, const QString& steps) const {
@@ -52,20 +52,20 @@ class Window13Driver {
     QLabel* WidthCaption() const { return window_->LabelMaxStep; }
     QLabel* StepsCaption() const { return window_->LabelSteps; }
     QLabel* BusyLabel() const { return window_->busy_label; }
-    LineList* List() const { return window_->Memo1; }
-    EndPointChart13* Chart() const { return window_->Chart; }
+    uikit::LineList* List() const { return window_->Memo1; }
+    walk1d::EndPointChart13* Chart() const { return window_->Chart; }
     int32_t WalksDone() const { return window_->WalksDone; }
     // The heading of the step width in a copy, as the box makes it.
     const std::string& StepHeading() const { return window_->StepHeading; }
     bool Stopped() const { return window_->Stopped; }
 
   private:
-    TF_13* window_;
+    walk1d::TF_13* window_;
 };
 
 // The driver of the program's window 1.3.
 inline Window13Driver Window13() {
-    return Window13Driver(F_13);
+    return Window13Driver(walk1d::F_13);
 }
 
-}  // namespace vyk
+}  // namespace vyk::test

@@ -21,14 +21,14 @@
 #include "scalingsession/ScalingSession.h"
 #include "uikit/CopyButton.h"
 
-namespace vyk {
+namespace vyk::test {
 
 // Window 2.2 as its user works it, for tests and benchmarks: what is typed, chosen and clicked,
 // and what the window shows. A driver is cheap; take a new one from Window22() after a restart of
 // the program, which makes a new window.
 class Window22Driver {
   public:
-    explicit Window22Driver(TF_22* window) : window_(window) {}
+    explicit Window22Driver(scaling::TF_22* window) : window_(window) {}
 
     // The inputs, typed or chosen. A width typed and left (TypeStepWidth) is taken at once; a
     // width only set waits for the next Start.
@@ -105,7 +105,7 @@ class Window22Driver {
         Go();
     }
     // A point handed over as a run hands over the point whose walks are done.
-    void TakePoint(const DataPointResult& point) const { window_->TakePoint(point); }
+    void TakePoint(const scalingcore::DataPointResult& point) const { window_->TakePoint(point); }
 
     // What the window shows.
     QString GoCaption() const { return window_->Btn_Go->text(); }
@@ -136,7 +136,7 @@ class Window22Driver {
 
     // The state behind the displays.
     bool Stopped() const { return window_->Stopped; }
-    const ScalingSession& Session() const { return window_->Session; }
+    const scalingsession::ScalingSession& Session() const { return window_->Session; }
     // The walks per point the window took from its entry.
     int32_t WalksPerPoint() const { return window_->n_averages; }
     // Whether every point's fit goes to the log file.
@@ -145,24 +145,24 @@ class Window22Driver {
     bool CustomisationPending() const { return window_->GraphCustomized; }
 
     // The chart, its menu and customisation, and the theory line's switch in that menu.
-    ScalingChart* Chart() const { return window_->Re_Graph; }
-    ChartCustomization* Customization() const { return window_->Re_GraphCustomization; }
+    chart::ScalingChart* Chart() const { return window_->Re_Graph; }
+    chart::ChartCustomization* Customization() const { return window_->Re_GraphCustomization; }
     QAction* TheoryLineSwitch() const { return window_->TheoryLineAction; }
     // Draws and fits the data set anew, as after every point.
     void UpdateChart() const { window_->GraphUpdateValues(); }
     // The chart given this look as the customisation dialog gives it, and the window told.
-    void Customize(const ChartSettings& look) const {
+    void Customize(const scalingcore::ChartSettings& look) const {
         window_->Re_Graph->ApplyLook(look);
         window_->Re_GraphCustomizeDlg();
     }
 
   private:
-    TF_22* window_;
+    scaling::TF_22* window_;
 };
 
 // The driver of the program's window 2.2.
 inline Window22Driver Window22() {
-    return Window22Driver(F_22);
+    return Window22Driver(scaling::F_22);
 }
 
-}  // namespace vyk
+}  // namespace vyk::test

@@ -4,7 +4,7 @@
 
 #include "walk2dcore/LatticeWalkRun.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 namespace {
 
 // The run against the walk stepped by hand with the generator's directions.
@@ -21,7 +21,7 @@ TEST(LatticeWalkRunTest, MakesTheWalkOfTheDrawnDirectionsUpToItsTarget) {
         walk->Reset();
         expected->Reset();
         expected->BeginRun();
-        RandomGenerator generator, reference;
+        core::RandomGenerator generator, reference;
         generator.SetState(2121);
         reference.SetState(2121);
         LatticeWalkRun run(*walk, c.target);
@@ -42,7 +42,7 @@ TEST(LatticeWalkRunTest, MakesTheWalkOfTheDrawnDirectionsUpToItsTarget) {
 TEST(LatticeWalkRunTest, AStoppedRunMakesNoFurtherStep) {
     auto walk = std::make_unique<LatticeWalk>();
     walk->Reset();
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(7);
     LatticeWalkRun run(*walk, 100);
     run.Step(generator);
@@ -52,4 +52,4 @@ TEST(LatticeWalkRunTest, AStoppedRunMakesNoFurtherStep) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk2dcore
