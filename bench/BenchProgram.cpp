@@ -11,7 +11,7 @@ namespace vyk::bench {
 
 namespace {
 
-class SilentPlatform : public Platform {
+class SilentPlatform : public uikit::Platform {
   public:
     void Information(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
@@ -43,12 +43,12 @@ void AnswerNextOpenDialog(const QString& path) {
     silentPlatform->nextOpen = path;
 }
 
-TF_Main& TheProgram() {
+shell::TF_Main& TheProgram() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static VykApplication app(argc, argv);
+    static shell::VykApplication app(argc, argv);
     static QTemporaryDir folder;
     static const bool silent = [] {
         auto platform = std::make_unique<SilentPlatform>();
@@ -56,7 +56,7 @@ TF_Main& TheProgram() {
         SetPlatform(std::move(platform));
         return true;
     }();
-    static TF_Main main(folder.path());
+    static shell::TF_Main main(folder.path());
     (void)offscreen;
     (void)silent;
     return main;

@@ -11,7 +11,7 @@ namespace vyk::bench {
 
 // The program started offscreen in a folder of its own, with a platform that answers every
 // message silently, so benchmarks run without a person.
-TF_Main& TheProgram();
+shell::TF_Main& TheProgram();
 
 // The path the next open-file dialog answers with; without one it is cancelled.
 void AnswerNextOpenDialog(const QString& path);

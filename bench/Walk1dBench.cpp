@@ -36,7 +36,7 @@ void MeasureRunObjects(benchmark::State& state, MakeRun makeRun) {
     for (auto _ : state) {
         const double beforeMb = ResidentMb();
         ResetPeakResident();
-        lines = makeRun([](SteppedRun& run) {
+        lines = makeRun([](core::SteppedRun& run) {
             while (!run.Done())
                 run.Step(kPointsPerSlice);
         });
@@ -50,7 +50,7 @@ void MeasureRunObjects(benchmark::State& state, MakeRun makeRun) {
 
 // Whole runs of windows 1.0 to 1.3, with the worst wait of a click meanwhile and the memory that
 // a run takes beyond what the program held before it.
-void MeasureRuns(benchmark::State& state, WalkWindow* window, LineList* list) {
+void MeasureRuns(benchmark::State& state, uikit::WalkWindow* window, uikit::LineList* list) {
     window->ShowAndRaise();
     double maxGapMs = 0;
     double peakMb = 0, addedMb = 0;
@@ -71,7 +71,7 @@ void MeasureRuns(benchmark::State& state, WalkWindow* window, LineList* list) {
 
 // How late a click on Stop, due 100 ms into a long run, is handled, and how long the run then
 // takes to end.
-void MeasureStops(benchmark::State& state, WalkWindow* window) {
+void MeasureStops(benchmark::State& state, uikit::WalkWindow* window) {
     window->ShowAndRaise();
     double worstLateMs = 0, worstEndMs = 0;
     for (auto _ : state) {
@@ -105,14 +105,14 @@ void Enter11(int64_t walks, int64_t steps, bool chart = false) {
 
 void Enter12(int64_t steps, int64_t walksPerMean, int64_t means) {
     TheProgram();
-    const Window12Driver window(F_12);
+    const test::Window12Driver window(walk1d::F_12);
     window.Chart()->Pane()->SetOpen(false);
     window.Enter(QString::number(steps), QString::number(walksPerMean), QString::number(means));
 }
 
 void Enter13(int64_t width, bool randomLength, int64_t walks, int64_t steps) {
     TheProgram();
-    const Window13Driver window(F_13);
+    const test::Window13Driver window(walk1d::F_13);
     window.Chart()->Pane()->SetOpen(false);
     window.SetRandomLength(randomLength);
     window.Enter(QString::number(width), QString::number(walks), QString::number(steps));
@@ -122,11 +122,11 @@ void Enter13(int64_t width, bool randomLength, int64_t walks, int64_t steps) {
 void BM_Window10Run(benchmark::State& state) {
     const auto numSteps = static_cast<int32_t>(state.range(0));
     MeasureRunObjects(state, [&](const auto& drive) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kSeed);
-        StepBits steps;
-        PathSummary path;
-        PathRun run(generator, numSteps, steps, path);
+        core::StepBits steps;
+        walk1dcore::PathSummary path;
+        walk1dcore::PathRun run(generator, numSteps, steps, path);
         drive(run);
         benchmark::DoNotOptimize(run.Sum());
         return static_cast<int64_t>(steps.size());
@@ -144,11 +144,11 @@ void BM_Window11Run(benchmark::State& state) {
     const auto walks = static_cast<int32_t>(state.range(0));
     const auto numSteps = static_cast<int32_t>(state.range(1));
     MeasureRunObjects(state, [&](const auto& drive) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kSeed);
-        CompactIntegers endPoints;
-        const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
-        EndPointRun run(generator, walks, numSteps, endPoints, &share);
+        core::CompactIntegers endPoints;
+        const walk1dcore::ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+        walk1dcore::EndPointRun run(generator, walks, numSteps, endPoints, &share);
         drive(run);
         return static_cast<int64_t>(endPoints.size());
     });
@@ -164,7 +164,7 @@ BENCHMARK(BM_Window11Run)
 // Argument: steps, with the chart beside the list following the run.
 void BM_Window10RunWithChart(benchmark::State& state) {
     Enter10(state.range(0), true);
-    MeasureRuns(state, F_10, test::Window10().List());
+    MeasureRuns(state, walk1d::F_10, test::Window10().List());
 }
 BENCHMARK(BM_Window10RunWithChart)
     ->Arg(100000000)
@@ -175,7 +175,7 @@ BENCHMARK(BM_Window10RunWithChart)
 // One drawing of the chart of a walk of 10⁸ steps.
 void BM_Window10ChartFrame(benchmark::State& state) {
     Enter10(100000000, true);
-    F_10->ShowAndRaise();
+    walk1d::F_10->ShowAndRaise();
     test::Window10().Go();
     for (auto _ : state)
         test::Window10().Chart()->Pane()->Redraw();
@@ -185,7 +185,7 @@ BENCHMARK(BM_Window10ChartFrame)->Iterations(50)->Unit(benchmark::kMillisecond)-
 // Arguments: walks, steps per walk, with the histogram beside the list following the run.
 void BM_Window11RunWithChart(benchmark::State& state) {
     Enter11(state.range(0), state.range(1), true);
-    MeasureRuns(state, F_11, test::Window11().List());
+    MeasureRuns(state, walk1d::F_11, test::Window11().List());
 }
 BENCHMARK(BM_Window11RunWithChart)
     ->Args({10000000, 10})
@@ -199,7 +199,7 @@ void BM_Window11ExpectedCounts(benchmark::State& state) {
     for (auto _ : state) {
         double sum = 0;
         for (int64_t lo = -reach; lo < reach; lo += width)
-            sum += 1000 * WalkEndMass(steps, lo, lo + width - 1);
+            sum += 1000 * walk1dcore::WalkEndMass(steps, lo, lo + width - 1);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -210,14 +210,15 @@ BENCHMARK(BM_Window11ExpectedCounts)->Unit(benchmark::kMillisecond);
 void BM_Window13ExactLaw(benchmark::State& state) {
     const int64_t width = state.range(0);
     int64_t steps = 1;
-    while (StepSumLaw::ExactOperations(steps + 1, width) <= StepSumLaw::kExactOperations)
+    while (walk1dcore::StepSumLaw::ExactOperations(steps + 1, width) <=
+           walk1dcore::StepSumLaw::kExactOperations)
         ++steps;
     for (auto _ : state) {
-        StepSumLaw law(steps, width);
+        walk1dcore::StepSumLaw law(steps, width);
         benchmark::DoNotOptimize(law.Mass(0, 0));
     }
     state.counters["steps"] = static_cast<double>(steps);
-    state.counters["exact"] = StepSumLaw(steps, width).Exact();
+    state.counters["exact"] = walk1dcore::StepSumLaw(steps, width).Exact();
 }
 BENCHMARK(BM_Window13ExactLaw)->Arg(3)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -227,11 +228,11 @@ void BM_Window12Run(benchmark::State& state) {
     const auto walksPerMean = static_cast<int32_t>(state.range(1));
     const auto numMeans = static_cast<int32_t>(state.range(2));
     MeasureRunObjects(state, [&](const auto& drive) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kSeed);
-        ChunkedVector<double> means;
-        const ListMemoryShare share([&] { return means.BytesHeld(); });
-        MeanRun run(generator, numSteps, walksPerMean, numMeans, means, &share);
+        core::ChunkedVector<double> means;
+        const walk1dcore::ListMemoryShare share([&] { return means.BytesHeld(); });
+        walk1dcore::MeanRun run(generator, numSteps, walksPerMean, numMeans, means, &share);
         drive(run);
         return static_cast<int64_t>(means.size());
     });
@@ -249,11 +250,11 @@ void BM_Window13Run(benchmark::State& state) {
     const auto walks = static_cast<int32_t>(state.range(1));
     const auto numSteps = static_cast<int32_t>(state.range(2));
     MeasureRunObjects(state, [&](const auto& drive) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kSeed);
-        CompactIntegers endPoints;
-        const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
-        StepWidthRun run(generator, 3, walks, numSteps, endPoints, &share);
+        core::CompactIntegers endPoints;
+        const walk1dcore::ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+        walk1dcore::StepWidthRun run(generator, 3, walks, numSteps, endPoints, &share);
         run.SetRandomLength(randomLength);
         drive(run);
         return static_cast<int64_t>(endPoints.size());
@@ -269,32 +270,32 @@ BENCHMARK(BM_Window13Run)
 
 void BM_Window10Stop(benchmark::State& state) {
     Enter10(2000000000);
-    MeasureStops(state, F_10);
+    MeasureStops(state, walk1d::F_10);
 }
 BENCHMARK(BM_Window10Stop)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Window11Stop(benchmark::State& state) {
     Enter11(2000000000, 1000);
-    MeasureStops(state, F_11);
+    MeasureStops(state, walk1d::F_11);
 }
 BENCHMARK(BM_Window11Stop)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Window12Stop(benchmark::State& state) {
     Enter12(1000, 100, 2000000000);
-    MeasureStops(state, F_12);
+    MeasureStops(state, walk1d::F_12);
 }
 BENCHMARK(BM_Window12Stop)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Window13Stop(benchmark::State& state) {
     Enter13(3, true, 2000000000, 1000);
-    MeasureStops(state, F_13);
+    MeasureStops(state, walk1d::F_13);
 }
 BENCHMARK(BM_Window13Stop)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A copy of a list of 10⁵ lines, without the 200 ms that the bold caption stays.
 void BM_Window11Copy(benchmark::State& state) {
     Enter11(100000, 10);
-    F_11->ShowAndRaise();
+    walk1d::F_11->ShowAndRaise();
     test::Window11().Go();
     for (auto _ : state) {
         QElapsedTimer clock;

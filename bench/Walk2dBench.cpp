@@ -15,12 +15,12 @@ namespace vyk::bench {
 namespace {
 
 // A walk of the trail's full length, the same at every run.
-std::unique_ptr<LatticeWalk> FullWalk() {
-    RandomGenerator generator;
+std::unique_ptr<walk2dcore::LatticeWalk> FullWalk() {
+    core::RandomGenerator generator;
     generator.SetState(4711);
-    auto walk = std::make_unique<LatticeWalk>();
+    auto walk = std::make_unique<walk2dcore::LatticeWalk>();
     walk->Reset();
-    LatticeWalkRun run(generator, *walk, kTrailPoints);
+    walk2dcore::LatticeWalkRun run(generator, *walk, walk2dcore::kTrailPoints);
     while (!run.Done())
         run.Step(std::numeric_limits<int64_t>::max());
     return walk;
@@ -32,8 +32,8 @@ void BM_DrawWalk(benchmark::State& state) {
     TheProgram();
     const auto walk = FullWalk();
     QImage buffer(1000, 1000, QImage::Format_RGB32);
-    const WalkView view{500, 500, static_cast<uint16_t>(state.range(0))};
-    WalkPicture picture;
+    const walk2dcore::WalkView view{500, 500, static_cast<uint16_t>(state.range(0))};
+    walk2d::WalkPicture picture;
     for (auto _ : state) {
         buffer.fill(QColor(240, 240, 240));
         picture.Draw(buffer, *walk, view, 2, true);
@@ -47,7 +47,7 @@ BENCHMARK(BM_DrawWalk)->ArgName("zoom")->Arg(4)->Arg(20)->Unit(benchmark::kMilli
 // buffer, one round of event processing and the repaint of the drawing area.
 void BM_WindowFrame(benchmark::State& state) {
     TheProgram();
-    F_21->ShowAndRaise();
+    walk2d::F_21->ShowAndRaise();
     test::Window21Driver window = test::Window21();
     window.ShowWalk(*FullWalk());
     window.SetDelay("-1");

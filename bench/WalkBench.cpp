@@ -11,7 +11,7 @@ constexpr int32_t kSteps = 1000000;
 // Walks of 10^6 steps of width 1 in the dimension given; counter: steps per second.
 template <typename WalkFunction>
 void WalkSteps(benchmark::State& state, int dimension, WalkFunction walk) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(4711);
     for (auto _ : state)
         benchmark::DoNotOptimize(walk(generator, dimension, kSteps, 1));
@@ -20,24 +20,26 @@ void WalkSteps(benchmark::State& state, int dimension, WalkFunction walk) {
 }
 
 void BM_Walk(benchmark::State& state) {
-    WalkSteps(state, static_cast<int>(state.range(0)), Walk);
+    WalkSteps(state, static_cast<int>(state.range(0)), scalingcore::Walk);
 }
 BENCHMARK(BM_Walk)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 void BM_WalkScalar(benchmark::State& state) {
-    WalkSteps(state, static_cast<int>(state.range(0)), WalkScalar);
+    WalkSteps(state, static_cast<int>(state.range(0)), scalingcore::WalkScalar);
 }
 BENCHMARK(BM_WalkScalar)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // Each path this processor has, by number (0 plain lanes, 1 AVX2, 2 AVX-512), then the dimension.
 void BM_WalkBy(benchmark::State& state) {
-    const auto path = static_cast<WalkPath>(state.range(0));
-    if (!WalkPathAvailable(path)) {
+    const auto path = static_cast<scalingcore::WalkPath>(state.range(0));
+    if (!scalingcore::WalkPathAvailable(path)) {
         state.SkipWithError("not available on this processor");
         return;
     }
     WalkSteps(state, static_cast<int>(state.range(1)),
-              [path](RandomGenerator& g, int d, int32_t n, int32_t w) { return WalkBy(path, g, d, n, w); });
+              [path](core::RandomGenerator& g, int d, int32_t n, int32_t w) {
+                  return scalingcore::WalkBy(path, g, d, n, w);
+              });
 }
 BENCHMARK(BM_WalkBy)->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 

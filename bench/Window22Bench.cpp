@@ -23,15 +23,15 @@ namespace {
 // A temp file of `points` points spread as a run spreads them: N log-uniform up to 10^6 and
 // R_rms near √N.
 std::string TempFileOf(int32_t points) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(4711);
-    std::string text = TempHeaderText(3, {"Dimension:", "Schritte", "rms-Verschiebung"});
+    std::string text = scalingcore::TempHeaderText(3, {"Dimension:", "Schritte", "rms-Verschiebung"});
     for (int32_t i = 0; i < points; ++i) {
         const auto steps =
             static_cast<int32_t>(std::round(std::pow(10.0, generator.Random(1001) / 1000.0 * 6)));
         const long double rms =
             std::sqrt(static_cast<long double>(steps)) * (0.9L + generator.Random(200) / 1000.0L);
-        text += DataLineText(steps, rms);
+        text += scalingcore::DataLineText(steps, rms);
     }
     return text;
 }
@@ -42,8 +42,8 @@ std::string TempFileOf(int32_t points) {
 // holds before. Between iterations (not timed) the file is cut back and the window shows it, as
 // it stands before the next point of a run.
 void BM_Window22Point(benchmark::State& state) {
-    TF_Main& program = TheProgram();
-    F_22->ShowAndRaise();
+    shell::TF_Main& program = TheProgram();
+    scaling::F_22->ShowAndRaise();
     const auto points = static_cast<int32_t>(state.range(0));
     const std::filesystem::path temp(program.TempFileName.toStdString());
     {
@@ -53,36 +53,36 @@ void BM_Window22Point(benchmark::State& state) {
             state.SkipWithError("cannot write the temp file");
     }
     const auto size = std::filesystem::file_size(temp);
-    const DataPointResult point{PointOutcome::Made, 31623, 178.0L};
-    const DataPointResult dropped{PointOutcome::Dropped, 0, 0};
+    const scalingcore::DataPointResult point{scalingcore::PointOutcome::Made, 31623, 178.0L};
+    const scalingcore::DataPointResult dropped{scalingcore::PointOutcome::Dropped, 0, 0};
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::resize_file(temp, size);
-        Window22().TakePoint(dropped);
+        test::Window22().TakePoint(dropped);
         state.ResumeTiming();
-        Window22().TakePoint(point);
+        test::Window22().TakePoint(point);
     }
-    state.counters["points"] = Window22().Session().Data().PointCount;
+    state.counters["points"] = test::Window22().Session().Data().PointCount;
 }
 BENCHMARK(BM_Window22Point)->ArgName("points")->Arg(0)->Arg(49998)->Unit(benchmark::kMillisecond);
 
 // The chart drawn anew with a full data set, as after a zoom or a new size: every marker pixel
 // once. Argument: the points.
 void BM_Window22RedrawAll(benchmark::State& state) {
-    TF_Main& program = TheProgram();
-    F_22->ShowAndRaise();
+    shell::TF_Main& program = TheProgram();
+    scaling::F_22->ShowAndRaise();
     const std::string text = TempFileOf(static_cast<int32_t>(state.range(0)));
-    WriteFileAtomically(program.TempFileName.toStdString(), text);
-    Window22().TakePoint({PointOutcome::Dropped, 0, 0});
-    const QCPRange range = Window22().Chart()->xAxis->range();
+    core::WriteFileAtomically(program.TempFileName.toStdString(), text);
+    test::Window22().TakePoint({scalingcore::PointOutcome::Dropped, 0, 0});
+    const QCPRange range = test::Window22().Chart()->xAxis->range();
     bool shifted = false;
     for (auto _ : state) {
         shifted = !shifted;
-        Window22().Chart()->xAxis->setRange(range.lower, range.upper + (shifted ? 0.001 : 0));
-        Window22().Chart()->Redraw();
+        test::Window22().Chart()->xAxis->setRange(range.lower, range.upper + (shifted ? 0.001 : 0));
+        test::Window22().Chart()->Redraw();
     }
-    Window22().Chart()->xAxis->setRange(range);
-    state.counters["points"] = Window22().Session().Data().PointCount;
+    test::Window22().Chart()->xAxis->setRange(range);
+    state.counters["points"] = test::Window22().Session().Data().PointCount;
 }
 BENCHMARK(BM_Window22RedrawAll)->Arg(49999)->Unit(benchmark::kMillisecond);
 
@@ -101,28 +101,29 @@ double ResidentBytes() {
 // walks and the pause): how far the resident memory grows after the first point, beside the
 // chart's own data (its markers' points, as many as it holds room for).
 void BM_Window22Memory(benchmark::State& state) {
-    TF_Main& program = TheProgram();
-    F_22->ShowAndRaise();
-    RandomGenerator generator;
+    shell::TF_Main& program = TheProgram();
+    scaling::F_22->ShowAndRaise();
+    core::RandomGenerator generator;
     generator.SetState(4711);
     double growth = 0, chartData = 0;
     for (auto _ : state) {
-        WriteTempHeader(program.TempFileName.toStdString(), 3,
-                        {"Dimension:", "Schritte", "rms-Verschiebung"});
-        Window22().TakePoint({PointOutcome::Dropped, 0, 0});
+        scalingcore::WriteTempHeader(program.TempFileName.toStdString(), 3,
+                                     {"Dimension:", "Schritte", "rms-Verschiebung"});
+        test::Window22().TakePoint({scalingcore::PointOutcome::Dropped, 0, 0});
         double afterFirst = 0;
-        while (Window22().Session().Data().PointCount < DataSet::kMaxPoints) {
+        while (test::Window22().Session().Data().PointCount < scalingcore::DataSet::kMaxPoints) {
             const auto steps =
                 static_cast<int32_t>(std::round(std::pow(10.0, generator.Random(1001) / 1000.0 * 6)));
-            Window22().TakePoint({PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
-            if (Window22().Session().Data().PointCount == 1)
+            test::Window22().TakePoint(
+                {scalingcore::PointOutcome::Made, steps, std::sqrt(static_cast<long double>(steps))});
+            if (test::Window22().Session().Data().PointCount == 1)
                 afterFirst = ResidentBytes();
         }
         growth = ResidentBytes() - afterFirst;
-        const auto markers = Window22().Chart()->Subset(0)->data();
+        const auto markers = test::Window22().Chart()->Subset(0)->data();
         chartData = static_cast<double>(markers->size()) * sizeof(QCPGraphData);
     }
-    state.counters["points"] = Window22().Session().Data().PointCount;
+    state.counters["points"] = test::Window22().Session().Data().PointCount;
     state.counters["growth_MB"] = growth / 1e6;
     state.counters["chart_data_MB"] = chartData / 1e6;
 }
@@ -133,7 +134,7 @@ BENCHMARK(BM_Window22Memory)->Iterations(1)->Unit(benchmark::kSecond);
 // added_MB: how far the resident memory rose above what it was before the load, at its peak.
 void BM_LoadDatafile(benchmark::State& state) {
     TheProgram();
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     QTemporaryDir folder;
     const QString path = folder.filePath("large.dat");
     {
@@ -147,19 +148,19 @@ void BM_LoadDatafile(benchmark::State& state) {
     double added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        WriteTempHeader(F_Main->TempFileName.toStdString(), 3,
-                        {"Dimension:", "Schritte", "rms-Verschiebung"});
-        Window22().TakePoint({PointOutcome::Dropped, 0, 0});
+        scalingcore::WriteTempHeader(shell::F_Main->TempFileName.toStdString(), 3,
+                                     {"Dimension:", "Schritte", "rms-Verschiebung"});
+        test::Window22().TakePoint({scalingcore::PointOutcome::Dropped, 0, 0});
         const double before = ResidentMb();
         ResetPeakResident();
         AnswerNextOpenDialog(path);
         state.ResumeTiming();
-        Window22().Load();
+        test::Window22().Load();
         state.PauseTiming();
         added = std::max(added, PeakResidentMb() - before);
         state.ResumeTiming();
     }
-    state.counters["points"] = Window22().Session().Data().PointCount;
+    state.counters["points"] = test::Window22().Session().Data().PointCount;
     state.counters["added_MB"] = added;
 }
 BENCHMARK(BM_LoadDatafile)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int precision = 1 + data[8] % 20;
     const int decimals = data[9] % 16;
     const std::string separator = data[10] % 2 ? "," : ".";
-    const std::string text = vyk::FormatFixed(value, precision, decimals, separator);
+    const std::string text = vyk::core::FormatFixed(value, precision, decimals, separator);
     FUZZ_CHECK(!text.empty());
     if (!std::isfinite(value) || text.find_first_of("Ee") != std::string::npos)
         return 0;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path path = fuzz::Scratch().Path() / "t.ini";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
 
-    IniFile ini(path);
+    core::IniFile ini(path);
     ini.ReadString("F_Main", "Language", "");
     ini.ReadInteger("F21", "Delay", 5);
     if (split == std::string_view::npos)
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ini.WriteString(section, key, value);
     } catch (const std::invalid_argument&) {
         return 0;
-    } catch (const IoError&) {
+    } catch (const core::IoError&) {
         return 0;  // a name the scratch folder cannot hold
     }
     std::string_view expected = Trim(value);

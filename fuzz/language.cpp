@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Silent : vyk::LanguageFiles::Messages {
+struct Silent : vyk::lang::LanguageFiles::Messages {
     void Information(const std::string&) override {}
     void Error(const std::string&) override {}
 };
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << input;
 
     Silent messages;
-    LanguageFiles languages(folder, messages);
+    lang::LanguageFiles languages(folder, messages);
     languages.Open();
     for (const char* key : {"FormCaption", "Msg01", "Language"})
         languages.ReadLangString("F_Main", key, "default ");
@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Without backslashes in the text, escaping is undone exactly.
     if (input.find('\\') == std::string_view::npos) {
-        const std::string stored = EncodeLangEscapes(input);
+        const std::string stored = core::EncodeLangEscapes(input);
         FUZZ_CHECK(stored.find_first_of("\r\n") == std::string::npos);
-        FUZZ_CHECK(DecodeLangEscapes(stored) == input);
+        FUZZ_CHECK(core::DecodeLangEscapes(stored) == input);
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace vyk {
+namespace vyk::batch {
 
 bool AsksForChart(int argc, char** argv) {
     constexpr std::string_view kOption = "--chart";
@@ -14,4 +14,4 @@ bool AsksForChart(int argc, char** argv) {
     return false;
 }
 
-}  // namespace vyk
+}  // namespace vyk::batch

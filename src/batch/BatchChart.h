@@ -11,7 +11,7 @@
 #include "core/ChunkedVector.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::batch {
 
 // The chart a batch run writes with --chart FILE: the chart of the run as its window draws it,
 // drawn offscreen. The batch itself needs Qt Core only; the program's main hands it the drawing.
@@ -25,14 +25,14 @@ struct ScalingChartRun {
     int32_t dimension = 1;
     int32_t stepWidth = 1;
     int32_t maxSteps = 1;
-    WalkModel model = WalkModel::Random;
+    scalingcore::WalkModel model = scalingcore::WalkModel::Random;
     int32_t fitFrom = 1;
 };
 
 // Window 1.1's histogram of the end points of an endpoints run.
 struct EndPointsChartRun {
     int32_t steps = 0;
-    CompactIntegers endPoints;
+    core::CompactIntegers endPoints;
 };
 
 struct BatchChartDrawing {
@@ -46,4 +46,4 @@ struct BatchChartDrawing {
 // Whether the command line asks for a chart (--chart), before it is parsed.
 bool AsksForChart(int argc, char** argv);
 
-}  // namespace vyk
+}  // namespace vyk::batch

@@ -40,7 +40,7 @@
 #include "walk1dcore/EndPointsBatch.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
+namespace vyk::batch {
 
 namespace {
 
@@ -100,8 +100,8 @@ int64_t NumberOption(const QCommandLineParser& parser, const QCommandLineOption&
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
         value > high)
-        throw BadArguments(
-            MessageText("BatchNumber", {Name(option), std::to_string(low), std::to_string(high), text}));
+        throw BadArguments(core::MessageText(
+            "BatchNumber", {Name(option), std::to_string(low), std::to_string(high), text}));
     return value;
 }
 
@@ -110,7 +110,7 @@ void RefuseRepeatedOptions(const QCommandLineParser& parser, const QList<QComman
     const QStringList given = parser.optionNames();
     for (const QCommandLineOption& option : options)
         if (given.count(option.names().first()) > 1)
-            throw BadArguments(MessageText("BatchRepeated", {Name(option)}));
+            throw BadArguments(core::MessageText("BatchRepeated", {Name(option)}));
 }
 
 // Every option the mode needs and was not given, named in one line, so that one more try runs.
@@ -121,16 +121,16 @@ void RequireOptions(const QCommandLineParser& parser,
         if (!parser.isSet(*option))
             missing += (missing.empty() ? "--" : ", --") + Name(*option);
     if (!missing.empty())
-        throw BadArguments(MessageText("BatchNeedsOptions", {mode, missing}));
+        throw BadArguments(core::MessageText("BatchNeedsOptions", {mode, missing}));
 }
 
-WalkModel ModelOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
+scalingcore::WalkModel ModelOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
     if (!parser.isSet(option))
-        return WalkModel::Random;
+        return scalingcore::WalkModel::Random;
     const std::string name = parser.value(option).toStdString();
-    const std::optional<WalkModel> model = ModelNamed(name);
+    const std::optional<scalingcore::WalkModel> model = scalingcore::ModelNamed(name);
     if (!model)
-        throw BadArguments(MessageText("BatchModel", {name}));
+        throw BadArguments(core::MessageText("BatchModel", {name}));
     return *model;
 }
 
@@ -138,7 +138,7 @@ void RefuseOptions(const QCommandLineParser& parser, std::initializer_list<const
                    const char* mode) {
     for (const QCommandLineOption* option : options)
         if (parser.isSet(*option))
-            throw BadArguments(MessageText("BatchNotAnOption", {Name(*option), mode}));
+            throw BadArguments(core::MessageText("BatchNotAnOption", {Name(*option), mode}));
 }
 
 std::filesystem::path ToPath(const QString& dir) {
@@ -151,9 +151,9 @@ std::filesystem::path ToPath(const QString& dir) {
 // the batch mode, also the file errors that the program composes, takes these texts.
 // The folder the windows keep their files in: its language, and its temp file that no run writes.
 std::filesystem::path ProgramFolderOfWindows() {
-    return FindProgramFolder(
-        ProgramPlacesBeside(ToPath(QCoreApplication::applicationDirPath()),
-                            ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
+    return core::FindProgramFolder(
+        core::ProgramPlacesBeside(ToPath(QCoreApplication::applicationDirPath()),
+                                  ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))));
 }
 
 class ProgramTexts {
@@ -163,36 +163,36 @@ class ProgramTexts {
             QLocale::languageToCode(QLocale::system().language()).toStdString();
         try {
             if (const std::optional<std::filesystem::path> file =
-                    StartLanguageFile(folder, desktopLanguage)) {
+                    lang::StartLanguageFile(folder, desktopLanguage)) {
                 file_.emplace(*file);
                 file_->ReadString("F_Main", "Language", "");  // a file that cannot be read is not used
             }
-        } catch (const IoError&) {
+        } catch (const core::IoError&) {
             file_.reset();
         }
         if (file_)
-            UseMessageTexts([this](std::string_view key, std::string_view german) {
+            core::UseMessageTexts([this](std::string_view key, std::string_view german) {
                 return Read("Extras", key, german);
             });
     }
 
     std::string Text(const char* section, const char* key) const {
-        const std::string_view german = GermanDefault(section, key);
-        return file_ ? Read(section, key, german) : DecodeLangEscapes(german);
+        const std::string_view german = core::GermanDefault(section, key);
+        return file_ ? Read(section, key, german) : core::DecodeLangEscapes(german);
     }
     const std::filesystem::path& Folder() const { return folder_; }
 
   private:
     std::string Read(std::string_view section, std::string_view key, std::string_view german) const {
         try {
-            return DecodeLangEscapes(file_->ReadString(section, key, german));
-        } catch (const IoError&) {
-            return DecodeLangEscapes(IniFile::TrimmedDefault(german));
+            return core::DecodeLangEscapes(file_->ReadString(section, key, german));
+        } catch (const core::IoError&) {
+            return core::DecodeLangEscapes(core::IniFile::TrimmedDefault(german));
         }
     }
 
     std::filesystem::path folder_;
-    std::optional<IniFile> file_;
+    std::optional<core::IniFile> file_;
 };
 
 // The files a run writes, refused before any walk: a chart of no format or one that names the
@@ -209,14 +209,14 @@ RunTargets Targets(const QCommandLineParser& parser, const Options& o, const QSt
     std::optional<std::string> chart;
     if (parser.isSet(o.chart)) {
         chart = parser.value(o.chart).toStdString();
-        if (!ChartFormatOfName(*chart))
-            throw BadArguments(MessageText("BatchChartFormat", {*chart}));
+        if (!core::ChartFormatOfName(*chart))
+            throw BadArguments(core::MessageText("BatchChartFormat", {*chart}));
     }
     std::optional<std::string> output;
     if (parser.isSet(o.output) || !fallbackOutput.isEmpty()) {
         output = parser.isSet(o.output) ? parser.value(o.output).toStdString() : fallbackOutput.toStdString();
         if (output->empty())
-            throw BadArguments(MessageText("BatchMissingValue", {"--" + Name(o.output)}));
+            throw BadArguments(core::MessageText("BatchMissingValue", {"--" + Name(o.output)}));
         if (chart)
             RefuseOneFileForTwo(*output, *chart);
     }
@@ -228,19 +228,19 @@ RunTargets Targets(const QCommandLineParser& parser, const Options& o, const QSt
     return targets;
 }
 
-uint32_t Seed(const QCommandLineParser& parser, const Options& o, RandomGenerator& generator) {
+uint32_t Seed(const QCommandLineParser& parser, const Options& o, core::RandomGenerator& generator) {
     if (parser.isSet(o.seed)) {
         generator.SetState(static_cast<uint32_t>(NumberOption(parser, o.seed, 0, 4294967295)));
     } else {
         generator.SeedFromClock();
-        PrintError(MessageText("BatchSeed", {std::to_string(generator.State())}));
+        PrintError(core::MessageText("BatchSeed", {std::to_string(generator.State())}));
     }
     return generator.State();
 }
 
 // The line that closes a run that did not make all it was asked for.
 void PrintStopped(const char* key, int32_t made, const std::string& holder) {
-    PrintError(MessageText(key, {std::to_string(made), holder}));
+    PrintError(core::MessageText(key, {std::to_string(made), holder}));
 }
 
 int StopStatus() {
@@ -256,18 +256,20 @@ constexpr int kOutOfMemoryStatus = 3;
 
 // Refused before any walk: self-avoiding walks longer than the memory budget of the program's
 // windows allows a point of them.
-void RefuseSelfAvoidingBeyondMemory(const ScalingInputs& inputs) {
-    if (inputs.model != WalkModel::SelfAvoiding)
+void RefuseSelfAvoidingBeyondMemory(const scalingcore::ScalingInputs& inputs) {
+    if (inputs.model != scalingcore::WalkModel::SelfAvoiding)
         return;
-    const int32_t largest = LargestSelfAvoidingSteps(ListMemoryBudget(), inputs.walks);
+    const int32_t largest =
+        scalingcore::LargestSelfAvoidingSteps(walk1dcore::ListMemoryBudget(), inputs.walks);
     if (inputs.maxSteps > largest)
-        throw BadArguments(
-            MessageText("BatchSelfAvoidingMax", {std::to_string(inputs.maxSteps), std::to_string(largest)}));
+        throw BadArguments(core::MessageText("BatchSelfAvoidingMax",
+                                             {std::to_string(inputs.maxSteps), std::to_string(largest)}));
 }
 
 // The warning of the points of the longest walks the inputs allow, in the active language.
-std::optional<std::string> GeneratorWarning(const ScalingInputs& inputs, const ProgramTexts& texts) {
-    const GeneratorLimits limits =
+std::optional<std::string> GeneratorWarning(const scalingcore::ScalingInputs& inputs,
+                                            const ProgramTexts& texts) {
+    const scalingcore::GeneratorLimits limits =
         PointLimits(inputs.model, inputs.dimension, inputs.stepWidth, inputs.walks, inputs.maxSteps);
     if (limits.beyondPeriod)
         return texts.Text("Extras", "GeneratorPeriodWarning");
@@ -280,59 +282,61 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
                const BatchChartDrawing& drawing) {
     RefuseOptions(parser, {&o.steps}, "scaling");
     RequireOptions(parser, {&o.dimension, &o.width, &o.walks, &o.max, &o.points}, "scaling");
-    ScalingInputs inputs;
+    scalingcore::ScalingInputs inputs;
     inputs.dimension = static_cast<int32_t>(NumberOption(parser, o.dimension, 1, 4));
     // A step width of 0 makes no walk: every point would be R_rms = 0, which no fit takes.
     inputs.stepWidth = static_cast<int32_t>(NumberOption(parser, o.width, 1, 50));
     inputs.walks = static_cast<int32_t>(NumberOption(parser, o.walks, 1, 2147483647));
     inputs.maxSteps = static_cast<int32_t>(NumberOption(parser, o.max, 1, 2147483647));
     inputs.model = ModelOption(parser, o.model);
-    inputs.chainMemory = ListMemoryBudget();
-    const auto points = static_cast<int32_t>(NumberOption(parser, o.points, 1, DataSet::kMaxPoints));
+    inputs.chainMemory = walk1dcore::ListMemoryBudget();
+    const auto points =
+        static_cast<int32_t>(NumberOption(parser, o.points, 1, scalingcore::DataSet::kMaxPoints));
     const auto fitFrom =
         static_cast<int32_t>(parser.isSet(o.fitFrom) ? NumberOption(parser, o.fitFrom, 1, 2147483647)
-                                                     : DefaultFitFrom(inputs.model));
+                                                     : scalingcore::DefaultFitFrom(inputs.model));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads =
         parser.isSet(o.threads) ? static_cast<int>(NumberOption(parser, o.threads, 1, 1024)) : cores;
     RefuseSelfAvoidingBeyondMemory(inputs);
     const RunTargets targets = Targets(parser, o, "VYK.dat", texts);
     const std::filesystem::path path = *targets.output;
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     const uint32_t seed = Seed(parser, o, generator);
 
-    const FileTexts headings{texts.Text("F22", "OutfileTxt[0]"), texts.Text("F22", "OutfileTxt[1]"),
-                             texts.Text("F22", "OutfileTxt[2]")};
+    const scalingcore::FileTexts headings{texts.Text("F22", "OutfileTxt[0]"),
+                                          texts.Text("F22", "OutfileTxt[1]"),
+                                          texts.Text("F22", "OutfileTxt[2]")};
     // Points of the longest walks may draw beyond the generator's period or discard far walks: said
     // before the run, and after the fit, which it concerns.
     const std::optional<std::string> warning = GeneratorWarning(inputs, texts);
     if (warning)
         PrintError(*warning);
-    WriteTempHeader(path, inputs.dimension, headings, inputs.model);
+    scalingcore::WriteTempHeader(path, inputs.dimension, headings, inputs.model);
     int32_t made = 0;
     std::optional<std::string> failure;
     int failureStatus = 0;
     {
         ProgressLine progress(ProgressUnit::Points, points);
-        HoldMemoryReserve();
+        core::HoldMemoryReserve();
         try {
-            RunScalingBatch(inputs, points, generator, threads, path, headings, stopRequested,
-                            [&](int32_t madeNow) {
-                                made = madeNow;
-                                progress(made);
-                            });
-        } catch (const IoError& error) {
+            scalingcore::RunScalingBatch(inputs, points, generator, threads, path, headings, stopRequested,
+                                         [&](int32_t madeNow) {
+                                             made = madeNow;
+                                             progress(made);
+                                         });
+        } catch (const core::IoError& error) {
             // The file keeps every point appended before: their fit is still worth having.
             failure = error.what();
             failureStatus = 1;
         } catch (const std::bad_alloc&) {
             // The reserve gives the memory to say so and to fit the points made.
-            ReleaseMemoryReserve();
-            failure = MessageText("ErrorOutOfMemory");
+            core::ReleaseMemoryReserve();
+            failure = core::MessageText("ErrorOutOfMemory");
             failureStatus = kOutOfMemoryStatus;
         }
     }
-    std::fputs(ScalingFitReport(path, seed, inputs.model, fitFrom).c_str(), stdout);
+    std::fputs(scalingcore::ScalingFitReport(path, seed, inputs.model, fitFrom).c_str(), stdout);
     if (warning)
         std::fputs(("warning\t" + *warning + "\n").c_str(), stdout);
     std::fflush(stdout);
@@ -349,19 +353,19 @@ int RunScaling(const QCommandLineParser& parser, const Options& o, const Program
 // Refused before any walk: end points kept for the chart that would not fit the memory of this
 // process.
 void RefuseEndPointsBeyondMemory(int32_t steps, int32_t walks) {
-    const uint64_t needed = EndPointWalksBytes(steps, walks);
-    const uint64_t usable = ProcessMemoryRoom();
+    const uint64_t needed = walk1dcore::EndPointWalksBytes(steps, walks);
+    const uint64_t usable = core::ProcessMemoryRoom();
     constexpr uint64_t kMiB = 1 << 20;
     if (needed > usable)
         throw BadArguments(
-            MessageText("BatchMemory", {std::to_string(walks), std::to_string(steps),
-                                        std::to_string(needed / kMiB), std::to_string(usable / kMiB)}));
+            core::MessageText("BatchMemory", {std::to_string(walks), std::to_string(steps),
+                                              std::to_string(needed / kMiB), std::to_string(usable / kMiB)}));
 }
 
-void WriteToStandardOutput(const std::function<void(const ByteSink& write)>& produce) {
+void WriteToStandardOutput(const std::function<void(const core::ByteSink& write)>& produce) {
     produce([](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stdout); });
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw IoError(MessageText("BatchStandardOutputFailed"));
+        throw core::IoError(core::MessageText("BatchStandardOutputFailed"));
 }
 
 int RunEndPoints(const QCommandLineParser& parser, const Options& o, const ProgramTexts& texts,
@@ -376,20 +380,21 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o, const Progr
     if (parser.isSet(o.chart))
         RefuseEndPointsBeyondMemory(steps, walks);
     const RunTargets targets = Targets(parser, o, {}, texts);
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     Seed(parser, o, generator);
-    const EndPointHeadings headings{texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"),
-                                    texts.Text("F11", "CopyTxt[2]"), texts.Text("F11", "CopyTxt[3]")};
-    std::optional<CompactIntegers> kept;
+    const walk1dcore::EndPointHeadings headings{
+        texts.Text("F11", "CopyTxt[0]"), texts.Text("F11", "CopyTxt[1]"), texts.Text("F11", "CopyTxt[2]"),
+        texts.Text("F11", "CopyTxt[3]")};
+    std::optional<core::CompactIntegers> kept;
     if (targets.chart)
         kept.emplace();
     int32_t made = 0;
     bool outOfMemory = false;
     {
         ProgressLine progress(ProgressUnit::Walks, walks);
-        HoldMemoryReserve();
+        core::HoldMemoryReserve();
         // Memory that fails anyway ends the run as a stop does: the table holds the walks made.
-        const auto table = [&](const ByteSink& write) {
+        const auto table = [&](const core::ByteSink& write) {
             try {
                 WriteEndPointWalks(headings, steps, walks, generator, stopRequested,
                                    {write, kept ? &*kept : nullptr, [&](int32_t madeNow) {
@@ -397,28 +402,29 @@ int RunEndPoints(const QCommandLineParser& parser, const Options& o, const Progr
                                         progress(made);
                                     }});
             } catch (const std::bad_alloc&) {
-                ReleaseMemoryReserve();
+                core::ReleaseMemoryReserve();
                 outOfMemory = true;
             }
         };
         if (targets.output)
-            StreamFileAtomically(*targets.output, [&](const ByteSink& write, const ByteMender& mend) {
-                table(write);
-                if (made < walks) {
-                    const WalkCountMend count = EndPointsCountMend(headings, walks, made);
-                    mend(count.offset, count.text);
-                }
-            });
+            core::StreamFileAtomically(
+                *targets.output, [&](const core::ByteSink& write, const core::ByteMender& mend) {
+                    table(write);
+                    if (made < walks) {
+                        const walk1dcore::WalkCountMend count = EndPointsCountMend(headings, walks, made);
+                        mend(count.offset, count.text);
+                    }
+                });
         else
             WriteToStandardOutput(table);
     }
     if (targets.chart && !outOfMemory)
         drawing.endPoints({steps, std::move(*kept)}, TextsOf(texts), *targets.chart);
     if (outOfMemory)
-        PrintError(MessageText("ErrorOutOfMemory"));
+        PrintError(core::MessageText("ErrorOutOfMemory"));
     if (made < walks)
         PrintStopped("BatchStoppedWalks", made,
-                     targets.output ? targets.output->string() : MessageText("BatchStandardOutput"));
+                     targets.output ? targets.output->string() : core::MessageText("BatchStandardOutput"));
     return outOfMemory ? kOutOfMemoryStatus : made < walks ? StopStatus() : 0;
 }
 
@@ -435,9 +441,9 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
             if (argument == "--")
                 break;
             if (argument.startsWith('-'))
-                return MessageText("BatchUnknownOption", {argument.section('=', 0, 0).toStdString()});
+                return core::MessageText("BatchUnknownOption", {argument.section('=', 0, 0).toStdString()});
         }
-        return MessageText("BatchUnknownOption", {dashed(parser.unknownOptionNames().first())});
+        return core::MessageText("BatchUnknownOption", {dashed(parser.unknownOptionNames().first())});
     }
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
         if (!arguments[i].startsWith("--"))
@@ -448,9 +454,9 @@ std::string ParseError(const QCommandLineParser& parser, const QStringList& argu
             if (!option.names().contains(name))
                 continue;
             if (option.valueName().isEmpty() && withValue)
-                return MessageText("BatchNoValue", {dashed(name)});
+                return core::MessageText("BatchNoValue", {dashed(name)});
             if (!option.valueName().isEmpty() && !withValue && i + 1 == arguments.size())
-                return MessageText("BatchMissingValue", {dashed(name)});
+                return core::MessageText("BatchMissingValue", {dashed(name)});
         }
     }
     return parser.errorText().toStdString();
@@ -488,19 +494,19 @@ int Run(const QStringList& arguments, const BatchChartDrawing& drawing) {
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        throw BadArguments(
-            MessageText("BatchUnexpectedArgument", {parser.positionalArguments().first().toStdString()}));
+        throw BadArguments(core::MessageText("BatchUnexpectedArgument",
+                                             {parser.positionalArguments().first().toStdString()}));
     if (!parser.isSet(o.batch))
-        throw BadArguments(MessageText("BatchNoMode"));
+        throw BadArguments(core::MessageText("BatchNoMode"));
     // The scale is the windows' alone: a batch run draws none.
     if (parser.isSet(o.scale))
-        throw BadArguments(MessageText("BatchScaleOption"));
+        throw BadArguments(core::MessageText("BatchScaleOption"));
     const QString mode = parser.value(o.batch);
     if (mode == "scaling")
         return RunScaling(parser, o, texts, drawing);
     if (mode == "endpoints")
         return RunEndPoints(parser, o, texts, drawing);
-    throw BadArguments(MessageText("BatchMode", {mode.toStdString()}));
+    throw BadArguments(core::MessageText("BatchMode", {mode.toStdString()}));
 }
 
 }  // namespace
@@ -540,4 +546,4 @@ int RunCommandLine(int argc, char** argv, const BatchChartDrawing& drawing) {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::batch

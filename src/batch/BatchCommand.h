@@ -2,7 +2,7 @@
 
 #include "batch/BatchChart.h"
 
-namespace vyk {
+namespace vyk::batch {
 
 // Whether the command line asks for anything but the windows: a run without a window, the help,
 // the version, or an argument that the program does not take (refused in one line). The program
@@ -15,4 +15,4 @@ bool IsCommandLineRun(int argc, char** argv);
 // walks made before. With --chart, `drawing` draws the run's chart.
 int RunCommandLine(int argc, char** argv, const BatchChartDrawing& drawing = {});
 
-}  // namespace vyk
+}  // namespace vyk::batch

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::batch {
 
 namespace {
 
@@ -92,4 +92,4 @@ QStringList ForeignArguments(const QStringList& arguments, const QList<QCommandL
     return foreign;
 }
 
-}  // namespace vyk
+}  // namespace vyk::batch

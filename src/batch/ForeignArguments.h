@@ -4,7 +4,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace vyk {
+namespace vyk::batch {
 
 // The arguments after the program's name that are none of the options given ("--name",
 // "--name=value", "--name value", "-n" for a name of one letter) and none of Qt's own options,
@@ -13,4 +13,4 @@ namespace vyk {
 // is positional.
 QStringList ForeignArguments(const QStringList& arguments, const QList<QCommandLineOption>& options);
 
-}  // namespace vyk
+}  // namespace vyk::batch

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace vyk {
+namespace vyk::batch {
 
 // The files a batch run writes, checked before any walk.
 
@@ -20,4 +20,4 @@ std::filesystem::path WritableTarget(const std::string& text, bool force,
 void RefuseOneFileForTwo(const std::filesystem::path& output,
                          const std::optional<std::filesystem::path>& chart);
 
-}  // namespace vyk
+}  // namespace vyk::batch

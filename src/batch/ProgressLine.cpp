@@ -7,7 +7,7 @@
 
 #include "core/MessageTexts.h"
 
-namespace vyk {
+namespace vyk::batch {
 
 namespace {
 
@@ -28,8 +28,8 @@ std::string ProgressText(ProgressUnit unit, int64_t made, int64_t total, double 
     const std::string left =
         made > 0 ? Duration(elapsedSeconds / static_cast<double>(made) * static_cast<double>(total - made))
                  : "?";
-    return MessageText(unit == ProgressUnit::Points ? "BatchProgressPoints" : "BatchProgressWalks",
-                       {std::to_string(made), std::to_string(total), Duration(elapsedSeconds), left});
+    return core::MessageText(unit == ProgressUnit::Points ? "BatchProgressPoints" : "BatchProgressWalks",
+                             {std::to_string(made), std::to_string(total), Duration(elapsedSeconds), left});
 }
 
 ProgressLine::ProgressLine(ProgressUnit unit, int64_t total)
@@ -57,4 +57,4 @@ void ProgressLine::operator()(int64_t made) {
     std::fflush(out_);
 }
 
-}  // namespace vyk
+}  // namespace vyk::batch

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace vyk {
+namespace vyk::batch {
 
 // What a batch run counts as it goes.
 enum class ProgressUnit { Points, Walks };
@@ -40,4 +40,4 @@ class ProgressLine {
     Clock::time_point lastDrawn_{};
 };
 
-}  // namespace vyk
+}  // namespace vyk::batch

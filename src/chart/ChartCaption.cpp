@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -48,4 +48,4 @@ QString WrapBetweenItems(const QStringList& items, const QFontMetrics& metrics, 
     return text + line;
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -6,7 +6,7 @@
 
 class QFontMetrics;
 
-namespace vyk {
+namespace vyk::chart {
 
 // The caption line under a chart: items (a count, a mean, a test's result …) side by side,
 // wrapped to the caption's width only between items, never inside one.
@@ -31,4 +31,4 @@ class ChartCaption : public QLabel {
 // than a line stands on a line of its own.
 QString WrapBetweenItems(const QStringList& items, const QFontMetrics& metrics, int width);
 
-}  // namespace vyk
+}  // namespace vyk::chart

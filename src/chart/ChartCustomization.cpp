@@ -1,6 +1,6 @@
 #include "chart/ChartCustomization.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 ChartCustomization::ChartCustomization(ScalingChart* chart)
     : QObject(chart), chart_(chart), interaction_(new ChartInteraction(chart)) {
@@ -20,4 +20,4 @@ void ChartCustomization::OpenDialog() {
     dialog_->activateWindow();
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -7,7 +7,7 @@
 #include "chart/ChartInteraction.h"
 #include "chart/ChartLook.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 // The scaling chart's menu and mouse handling with its customisation dialog: Customize… and a
 // double click on an axis (while the chart's settings allow it) open the dialog.
@@ -33,4 +33,4 @@ class ChartCustomization : public QObject {
     QPointer<ChartCustomizeDialog> dialog_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

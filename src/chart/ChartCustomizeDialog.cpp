@@ -13,7 +13,7 @@
 #include "uikit/ExtraTexts.h"
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -36,32 +36,34 @@ Value Chosen(const QComboBox* box) {
 }
 
 QComboBox* NewMarkerChoice(QWidget* parent) {
-    return NewChoice(parent, {ExtraText("ChartMarkerPlus"), ExtraText("ChartMarkerCross"),
-                              ExtraText("ChartMarkerCircle"), ExtraText("ChartMarkerFilledCircle"),
-                              ExtraText("ChartMarkerSquare"), ExtraText("ChartMarkerFilledSquare"),
-                              ExtraText("ChartMarkerDiamond"), ExtraText("ChartMarkerFilledDiamond"),
-                              ExtraText("ChartMarkerTriangle"), ExtraText("ChartMarkerFilledTriangle")});
+    return NewChoice(
+        parent, {uikit::ExtraText("ChartMarkerPlus"), uikit::ExtraText("ChartMarkerCross"),
+                 uikit::ExtraText("ChartMarkerCircle"), uikit::ExtraText("ChartMarkerFilledCircle"),
+                 uikit::ExtraText("ChartMarkerSquare"), uikit::ExtraText("ChartMarkerFilledSquare"),
+                 uikit::ExtraText("ChartMarkerDiamond"), uikit::ExtraText("ChartMarkerFilledDiamond"),
+                 uikit::ExtraText("ChartMarkerTriangle"), uikit::ExtraText("ChartMarkerFilledTriangle")});
 }
 
 // Line codes: five dash patterns in each of three pen widths.
 QComboBox* NewLineChoice(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    for (const QString& width :
-         {ExtraText("ChartLineThin"), ExtraText("ChartMedium"), ExtraText("ChartLineThick")})
+    for (const QString& width : {uikit::ExtraText("ChartLineThin"), uikit::ExtraText("ChartMedium"),
+                                 uikit::ExtraText("ChartLineThick")})
         for (const QString& pattern :
-             {ExtraText("ChartLineSolid"), ExtraText("ChartLineDashed"), ExtraText("ChartLineDotted"),
-              ExtraText("ChartLineDashDot"), ExtraText("ChartLineDashDotDot")})
+             {uikit::ExtraText("ChartLineSolid"), uikit::ExtraText("ChartLineDashed"),
+              uikit::ExtraText("ChartLineDotted"), uikit::ExtraText("ChartLineDashDot"),
+              uikit::ExtraText("ChartLineDashDotDot")})
             box->addItem(QString("%1 %2").arg(width, pattern));
     return box;
 }
 
-QColor ToQColor(Rgb rgb) {
+QColor ToQColor(scalingcore::Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-Rgb ToRgb(QColor color) {
-    return Rgb{static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
-               static_cast<uint8_t>(color.blue())};
+scalingcore::Rgb ToRgb(QColor color) {
+    return scalingcore::Rgb{static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
+                            static_cast<uint8_t>(color.blue())};
 }
 
 QString Text(const std::string& text) {
@@ -119,13 +121,13 @@ std::string FontField::Family() const {
 }
 
 ChartCustomizeDialog::ChartCustomizeDialog(ScalingChart* chart) : QDialog(chart->window()), chart_(chart) {
-    setWindowTitle(ExtraText("ChartCustomizeTitle"));
+    setWindowTitle(uikit::ExtraText("ChartCustomizeTitle"));
     auto* pages = new QTabWidget(this);
-    pages->addTab(TextsPage(), ExtraText("ChartTabTexts"));
-    pages->addTab(AxesPage(), ExtraText("ChartTabAxes"));
-    pages->addTab(SeriesPage(), ExtraText("ChartTabSeries"));
-    pages->addTab(FontsPage(), ExtraText("ChartTabFonts"));
-    pages->addTab(InteractionPage(), ExtraText("ChartTabInteraction"));
+    pages->addTab(TextsPage(), uikit::ExtraText("ChartTabTexts"));
+    pages->addTab(AxesPage(), uikit::ExtraText("ChartTabAxes"));
+    pages->addTab(SeriesPage(), uikit::ExtraText("ChartTabSeries"));
+    pages->addTab(FontsPage(), uikit::ExtraText("ChartTabFonts"));
+    pages->addTab(InteractionPage(), uikit::ExtraText("ChartTabInteraction"));
     Buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     connect(Buttons, &QDialogButtonBox::clicked, this, &ChartCustomizeDialog::ButtonClicked);
@@ -143,27 +145,27 @@ QWidget* ChartCustomizeDialog::TextsPage() {
     XAxisLabel = new QLineEdit(page);
     YAxisLabel = new QLineEdit(page);
     SubsetLabels = {new QLineEdit(page), new QLineEdit(page)};
-    form->addRow(ExtraText("ChartMainTitle"), MainTitle);
-    form->addRow(ExtraText("ChartSubTitle"), SubTitle);
-    form->addRow(ExtraText("ChartXAxisLabel"), XAxisLabel);
-    form->addRow(ExtraText("ChartYAxisLabel"), YAxisLabel);
-    form->addRow(ExtraText("ChartDataSeriesLabel"), SubsetLabels[0]);
-    form->addRow(ExtraText("ChartFitSeriesLabel"), SubsetLabels[1]);
+    form->addRow(uikit::ExtraText("ChartMainTitle"), MainTitle);
+    form->addRow(uikit::ExtraText("ChartSubTitle"), SubTitle);
+    form->addRow(uikit::ExtraText("ChartXAxisLabel"), XAxisLabel);
+    form->addRow(uikit::ExtraText("ChartYAxisLabel"), YAxisLabel);
+    form->addRow(uikit::ExtraText("ChartDataSeriesLabel"), SubsetLabels[0]);
+    form->addRow(uikit::ExtraText("ChartFitSeriesLabel"), SubsetLabels[1]);
     return page;
 }
 
 QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& fields) {
     auto* group = new QGroupBox(title);
     auto* grid = new QGridLayout(group);
-    fields.Scale = NewChoice(group, {ExtraText("ChartLinear"), ExtraText("ChartLogarithmic")});
-    fields.MinimumSet = new QCheckBox(ExtraText("ChartMinimum"), group);
+    fields.Scale = NewChoice(group, {uikit::ExtraText("ChartLinear"), uikit::ExtraText("ChartLogarithmic")});
+    fields.MinimumSet = new QCheckBox(uikit::ExtraText("ChartMinimum"), group);
     fields.Minimum = new NumberField(group);
-    fields.MaximumSet = new QCheckBox(ExtraText("ChartMaximum"), group);
+    fields.MaximumSet = new QCheckBox(uikit::ExtraText("ChartMaximum"), group);
     fields.Maximum = new NumberField(group);
-    fields.TickSpacingSet = new QCheckBox(ExtraText("ChartTickSpacing"), group);
+    fields.TickSpacingSet = new QCheckBox(uikit::ExtraText("ChartTickSpacing"), group);
     fields.TickSpacing = new NumberField(group);
     fields.TickSpacing->setMinimum(0);
-    grid->addWidget(new QLabel(ExtraText("ChartScale"), group), 0, 0);
+    grid->addWidget(new QLabel(uikit::ExtraText("ChartScale"), group), 0, 0);
     grid->addWidget(fields.Scale, 0, 1);
     grid->addWidget(fields.MinimumSet, 1, 0);
     grid->addWidget(fields.Minimum, 1, 1);
@@ -182,12 +184,12 @@ QWidget* ChartCustomizeDialog::AxisGroup(const QString& title, AxisFields& field
 QWidget* ChartCustomizeDialog::AxesPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(AxisGroup(ExtraText("ChartXAxis"), XAxis));
-    layout->addWidget(AxisGroup(ExtraText("ChartYAxis"), YAxis));
+    layout->addWidget(AxisGroup(uikit::ExtraText("ChartXAxis"), XAxis));
+    layout->addWidget(AxisGroup(uikit::ExtraText("ChartYAxis"), YAxis));
     auto* form = new QFormLayout;
-    Grid = NewChoice(page, {ExtraText("ChartNone"), ExtraText("ChartGridVertical"),
-                            ExtraText("ChartGridHorizontal"), ExtraText("ChartGridBoth")});
-    form->addRow(ExtraText("ChartGridLines"), Grid);
+    Grid = NewChoice(page, {uikit::ExtraText("ChartNone"), uikit::ExtraText("ChartGridVertical"),
+                            uikit::ExtraText("ChartGridHorizontal"), uikit::ExtraText("ChartGridBoth")});
+    form->addRow(uikit::ExtraText("ChartGridLines"), Grid);
     layout->addLayout(form);
     layout->addStretch();
     return page;
@@ -197,23 +199,24 @@ QWidget* ChartCustomizeDialog::AxesPage() {
 QWidget* ChartCustomizeDialog::SeriesPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(ExtraText("ChartDataHeading"), page), 0, 1);
-    grid->addWidget(new QLabel(ExtraText("ChartFitHeading"), page), 0, 2);
-    const QString rows[] = {ExtraText("ChartColour"), ExtraText("ChartDrawnAs"), ExtraText("ChartMarker"),
-                            ExtraText("ChartMarkerSize"), ExtraText("ChartLineStyle")};
+    grid->addWidget(new QLabel(uikit::ExtraText("ChartDataHeading"), page), 0, 1);
+    grid->addWidget(new QLabel(uikit::ExtraText("ChartFitHeading"), page), 0, 2);
+    const QString rows[] = {uikit::ExtraText("ChartColour"), uikit::ExtraText("ChartDrawnAs"),
+                            uikit::ExtraText("ChartMarker"), uikit::ExtraText("ChartMarkerSize"),
+                            uikit::ExtraText("ChartLineStyle")};
     for (int row = 0; row < 5; ++row)
         grid->addWidget(new QLabel(rows[row], page), row + 1, 0);
     for (int i = 0; i < 2; ++i) {
         SubsetColors[i] = new ColorButton(page);
-        SubsetStyles[i] = NewChoice(
-            page, {ExtraText("ChartPoints"), ExtraText("ChartLine"), ExtraText("ChartPointsAndLine")});
+        SubsetStyles[i] = NewChoice(page, {uikit::ExtraText("ChartPoints"), uikit::ExtraText("ChartLine"),
+                                           uikit::ExtraText("ChartPointsAndLine")});
         SubsetMarkers[i] = NewMarkerChoice(page);
         grid->addWidget(SubsetColors[i], 1, i + 1);
         grid->addWidget(SubsetStyles[i], 2, i + 1);
         grid->addWidget(SubsetMarkers[i], 3, i + 1);
     }
-    MarkerSize = NewChoice(page, {ExtraText("ChartTiny"), ExtraText("ChartSmall"), ExtraText("ChartMedium"),
-                                  ExtraText("ChartLarge")});
+    MarkerSize = NewChoice(page, {uikit::ExtraText("ChartTiny"), uikit::ExtraText("ChartSmall"),
+                                  uikit::ExtraText("ChartMedium"), uikit::ExtraText("ChartLarge")});
     grid->addWidget(MarkerSize, 4, 1, 1, 2);
     FitLine = NewLineChoice(page);
     grid->addWidget(FitLine, 5, 2);
@@ -224,33 +227,38 @@ QWidget* ChartCustomizeDialog::SeriesPage() {
 QWidget* ChartCustomizeDialog::FontsPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    TextSize = NewChoice(page, {ExtraText("ChartSmall"), ExtraText("ChartMedium"), ExtraText("ChartLarge")});
+    TextSize = NewChoice(page, {uikit::ExtraText("ChartSmall"), uikit::ExtraText("ChartMedium"),
+                                uikit::ExtraText("ChartLarge")});
     MainTitleFont = new FontField(page);
-    MainTitleBold = new QCheckBox(ExtraText("ChartBoldMainTitle"), page);
+    MainTitleBold = new QCheckBox(uikit::ExtraText("ChartBoldMainTitle"), page);
     SubTitleFont = new FontField(page);
-    form->addRow(ExtraText("ChartTextSize"), TextSize);
-    form->addRow(ExtraText("ChartMainTitleFont"), MainTitleFont);
+    form->addRow(uikit::ExtraText("ChartTextSize"), TextSize);
+    form->addRow(uikit::ExtraText("ChartMainTitleFont"), MainTitleFont);
     form->addRow("", MainTitleBold);
-    form->addRow(ExtraText("ChartSubTitleFont"), SubTitleFont);
+    form->addRow(uikit::ExtraText("ChartSubTitleFont"), SubTitleFont);
     return page;
 }
 
 QWidget* ChartCustomizeDialog::InteractionPage() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    Zooming = NewChoice(page, {ExtraText("ChartNone"), ExtraText("ChartHorizontal"),
-                               ExtraText("ChartVertical"), ExtraText("ChartHorizontalAndVertical")});
-    AxisDoubleClick = new QCheckBox(ExtraText("ChartAxisDoubleClick"), page);
-    form->addRow(ExtraText("ChartZoomAndDrag"), Zooming);
+    Zooming =
+        NewChoice(page, {uikit::ExtraText("ChartNone"), uikit::ExtraText("ChartHorizontal"),
+                         uikit::ExtraText("ChartVertical"), uikit::ExtraText("ChartHorizontalAndVertical")});
+    AxisDoubleClick = new QCheckBox(uikit::ExtraText("ChartAxisDoubleClick"), page);
+    form->addRow(uikit::ExtraText("ChartZoomAndDrag"), Zooming);
     form->addRow("", AxisDoubleClick);
     return page;
 }
 
-void ChartCustomizeDialog::LoadAxis(AxisFields& fields, AxisScale scale, ManualScale manual, double min,
-                                    double max, bool tickSet, double tick) {
+void ChartCustomizeDialog::LoadAxis(AxisFields& fields, scalingcore::AxisScale scale,
+                                    scalingcore::ManualScale manual, double min, double max, bool tickSet,
+                                    double tick) {
     Choose(fields.Scale, scale);
-    fields.MinimumSet->setChecked(manual == ManualScale::Min || manual == ManualScale::MinAndMax);
-    fields.MaximumSet->setChecked(manual == ManualScale::Max || manual == ManualScale::MinAndMax);
+    fields.MinimumSet->setChecked(manual == scalingcore::ManualScale::Min ||
+                                  manual == scalingcore::ManualScale::MinAndMax);
+    fields.MaximumSet->setChecked(manual == scalingcore::ManualScale::Max ||
+                                  manual == scalingcore::ManualScale::MinAndMax);
     fields.Minimum->Load(min);
     fields.Maximum->Load(max);
     fields.TickSpacingSet->setChecked(tickSet);
@@ -261,7 +269,7 @@ void ChartCustomizeDialog::LoadAxis(AxisFields& fields, AxisScale scale, ManualS
 }
 
 void ChartCustomizeDialog::Load() {
-    const ChartSettings& s = chart_->Look();
+    const scalingcore::ChartSettings& s = chart_->Look();
     MainTitle->setText(Text(s.MainTitle));
     SubTitle->setText(Text(s.SubTitle));
     XAxisLabel->setText(Text(s.XAxisLabel));
@@ -291,14 +299,15 @@ void ChartCustomizeDialog::Load() {
     AxisDoubleClick->setChecked(s.AllowAxisHotSpots);
 }
 
-bool ChartCustomizeDialog::ReadAxis(const AxisFields& fields, AxisScale& scale, ManualScale& manual,
-                                    double& min, double& max, bool& tickSet, double& tick) const {
+bool ChartCustomizeDialog::ReadAxis(const AxisFields& fields, scalingcore::AxisScale& scale,
+                                    scalingcore::ManualScale& manual, double& min, double& max, bool& tickSet,
+                                    double& tick) const {
     const bool minSet = fields.MinimumSet->isChecked(), maxSet = fields.MaximumSet->isChecked();
     if (minSet && maxSet && fields.Minimum->Value() >= fields.Maximum->Value())
         return false;
-    scale = Chosen<AxisScale>(fields.Scale);
-    manual = minSet ? (maxSet ? ManualScale::MinAndMax : ManualScale::Min)
-                    : (maxSet ? ManualScale::Max : ManualScale::Automatic);
+    scale = Chosen<scalingcore::AxisScale>(fields.Scale);
+    manual = minSet ? (maxSet ? scalingcore::ManualScale::MinAndMax : scalingcore::ManualScale::Min)
+                    : (maxSet ? scalingcore::ManualScale::Max : scalingcore::ManualScale::Automatic);
     min = fields.Minimum->Value();
     max = fields.Maximum->Value();
     tickSet = fields.TickSpacingSet->isChecked();
@@ -308,18 +317,18 @@ bool ChartCustomizeDialog::ReadAxis(const AxisFields& fields, AxisScale& scale, 
 
 bool ChartCustomizeDialog::Apply() {
     // Settings the dialog does not show keep their values.
-    ChartSettings s = chart_->Look();
+    scalingcore::ChartSettings s = chart_->Look();
     if (!ReadAxis(XAxis, s.XAxisScaleControl, s.ManualScaleControlX, s.ManualMinX, s.ManualMaxX,
                   s.ManualXAxisTicknLine, s.ManualXAxisTick)) {
-        ThePlatform().Information(this, ExtraText("ChartXRangeInvalid"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("ChartXRangeInvalid"));
         return false;
     }
     if (!ReadAxis(YAxis, s.YAxisScaleControl, s.ManualScaleControlY, s.ManualMinY, s.ManualMaxY,
                   s.ManualYAxisTicknLine, s.ManualYAxisTick)) {
-        ThePlatform().Information(this, ExtraText("ChartYRangeInvalid"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("ChartYRangeInvalid"));
         return false;
     }
-    s.GridLineControl = Chosen<GridLines>(Grid);
+    s.GridLineControl = Chosen<scalingcore::GridLines>(Grid);
 
     s.MainTitle = Text(MainTitle);
     s.SubTitle = Text(SubTitle);
@@ -330,17 +339,17 @@ bool ChartCustomizeDialog::Apply() {
         s.SubsetColors[i] = ToRgb(SubsetColors[i]->Color());
         s.SubsetPointTypes[i] = SubsetMarkers[i]->currentIndex();
     }
-    s.PlottingMethod = Chosen<PlotStyle>(SubsetStyles[0]);
-    s.PlottingMethodII = Chosen<PlotStyle>(SubsetStyles[1]);
-    s.PointSize = Chosen<vyk::MarkerSize>(MarkerSize);
+    s.PlottingMethod = Chosen<scalingcore::PlotStyle>(SubsetStyles[0]);
+    s.PlottingMethodII = Chosen<scalingcore::PlotStyle>(SubsetStyles[1]);
+    s.PointSize = Chosen<vyk::scalingcore::MarkerSize>(MarkerSize);
     s.SubsetLinetypes[1] = FitLine->currentIndex();
 
-    s.FontSize = Chosen<ChartTextSize>(TextSize);
+    s.FontSize = Chosen<scalingcore::ChartTextSize>(TextSize);
     s.MainTitleFont = MainTitleFont->Family();
     s.MainTitleBold = MainTitleBold->isChecked();
     s.SubTitleFont = SubTitleFont->Family();
 
-    s.AllowZooming = Chosen<ZoomDirections>(Zooming);
+    s.AllowZooming = Chosen<scalingcore::ZoomDirections>(Zooming);
     s.AllowAxisHotSpots = AxisDoubleClick->isChecked();
 
     // Every update spaces the ticks as the chart's lines; the user's spacing is the lines' now.
@@ -367,4 +376,4 @@ void ChartCustomizeDialog::ButtonClicked(QAbstractButton* button) {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -14,7 +14,7 @@
 
 #include "chart/ChartLook.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 // A button that shows a colour and lets the user choose another.
 class ColorButton : public QPushButton {
@@ -113,14 +113,14 @@ class ChartCustomizeDialog : public QDialog {
     QWidget* SeriesPage();
     QWidget* FontsPage();
     QWidget* InteractionPage();
-    void LoadAxis(AxisFields& fields, AxisScale scale, ManualScale manual, double min, double max,
-                  bool tickSet, double tick);
+    void LoadAxis(AxisFields& fields, scalingcore::AxisScale scale, scalingcore::ManualScale manual,
+                  double min, double max, bool tickSet, double tick);
     // False when the range is given at both ends and they are in the wrong order.
-    bool ReadAxis(const AxisFields& fields, AxisScale& scale, ManualScale& manual, double& min, double& max,
-                  bool& tickSet, double& tick) const;
+    bool ReadAxis(const AxisFields& fields, scalingcore::AxisScale& scale, scalingcore::ManualScale& manual,
+                  double& min, double& max, bool& tickSet, double& tick) const;
     void ButtonClicked(QAbstractButton* button);
 
     ScalingChart* chart_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

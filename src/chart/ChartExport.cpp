@@ -22,7 +22,7 @@
 #include "core/MessageTexts.h"
 #include "uikit/ExtraTexts.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -40,12 +40,12 @@ constexpr FormatNames kFormatNames[] = {
 
 }  // namespace
 
-QString ChartFileExtension(ChartFileFormat format) {
+QString ChartFileExtension(core::ChartFileFormat format) {
     return kFormatNames[static_cast<int>(format)].extension;
 }
 
-QString ChartFileFilter(ChartFileFormat format) {
-    return ExtraText(kFormatNames[static_cast<int>(format)].filterKey);
+QString ChartFileFilter(core::ChartFileFormat format) {
+    return uikit::ExtraText(kFormatNames[static_cast<int>(format)].filterKey);
 }
 
 namespace {
@@ -67,7 +67,7 @@ std::map<const QCustomPlot*, FolderKeeper>& FolderKeepers() {
 
 ChartExportOptions DefaultExportOptions(QSize chartSize) {
     ChartExportOptions options;
-    options.format = ChartFileFormat::Png;
+    options.format = core::ChartFileFormat::Png;
     options.dotsPerInch = kPrintDotsPerInch;
     if (chartSize.isEmpty())
         chartSize = options.size;
@@ -114,7 +114,7 @@ QByteArray PngBytes(QCustomPlot& plot, const ChartExportOptions& options) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG"))
-        throw IoError(MessageText("ErrorChartNotDrawn", {"PNG"}));
+        throw core::IoError(core::MessageText("ErrorChartNotDrawn", {"PNG"}));
     return bytes;
 }
 
@@ -127,7 +127,7 @@ QByteArray SvgBytes(QCustomPlot& plot, const ChartExportOptions& options) {
     svg.setViewBox(QRect(QPoint(0, 0), options.size));
     svg.setResolution(options.dotsPerInch);
     if (!PaintChart(plot, svg, QRectF(QPointF(0, 0), options.size)))
-        throw IoError(MessageText("ErrorChartNotDrawn", {"SVG"}));
+        throw core::IoError(core::MessageText("ErrorChartNotDrawn", {"SVG"}));
     return bytes;
 }
 
@@ -144,7 +144,7 @@ QByteArray PdfBytes(QCustomPlot& plot, const ChartExportOptions& options) {
                                       QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(options.dotsPerInch);
         if (!PaintChart(plot, pdf, QRectF(0, 0, pdf.width(), pdf.height())))
-            throw IoError(MessageText("ErrorChartNotDrawn", {"PDF"}));
+            throw core::IoError(core::MessageText("ErrorChartNotDrawn", {"PDF"}));
     }
     return bytes;
 }
@@ -153,11 +153,11 @@ QByteArray PdfBytes(QCustomPlot& plot, const ChartExportOptions& options) {
 
 QByteArray ChartFileBytes(QCustomPlot& plot, const ChartExportOptions& options) {
     switch (options.format) {
-        case ChartFileFormat::Png:
+        case core::ChartFileFormat::Png:
             return PngBytes(plot, options);
-        case ChartFileFormat::Svg:
+        case core::ChartFileFormat::Svg:
             return SvgBytes(plot, options);
-        case ChartFileFormat::Pdf:
+        case core::ChartFileFormat::Pdf:
             return PdfBytes(plot, options);
     }
     return {};
@@ -166,12 +166,12 @@ QByteArray ChartFileBytes(QCustomPlot& plot, const ChartExportOptions& options) 
 void ExportChart(QCustomPlot& plot, const QString& path, const ChartExportOptions& options) {
     ChartExportOptions byName = options;
     // A file called x.pdf holds a PDF, whichever format the filter showed.
-    if (const std::optional<ChartFileFormat> format =
-            ChartFormatOfName(QFileInfo(path).fileName().toStdString()))
+    if (const std::optional<core::ChartFileFormat> format =
+            core::ChartFormatOfName(QFileInfo(path).fileName().toStdString()))
         byName.format = *format;
     const QByteArray bytes = ChartFileBytes(plot, byName);
-    WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                        std::string_view(bytes.constData(), bytes.size()));
+    core::WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                              std::string_view(bytes.constData(), bytes.size()));
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

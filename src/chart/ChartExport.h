@@ -9,13 +9,13 @@
 
 class QCustomPlot;
 
-namespace vyk {
+namespace vyk::chart {
 
 // What an exported chart looks like: its size in pixels, and the resolution that gives the
 // pixels a physical size (the page of a PDF, the millimetres of an SVG, the PNG's stored
 // resolution).
 struct ChartExportOptions {
-    ChartFileFormat format = ChartFileFormat::Png;
+    core::ChartFileFormat format = core::ChartFileFormat::Png;
     QSize size{800, 600};
     int dotsPerInch = 96;
 };
@@ -37,8 +37,8 @@ QString ExportFolder(QCustomPlot& plot, const QString& fallback);
 void RememberExportFolder(QCustomPlot& plot, const QString& folder);
 
 // The file's extension with its dot, and the file-dialog filter of the format.
-QString ChartFileExtension(ChartFileFormat format);
-QString ChartFileFilter(ChartFileFormat format);
+QString ChartFileExtension(core::ChartFileFormat format);
+QString ChartFileFilter(core::ChartFileFormat format);
 
 // The whole file of the exported chart: the chart as the window shows it (PaintChart), its texts
 // inside the picture, filling the picture's size.
@@ -50,4 +50,4 @@ QByteArray ChartFileBytes(QCustomPlot& plot, const ChartExportOptions& options);
 // naming the file.
 void ExportChart(QCustomPlot& plot, const QString& path, const ChartExportOptions& options);
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -5,7 +5,7 @@
 
 #include "uikit/ExtraTexts.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -23,12 +23,14 @@ QSpinBox* NewSpinBox(QWidget* parent, int minimum, int maximum, int value, const
 }  // namespace
 
 ChartExportDialog::ChartExportDialog(QWidget* parent, const ChartExportOptions& initial) : QDialog(parent) {
-    setWindowTitle(ExtraText("ChartExportTitle"));
+    setWindowTitle(uikit::ExtraText("ChartExportTitle"));
     Format = new QComboBox(this);
-    Format->addItem(ExtraText("ChartPngImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Png)));
-    Format->addItem(ExtraText("ChartSvgImage"), QVariant::fromValue(static_cast<int>(ChartFileFormat::Svg)));
-    Format->addItem(ExtraText("ChartPdfDocument"),
-                    QVariant::fromValue(static_cast<int>(ChartFileFormat::Pdf)));
+    Format->addItem(uikit::ExtraText("ChartPngImage"),
+                    QVariant::fromValue(static_cast<int>(core::ChartFileFormat::Png)));
+    Format->addItem(uikit::ExtraText("ChartSvgImage"),
+                    QVariant::fromValue(static_cast<int>(core::ChartFileFormat::Svg)));
+    Format->addItem(uikit::ExtraText("ChartPdfDocument"),
+                    QVariant::fromValue(static_cast<int>(core::ChartFileFormat::Pdf)));
     Format->setCurrentIndex(Format->findData(static_cast<int>(initial.format)));
     Width = NewSpinBox(this, 16, kMaxPixels, initial.size.width(), " px");
     Height = NewSpinBox(this, 16, kMaxPixels, initial.size.height(), " px");
@@ -39,19 +41,19 @@ ChartExportDialog::ChartExportDialog(QWidget* parent, const ChartExportOptions& 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(ExtraText("ChartFormat"), Format);
-    form->addRow(ExtraText("ChartWidth"), Width);
-    form->addRow(ExtraText("ChartHeight"), Height);
-    form->addRow(ExtraText("ChartResolution"), Resolution);
+    form->addRow(uikit::ExtraText("ChartFormat"), Format);
+    form->addRow(uikit::ExtraText("ChartWidth"), Width);
+    form->addRow(uikit::ExtraText("ChartHeight"), Height);
+    form->addRow(uikit::ExtraText("ChartResolution"), Resolution);
     form->addRow(buttons);
 }
 
 ChartExportOptions ChartExportDialog::Options() const {
     ChartExportOptions options;
-    options.format = static_cast<ChartFileFormat>(Format->currentData().toInt());
+    options.format = static_cast<core::ChartFileFormat>(Format->currentData().toInt());
     options.size = QSize(Width->value(), Height->value());
     options.dotsPerInch = Resolution->value();
     return options;
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -6,7 +6,7 @@
 
 #include "chart/ChartExport.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 // Asks for the format, the size in pixels and the resolution of an exported chart.
 class ChartExportDialog : public QDialog {
@@ -21,4 +21,4 @@ class ChartExportDialog : public QDialog {
     QSpinBox* Resolution;
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

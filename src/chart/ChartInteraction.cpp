@@ -20,7 +20,7 @@
 #include "uikit/Platform.h"
 #include "uikit/SaveTarget.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -61,13 +61,13 @@ ChartInteraction::ChartInteraction(QCustomPlot* chart) : QObject(chart), chart_(
 ChartInteraction::~ChartInteraction() = default;
 
 void ChartInteraction::ApplyLanguage() {
-    CustomizeAction->setText(ExtraText("ChartCustomize"));
-    ExportAction->setText(ExtraText("ChartExport"));
-    CopyImageAction->setText(ExtraText("ChartCopyImage"));
-    CopyDataAction->setText(ExtraText("ChartCopyData"));
-    PrintAction->setText(ExtraText("ChartPrint"));
-    MaximizeAction->setText(ExtraText("ChartMaximize"));
-    ResetZoomAction->setText(ExtraText("ChartResetZoom"));
+    CustomizeAction->setText(uikit::ExtraText("ChartCustomize"));
+    ExportAction->setText(uikit::ExtraText("ChartExport"));
+    CopyImageAction->setText(uikit::ExtraText("ChartCopyImage"));
+    CopyDataAction->setText(uikit::ExtraText("ChartCopyData"));
+    PrintAction->setText(uikit::ExtraText("ChartPrint"));
+    MaximizeAction->setText(uikit::ExtraText("ChartMaximize"));
+    ResetZoomAction->setText(uikit::ExtraText("ChartResetZoom"));
 }
 
 void ChartInteraction::SetCustomizable(bool customizable) {
@@ -88,7 +88,7 @@ void ChartInteraction::AddCopyDataShortcut(QWidget* window) {
 
 void ChartInteraction::CopyData() {
     if (dataText_)
-        ThePlatform().SetClipboardText(dataText_());
+        uikit::ThePlatform().SetClipboardText(dataText_());
 }
 
 QWidget* ChartInteraction::Window() const {
@@ -218,20 +218,20 @@ void ChartInteraction::Export() {
     const ChartExportOptions options = dialog.Options();
     // The file dialog adds the format's extension to a name typed without one and asks before
     // it replaces a file.
-    const QString path = ChooseSaveFile(Window(), ExportFolder(*chart_, exportFolder_),
-                                        "VYK" + ChartFileExtension(options.format),
-                                        ChartFileFilter(options.format), ExtraText("ChartExportTitle"));
+    const QString path = uikit::ChooseSaveFile(
+        Window(), ExportFolder(*chart_, exportFolder_), "VYK" + ChartFileExtension(options.format),
+        ChartFileFilter(options.format), uikit::ExtraText("ChartExportTitle"));
     if (path.isEmpty())
         return;
     exportOptions_ = options;
     exportedBefore_ = true;
     exportFolder_ = QFileInfo(path).absolutePath();
     RememberExportFolder(*chart_, exportFolder_);
-    GuardHandler(Window(), [&] { ExportChart(*chart_, path, options); });
+    uikit::GuardHandler(Window(), [&] { ExportChart(*chart_, path, options); });
 }
 
 void ChartInteraction::CopyImage() {
-    ThePlatform().SetClipboardImage(ChartImage(*chart_));
+    uikit::ThePlatform().SetClipboardImage(ChartImage(*chart_));
 }
 
 void ChartInteraction::Print() {
@@ -241,16 +241,16 @@ void ChartInteraction::Print() {
                                                                   : QPageLayout::Portrait);
     // A printer that writes a file writes it as a save does: never over the temp file.
     do {
-        if (!ThePlatform().ChoosePrinter(Window(), printer))
+        if (!uikit::ThePlatform().ChoosePrinter(Window(), printer))
             return;
     } while (printer.outputFormat() == QPrinter::PdfFormat &&
-             RefusedAsTarget(Window(), printer.outputFileName()));
+             uikit::RefusedAsTarget(Window(), printer.outputFileName()));
     // The chart as large as the page allows, at its own proportions, at the top of the page.
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QSizeF size = QSizeF(ChartPictureSize(*chart_)).scaled(page.size(), Qt::KeepAspectRatio);
     const QRectF target(QPointF((page.width() - size.width()) / 2, 0), size);
     if (!PaintChart(*chart_, printer, target))
-        ThePlatform().Error(Window(), ExtraText("ChartPrintFailed"));
+        uikit::ThePlatform().Error(Window(), uikit::ExtraText("ChartPrintFailed"));
 }
 
 void ChartInteraction::Maximize() {
@@ -264,4 +264,4 @@ void ChartInteraction::Maximize() {
     maximized_->activateWindow();
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

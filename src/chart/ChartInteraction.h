@@ -17,7 +17,7 @@ class QCPRange;
 class QCustomPlot;
 class QMenu;
 
-namespace vyk {
+namespace vyk::chart {
 
 // The menu and mouse handling of every chart: the right button opens the menu (Customize…,
 // Export…, Copy image, Copy data, Print…, Maximize, Reset zoom), the wheel zooms and a drag with
@@ -103,4 +103,4 @@ class ChartInteraction : public QObject {
     QString exportFolder_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

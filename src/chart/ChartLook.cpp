@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kLegendRow = 1;
 // Neither the data's red nor the fit's blue.
 constexpr QColor kTheoryColour{0, 150, 0};
 
-QColor ToColor(Rgb rgb) {
+QColor ToColor(scalingcore::Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
@@ -32,13 +32,13 @@ struct TextPixels {
     int small;
 };
 
-TextPixels PixelsFor(ChartTextSize size) {
+TextPixels PixelsFor(scalingcore::ChartTextSize size) {
     switch (size) {
-        case ChartTextSize::Small:
+        case scalingcore::ChartTextSize::Small:
             return {13, 11, 11, 10};
-        case ChartTextSize::Medium:
+        case scalingcore::ChartTextSize::Medium:
             return {15, 13, 13, 11};
-        case ChartTextSize::Large:
+        case scalingcore::ChartTextSize::Large:
             break;
     }
     return {18, 15, 15, 13};
@@ -51,15 +51,15 @@ QFont Font(const std::string& family, int pixels, bool bold = false) {
     return font;
 }
 
-double MarkerPixels(MarkerSize size) {
+double MarkerPixels(scalingcore::MarkerSize size) {
     switch (size) {
-        case MarkerSize::Micro:
+        case scalingcore::MarkerSize::Micro:
             return 3;
-        case MarkerSize::Small:
+        case scalingcore::MarkerSize::Small:
             return 5;
-        case MarkerSize::Medium:
+        case scalingcore::MarkerSize::Medium:
             break;
-        case MarkerSize::Large:
+        case scalingcore::MarkerSize::Large:
             return 10;
     }
     return 7;
@@ -67,18 +67,18 @@ double MarkerPixels(MarkerSize size) {
 
 QCPScatterStyle::ScatterShape MarkerShape(int32_t code) {
     switch (code) {
-        case kMarkerPlus:
+        case scalingcore::kMarkerPlus:
             return QCPScatterStyle::ssPlus;
-        case kMarkerCross:
+        case scalingcore::kMarkerCross:
             return QCPScatterStyle::ssCross;
-        case kMarkerSquare:
-        case kMarkerFilledSquare:
+        case scalingcore::kMarkerSquare:
+        case scalingcore::kMarkerFilledSquare:
             return QCPScatterStyle::ssSquare;
-        case kMarkerDiamond:
-        case kMarkerFilledDiamond:
+        case scalingcore::kMarkerDiamond:
+        case scalingcore::kMarkerFilledDiamond:
             return QCPScatterStyle::ssDiamond;
-        case kMarkerTriangle:
-        case kMarkerFilledTriangle:
+        case scalingcore::kMarkerTriangle:
+        case scalingcore::kMarkerFilledTriangle:
             return QCPScatterStyle::ssTriangle;
         default:
             return QCPScatterStyle::ssCircle;
@@ -96,32 +96,33 @@ void ShowSeries(QCPGraph* series, bool shown) {
 
 // A marker of the same shape left open; the shapes that have no inside become open circles.
 QCPScatterStyle::ScatterShape HollowShape(int32_t code) {
-    return code == kMarkerPlus || code == kMarkerCross ? QCPScatterStyle::ssCircle : MarkerShape(code);
+    return code == scalingcore::kMarkerPlus || code == scalingcore::kMarkerCross ? QCPScatterStyle::ssCircle
+                                                                                 : MarkerShape(code);
 }
 
 bool MarkerFilled(int32_t code) {
-    return code == kMarkerFilledCircle || code == kMarkerFilledSquare || code == kMarkerFilledDiamond ||
-           code == kMarkerFilledTriangle;
+    return code == scalingcore::kMarkerFilledCircle || code == scalingcore::kMarkerFilledSquare ||
+           code == scalingcore::kMarkerFilledDiamond || code == scalingcore::kMarkerFilledTriangle;
 }
 
 QPen LinePen(int32_t code, QColor color) {
     static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                                Qt::DashDotDotLine};
     static constexpr double kWidths[] = {1, 2, 3};
-    const int32_t c = std::clamp<int32_t>(code, 0, kLineCodeCount - 1);
+    const int32_t c = std::clamp<int32_t>(code, 0, scalingcore::kLineCodeCount - 1);
     QPen pen(color, kWidths[c / 5], kStyles[c % 5]);
     return pen;
 }
 
-QFlags<Qt::Orientation> Orientations(ZoomDirections zoom) {
+QFlags<Qt::Orientation> Orientations(scalingcore::ZoomDirections zoom) {
     switch (zoom) {
-        case ZoomDirections::None:
+        case scalingcore::ZoomDirections::None:
             break;
-        case ZoomDirections::Horizontal:
+        case scalingcore::ZoomDirections::Horizontal:
             return Qt::Horizontal;
-        case ZoomDirections::Vertical:
+        case scalingcore::ZoomDirections::Vertical:
             return Qt::Vertical;
-        case ZoomDirections::HorizontalAndVertical:
+        case scalingcore::ZoomDirections::HorizontalAndVertical:
             return Qt::Horizontal | Qt::Vertical;
     }
     return {};
@@ -187,10 +188,10 @@ ScalingChart::ScalingChart(QWidget* parent) : QCustomPlot(parent) {
     ApplyLook(look_);
 }
 
-void ScalingChart::ApplyLook(const ChartSettings& settings) {
+void ScalingChart::ApplyLook(const scalingcore::ChartSettings& settings) {
     look_ = settings;
-    setInteraction(QCP::iRangeZoom, look_.AllowZooming != ZoomDirections::None);
-    setInteraction(QCP::iRangeDrag, look_.AllowZooming != ZoomDirections::None);
+    setInteraction(QCP::iRangeZoom, look_.AllowZooming != scalingcore::ZoomDirections::None);
+    setInteraction(QCP::iRangeDrag, look_.AllowZooming != scalingcore::ZoomDirections::None);
     axisRect()->setRangeZoom(Orientations(look_.AllowZooming));
     axisRect()->setRangeDrag(Orientations(look_.AllowZooming));
 
@@ -209,10 +210,10 @@ void ScalingChart::ApplyLook(const ChartSettings& settings) {
     yAxis->setLabel(QString::fromStdString(look_.YAxisLabel));
     ApplyFonts();
 
-    xAxis->grid()->setVisible(look_.GridLineControl == GridLines::X ||
-                              look_.GridLineControl == GridLines::Both);
-    yAxis->grid()->setVisible(look_.GridLineControl == GridLines::Y ||
-                              look_.GridLineControl == GridLines::Both);
+    xAxis->grid()->setVisible(look_.GridLineControl == scalingcore::GridLines::X ||
+                              look_.GridLineControl == scalingcore::GridLines::Both);
+    yAxis->grid()->setVisible(look_.GridLineControl == scalingcore::GridLines::Y ||
+                              look_.GridLineControl == scalingcore::GridLines::Both);
     ApplyAxis(xAxis, look_.XAxisScaleControl, look_.ManualXAxisTicknLine, look_.ManualXAxisTick);
     ApplyAxis(yAxis, look_.YAxisScaleControl, look_.ManualYAxisTicknLine, look_.ManualYAxisTick);
     ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);
@@ -262,11 +263,11 @@ void ScalingChart::ApplySubsetStyle(int subset) {
     series->setName(QString::fromStdString(look_.SubsetLabels[i]) + legendNotes_[i]);
     const QColor color = ToColor(look_.SubsetColors[i]);
     const bool comparison = subset >= look_.Subsets - look_.Comparisonsubsets;
-    const PlotStyle style = comparison ? look_.PlottingMethodII : look_.PlottingMethod;
+    const scalingcore::PlotStyle style = comparison ? look_.PlottingMethodII : look_.PlottingMethod;
     const int32_t marker = look_.SubsetPointTypes[i];
     series->setPen(LinePen(look_.SubsetLinetypes[i], color));
-    series->setLineStyle(style == PlotStyle::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
-    if (style == PlotStyle::Line) {
+    series->setLineStyle(style == scalingcore::PlotStyle::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
+    if (style == scalingcore::PlotStyle::Line) {
         series->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     } else {
         series->setScatterStyle(QCPScatterStyle(MarkerShape(marker), QPen(color, 1),
@@ -294,8 +295,9 @@ void ScalingChart::SetFitStart(double x, const QString& label) {
     given_[0] = GivenPoints{};
 }
 
-void ScalingChart::ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing) {
-    if (scale == AxisScale::Logarithmic) {
+void ScalingChart::ApplyAxis(QCPAxis* axis, scalingcore::AxisScale scale, bool manualTicks,
+                             double tickSpacing) {
+    if (scale == scalingcore::AxisScale::Logarithmic) {
         axis->setScaleType(QCPAxis::stLogarithmic);
         axis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
     } else {
@@ -304,13 +306,13 @@ void ScalingChart::ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, d
     }
 }
 
-void ScalingChart::ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max) {
+void ScalingChart::ApplyRange(QCPAxis* axis, scalingcore::ManualScale manual, double min, double max) {
     QCPRange range = axis->range();
-    if (manual == ManualScale::Min || manual == ManualScale::MinAndMax)
+    if (manual == scalingcore::ManualScale::Min || manual == scalingcore::ManualScale::MinAndMax)
         range.lower = min;
-    if (manual == ManualScale::Max || manual == ManualScale::MinAndMax)
+    if (manual == scalingcore::ManualScale::Max || manual == scalingcore::ManualScale::MinAndMax)
         range.upper = max;
-    if (manual != ManualScale::MinAndMax) {
+    if (manual != scalingcore::ManualScale::MinAndMax) {
         bool found = false;
         QCPRange data;
         for (int i = 0; i < graphCount(); ++i) {
@@ -324,9 +326,9 @@ void ScalingChart::ApplyRange(QCPAxis* axis, ManualScale manual, double min, dou
             found = found || foundHere;
         }
         if (found) {
-            if (manual != ManualScale::Min)
+            if (manual != scalingcore::ManualScale::Min)
                 range.lower = data.lower;
-            if (manual != ManualScale::Max)
+            if (manual != scalingcore::ManualScale::Max)
                 range.upper = data.upper;
         }
     }
@@ -378,7 +380,7 @@ void ScalingChart::SetSubsetPoints(int subset, std::span<const double> x, std::s
     given.nullY = look_.NullDataValueY;
 }
 
-void ScalingChart::SetTheoryLine(const QString& label, const vyk::TheoryLine& line, bool shown) {
+void ScalingChart::SetTheoryLine(const QString& label, const scalingcore::TheoryLine& line, bool shown) {
     const bool drawn = shown && !line.x.empty();
     QVector<QCPGraphData> points;
     if (drawn)
@@ -437,11 +439,11 @@ void ScalingChart::Redraw() {
     FitTitlesToWidth();
     ArrangeLegend();
     // Ends set by hand stay as the look or the user's zoom left them.
-    if (look_.ManualScaleControlX != ManualScale::MinAndMax)
+    if (look_.ManualScaleControlX != scalingcore::ManualScale::MinAndMax)
         ApplyRange(xAxis, look_.ManualScaleControlX, look_.ManualMinX, look_.ManualMaxX);
-    if (look_.ManualScaleControlY != ManualScale::MinAndMax)
+    if (look_.ManualScaleControlY != scalingcore::ManualScale::MinAndMax)
         ApplyRange(yAxis, look_.ManualScaleControlY, look_.ManualMinY, look_.ManualMaxY);
     replot(rpImmediateRefresh);
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -10,7 +10,7 @@
 #include "scalingcore/ChartSettings.h"
 #include "scalingcore/TheoryLine.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 // The chart of window 2.2: two series (the data and the fitted line) under a main title, a
 // subtitle and a legend above the plot, on white with black text. Everything a user may
@@ -20,9 +20,9 @@ class ScalingChart : public QCustomPlot {
     explicit ScalingChart(QWidget* parent);
 
     // Gives the chart these settings at once; the next Redraw shows them.
-    void ApplyLook(const ChartSettings& settings);
+    void ApplyLook(const scalingcore::ChartSettings& settings);
     // The settings as last applied.
-    const ChartSettings& Look() const { return look_; }
+    const scalingcore::ChartSettings& Look() const { return look_; }
 
     // The spacing of the axes' lines, from which the standard look and every update take the
     // tick spacing; the chart's own values until a user chooses others. A customisation of the
@@ -40,7 +40,7 @@ class ScalingChart : public QCustomPlot {
     // The law of the walk model beside the data (ModelTheoryLine): dashed, in a colour of its own,
     // with its legend entry after the series. It is no series of the settings a user customises.
     // Hidden when not shown or when the line has no points.
-    void SetTheoryLine(const QString& label, const vyk::TheoryLine& line, bool shown = true);
+    void SetTheoryLine(const QString& label, const scalingcore::TheoryLine& line, bool shown = true);
     QCPGraph* TheoryLine() const { return theory_; }
     // A text after a series' label in the legend (the fit's exponent), kept through later looks.
     void SetLegendNote(int subset, const QString& note);
@@ -68,8 +68,8 @@ class ScalingChart : public QCustomPlot {
     void ApplySubsetStyle(int subset);
     // The hollow points in the legend while there are any and the data are shown.
     void ShowLeftOutInLegend();
-    void ApplyAxis(QCPAxis* axis, AxisScale scale, bool manualTicks, double tickSpacing);
-    void ApplyRange(QCPAxis* axis, ManualScale manual, double min, double max);
+    void ApplyAxis(QCPAxis* axis, scalingcore::AxisScale scale, bool manualTicks, double tickSpacing);
+    void ApplyRange(QCPAxis* axis, scalingcore::ManualScale manual, double min, double max);
 
     // The points last given to each series, with the null values they were filtered by.
     struct GivenPoints {
@@ -78,7 +78,7 @@ class ScalingChart : public QCustomPlot {
         double nullY = 0;
     };
 
-    ChartSettings look_;
+    scalingcore::ChartSettings look_;
     MarkerSeries* markers_;
     QCPGraph* leftOut_;
     double fitStartX_;
@@ -95,4 +95,4 @@ class ScalingChart : public QCustomPlot {
     QCPTextElement* subTitle_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

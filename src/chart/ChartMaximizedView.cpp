@@ -8,7 +8,7 @@
 #include "chart/ChartRender.h"
 #include "uikit/HelpKey.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 ChartMaximizedView::ChartMaximizedView(QCustomPlot* chart)
     : QWidget(chart->window(), Qt::Window), chart_(chart) {
@@ -16,7 +16,7 @@ ChartMaximizedView::ChartMaximizedView(QCustomPlot* chart)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(200, 150);
     connect(chart, &QCustomPlot::afterReplot, this, &ChartMaximizedView::ChartRedrawn);
-    InstallHelpKey(this);
+    uikit::InstallHelpKey(this);
 }
 
 void ChartMaximizedView::ChartRedrawn() {
@@ -60,4 +60,4 @@ void ChartMaximizedView::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -6,7 +6,7 @@
 
 class QCustomPlot;
 
-namespace vyk {
+namespace vyk::chart {
 
 // The chart alone in a large window of its own: a live picture of the chart and its caption,
 // drawn anew at the window's size after every redraw of the chart, so that a run goes on in it.
@@ -34,4 +34,4 @@ class ChartMaximizedView : public QWidget {
     bool drawing_ = false;
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

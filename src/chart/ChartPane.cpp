@@ -18,7 +18,7 @@
 #include "uikit/UserNumbers.h"
 #include "uikit/WindowPlacement.h"
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -35,8 +35,8 @@ constexpr int kPausePerDrawing = 19;
 // The gap between the window's frame and the pane's.
 constexpr int kDockGap = 2;
 
-IniFile* Settings() {
-    return TheProgram ? TheProgram->IniFile.get() : nullptr;
+core::IniFile* Settings() {
+    return uikit::TheProgram ? uikit::TheProgram->IniFile.get() : nullptr;
 }
 
 }  // namespace
@@ -46,9 +46,9 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     plot_ = new QCustomPlot(this);
     plot_->setBackground(Qt::white);
     // Tick labels with the decimal separator of the numbers in the windows.
-    plot_->setLocale(UserNumberLocale());
+    plot_->setLocale(uikit::UserNumberLocale());
     caption_ = new ChartCaption(this);
-    caption_->setFont(ControlFont());
+    caption_->setFont(uikit::ControlFont());
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Exported, printed and copied, the chart carries its caption.
     SetChartCaption(*plot_, caption_);
@@ -66,14 +66,14 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     setMinimumSize(kSmallestSize);
 
     ToggleButton = new QPushButton(owner);
-    ToggleButton->setFont(WindowFont());
+    ToggleButton->setFont(uikit::WindowFont());
     ToggleButton->setCheckable(true);
     connect(ToggleButton, &QPushButton::toggled, this, &ChartPane::SetOpen);
     for (QWidget* window : {owner, static_cast<QWidget*>(this)}) {
         auto* key = new QShortcut(Qt::Key_F9, window, nullptr, nullptr, Qt::WindowShortcut);
         connect(key, &QShortcut::activated, this, &ChartPane::Toggle);
     }
-    InstallHelpKey(this);
+    uikit::InstallHelpKey(this);
     saveSize_.setSingleShot(true);
     saveSize_.setInterval(400);
     connect(&saveSize_, &QTimer::timeout, this, &ChartPane::SaveSize);
@@ -81,8 +81,8 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
     connect(&redrawLater_, &QTimer::timeout, this, &ChartPane::Redraw);
 
     QSize size = kStandardSize;
-    if (IniFile* settings = Settings()) {
-        TheProgram->ReadSettingsAtStart([&] {
+    if (core::IniFile* settings = Settings()) {
+        uikit::TheProgram->ReadSettingsAtStart([&] {
             open_ = settings->ReadInteger(section_, kOpenKey, 0) != 0;
             size = QSize(settings->ReadInteger(section_, kWidthKey, size.width()),
                          settings->ReadInteger(section_, kHeightKey, size.height()));
@@ -97,10 +97,10 @@ ChartPane::ChartPane(QWidget* owner, const char* settingsSection)
 }
 
 void ChartPane::ApplyLanguage() {
-    ToggleButton->setText(ExtraText("ChartButton"));
-    setWindowTitle(ExtraText("ChartButton") + " \u2013 " + owner_->windowTitle());
+    ToggleButton->setText(uikit::ExtraText("ChartButton"));
+    setWindowTitle(uikit::ExtraText("ChartButton") + " \u2013 " + owner_->windowTitle());
     plot_->setAccessibleName(windowTitle());
-    plot_->setAccessibleDescription(ExtraText("ChartAccessibleDescription"));
+    plot_->setAccessibleDescription(uikit::ExtraText("ChartAccessibleDescription"));
     interaction_->ApplyLanguage();
     // The chart's own texts come with its next drawing.
     if (isVisible())
@@ -110,8 +110,8 @@ void ChartPane::ApplyLanguage() {
 void ChartPane::SetOpen(bool open) {
     if (open != open_) {
         open_ = open;
-        if (IniFile* settings = Settings())
-            GuardHandler(owner_, [&] { settings->WriteInteger(section_, kOpenKey, open ? 1 : 0); });
+        if (core::IniFile* settings = Settings())
+            uikit::GuardHandler(owner_, [&] { settings->WriteInteger(section_, kOpenKey, open ? 1 : 0); });
     }
     ToggleButton->setChecked(open);
     if (open && owner_->isVisible())
@@ -163,8 +163,8 @@ void ChartPane::Dock() {
     if (!available.isValid())
         return;
     const QSize frame = frameGeometry().size() - size();
-    const QRect place =
-        PlaceBeside(owner_->frameGeometry(), wanted_ + frame, minimumSize() + frame, available, kDockGap);
+    const QRect place = uikit::PlaceBeside(owner_->frameGeometry(), wanted_ + frame, minimumSize() + frame,
+                                           available, kDockGap);
     dockedSize_ = place.size() - frame;
     if (dockedSize_ != size())
         resize(dockedSize_);
@@ -212,12 +212,12 @@ void ChartPane::resizeEvent(QResizeEvent* event) {
 }
 
 void ChartPane::SaveSize() {
-    if (IniFile* settings = Settings()) {
-        GuardHandler(owner_, [&] {
+    if (core::IniFile* settings = Settings()) {
+        uikit::GuardHandler(owner_, [&] {
             settings->WriteInteger(section_, kWidthKey, wanted_.width());
             settings->WriteInteger(section_, kHeightKey, wanted_.height());
         });
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

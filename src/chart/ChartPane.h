@@ -10,7 +10,7 @@
 
 class QCustomPlot;
 
-namespace vyk {
+namespace vyk::chart {
 
 class ChartCaption;
 class ChartInteraction;
@@ -71,4 +71,4 @@ class ChartPane : public QWidget {
     std::chrono::steady_clock::duration lastCost_{};
 };
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-namespace vyk {
+namespace vyk::chart {
 
 namespace {
 
@@ -205,4 +205,4 @@ QImage ChartImage(QCustomPlot& plot, QSize size) {
     return image;
 }
 
-}  // namespace vyk
+}  // namespace vyk::chart

@@ -7,7 +7,7 @@
 class QCustomPlot;
 class QPaintDevice;
 
-namespace vyk {
+namespace vyk::chart {
 
 class ChartCaption;
 
@@ -30,4 +30,4 @@ bool PaintChart(QCustomPlot& plot, QPaintDevice& device, const QRectF& target);
 // The chart as a picture of the given size in pixels (ChartPictureSize when empty).
 QImage ChartImage(QCustomPlot& plot, QSize size = QSize());
 
-}  // namespace vyk
+}  // namespace vyk::chart

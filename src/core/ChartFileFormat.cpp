@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-namespace vyk {
+namespace vyk::core {
 
 std::optional<ChartFileFormat> ChartFormatOfName(std::string_view name) {
     const size_t dot = name.find_last_of('.');
@@ -23,4 +23,4 @@ std::optional<ChartFileFormat> ChartFormatOfName(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // The file formats a chart is exported in.
 enum class ChartFileFormat { Png, Svg, Pdf };
@@ -12,4 +12,4 @@ enum class ChartFileFormat { Png, Svg, Pdf };
 // another extension or none at all.
 std::optional<ChartFileFormat> ChartFormatOfName(std::string_view name);
 
-}  // namespace vyk
+}  // namespace vyk::core

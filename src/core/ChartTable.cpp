@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::string ChartNumber(double value, const std::string& decimalSeparator) {
     return WithSeparator(buffer, decimalSeparator);
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace vyk {
+namespace vyk::core {
 
 // The table behind a chart, as "Copy data" puts it on the clipboard: a heading line, then one
 // line per row, fields separated by TAB, every line ended by LF.
@@ -26,4 +26,4 @@ std::string ChartNumber(double value, const std::string& decimalSeparator);
 // separator. For tables whose numbers are worked with further (window 2.2's logarithms).
 std::string ExactChartNumber(double value, const std::string& decimalSeparator);
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -4,7 +4,7 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::core {
 
 inline int32_t CheckedAdd(int32_t a, int32_t b) {
     int32_t result;
@@ -31,4 +31,4 @@ inline int32_t CheckedNeg(int32_t a) {
     return CheckedMul(a, -1);
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

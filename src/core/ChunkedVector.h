@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace vyk {
+namespace vyk::core {
 
 // A growing array kept in chunks of equal size: appending never moves what is stored, so a list of
 // any length needs little more than its own size, also while it grows, and clear() gives the
@@ -153,4 +153,4 @@ class CompactIntegers {
     unsigned bits_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::core

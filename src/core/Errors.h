@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vyk {
+namespace vyk::core {
 
 // A file could not be read or written; the message names the file.
 class IoError : public std::runtime_error {
@@ -17,4 +17,4 @@ class IntegerOverflow : public std::overflow_error {
     IntegerOverflow() : std::overflow_error("Integer overflow") {}
 };
 
-}  // namespace vyk
+}  // namespace vyk::core

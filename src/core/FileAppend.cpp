@@ -10,7 +10,7 @@
 #include "core/Errors.h"
 #include "core/MessageTexts.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -157,4 +157,4 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes, std
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // Appends bytes to the file at path in one write, opening and closing it within the call. A
 // missing file is created and given headerWhenNew before the bytes (in the same write). When the
@@ -17,4 +17,4 @@ enum class UnendedLine { Refuse, CutOff };
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes,
                   std::string_view headerWhenNew = {}, UnendedLine unended = UnendedLine::Refuse);
 
-}  // namespace vyk
+}  // namespace vyk::core

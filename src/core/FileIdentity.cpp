@@ -5,7 +5,7 @@
 
 #include "core/Files.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -51,4 +51,4 @@ bool LeadsToTempFileOrItsLock(const fs::path& chosen, const fs::path& programFol
            LeadsToFile(chosen, TempFileLockIn(programFolder));
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

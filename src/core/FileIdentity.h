@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace vyk {
+namespace vyk::core {
 
 // Whether writing to `chosen` would write `file`, by whatever name leads to it: the same file
 // (also through a hard link), a symbolic link or a chain of them that ends there (also where the
@@ -20,4 +20,4 @@ std::filesystem::path TempFileLockIn(const std::filesystem::path& programFolder)
 bool LeadsToTempFileOrItsLock(const std::filesystem::path& chosen,
                               const std::filesystem::path& programFolder);
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -13,7 +13,7 @@
 // The file layer tells its errors in the active language.
 #include "core/MessageTexts.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace fs = std::filesystem;
 
@@ -285,4 +285,4 @@ std::vector<std::string> ListFolder(const fs::path& folder, std::string_view pat
     return names;
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

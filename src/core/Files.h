@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vyk {
+namespace vyk::core {
 
 // The whole content of a file; nothing when it is missing. Any other failure to read it (no
 // permission, a folder in its place, an input error) throws IoError naming the file, so that a
@@ -49,4 +49,4 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 // Character by character after conversion to upper case, bytes taken as unsigned.
 bool LessByUpperCase(std::string_view a, std::string_view b);
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -4,7 +4,7 @@
 
 #include "core/RandomGenerator.h"
 
-namespace vyk {
+namespace vyk::core {
 
 // What a number of draws does to the generator's state: the affine map
 // state -> state * multiplier + increment (mod 2^32), so that a run of draws can be skipped, or
@@ -32,4 +32,4 @@ struct GeneratorJump {
     }
 };
 
-}  // namespace vyk
+}  // namespace vyk::core

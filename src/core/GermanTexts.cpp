@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -440,4 +440,4 @@ std::string_view GermanDefault(std::string_view section, std::string_view key) {
     return {};
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // One text of a window: its key, the built-in default the window reads it with (stored form,
 // with \n and \r escapes), and the value the German language file holds when that differs.
@@ -29,4 +29,4 @@ std::string_view GermanDefault(std::string_view section, std::string_view key);
 // The name of the German language in its file; the fixed first item of the language menu.
 inline constexpr std::string_view kGermanLanguageName = "Deutsch";
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -8,7 +8,7 @@
 #include "core/Numbers.h"
 #include "core/TextEncoding.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -233,4 +233,4 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
     WriteString(section, key, value ? "1" : "0");
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // A settings or language file in INI form. Every read looks at the file on disk as it is now, so
 // a file replaced under an open object gives the new values at the next read. Section and key
@@ -50,4 +50,4 @@ class IniFile {
     std::filesystem::path path_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -2,7 +2,7 @@
 
 #include "core/TextEncoding.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -58,4 +58,4 @@ std::string EncodeLangEscapes(std::string_view text) {
     return ReplaceAll(ReplaceAll(text, "\n", "\\n"), "\r", "\\r");
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

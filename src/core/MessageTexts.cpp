@@ -9,7 +9,7 @@
 #include "core/GermanTexts.h"
 #include "core/LangEscapes.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -91,4 +91,4 @@ void UseMessageTexts(const MessageLookup& lookup) {
     active.texts = std::move(texts);
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // The messages that the program composes itself (file errors and the like), in the active
 // language. Their texts are the keys of section "Extras" that begin with "Error" (and "Batch",
@@ -21,4 +21,4 @@ std::string SystemErrorText(int error);
 using MessageLookup = std::function<std::string(std::string_view key, std::string_view germanDefault)>;
 void UseMessageTexts(const MessageLookup& lookup);
 
-}  // namespace vyk
+}  // namespace vyk::core

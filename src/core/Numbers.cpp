@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -205,9 +205,9 @@ std::string FormatFixed(long double value, int precision, int decimals, std::str
     return FormatFixedOf(static_cast<double>(value), precision, decimals, decimalSeparator);
 }
 
-}  // namespace vyk
+}  // namespace vyk::core
 
-namespace vyk {
+namespace vyk::core {
 
 std::string FormatScientific23(long double value) {
     // to_chars rounds correctly to 1 + 14 digits; only the exponent needs its fixed width.
@@ -228,4 +228,4 @@ std::string FormatScientific23(long double value) {
     return out;
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

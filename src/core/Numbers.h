@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // Result of reading a typed entry as a whole number. An invalid entry still carries a value
 // (the digits read before the failing character, without sign) and the 1-based position of the
@@ -39,4 +39,4 @@ std::string IntToStr(int64_t value);
 // correctly rounded to 15 significant digits. Zero is " 0.00000000000000E+0000".
 std::string FormatScientific23(long double value);
 
-}  // namespace vyk
+}  // namespace vyk::core

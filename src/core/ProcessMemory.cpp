@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -145,4 +145,4 @@ void ReleaseMemoryReserve() {
     Reserve().reset();
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 // The memory this process may still take: the least of what is left under the machine's physical
 // memory, under its address-space limit (RLIMIT_AS) and under the memory limits of its control
@@ -26,4 +26,4 @@ std::optional<uint64_t> ControlGroupRoom(std::string_view procSelfCgroup,
 void HoldMemoryReserve();
 void ReleaseMemoryReserve();
 
-}  // namespace vyk
+}  // namespace vyk::core

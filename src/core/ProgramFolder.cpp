@@ -8,7 +8,7 @@
 #include "core/Files.h"
 #include "core/MessageTexts.h"
 
-namespace vyk {
+namespace vyk::core {
 
 namespace fs = std::filesystem;
 
@@ -81,4 +81,4 @@ fs::path FindProgramFolder(const ProgramPlaces& places, const FolderProbe& canWr
     return installed || canWrite(places.userDir) ? places.userDir : places.executableDir;
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vyk {
+namespace vyk::core {
 
 // The places the program's own files can live in.
 struct ProgramPlaces {
@@ -47,4 +47,4 @@ ProgramFolder PrepareProgramFolder(const ProgramPlaces& places,
 std::filesystem::path FindProgramFolder(const ProgramPlaces& places,
                                         const FolderProbe& canWrite = CanWriteInFolder);
 
-}  // namespace vyk
+}  // namespace vyk::core

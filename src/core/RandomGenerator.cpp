@@ -4,7 +4,7 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::core {
 
 void RandomGenerator::SeedFromClock() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -40,4 +40,4 @@ int32_t RandomGenerator::RandomStep(int32_t range, bool allowZero) {
     return StepResult(Random(2) == 0 ? -m : m);
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

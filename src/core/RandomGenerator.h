@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vyk {
+namespace vyk::core {
 
 // The program's one generator: a 32-bit linear congruential generator. Every draw advances the
 // state once, so a run is reproducible from the state it started with.
@@ -35,4 +35,4 @@ class RandomGenerator {
     uint32_t state_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::core

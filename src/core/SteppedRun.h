@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vyk {
+namespace vyk::core {
 
 // How a run ended; None while it goes on.
 enum class RunEnd { None, Finished, Stopped, ListFull };
@@ -53,4 +53,4 @@ class PointCounter {
     int64_t passed_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vyk {
+namespace vyk::core {
 
 namespace {
 
@@ -150,4 +150,4 @@ std::string EncodeTextFile(std::string_view utf8, TextFileEncoding encoding) {
     return Utf8ToWindows1252(utf8);
 }
 
-}  // namespace vyk
+}  // namespace vyk::core

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::core {
 
 bool IsValidUtf8(std::string_view bytes);
 // Appends the UTF-8 bytes of one code point.
@@ -25,4 +25,4 @@ DecodedText DecodeTextFile(std::string_view bytes);
 // The bytes of a file in the encoding given; characters that Windows-1252 cannot hold become '?'.
 std::string EncodeTextFile(std::string_view utf8, TextFileEncoding encoding);
 
-}  // namespace vyk
+}  // namespace vyk::core

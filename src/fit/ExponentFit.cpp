@@ -5,7 +5,7 @@
 
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::fit {
 
 Regression LinRegression(std::span<const double> x, std::span<const double> y, int32_t pointCount) {
     CheckPointRange(pointCount, std::min(x.size(), y.size()));
@@ -75,11 +75,11 @@ FitLine ComputeFit(FitMethod method, std::span<const double> x, std::span<const 
 
 std::string PrefactorText(double fitIntercept, std::string_view decimalSeparator) {
     const long double prefactor = std::pow(10.0L, static_cast<long double>(fitIntercept));
-    return FormatFixed(prefactor, 12, 6, decimalSeparator);
+    return core::FormatFixed(prefactor, 12, 6, decimalSeparator);
 }
 
 std::string ExponentText(double fitSlope, std::string_view decimalSeparator) {
-    return FormatFixed(fitSlope, 8, 6, decimalSeparator);
+    return core::FormatFixed(fitSlope, 8, 6, decimalSeparator);
 }
 
-}  // namespace vyk
+}  // namespace vyk::fit

@@ -7,7 +7,7 @@
 
 #include "fit/FitLineWeighted.h"
 
-namespace vyk {
+namespace vyk::fit {
 
 // The fit of log10 R_rms over log10 N. Arrays as for FitLineWeighted: element 0 is point 1;
 // -9999 marks a coordinate without a logarithm.
@@ -60,4 +60,4 @@ FitLine ComputeFit(FitMethod method, std::span<const double> x, std::span<const 
 std::string PrefactorText(double fitIntercept, std::string_view decimalSeparator);
 std::string ExponentText(double fitSlope, std::string_view decimalSeparator);
 
-}  // namespace vyk
+}  // namespace vyk::fit

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vyk {
+namespace vyk::fit {
 
 namespace {
 
@@ -63,4 +63,4 @@ FitLine FitLineWeighted(std::span<const double> x, std::span<const double> y, st
     return line;
 }
 
-}  // namespace vyk
+}  // namespace vyk::fit

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-namespace vyk {
+namespace vyk::fit {
 
 // Standard errors of a fitted line's intercept and slope: the normal equations' covariance
 // scaled by the residual variance chi^2 / (n - 2), n the points taking part, so that they hold
@@ -35,4 +35,4 @@ void CheckPointRange(int32_t n, size_t size);
 FitLine FitLineWeighted(std::span<const double> x, std::span<const double> y, std::span<const double> sigma,
                         int32_t n);
 
-}  // namespace vyk
+}  // namespace vyk::fit

@@ -5,7 +5,7 @@
 
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::fit {
 
 namespace {
 
@@ -36,10 +36,10 @@ int DecimalsFor(double error) {
 
 RoundedToError RoundToError(double value, double error, std::string_view decimalSeparator) {
     if (error == 0)
-        return {WithMinusSign(FormatFixed(value, kPrecision, kExactDecimals, decimalSeparator)), "0"};
+        return {WithMinusSign(core::FormatFixed(value, kPrecision, kExactDecimals, decimalSeparator)), "0"};
     const int decimals = DecimalsFor(error);
-    return {WithMinusSign(FormatFixed(value, kPrecision, decimals, decimalSeparator)),
-            FormatFixed(error, kPrecision, decimals, decimalSeparator)};
+    return {WithMinusSign(core::FormatFixed(value, kPrecision, decimals, decimalSeparator)),
+            core::FormatFixed(error, kPrecision, decimals, decimalSeparator)};
 }
 
 FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decimalSeparator,
@@ -49,7 +49,7 @@ FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decim
     numbers.exponent = RoundToError(line.slope, errors.slope, decimalSeparator);
     if (errors.slope > 0)
         numbers.sigmasFromExpected = WithMinusSign(
-            FormatFixed((line.slope - expected) / errors.slope, kPrecision, 1, decimalSeparator));
+            core::FormatFixed((line.slope - expected) / errors.slope, kPrecision, 1, decimalSeparator));
     const long double prefactor = std::pow(10.0L, static_cast<long double>(line.intercept));
     const long double prefactorError = prefactor * std::log(10.0L) * errors.intercept;
     numbers.prefactor =
@@ -57,4 +57,4 @@ FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decim
     return numbers;
 }
 
-}  // namespace vyk
+}  // namespace vyk::fit

@@ -5,7 +5,7 @@
 
 #include "fit/FitLineWeighted.h"
 
-namespace vyk {
+namespace vyk::fit {
 
 // A value and its standard error, written with the decimals the error justifies: the error
 // rounded to two significant digits, the value to the same place. An error of 0 justifies any
@@ -30,4 +30,4 @@ struct FitUncertainty {
 FitUncertainty FitUncertaintyNumbers(const FitLine& line, std::string_view decimalSeparator,
                                      double expected = 0.5);
 
-}  // namespace vyk
+}  // namespace vyk::fit

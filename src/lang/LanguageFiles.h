@@ -10,7 +10,7 @@
 
 #include "core/IniFile.h"
 
-namespace vyk {
+namespace vyk::lang {
 
 // The program's language files in its folder: the active copy "language.lng", the lookup of
 // every user-interface text, the choice of a language by its ID and the German file.
@@ -72,7 +72,7 @@ class LanguageFiles {
   private:
     std::filesystem::path programDir_;
     Messages& messages_;
-    std::unique_ptr<IniFile> langFile_;
+    std::unique_ptr<core::IniFile> langFile_;
     std::vector<std::string> langFileNames_;
     std::string activeFileName_;
     mutable bool readFailureShown_ = false;
@@ -81,7 +81,7 @@ class LanguageFiles {
 // The ID of the start-up language that the settings file gives ([F_Main] Language; a value that
 // is not a whole number gives 0), or none when it gives no ID. Throws IoError when the settings
 // file exists but cannot be read.
-std::optional<int32_t> SettingsLanguageId(const IniFile& settings);
+std::optional<int32_t> SettingsLanguageId(const core::IniFile& settings);
 
 // The language file that a start of the windows in programDir makes active, chosen as they choose
 // it (the settings file's ID, at a first start without one the desktop's language, else German;
@@ -91,4 +91,4 @@ std::optional<int32_t> SettingsLanguageId(const IniFile& settings);
 std::optional<std::filesystem::path> StartLanguageFile(const std::filesystem::path& programDir,
                                                        std::string_view desktopLanguage);
 
-}  // namespace vyk
+}  // namespace vyk::lang

@@ -3,23 +3,24 @@
 #include "uikit/ExtraTexts.h"
 #include "uikit/UserNumbers.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
 QString InUserForm(double value, int decimals) {
-    return QString::number(value, 'f', decimals).replace('.', QString::fromStdString(UserDecimalSeparator()));
+    return QString::number(value, 'f', decimals)
+        .replace('.', QString::fromStdString(uikit::UserDecimalSeparator()));
 }
 
 }  // namespace
 
 ModelLawTexts ModelLawTexts::OfLanguage() {
-    return {ExtraText("FitFromHalf"),          ExtraText("FitFromExponent"),
-            ExtraText("TheoryLegendWidth"),    ExtraText("TheoryLegendNonReversing"),
-            ExtraText("TheoryLegendExponent"), ExtraText("FitLogCorrection")};
+    return {uikit::ExtraText("FitFromHalf"),          uikit::ExtraText("FitFromExponent"),
+            uikit::ExtraText("TheoryLegendWidth"),    uikit::ExtraText("TheoryLegendNonReversing"),
+            uikit::ExtraText("TheoryLegendExponent"), uikit::ExtraText("FitLogCorrection")};
 }
 
-QString ExpectedExponentText(WalkModel model, int dimension) {
+QString ExpectedExponentText(scalingcore::WalkModel model, int dimension) {
     const double exponent = ModelExponent(model, dimension);
     if (exponent == 0.5)
         return QStringLiteral("\u00BD");
@@ -30,7 +31,8 @@ QString ExpectedExponentText(WalkModel model, int dimension) {
     return InUserForm(exponent, 4);
 }
 
-QString ModelLawTexts::FromExpected(WalkModel model, int dimension, const QString& sigmas) const {
+QString ModelLawTexts::FromExpected(scalingcore::WalkModel model, int dimension,
+                                    const QString& sigmas) const {
     if (HasLogarithmicCorrection(model, dimension))
         return logCorrection;
     // The design's own line for ½; the other exponents name themselves.
@@ -39,17 +41,17 @@ QString ModelLawTexts::FromExpected(WalkModel model, int dimension, const QStrin
     return fromExponent.arg(sigmas, ExpectedExponentText(model, dimension));
 }
 
-QString ModelLawTexts::TheoryLegend(WalkModel model, int dimension, int32_t width,
-                                    const TheoryLine& line) const {
+QString ModelLawTexts::TheoryLegend(scalingcore::WalkModel model, int dimension, int32_t width,
+                                    const scalingcore::TheoryLine& line) const {
     switch (model) {
-        case WalkModel::NonReversing:
+        case scalingcore::WalkModel::NonReversing:
             return legendNonReversing.arg(width);
-        case WalkModel::SelfAvoiding:
+        case scalingcore::WalkModel::SelfAvoiding:
             return legendExponent.arg(ExpectedExponentText(model, dimension), InUserForm(line.prefactor, 4));
-        case WalkModel::Random:
+        case scalingcore::WalkModel::Random:
             break;
     }
     return legendWidth.arg(width);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -6,7 +6,7 @@
 #include "scalingcore/TheoryLine.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 // The texts that name a walk model's law, shared by window 2.2 and the charts the batch draws;
 // read once for a language, since a point's display would otherwise read the language file.
@@ -18,12 +18,13 @@ struct ModelLawTexts {
 
     // "(… σ von ½)" and its kin: the fit's distance from the model's exponent; where a logarithmic
     // correction makes that distance grow with the data, the correction is named instead.
-    QString FromExpected(WalkModel model, int dimension, const QString& sigmas) const;
+    QString FromExpected(scalingcore::WalkModel model, int dimension, const QString& sigmas) const;
     // The theory line's legend entry: the law it draws and its width or prefactor.
-    QString TheoryLegend(WalkModel model, int dimension, int32_t width, const TheoryLine& line) const;
+    QString TheoryLegend(scalingcore::WalkModel model, int dimension, int32_t width,
+                         const scalingcore::TheoryLine& line) const;
 };
 
 // The model's exponent as the fit line compares with it: ½, ¾, 1 or 0.5876 in the user's form.
-QString ExpectedExponentText(WalkModel model, int dimension);
+QString ExpectedExponentText(scalingcore::WalkModel model, int dimension);
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -10,11 +10,11 @@
 #include "uikit/ExtraTexts.h"
 #include "uikit/UserNumbers.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
-std::span<const double> Points(const PointArray& values, const DataSet& data) {
+std::span<const double> Points(const scalingcore::PointArray& values, const scalingcore::DataSet& data) {
     return values.Values().first(static_cast<size_t>(std::max(data.PointCount, 0)));
 }
 
@@ -26,42 +26,43 @@ double FitStartX(const ScalingChartData& d) {
 
 }  // namespace
 
-ChartSettings CoveringLook(const ChartTexts& texts, int32_t maxSteps, const ScalingChart& chart,
-                           const ScalingChartData& d) {
-    ChartSettings look = StandardChartSettings(texts, maxSteps, chart.ManualXAxisLine, chart.ManualYAxisLine,
-                                               d.width, d.model, d.dimension);
-    CoverPoints(look, Points(d.data.LogSteps, d.data), Points(d.data.LogRms, d.data));
+scalingcore::ChartSettings CoveringLook(const scalingcore::ChartTexts& texts, int32_t maxSteps,
+                                        const chart::ScalingChart& chart, const ScalingChartData& d) {
+    scalingcore::ChartSettings look = StandardChartSettings(
+        texts, maxSteps, chart.ManualXAxisLine, chart.ManualYAxisLine, d.width, d.model, d.dimension);
+    scalingcore::CoverPoints(look, Points(d.data.LogSteps, d.data), Points(d.data.LogRms, d.data));
     return look;
 }
 
-std::optional<FitLineSpan> DrawnFitLineSpan(const ChartSettings& look, const ScalingChartData& d) {
-    const std::optional<double> start = FitLineStart(d.data, d.fitFrom);
+std::optional<FitLineSpan> DrawnFitLineSpan(const scalingcore::ChartSettings& look,
+                                            const ScalingChartData& d) {
+    const std::optional<double> start = scalingcore::FitLineStart(d.data, d.fitFrom);
     // With every point in the fit the line spans the axis, with more than two points, as always.
-    const int32_t fitted = start ? FittedPointCount(d.data, d.fitFrom) : d.data.PointCount;
+    const int32_t fitted = start ? scalingcore::FittedPointCount(d.data, d.fitFrom) : d.data.PointCount;
     if (fitted <= 2)
         return std::nullopt;
     return FitLineSpan{start.value_or(look.ManualMinX), look.ManualMaxX};
 }
 
-TheoryLine ChartTheoryLine(const ChartSettings& look, const ScalingChartData& d) {
+scalingcore::TheoryLine ChartTheoryLine(const scalingcore::ChartSettings& look, const ScalingChartData& d) {
     return ModelTheoryLine(d.model, d.dimension, d.width, look.ManualMinX, look.ManualMaxX,
                            Points(d.data.LogSteps, d.data), Points(d.data.LogRms, d.data), FitStartX(d));
 }
 
-QString FitLegendNote(const FitLine& fit, const QString& exponentForm) {
+QString FitLegendNote(const fit::FitLine& fit, const QString& exponentForm) {
     if (!fit.errors)
         return {};
-    const FitUncertainty numbers = FitUncertaintyNumbers(fit, UserDecimalSeparator());
+    const fit::FitUncertainty numbers = FitUncertaintyNumbers(fit, uikit::UserDecimalSeparator());
     return " (" +
            exponentForm.arg(QString::fromStdString(numbers.exponent.value),
                             QString::fromStdString(numbers.exponent.error)) +
            ")";
 }
 
-void ShowDataAndLines(ScalingChart& chart, const ScalingChartData& d, const FitLine& fit,
+void ShowDataAndLines(chart::ScalingChart& chart, const ScalingChartData& d, const fit::FitLine& fit,
                       const ModelLawTexts& texts, bool theoryShown) {
-    const ChartSettings& look = chart.Look();
-    chart.SetFitStart(FitStartX(d), ExtraText("FitLeftOutLegend").arg(d.fitFrom));
+    const scalingcore::ChartSettings& look = chart.Look();
+    chart.SetFitStart(FitStartX(d), uikit::ExtraText("FitLeftOutLegend").arg(d.fitFrom));
     chart.SetSubsetPoints(0, Points(d.data.LogSteps, d.data), Points(d.data.LogRms, d.data));
     std::array<double, 2> lineX{}, lineY{};
     size_t linePoints = 0;
@@ -72,31 +73,33 @@ void ShowDataAndLines(ScalingChart& chart, const ScalingChartData& d, const FitL
         linePoints = lineX.size();
     }
     chart.SetSubsetPoints(1, std::span(lineX).first(linePoints), std::span(lineY).first(linePoints));
-    const TheoryLine theory = ChartTheoryLine(look, d);
+    const scalingcore::TheoryLine theory = ChartTheoryLine(look, d);
     chart.SetTheoryLine(texts.TheoryLegend(d.model, d.dimension, d.width, theory), theory, theoryShown);
 }
 
-std::string ChartDataTable(const ChartTexts& texts, const ScalingChart& chart, const ScalingChartData& d,
-                           const FitLine& fit, bool theoryShown, const std::string& decimalSeparator) {
-    const ChartSettings& look = chart.Look();
+std::string ChartDataTable(const scalingcore::ChartTexts& texts, const chart::ScalingChart& chart,
+                           const ScalingChartData& d, const fit::FitLine& fit, bool theoryShown,
+                           const std::string& decimalSeparator) {
+    const scalingcore::ChartSettings& look = chart.Look();
     const std::optional<FitLineSpan> span = DrawnFitLineSpan(look, d);
-    const TheoryLine theory = ChartTheoryLine(look, d);
+    const scalingcore::TheoryLine theory = ChartTheoryLine(look, d);
     const bool theoryDrawn = theoryShown && !theory.x.empty();
-    ChartTable table(
+    core::ChartTable table(
         {texts.XAxisLabel, texts.YAxisLabel, texts.FitLabel, chart.TheoryLine()->name().toStdString()});
     const auto number = [&](double value) {
-        return std::isfinite(value) ? ExactChartNumber(value, decimalSeparator) : std::string();
+        return std::isfinite(value) ? core::ExactChartNumber(value, decimalSeparator) : std::string();
     };
     for (int32_t i = 1; i <= d.data.PointCount; ++i) {
         const double x = d.data.LogSteps[i], y = d.data.LogRms[i];
-        if (x == kEmptyValue || y == kEmptyValue)
+        if (x == scalingcore::kEmptyValue || y == scalingcore::kEmptyValue)
             continue;
         const bool onFitLine = span && x >= span->from;
-        table.AddRow(
-            {number(x), number(y), onFitLine ? number(fit.slope * x + fit.intercept) : std::string(),
-             theoryDrawn ? number(TheoryLineAt(theory, d.model, d.dimension, d.width, x)) : std::string()});
+        table.AddRow({number(x), number(y), onFitLine ? number(fit.slope * x + fit.intercept) : std::string(),
+                      theoryDrawn
+                          ? number(scalingcore::TheoryLineAt(theory, d.model, d.dimension, d.width, x))
+                          : std::string()});
     }
     return table.Text();
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

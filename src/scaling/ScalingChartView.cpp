@@ -18,10 +18,11 @@
 #include "uikit/UserNumbers.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
-ScalingChartView::ScalingChartView(QWidget* window, ScalingSession& session, const ScalingSettings& settings,
-                                   const FitDisplay& display, std::function<ChartInputs()> readInputs,
+ScalingChartView::ScalingChartView(QWidget* window, scalingsession::ScalingSession& session,
+                                   const ScalingSettings& settings, const FitDisplay& display,
+                                   std::function<ChartInputs()> readInputs,
                                    std::function<void()> followDataSet)
     : window_(window),
       session_(session),
@@ -29,25 +30,27 @@ ScalingChartView::ScalingChartView(QWidget* window, ScalingSession& session, con
       display_(display),
       readInputs_(std::move(readInputs)),
       followDataSet_(std::move(followDataSet)) {
-    Re_Graph = new ScalingChart(window);
-    Re_GraphCustomization = new ChartCustomization(Re_Graph);
+    Re_Graph = new chart::ScalingChart(window);
+    Re_GraphCustomization = new chart::ChartCustomization(Re_Graph);
     TheoryLineAction = Re_GraphCustomization->Interaction()->Menu()->addAction(QString());
     TheoryLineAction->setCheckable(true);
     TheoryLineAction->setChecked(true);
     QObject::connect(TheoryLineAction, &QAction::toggled, window,
                      [this](bool shown) { TheoryLineActionToggled(shown); });
-    QObject::connect(Re_GraphCustomization, &ChartCustomization::Customized, window,
+    QObject::connect(Re_GraphCustomization, &chart::ChartCustomization::Customized, window,
                      [this] { Re_GraphCustomizeDlg(); });
     // Exports of the chart start in the folder last used for the window's files.
     // The chart's export calls them outside any handler of the window: errors are reported here.
-    SetExportFolderKeeper(
+    chart::SetExportFolderKeeper(
         *Re_Graph,
         [this] {
             QString folder;
-            GuardHandler(window_, [&] { folder = settings_.LastFolder({}); });
+            uikit::GuardHandler(window_, [&] { folder = settings_.LastFolder({}); });
             return folder;
         },
-        [this](const QString& folder) { GuardHandler(window_, [&] { settings_.RememberFolder(folder); }); });
+        [this](const QString& folder) {
+            uikit::GuardHandler(window_, [&] { settings_.RememberFolder(folder); });
+        });
 }
 
 void ScalingChartView::ReadTheoryLineSetting() {
@@ -57,22 +60,23 @@ void ScalingChartView::ReadTheoryLineSetting() {
 }
 
 void ScalingChartView::ApplyLanguage(const std::function<QString(const char*)>& text) {
-    static const FormText<ChartTexts> chartTexts[] = {{&ChartTexts::MainTitle, "MTitle"},
-                                                      {&ChartTexts::XAxisLabel, "XLabel"},
-                                                      {&ChartTexts::YAxisLabel, "YLabel"},
-                                                      {&ChartTexts::DataLabel, "DataSet1Label"},
-                                                      {&ChartTexts::FitLabel, "DataSet2Label"}};
-    ApplyKeptTexts<ChartTexts>(chartTexts_, chartTexts, text);
+    static const uikit::FormText<scalingcore::ChartTexts> chartTexts[] = {
+        {&scalingcore::ChartTexts::MainTitle, "MTitle"},
+        {&scalingcore::ChartTexts::XAxisLabel, "XLabel"},
+        {&scalingcore::ChartTexts::YAxisLabel, "YLabel"},
+        {&scalingcore::ChartTexts::DataLabel, "DataSet1Label"},
+        {&scalingcore::ChartTexts::FitLabel, "DataSet2Label"}};
+    uikit::ApplyKeptTexts<scalingcore::ChartTexts>(chartTexts_, chartTexts, text);
     Re_Graph->setAccessibleName(QString::fromStdString(chartTexts_.MainTitle));
-    Re_Graph->setAccessibleDescription(ExtraText("F22ChartAccessibleDescription"));
+    Re_Graph->setAccessibleDescription(uikit::ExtraText("F22ChartAccessibleDescription"));
     // The fit's extras take their texts from the section of later features.
-    static const FormText<ScalingChartView> fitTexts[] = {
+    static const uikit::FormText<ScalingChartView> fitTexts[] = {
         {&ScalingChartView::fitExponent_, "FitExponentStatistical"},
         {&ScalingChartView::fitExponentLegend_, "FitExponent"},
         {&ScalingChartView::fitPrefactor_, "FitPrefactor"},
         {&ScalingChartView::fitNoUncertainty_, "FitNoUncertainty"}};
-    ApplyKeptTexts<ScalingChartView>(*this, fitTexts, ExtraText);
-    TheoryLineAction->setText(ExtraText("FitTheoryLine"));
+    ApplyKeptTexts<ScalingChartView>(*this, fitTexts, uikit::ExtraText);
+    TheoryLineAction->setText(uikit::ExtraText("FitTheoryLine"));
     modelTexts_ = ModelLawTexts::OfLanguage();
 }
 
@@ -82,13 +86,13 @@ ScalingChartData ScalingChartView::ChartData() const {
             session_.DataStepWidth().value_or(readInputs_().stepWidth), session_.Range().fitFrom};
 }
 
-ChartSettings ScalingChartView::StandardLook(int32_t maxSteps, int32_t width) const {
+scalingcore::ChartSettings ScalingChartView::StandardLook(int32_t maxSteps, int32_t width) const {
     ScalingChartData data = ChartData();
     data.width = width;
     return CoveringLook(chartTexts_, maxSteps, *Re_Graph, data);
 }
 
-ChartSettings ScalingChartView::StandardLook() {
+scalingcore::ChartSettings ScalingChartView::StandardLook() {
     const ChartInputs inputs = readInputs_();
     lookMaxSteps_ = inputs.maxSteps;
     lookWidth_ = inputs.fieldWidth;
@@ -111,7 +115,7 @@ void ScalingChartView::RenewStandardLook() {
     if (lookMaxSteps_ < 1 && maxSteps >= 1)
         lookMaxSteps_ = maxSteps;
     lookWidth_ = session_.DataStepWidth().value_or(lookWidth_);
-    const ChartSettings look = StandardLook(lookMaxSteps_, lookWidth_);
+    const scalingcore::ChartSettings look = StandardLook(lookMaxSteps_, lookWidth_);
     if (look == standardLook_)
         return;
     standardLook_ = look;
@@ -119,23 +123,23 @@ void ScalingChartView::RenewStandardLook() {
 }
 
 QString ScalingChartView::ChartDataText() const {
-    return QString::fromStdString(ChartDataTable(chartTexts_, *Re_Graph, ChartData(),
-                                                 {session_.FitIntercept(), session_.FitSlope(), std::nullopt},
-                                                 TheoryLineAction->isChecked(), UserDecimalSeparator()));
+    return QString::fromStdString(ChartDataTable(
+        chartTexts_, *Re_Graph, ChartData(), {session_.FitIntercept(), session_.FitSlope(), std::nullopt},
+        TheoryLineAction->isChecked(), uikit::UserDecimalSeparator()));
 }
 
 void ScalingChartView::GraphUpdateValues() {
     followDataSet_();
     RenewStandardLook();
-    const FitLine fit =
-        session_.Fit(readInputs_().regression ? FitMethod::LinRegression : FitMethod::Weighted);
+    const fit::FitLine fit =
+        session_.Fit(readInputs_().regression ? fit::FitMethod::LinRegression : fit::FitMethod::Weighted);
 
-    ChartSettings look = Re_Graph->Look();
+    scalingcore::ChartSettings look = Re_Graph->Look();
     look.ManualXAxisTick = Re_Graph->ManualXAxisLine;
     look.ManualYAxisTick = Re_Graph->ManualYAxisLine;
     if (GraphCustomized) {
         look = StandardLook();
-        CopyChartProperties(Buff_Graph, look);
+        scalingcore::CopyChartProperties(Buff_Graph, look);
         GraphCustomized = false;
     }
     if (!(look == Re_Graph->Look()))
@@ -145,11 +149,12 @@ void ScalingChartView::GraphUpdateValues() {
     // Before the redraw: the fit's legend entry carries the exponent with its error.
     ShowFitUncertainty(fit);
     Re_Graph->Redraw();
-    ProcessPendingEvents();
+    uikit::ProcessPendingEvents();
 
-    SetLabelText(display_.prefactor,
-                 QString::fromStdString(PrefactorText(fit.intercept, UserDecimalSeparator())));
-    SetLabelText(display_.exponent, QString::fromStdString(ExponentText(fit.slope, UserDecimalSeparator())));
+    uikit::SetLabelText(display_.prefactor, QString::fromStdString(fit::PrefactorText(
+                                                fit.intercept, uikit::UserDecimalSeparator())));
+    uikit::SetLabelText(display_.exponent,
+                        QString::fromStdString(fit::ExponentText(fit.slope, uikit::UserDecimalSeparator())));
     for (QLabel* value : {display_.prefactor, display_.exponent})
         KeepInsidePanel(value);
 }
@@ -172,17 +177,17 @@ void ScalingChartView::GraphUpdateLang() {
 
 void ScalingChartView::Re_GraphCustomizeDlg() {
     GraphCustomized = true;
-    CopyChartProperties(Re_Graph->Look(), Buff_Graph);
+    scalingcore::CopyChartProperties(Re_Graph->Look(), Buff_Graph);
 }
 
-void ScalingChartView::ShowFitUncertainty(const FitLine& fit) {
+void ScalingChartView::ShowFitUncertainty(const fit::FitLine& fit) {
     if (!fit.errors) {
-        SetLabelText(display_.uncertainty, fitNoUncertainty_);
+        uikit::SetLabelText(display_.uncertainty, fitNoUncertainty_);
         Re_Graph->SetLegendNote(1, {});
         return;
     }
-    const FitUncertainty numbers = FitUncertaintyNumbers(
-        fit, UserDecimalSeparator(), ModelExponent(session_.Model(), session_.Dimension()));
+    const fit::FitUncertainty numbers = FitUncertaintyNumbers(
+        fit, uikit::UserDecimalSeparator(), ModelExponent(session_.Model(), session_.Dimension()));
     QString text = fitExponent_.arg(QString::fromStdString(numbers.exponent.value),
                                     QString::fromStdString(numbers.exponent.error));
     if (!numbers.sigmasFromExpected.empty())
@@ -190,12 +195,12 @@ void ScalingChartView::ShowFitUncertainty(const FitLine& fit) {
                                                QString::fromStdString(numbers.sigmasFromExpected));
     text += '\n' + fitPrefactor_.arg(QString::fromStdString(numbers.prefactor.value),
                                      QString::fromStdString(numbers.prefactor.error));
-    SetLabelText(display_.uncertainty, text);
+    uikit::SetLabelText(display_.uncertainty, text);
     Re_Graph->SetLegendNote(1, FitLegendNote(fit, fitExponentLegend_));
 }
 
 void ScalingChartView::TheoryLineActionToggled(bool shown) {
-    GuardHandler(window_, [&] {
+    uikit::GuardHandler(window_, [&] {
         ShowTheoryLine();
         Re_Graph->Redraw();
         settings_.WriteTheoryLine(shown);
@@ -204,9 +209,9 @@ void ScalingChartView::TheoryLineActionToggled(bool shown) {
 
 void ScalingChartView::ShowTheoryLine() {
     const ScalingChartData data = ChartData();
-    const TheoryLine line = ChartTheoryLine(Re_Graph->Look(), data);
+    const scalingcore::TheoryLine line = ChartTheoryLine(Re_Graph->Look(), data);
     Re_Graph->SetTheoryLine(modelTexts_.TheoryLegend(data.model, data.dimension, data.width, line), line,
                             TheoryLineAction->isChecked());
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -15,9 +15,12 @@
 #include "scalingcore/ChartSettings.h"
 #include "scalingsession/ScalingSession.h"
 
-namespace vyk {
-
+namespace vyk::chart {
 class ChartCustomization;
+}
+
+namespace vyk::scaling {
+
 class ScalingSettings;
 
 // The labels beside the chart that show the fit: prefactor and exponent in their panel, and how
@@ -45,12 +48,12 @@ class ScalingChartView {
   public:
     // readInputs gives the window's inputs as they stand; followDataSet, before every redraw,
     // brings those of them up to date that follow the data set.
-    ScalingChartView(QWidget* window, ScalingSession& session, const ScalingSettings& settings,
-                     const FitDisplay& display, std::function<ChartInputs()> readInputs,
-                     std::function<void()> followDataSet);
+    ScalingChartView(QWidget* window, scalingsession::ScalingSession& session,
+                     const ScalingSettings& settings, const FitDisplay& display,
+                     std::function<ChartInputs()> readInputs, std::function<void()> followDataSet);
 
-    ScalingChart* Chart() const { return Re_Graph; }
-    ChartCustomization* Customization() const { return Re_GraphCustomization; }
+    chart::ScalingChart* Chart() const { return Re_Graph; }
+    chart::ChartCustomization* Customization() const { return Re_GraphCustomization; }
     // In the chart's menu: the theory line R = s·√N on or off, kept in the settings file.
     QAction* TheoryLineSwitch() const { return TheoryLineAction; }
     // A customisation applied and not yet laid over a standard look.
@@ -75,15 +78,15 @@ class ScalingChartView {
     // What the chart shows: the data set, its model, the width of its theory line and "Fit ab N".
     ScalingChartData ChartData() const;
     // The standard look of the inputs of the moment, which it remembers.
-    ChartSettings StandardLook();
-    ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
+    scalingcore::ChartSettings StandardLook();
+    scalingcore::ChartSettings StandardLook(int32_t maxSteps, int32_t width) const;
     // Before the chart is filled: while the standard look is in place it follows the data set
     // (every point inside the axes), a maximum that was below 1, and the data set's step width.
     void RenewStandardLook();
     // The chart's table for Copy data: log N, log R_rms, the fitted line and the theory line there.
     QString ChartDataText() const;
     // The uncertainty line and the fit's legend entry.
-    void ShowFitUncertainty(const FitLine& fit);
+    void ShowFitUncertainty(const fit::FitLine& fit);
     // Keeps a result label within its panel.
     void KeepInsidePanel(QLabel* value) const;
     void TheoryLineActionToggled(bool shown);
@@ -91,26 +94,26 @@ class ScalingChartView {
     void ShowTheoryLine();
 
     QWidget* window_;
-    ScalingSession& session_;
+    scalingsession::ScalingSession& session_;
     const ScalingSettings& settings_;
     FitDisplay display_;
     std::function<ChartInputs()> readInputs_;
     std::function<void()> followDataSet_;
 
-    ScalingChart* Re_Graph;
+    chart::ScalingChart* Re_Graph;
     // The chart's menu, mouse handling and customisation dialog.
-    ChartCustomization* Re_GraphCustomization;
+    chart::ChartCustomization* Re_GraphCustomization;
     // The user's chart settings, kept from a customisation until they are laid over the
     // standard look.
-    ChartSettings Buff_Graph;
+    scalingcore::ChartSettings Buff_Graph;
     QAction* TheoryLineAction;
     bool GraphCustomized = false;
-    ChartTexts chartTexts_;
+    scalingcore::ChartTexts chartTexts_;
     int32_t lookMaxSteps_ = 0;  // the inputs the standard look in place was made for
     int32_t lookWidth_ = 1;
-    ChartSettings standardLook_;  // the standard look last applied
+    scalingcore::ChartSettings standardLook_;  // the standard look last applied
     QString fitExponent_, fitExponentLegend_, fitPrefactor_, fitNoUncertainty_;
     ModelLawTexts modelTexts_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::scaling

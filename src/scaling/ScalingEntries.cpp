@@ -15,7 +15,7 @@
 #include "uikit/Platform.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -23,8 +23,9 @@ constexpr QColor kWarningColour{170, 0, 0};
 
 }  // namespace
 
-ScalingEntries::ScalingEntries(QWidget* window, ScalingSession& session, const ScalingSettings& settings,
-                               const EntryControls& controls, const bool& initialising, EntryHooks hooks)
+ScalingEntries::ScalingEntries(QWidget* window, scalingsession::ScalingSession& session,
+                               const ScalingSettings& settings, const EntryControls& controls,
+                               const bool& initialising, EntryHooks hooks)
     : window_(window),
       session_(session),
       settings_(settings),
@@ -50,7 +51,7 @@ void ScalingEntries::Status_Write() {
 void ScalingEntries::ReadFitFromSetting() {
     const std::optional<int32_t> typed = settings_.ReadFitFrom();
     fitFromTyped_ = typed.has_value();
-    fitFrom_ = typed.value_or(DefaultFitFrom(session_.Model()));
+    fitFrom_ = typed.value_or(scalingcore::DefaultFitFrom(session_.Model()));
     ShowFitFrom();
 }
 
@@ -62,18 +63,18 @@ void ScalingEntries::ShowFitFrom() {
 }
 
 void ScalingEntries::FollowModelFitFrom() {
-    if (fitFromTyped_ || fitFrom_ == DefaultFitFrom(session_.Model()))
+    if (fitFromTyped_ || fitFrom_ == scalingcore::DefaultFitFrom(session_.Model()))
         return;
-    fitFrom_ = DefaultFitFrom(session_.Model());
+    fitFrom_ = scalingcore::DefaultFitFrom(session_.Model());
     ShowFitFrom();
 }
 
 void ScalingEntries::Edit_FitFromChange() {
-    GuardHandler(window_, [&] {
+    uikit::GuardHandler(window_, [&] {
         if (!TakeEntry(c_.fitFrom, fitFrom_))
             return;
         // The model's own default typed is no choice of the user's: it follows the model again.
-        fitFromTyped_ = fitFrom_ != DefaultFitFrom(session_.Model());
+        fitFromTyped_ = fitFrom_ != scalingcore::DefaultFitFrom(session_.Model());
         session_.SetRange({session_.Range().minSteps, session_.Range().maxSteps, fitFrom_});
         settings_.WriteFitFrom(fitFromTyped_ ? std::optional<int32_t>(fitFrom_) : std::nullopt);
         hooks_.dataChanged();
@@ -90,16 +91,16 @@ void ScalingEntries::Update_Components() {
 
 void ScalingEntries::ApplyLanguage() {
     static constexpr const char* kModelKeys[] = {"ModelRandom", "ModelNonReversing", "ModelSelfAvoiding"};
-    SetLabelText(c_.fitFromCaption, ExtraText("LabelFitFrom"));
-    SetLabelText(c_.modelCaption, ExtraText("LabelModel"));
+    uikit::SetLabelText(c_.fitFromCaption, uikit::ExtraText("LabelFitFrom"));
+    uikit::SetLabelText(c_.modelCaption, uikit::ExtraText("LabelModel"));
     for (size_t i = 0; i < std::size(kModelKeys); ++i)
-        c_.model->setItemText(static_cast<int>(i), ExtraText(kModelKeys[i]));
+        c_.model->setItemText(static_cast<int>(i), uikit::ExtraText(kModelKeys[i]));
 }
 
 bool ScalingEntries::TakeEntry(QLineEdit* edit, int32_t& value) {
     if (initialising_)
         return false;
-    const WholeNumber number = ParseWholeNumber(edit->text().toStdString());
+    const core::WholeNumber number = core::ParseWholeNumber(edit->text().toStdString());
     if (!number.valid) {
         edit->setSelection(number.failPosition - 1, 1);
         return false;
@@ -122,7 +123,7 @@ void ScalingEntries::Edit_n_schritte_maxChange() {
 }
 
 void ScalingEntries::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
-    GuardHandler(window_, [&] {
+    uikit::GuardHandler(window_, [&] {
         if (!TakeEntry(edit, value))
             return;
         // Written at once, and shown in its plain decimal form (007 becomes 7).
@@ -132,34 +133,34 @@ void ScalingEntries::TakeStoredEntry(QLineEdit* edit, int32_t& value) {
 }
 
 void ScalingEntries::Dim_ComboxChange(int index) {
-    GuardHandler(window_, [&] {
+    uikit::GuardHandler(window_, [&] {
         TakeDataSetChoice(session_.ChangeDimension(index + 1),
                           [this] { settings_.WriteChosenDimension(session_.Dimension()); });
     });
 }
 
 void ScalingEntries::Model_ComboxChange(int index) {
-    GuardHandler(window_, [&] {
-        TakeDataSetChoice(session_.ChangeModel(kWalkModels[index]),
+    uikit::GuardHandler(window_, [&] {
+        TakeDataSetChoice(session_.ChangeModel(scalingcore::kWalkModels[index]),
                           [this] { settings_.WriteModel(session_.Model()); });
     });
 }
 
-void ScalingEntries::TakeDataSetChoice(ScalingSession::Outcome outcome,
+void ScalingEntries::TakeDataSetChoice(scalingsession::ScalingSession::Outcome outcome,
                                        const std::function<void()>& writeSetting) {
     ShowGeneratorWarning();
     switch (outcome) {
-        case ScalingSession::Outcome::Kept:
+        case scalingsession::ScalingSession::Outcome::Kept:
             // The selectors show the dimension and model of the data that stay.
             c_.dimension->setCurrentIndex(session_.Dimension() - 1);
             c_.model->setCurrentIndex(static_cast<int>(session_.Model()));
             return;
-        case ScalingSession::Outcome::Cleared:
+        case scalingsession::ScalingSession::Outcome::Cleared:
             hooks_.cleared();
             writeSetting();
             break;
-        case ScalingSession::Outcome::Unchanged:
-        case ScalingSession::Outcome::NotOwner:
+        case scalingsession::ScalingSession::Outcome::Unchanged:
+        case scalingsession::ScalingSession::Outcome::NotOwner:
             break;
     }
     hooks_.dataChanged();
@@ -173,34 +174,36 @@ void ScalingEntries::ShowDataStepWidth() {
 }
 
 void ScalingEntries::TakeStepWidth() {
-    if (CheckStepWidth(c_.stepWidth->text().toStdString()).zero) {
+    if (scalingcore::CheckStepWidth(c_.stepWidth->text().toStdString()).zero) {
         c_.stepWidth->setText("1");
-        ThePlatform().Information(window_, ExtraText("F22StepWidthZero"));
+        uikit::ThePlatform().Information(window_, uikit::ExtraText("F22StepWidthZero"));
     }
     switch (session_.TakeStepWidth(c_.stepWidth->text().toStdString())) {
-        case ScalingSession::Outcome::Cleared:
+        case scalingsession::ScalingSession::Outcome::Cleared:
             return hooks_.cleared();
-        case ScalingSession::Outcome::Kept:
+        case scalingsession::ScalingSession::Outcome::Kept:
             return ShowDataStepWidth();
-        case ScalingSession::Outcome::Unchanged:
-        case ScalingSession::Outcome::NotOwner:
+        case scalingsession::ScalingSession::Outcome::Unchanged:
+        case scalingsession::ScalingSession::Outcome::NotOwner:
             return;
     }
 }
 
-ScalingInputs ScalingEntries::TakeRunInputs(const QString& msg07) {
+scalingcore::ScalingInputs ScalingEntries::TakeRunInputs(const QString& msg07) {
     TakeStepWidth();
-    const StepWidthCheck width = CheckStepWidth(c_.stepWidth->text().toStdString());
+    const scalingcore::StepWidthCheck width = scalingcore::CheckStepWidth(c_.stepWidth->text().toStdString());
     schrittweite = width.width;
     if (width.tooLarge)
-        ThePlatform().Information(window_, QString::fromStdString(StepWidthMessage(msg07.toStdString())));
+        uikit::ThePlatform().Information(
+            window_, QString::fromStdString(scalingcore::StepWidthMessage(msg07.toStdString())));
     if (width.replaceText)
         c_.stepWidth->setText(QString::number(schrittweite));
     return {session_.Dimension(), schrittweite, n_averages, n_schritte_max, session_.Model()};
 }
 
 ChartInputs ScalingEntries::ForChart() const {
-    return {n_schritte_max, CheckStepWidth(c_.stepWidth->text().toStdString()).width, schrittweite};
+    return {n_schritte_max, scalingcore::CheckStepWidth(c_.stepWidth->text().toStdString()).width,
+            schrittweite};
 }
 
 void ScalingEntries::DressGeneratorWarning(const QFont& font) {
@@ -215,16 +218,16 @@ void ScalingEntries::DressGeneratorWarning(const QFont& font) {
 
 void ScalingEntries::ShowGeneratorWarning() {
     // The longest walks the inputs allow, and the points made so far.
-    const int32_t width = CheckStepWidth(c_.stepWidth->text().toStdString()).width;
-    const GeneratorLimits inputs =
+    const int32_t width = scalingcore::CheckStepWidth(c_.stepWidth->text().toStdString()).width;
+    const scalingcore::GeneratorLimits inputs =
         PointLimits(session_.Model(), session_.Dimension(), width, n_averages, n_schritte_max);
-    const GeneratorLimits& made = session_.PointsLimits();
+    const scalingcore::GeneratorLimits& made = session_.PointsLimits();
     // Two lines hold one warning: the period, which makes every value unreliable, goes first.
     const char* key = inputs.beyondPeriod || made.beyondPeriod ? "GeneratorPeriodWarning"
                       : inputs.farWalks || made.farWalks       ? "GeneratorFarWalksWarning"
                                                                : nullptr;
-    SetLabelText(c_.generatorWarning, key ? ExtraText(key) : QString());
+    uikit::SetLabelText(c_.generatorWarning, key ? uikit::ExtraText(key) : QString());
     c_.generatorWarning->setVisible(key != nullptr);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

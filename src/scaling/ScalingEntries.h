@@ -13,7 +13,7 @@
 #include "scalingcore/PointWalks.h"
 #include "scalingsession/ScalingSession.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 class ScalingSettings;
 
@@ -44,7 +44,7 @@ struct EntryHooks {
 class ScalingEntries {
   public:
     // While `initialising`, typed values are not taken.
-    ScalingEntries(QWidget* window, ScalingSession& session, const ScalingSettings& settings,
+    ScalingEntries(QWidget* window, scalingsession::ScalingSession& session, const ScalingSettings& settings,
                    const EntryControls& controls, const bool& initialising, EntryHooks hooks);
 
     void Status_Read();
@@ -71,7 +71,7 @@ class ScalingEntries {
     // The inputs of a run, taken once at its start with the step width checked (a width beyond
     // the largest is said with msg07): edits during the run, and the settings that another copy
     // of the program writes, never reach it.
-    ScalingInputs TakeRunInputs(const QString& msg07);
+    scalingcore::ScalingInputs TakeRunInputs(const QString& msg07);
     // What the chart takes from the inputs of the moment.
     ChartInputs ForChart() const;
     // The warning line: its font, and whether it shows for the inputs of the moment and the
@@ -88,12 +88,13 @@ class ScalingEntries {
     void TakeStoredEntry(QLineEdit* edit, int32_t& value);
     // A dimension or model chosen: the data set cleared for it, or kept with the selectors set
     // back; writeSetting keeps a choice that cleared the data set.
-    void TakeDataSetChoice(ScalingSession::Outcome outcome, const std::function<void()>& writeSetting);
+    void TakeDataSetChoice(scalingsession::ScalingSession::Outcome outcome,
+                           const std::function<void()>& writeSetting);
     void ReadFitFromSetting();
     void ShowFitFrom();
 
     QWidget* window_;
-    ScalingSession& session_;
+    scalingsession::ScalingSession& session_;
     const ScalingSettings& settings_;
     EntryControls c_;
     const bool& initialising_;
@@ -107,4 +108,4 @@ class ScalingEntries {
     bool fitFromTyped_ = false;
 };
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -25,7 +25,7 @@
 #include "uikit/SaveTarget.h"
 #include "uikit/UserNumbers.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -51,40 +51,42 @@ constexpr const char* kHeadingKeys[] = {"OutfileTxt[0]", "OutfileTxt[1]", "Outfi
 
 // The heading texts as the lookup gives them: from a language file, or the built-in German ones
 // without a file.
-FileTexts HeadingsOf(const IniFile* file) {
+scalingcore::FileTexts HeadingsOf(const core::IniFile* file) {
     std::string texts[3];
     for (int i = 0; i < 3; ++i) {
-        const std::string_view german = GermanDefault(ScalingSettings::Section, kHeadingKeys[i]);
+        const std::string_view german = core::GermanDefault(ScalingSettings::Section, kHeadingKeys[i]);
         texts[i] =
-            DecodeLangEscapes(file ? file->ReadString(ScalingSettings::Section, kHeadingKeys[i], german)
-                                   : IniFile::TrimmedDefault(german));
+            core::DecodeLangEscapes(file ? file->ReadString(ScalingSettings::Section, kHeadingKeys[i], german)
+                                         : core::IniFile::TrimmedDefault(german));
     }
     return {texts[0], texts[1], texts[2]};
 }
 
 // A message about a file, then the file's name.
 QString NamingFile(const QString& message, const std::filesystem::path& path) {
-    return message + '\n' + ExtraText("DataFileName").arg(QString::fromStdString(path.string()));
+    return message + '\n' + uikit::ExtraText("DataFileName").arg(QString::fromStdString(path.string()));
 }
 
 // "Msg03", then which line of the file is damaged and how.
-QString DamagedText(const QString& msg03, const std::filesystem::path& path, const DataFileFault& fault) {
-    return msg03 + '\n' + QString::fromStdString(DataFileFaultText(path, fault));
+QString DamagedText(const QString& msg03, const std::filesystem::path& path,
+                    const scalingcore::DataFileFault& fault) {
+    return msg03 + '\n' + QString::fromStdString(scalingcore::DataFileFaultText(path, fault));
 }
 
 }  // namespace
 
-ScalingQuestions::ScalingQuestions(QWidget* window, ScalingSession& session, const ScalingSettings& settings,
-                                   const ScalingMessages& messages)
+ScalingQuestions::ScalingQuestions(QWidget* window, scalingsession::ScalingSession& session,
+                                   const ScalingSettings& settings, const ScalingMessages& messages)
     : window_(window), session_(session), settings_(settings), messages_(messages) {}
 
-KnownHeadings ScalingQuestions::KnownLanguages() const {
-    KnownHeadings known{session_.Texts(), HeadingsOf(nullptr), ShippedEnglishHeadings()};
-    for (const std::string& name : TheProgram->LangFileNames()) {
+scalingcore::KnownHeadings ScalingQuestions::KnownLanguages() const {
+    scalingcore::KnownHeadings known{session_.Texts(), HeadingsOf(nullptr),
+                                     scalingcore::ShippedEnglishHeadings()};
+    for (const std::string& name : uikit::TheProgram->LangFileNames()) {
         try {
-            const IniFile file(ToPath(TheProgram->ProgramDir) / name);
+            const core::IniFile file(ToPath(uikit::TheProgram->ProgramDir) / name);
             known.push_back(HeadingsOf(&file));
-        } catch (const IoError&) {
+        } catch (const core::IoError&) {
             // A language file that cannot be read adds no language; the menu reported it.
         }
     }
@@ -92,17 +94,18 @@ KnownHeadings ScalingQuestions::KnownLanguages() const {
 }
 
 void ScalingQuestions::SaveData() {
-    GuardHandler(window_, [&] { SaveToChosenFile(); });
+    uikit::GuardHandler(window_, [&] { SaveToChosenFile(); });
 }
 
 void ScalingQuestions::SaveToChosenFile() {
     if (!session_.TempFileExists()) {
-        ThePlatform().Information(window_, messages_.msg01);
+        uikit::ThePlatform().Information(window_, messages_.msg01);
         return;
     }
-    const QString folder = settings_.LastFolder(TheProgram->ProgramDir);
-    const QString chosen = ChooseSaveFile(window_, folder, ProposedSaveName(folder),
-                                          ExtraText("DialogDataFilter"), ExtraText("DialogSaveDataTitle"));
+    const QString folder = settings_.LastFolder(uikit::TheProgram->ProgramDir);
+    const QString chosen =
+        uikit::ChooseSaveFile(window_, folder, ProposedSaveName(folder), uikit::ExtraText("DialogDataFilter"),
+                              uikit::ExtraText("DialogSaveDataTitle"));
     if (chosen.isEmpty())
         return;
     settings_.RememberFolder(QFileInfo(chosen).absolutePath());
@@ -110,39 +113,39 @@ void ScalingQuestions::SaveToChosenFile() {
 }
 
 bool ScalingQuestions::MayClearUnsaved(int32_t points) {
-    return ThePlatform().AskYesNo(window_, ExtraText("F22ClearUnsaved").arg(points));
+    return uikit::ThePlatform().AskYesNo(window_, uikit::ExtraText("F22ClearUnsaved").arg(points));
 }
 
 bool ScalingQuestions::WantsSaveFirst() {
-    return ThePlatform().AskYesNo(window_, messages_.msg06);
+    return uikit::ThePlatform().AskYesNo(window_, messages_.msg06);
 }
 
-SessionQuestions::Answer ScalingQuestions::SaveBeforeReplacing() {
-    switch (ThePlatform().AskYesNoCancel(window_, messages_.msg06)) {
-        case Platform::Answer::Yes:
+scalingsession::SessionQuestions::Answer ScalingQuestions::SaveBeforeReplacing() {
+    switch (uikit::ThePlatform().AskYesNoCancel(window_, messages_.msg06)) {
+        case uikit::Platform::Answer::Yes:
             return Answer::Yes;
-        case Platform::Answer::No:
+        case uikit::Platform::Answer::No:
             return Answer::No;
-        case Platform::Answer::Cancel:
+        case uikit::Platform::Answer::Cancel:
             return Answer::Cancel;
     }
     return Answer::Cancel;
 }
 
 bool ScalingQuestions::KeepsRecoveredPoints() {
-    return ThePlatform().AskYesNo(window_, messages_.msg05);
+    return uikit::ThePlatform().AskYesNo(window_, messages_.msg05);
 }
 
 void ScalingQuestions::Btn_LoadClick(const std::function<void(bool loaded)>& show) {
-    GuardHandler(window_, [&] { LoadData(show); });
+    uikit::GuardHandler(window_, [&] { LoadData(show); });
 }
 
 void ScalingQuestions::LoadData(const std::function<void(bool loaded)>& show) {
     if (loading_)
         return;
-    const QString chosen =
-        ThePlatform().OpenFileName(window_, settings_.LastFolder(TheProgram->ProgramDir),
-                                   ExtraText("DialogDataFilter"), ExtraText("DialogLoadDataTitle"));
+    const QString chosen = uikit::ThePlatform().OpenFileName(
+        window_, settings_.LastFolder(uikit::TheProgram->ProgramDir), uikit::ExtraText("DialogDataFilter"),
+        uikit::ExtraText("DialogLoadDataTitle"));
     if (!chosen.isEmpty()) {
         settings_.RememberFolder(QFileInfo(chosen).absolutePath());
         loading_ = true;
@@ -152,18 +155,19 @@ void ScalingQuestions::LoadData(const std::function<void(bool loaded)>& show) {
         } loadingOnExit{loading_};
         // Events are handed over while the file is read, so that the window stays responsive; a
         // close meanwhile keeps the settings until the read is over.
-        const LiveLoop alive;
-        const LoadedDataFile file = LoadDataFile(ToPath(chosen), KnownLanguages(), DataSet::kMaxPoints,
-                                                 [] { ProcessPendingEvents(); });
+        const uikit::LiveLoop alive;
+        const scalingcore::LoadedDataFile file =
+            LoadDataFile(ToPath(chosen), KnownLanguages(), scalingcore::DataSet::kMaxPoints,
+                         [] { uikit::ProcessPendingEvents(); });
         switch (session_.Load(file)) {
-            case ScalingSession::LoadOutcome::NoData:
-                return ThePlatform().Information(window_, NamingFile(messages_.msg02, ToPath(chosen)));
-            case ScalingSession::LoadOutcome::Damaged:
-                return ThePlatform().Information(window_,
-                                                 DamagedText(messages_.msg03, ToPath(chosen), file.fault));
-            case ScalingSession::LoadOutcome::Cancelled:
+            case scalingsession::ScalingSession::LoadOutcome::NoData:
+                return uikit::ThePlatform().Information(window_, NamingFile(messages_.msg02, ToPath(chosen)));
+            case scalingsession::ScalingSession::LoadOutcome::Damaged:
+                return uikit::ThePlatform().Information(
+                    window_, DamagedText(messages_.msg03, ToPath(chosen), file.fault));
+            case scalingsession::ScalingSession::LoadOutcome::Cancelled:
                 return;
-            case ScalingSession::LoadOutcome::Loaded:
+            case scalingsession::ScalingSession::LoadOutcome::Loaded:
                 break;
         }
         // Later points are made in the loaded dimension, which the next run reads from here.
@@ -171,38 +175,40 @@ void ScalingQuestions::LoadData(const std::function<void(bool loaded)>& show) {
         settings_.WriteModel(session_.Model());
         show(true);
         if (file.moreThanTaken)
-            ThePlatform().Information(window_, NamingFile(ExtraText("F22LoadLimit"), ToPath(chosen)));
+            uikit::ThePlatform().Information(window_,
+                                             NamingFile(uikit::ExtraText("F22LoadLimit"), ToPath(chosen)));
         return;
     }
     show(false);
 }
 
-void ScalingQuestions::Btn_CopyClick(CopyButton* button) {
-    GuardHandler(window_, [&] {
+void ScalingQuestions::Btn_CopyClick(uikit::CopyButton* button) {
+    uikit::GuardHandler(window_, [&] {
         if (!session_.TempFileExists())
-            return ThePlatform().Information(window_, messages_.msg01);
+            return uikit::ThePlatform().Information(window_, messages_.msg01);
         button->Copy([this]() -> std::optional<QString> {
-            const ClipboardCopy copy = ClipboardText(
+            const scalingcore::ClipboardCopy copy = ClipboardText(
                 session_.ReadTempFile(), KnownLanguages(), {messages_.copyTxt0, messages_.copyTxt1},
-                session_.FitIntercept(), session_.FitSlope(), UserDecimalSeparator());
-            if (copy.status == DataFileStatus::NoData) {
-                ThePlatform().Information(window_, NamingFile(messages_.msg02, session_.TempPath()));
+                session_.FitIntercept(), session_.FitSlope(), uikit::UserDecimalSeparator());
+            if (copy.status == scalingcore::DataFileStatus::NoData) {
+                uikit::ThePlatform().Information(window_, NamingFile(messages_.msg02, session_.TempPath()));
                 return std::nullopt;
             }
-            if (copy.status == DataFileStatus::Damaged) {
-                ThePlatform().Information(window_,
-                                          DamagedText(messages_.msg03, session_.TempPath(), copy.fault));
+            if (copy.status == scalingcore::DataFileStatus::Damaged) {
+                uikit::ThePlatform().Information(
+                    window_, DamagedText(messages_.msg03, session_.TempPath(), copy.fault));
                 return std::nullopt;
             }
             if (copy.dimension)
                 session_.SetDimension(*copy.dimension);
-            const FitLine fit{session_.FitIntercept(), session_.FitSlope(), session_.FitErrors()};
-            return QString::fromStdString(copy.text +
-                                          FitErrorLines({messages_.copyTxt0, messages_.copyTxt1}, fit,
-                                                        ExtraText("LabelFitFrom").toStdString(),
-                                                        session_.Range().fitFrom, UserDecimalSeparator()));
+            const fit::FitLine fit{session_.FitIntercept(), session_.FitSlope(), session_.FitErrors()};
+            return QString::fromStdString(
+                copy.text + scalingcore::FitErrorLines({messages_.copyTxt0, messages_.copyTxt1}, fit,
+                                                       uikit::ExtraText("LabelFitFrom").toStdString(),
+                                                       session_.Range().fitFrom,
+                                                       uikit::UserDecimalSeparator()));
         });
     });
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

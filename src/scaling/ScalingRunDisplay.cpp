@@ -6,7 +6,7 @@
 #include "uikit/Controls.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -27,7 +27,7 @@ void ScalingRunDisplay::ShowRunning(bool running) {
     if (!running) {
         labels_.busyTimer->stop();
         // The mark is navy again whatever the blinking had reached.
-        SetBusyColour(kValueColour);
+        SetBusyColour(uikit::kValueColour);
         labels_.busy->hide();
         labels_.stepsCaption->hide();
         labels_.steps->clear();
@@ -44,26 +44,26 @@ void ScalingRunDisplay::ShowRunning(bool running) {
 void ScalingRunDisplay::TimerBusyTimer() {
     if (stopped_) {
         labels_.busyTimer->stop();
-        SetBusyColour(kValueColour);
+        SetBusyColour(uikit::kValueColour);
         return;
     }
-    const bool navy = labels_.busy->palette().color(QPalette::WindowText) == kValueColour;
-    SetBusyColour(navy ? kBusyRed : kValueColour);
+    const bool navy = labels_.busy->palette().color(QPalette::WindowText) == uikit::kValueColour;
+    SetBusyColour(navy ? kBusyRed : uikit::kValueColour);
 }
 
 void ScalingRunDisplay::ShowLength(int32_t steps) {
     labels_.steps->show();
     labels_.stepsCaption->show();
     labels_.chainProgress->hide();
-    SetLabelText(labels_.steps, QString::number(steps));
+    uikit::SetLabelText(labels_.steps, QString::number(steps));
 }
 
-void ScalingRunDisplay::ChainMove(int32_t steps, int32_t walks, const ChainProgress& progress) {
+void ScalingRunDisplay::ChainMove(int32_t steps, int32_t walks, const scalingcore::ChainProgress& progress) {
     if (!chainPacer_.DueAfter(1 + steps / 64))
         return;
     ShowChainProgress(labels_.chainProgress, steps, walks, progress);
-    ProcessPendingEvents();
+    uikit::ProcessPendingEvents();
     chainPacer_.Restart();
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -7,7 +7,7 @@
 #include "scalingcore/ChainProgress.h"
 #include "uikit/EventPump.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 // The labels of window 2.2 that follow a run: the blinking "BUSY" mark, the walk length of the
 // point under way, and the progress of a long self-avoiding point.
@@ -33,14 +33,14 @@ class ScalingRunDisplay {
     void ShowLength(int32_t steps);
     // Before every move of a self-avoiding point's chain: its progress shown and the events
     // handled when due. A move passes over up to half the chain: a long chain's moves weigh more.
-    void ChainMove(int32_t steps, int32_t walks, const ChainProgress& progress);
+    void ChainMove(int32_t steps, int32_t walks, const scalingcore::ChainProgress& progress);
 
   private:
     void SetBusyColour(QColor colour);
 
     RunLabels labels_;
     const bool& stopped_;
-    HandOverPacer chainPacer_;  // the hand-overs of a self-avoiding point's chain
+    uikit::HandOverPacer chainPacer_;  // the hand-overs of a self-avoiding point's chain
 };
 
-}  // namespace vyk
+}  // namespace vyk::scaling

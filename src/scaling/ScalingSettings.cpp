@@ -13,7 +13,7 @@
 #include "uikit/ProgramServices.h"
 #include "uikit/WindowPlacement.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr const char* kTheoryLineKey = "TheoryLine";
 // The folder of the last data file or export.
 constexpr const char* kLastFolderKey = "LastFolder";
 
-IniFile& Ini() {
-    return *TheProgram->IniFile;
+core::IniFile& Ini() {
+    return *uikit::TheProgram->IniFile;
 }
 
 }  // namespace
@@ -35,14 +35,15 @@ IniFile& Ini() {
 ScalingSettings::Inputs ScalingSettings::Status_Read() const {
     Inputs inputs;
     inputs.dimension = Ini().ReadInteger(kSection, "dimension", 3);
-    inputs.model = ModelNamed(Ini().ReadString(kSection, kModelKey, "")).value_or(WalkModel::Random);
+    inputs.model = scalingcore::ModelNamed(Ini().ReadString(kSection, kModelKey, ""))
+                       .value_or(scalingcore::WalkModel::Random);
     inputs.stepWidth = Ini().ReadInteger(kSection, "schrittweite", 1);
     inputs.walks = Ini().ReadInteger(kSection, "n_averages", 10);
     inputs.maxSteps = Ini().ReadInteger(kSection, "n_schritte_max", 1000000);
     return inputs;
 }
 
-void ScalingSettings::Status_Write(const Inputs& inputs, const FitRange& range) const {
+void ScalingSettings::Status_Write(const Inputs& inputs, const scalingcore::FitRange& range) const {
     WriteSettings({{"Do_Log", 0},
                    {"dimension", inputs.dimension},
                    {"schrittweite", inputs.stepWidth},
@@ -55,9 +56,9 @@ void ScalingSettings::Status_Write(const Inputs& inputs, const FitRange& range) 
 void ScalingSettings::WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values) {
     std::vector<std::string> texts;
     texts.reserve(values.size());
-    std::vector<IniEntry> entries;
+    std::vector<core::IniEntry> entries;
     for (const auto& [key, value] : values) {
-        texts.push_back(IntToStr(value));
+        texts.push_back(core::IntToStr(value));
         entries.push_back({kSection, key, texts.back()});
     }
     Ini().WriteStrings(entries);
@@ -65,19 +66,19 @@ void ScalingSettings::WriteSettings(std::initializer_list<std::pair<const char*,
 
 bool ScalingSettings::ReadDoLog() const {
     bool doLog = false;
-    TheProgram->ReadSettingsAtStart([&] { doLog = Ini().ReadBool(kSection, "Do_Log", false); });
+    uikit::TheProgram->ReadSettingsAtStart([&] { doLog = Ini().ReadBool(kSection, "Do_Log", false); });
     return doLog;
 }
 
 bool ScalingSettings::ReadShowFitMethod() const {
     bool shown = false;
-    TheProgram->ReadSettingsAtStart([&] { shown = Ini().ReadBool(kSection, "ShowFitMethod", false); });
+    uikit::TheProgram->ReadSettingsAtStart([&] { shown = Ini().ReadBool(kSection, "ShowFitMethod", false); });
     return shown;
 }
 
 bool ScalingSettings::ReadTheoryLine() const {
     bool shown = true;
-    TheProgram->ReadSettingsAtStart([&] { shown = Ini().ReadBool(kSection, kTheoryLineKey, true); });
+    uikit::TheProgram->ReadSettingsAtStart([&] { shown = Ini().ReadBool(kSection, kTheoryLineKey, true); });
     return shown;
 }
 
@@ -86,17 +87,17 @@ void ScalingSettings::WriteTheoryLine(bool shown) const {
 }
 
 std::optional<int32_t> ScalingSettings::ReadFitFrom() const {
-    const WholeNumber typed = ParseWholeNumber(Ini().ReadString(kSection, kFitFromKey, ""));
+    const core::WholeNumber typed = core::ParseWholeNumber(Ini().ReadString(kSection, kFitFromKey, ""));
     if (!typed.valid)
         return std::nullopt;
     return typed.value;
 }
 
 void ScalingSettings::WriteFitFrom(std::optional<int32_t> typed) const {
-    Ini().WriteString(kSection, kFitFromKey, typed ? IntToStr(*typed) : "");
+    Ini().WriteString(kSection, kFitFromKey, typed ? core::IntToStr(*typed) : "");
 }
 
-void ScalingSettings::WriteModel(WalkModel model) const {
+void ScalingSettings::WriteModel(scalingcore::WalkModel model) const {
     Ini().WriteString(kSection, kModelKey, std::string(ModelName(model)));
 }
 
@@ -113,7 +114,7 @@ QRect ScalingSettings::Read_Panel_Format(QSize form, QSize least) const {
     int left = 100;
     int height = 200;
     int width = 200;
-    TheProgram->ReadSettingsAtStart([&] {
+    uikit::TheProgram->ReadSettingsAtStart([&] {
         top = Ini().ReadInteger(kSection, "Top", top);
         left = Ini().ReadInteger(kSection, "Left", left);
         height = Ini().ReadInteger(kSection, "Height", height);
@@ -123,7 +124,7 @@ QRect ScalingSettings::Read_Panel_Format(QSize form, QSize least) const {
     // the screen's available area, as small as the window may be.
     QRect place(left, top, std::max(width, form.width()), std::max(height, form.height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        place = PlaceInSight(place, least, screen->availableGeometry());
+        place = uikit::PlaceInSight(place, least, screen->availableGeometry());
     return place;
 }
 
@@ -141,4 +142,4 @@ void ScalingSettings::RememberFolder(const QString& folder) const {
     Ini().WriteString(kSection, kLastFolderKey, folder.toStdString());
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

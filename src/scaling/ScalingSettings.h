@@ -10,7 +10,7 @@
 #include "scalingcore/DataSetReadBack.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 // Window 2.2's section of the settings file: what the window keeps between program runs (its
 // place, its inputs, the walk model, "Fit ab N", the theory line and the last folder), under the
@@ -22,7 +22,7 @@ class ScalingSettings {
     // The inputs of the window as the file keeps them.
     struct Inputs {
         int32_t dimension = 3;
-        WalkModel model = WalkModel::Random;
+        scalingcore::WalkModel model = scalingcore::WalkModel::Random;
         int32_t stepWidth = 1;
         int32_t walks = 10;
         int32_t maxSteps = 1000000;
@@ -30,7 +30,7 @@ class ScalingSettings {
     Inputs Status_Read() const;
     // The inputs and the fit's range, with logging switched off: it is switched on by hand for
     // one program run only.
-    void Status_Write(const Inputs& inputs, const FitRange& range) const;
+    void Status_Write(const Inputs& inputs, const scalingcore::FitRange& range) const;
 
     // Read once at the window's creation.
     bool ReadDoLog() const;
@@ -41,7 +41,7 @@ class ScalingSettings {
     // "Fit ab N" as the user typed it; nothing while it follows the walk model.
     std::optional<int32_t> ReadFitFrom() const;
     void WriteFitFrom(std::optional<int32_t> typed) const;
-    void WriteModel(WalkModel model) const;
+    void WriteModel(scalingcore::WalkModel model) const;
     // The dimension chosen in the list, and the dimension of a loaded data file, each under the
     // spelling of its key that the design writes.
     void WriteChosenDimension(int32_t dimension) const;
@@ -63,4 +63,4 @@ class ScalingSettings {
     static void WriteSettings(std::initializer_list<std::pair<const char*, int32_t>> values);
 };
 
-}  // namespace vyk
+}  // namespace vyk::scaling

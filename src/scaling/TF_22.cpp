@@ -12,11 +12,11 @@
 #include "uikit/Platform.h"
 #include "uikit/ProgramServices.h"
 
-namespace vyk {
+namespace vyk::scaling {
 
 TF_22* F_22 = nullptr;
 
-ExperimentWindow* CreateF_22(QWidget* owner) {
+uikit::ExperimentWindow* CreateF_22(QWidget* owner) {
     F_22 = new TF_22(owner);
     return F_22;
 }
@@ -51,9 +51,9 @@ constexpr QRect CaptionEndingAt(int right, int top) {
 
 }  // namespace
 
-std::span<const FormControl<TF_22>> TF_22::FormControls() {
-    using enum ControlMake;
-    constexpr int kTopLeft = kAnchorTopLeft;
+std::span<const uikit::FormControl<TF_22>> TF_22::FormControls() {
+    using enum uikit::ControlMake;
+    constexpr int kTopLeft = uikit::kAnchorTopLeft;
     constexpr Qt::Alignment kLeft = Qt::AlignLeft;
     constexpr Qt::Alignment kRight = Qt::AlignRight;
     constexpr auto kColumn = &TF_22::Column;
@@ -70,7 +70,7 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     constexpr int kRowsBelow = kBelow + kModelRow + kFitFromRow + kWarningRow;
     // The captions in the first panel begin after "BUSY". A line of text is 18 high, two lines of
     // the small font 32: each row of the column begins below the last.
-    static const FormControl<TF_22> controls[] = {
+    static const uikit::FormControl<TF_22> controls[] = {
         {&TF_22::Panel1, Panel, nullptr, {0, 0, kColumnWidth, 52 + kModelRow}, kTopLeft, kLeft, kColumn},
         {&TF_22::LabelStepLength1, Label, "LabelStepLength", CaptionEndingAt(122, 5), kTopLeft, kRight,
          kPanel1},
@@ -134,8 +134,8 @@ std::span<const FormControl<TF_22>> TF_22::FormControls() {
     return controls;
 }
 
-std::span<const FormText<TF_22>> TF_22::FormTexts() {
-    static const FormText<TF_22> texts[] = {
+std::span<const uikit::FormText<TF_22>> TF_22::FormTexts() {
+    static const uikit::FormText<TF_22> texts[] = {
         {&TF_22::startCaption_, "Button_Go[0]"},
         {&TF_22::stopCaption_, "Button_Go[1]"},
     };
@@ -144,7 +144,7 @@ std::span<const FormText<TF_22>> TF_22::FormTexts() {
 
 namespace {
 
-const FormText<ScalingMessages> kMessageTexts[] = {
+const uikit::FormText<ScalingMessages> kMessageTexts[] = {
     {&ScalingMessages::msg01, "Msg01"},         {&ScalingMessages::msg02, "Msg02"},
     {&ScalingMessages::msg03, "Msg03"},         {&ScalingMessages::msg05, "Msg05"},
     {&ScalingMessages::msg06, "Msg06"},         {&ScalingMessages::msg07, "Msg07"},
@@ -156,10 +156,10 @@ const FormText<ScalingMessages> kMessageTexts[] = {
 TF_22::TF_22(QWidget* owner)
     : WalkWindow(owner, Section, kOuterSize, {100, 100}),
       questions_(this, Session, settings_, messages_),
-      Session(TheProgram->TempFileName, TheProgram->DeleteTempFile, questions_) {
+      Session(uikit::TheProgram->TempFileName, uikit::TheProgram->DeleteTempFile, questions_) {
     CreateControls();
     PlaceColumnAndChart();
-    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
+    setMinimumSize(kMinimumOuterSize - uikit::kFrameAllowance);
     FormCreate();
 }
 
@@ -176,9 +176,9 @@ void TF_22::CreateControls() {
     Column = new QWidget;
     Column->setAutoFillBackground(true);
     Column->setBackgroundRole(QPalette::Button);
-    Column->resize(kColumnWidth, (kOuterSize - kFrameAllowance).height());
+    Column->resize(kColumnWidth, (kOuterSize - uikit::kFrameAllowance).height());
     ColumnScroll->setWidget(Column);
-    MakeForm(*this, layout_, FormControls());
+    uikit::MakeForm(*this, layout_, FormControls());
     // Btn_Go, made first by the base, takes its turn of the tab key where the form has it.
     setTabOrder(Edit_n_schritte_max, Btn_Go);
     entries_ = std::make_unique<ScalingEntries>(
@@ -230,7 +230,7 @@ void TF_22::CreateControls() {
     // A width typed during a run waits for the next Start, which takes it (and asks) then.
     connect(Edit_Schrittweite, &QLineEdit::editingFinished, this, [this] {
         if (Stopped)
-            GuardHandler(this, [&] { entries_->TakeStepWidth(); });
+            uikit::GuardHandler(this, [&] { entries_->TakeStepWidth(); });
     });
     connect(Edit_n_averages, &QLineEdit::textChanged, this, [this] { entries_->Edit_n_averagesChange(); });
     connect(Edit_n_schritte_max, &QLineEdit::textChanged, this,
@@ -242,28 +242,28 @@ void TF_22::CreateControls() {
 void TF_22::DressControls() {
     Edit_Schrittweite->setText("1");
     Dim_Combox->addItems({"1", "2", "3", "4"});
-    for (int i = 0; i < static_cast<int>(std::size(kWalkModels)); ++i)
+    for (int i = 0; i < static_cast<int>(std::size(scalingcore::kWalkModels)); ++i)
         Model_Combox->addItem(QString());
     QFont busyFont("Arial");
     busyFont.setPixelSize(16);
     busyFont.setBold(true);
     busy_label->setFont(busyFont);
     busy_label->setText("BUSY");
-    QFont fitFont = ControlFont(true);
+    QFont fitFont = uikit::ControlFont(true);
     fitFont.setPixelSize(19);
     LabelFit->setFont(fitFont);
     LabelFit->setText("Fit");
     Label_Vorfaktor->setText("Vor");
     Label_Exponent->setText("Exp");
-    QFont uncertaintyFont = ControlFont();
+    QFont uncertaintyFont = uikit::ControlFont();
     uncertaintyFont.setPixelSize(10);
     Label_FitUncertainty->setFont(uncertaintyFont);
     entries_->DressGeneratorWarning(uncertaintyFont);
     RBtn_Fit->setText("Fit");
     RBtn_LR->setText("Lin. Regression");
-    LabelMeanOf->setFont(WindowFont());
-    LabelMaxSteps->setFont(WindowFont());
-    Btn_Go->setFont(ControlFont(true));
+    LabelMeanOf->setFont(uikit::WindowFont());
+    LabelMaxSteps->setFont(uikit::WindowFont());
+    Btn_Go->setFont(uikit::ControlFont(true));
     Btn_Reset->setText("Reset");
     Btn_Save->setText("Save");
     Btn_Load->setText("Load");
@@ -290,7 +290,7 @@ void TF_22::FormCreate() {
     chart_->ReadTheoryLineSetting();
     ApplyLanguage();
     const QRect place = settings_.Read_Panel_Format(kOuterSize, kMinimumOuterSize);
-    resize(place.size() - kFrameAllowance);
+    resize(place.size() - uikit::kFrameAllowance);
     move(place.topLeft());
     ShowGoCaption();
     Initialising = false;
@@ -299,13 +299,14 @@ void TF_22::FormCreate() {
 void TF_22::ApplyLanguage() {
     const auto text = [this](const char* key) { return LangText(key); };
     setWindowTitle(text("FormCaption"));
-    ApplyFormTexts(*this, FormControls(), FormTexts(), text);
-    ApplyKeptTexts<ScalingMessages>(messages_, kMessageTexts, text);
-    static const FormText<FileTexts> fileTexts[] = {{&FileTexts::outfileTxt0, "OutfileTxt[0]"},
-                                                    {&FileTexts::outfileTxt1, "OutfileTxt[1]"},
-                                                    {&FileTexts::outfileTxt2, "OutfileTxt[2]"}};
-    FileTexts headings;
-    ApplyKeptTexts<FileTexts>(headings, fileTexts, text);
+    uikit::ApplyFormTexts(*this, FormControls(), FormTexts(), text);
+    uikit::ApplyKeptTexts<ScalingMessages>(messages_, kMessageTexts, text);
+    static const uikit::FormText<scalingcore::FileTexts> fileTexts[] = {
+        {&scalingcore::FileTexts::outfileTxt0, "OutfileTxt[0]"},
+        {&scalingcore::FileTexts::outfileTxt1, "OutfileTxt[1]"},
+        {&scalingcore::FileTexts::outfileTxt2, "OutfileTxt[2]"}};
+    scalingcore::FileTexts headings;
+    ApplyKeptTexts<scalingcore::FileTexts>(headings, fileTexts, text);
     Session.SetFileTexts(headings);
     chart_->ApplyLanguage(text);
     entries_->ApplyLanguage();
@@ -319,8 +320,9 @@ void TF_22::GraphUpdateLang() {
 }
 
 void TF_22::changeEvent(QEvent* event) {
-    ExperimentWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && TheProgram->IniFile)
+    uikit::ExperimentWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() &&
+        uikit::TheProgram->IniFile)
         WritePlace();
 }
 
@@ -328,16 +330,16 @@ void TF_22::WritePlace() noexcept {
     try {
         // A maximised or minimised window keeps the size it had as a normal window.
         if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-            settings_.Write_Panel_Format(QRect(pos(), size() + kFrameAllowance));
+            settings_.Write_Panel_Format(QRect(pos(), size() + uikit::kFrameAllowance));
         placeWriteError_.clear();
     } catch (...) {
         // Every change of focus and every step of a resize writes the place again: a cause that
         // was reported once (a full disk) is not reported again until a write has succeeded.
-        const QString description = ErrorDescription(std::current_exception());
+        const QString description = uikit::ErrorDescription(std::current_exception());
         if (description == placeWriteError_)
             return;
         placeWriteError_ = description;
-        ReportError(this, std::current_exception());
+        uikit::ReportError(this, std::current_exception());
     }
 }
 
@@ -357,11 +359,11 @@ void TF_22::FormShow() {
         ~InitialisedOnExit() { flag = false; }
     } initialisedOnExit{Initialising};
     if (!Session.TakeTempFile())
-        ThePlatform().Information(this, ExtraText("DataTempInUse"));
+        uikit::ThePlatform().Information(this, uikit::ExtraText("DataTempInUse"));
     entries_->Status_Read();
     // A settings file that cannot be written (a full disk) is reported; the data set is read and
     // offered all the same.
-    GuardHandler(this, [&] { entries_->Status_Write(); });
+    uikit::GuardHandler(this, [&] { entries_->Status_Write(); });
     chart_->GraphSetup();
     Session.RecoverPoints();
     ShowPointCount();
@@ -373,23 +375,23 @@ void TF_22::FormShow() {
     Label_n_Schritte->hide();
 }
 
-void TF_22::FormClose(CloseAction& action) {
+void TF_22::FormClose(uikit::CloseAction& action) {
     if (!Session.MayClose()) {
-        action = CloseAction::None;
+        action = uikit::CloseAction::None;
         return;
     }
     WalkWindow::FormClose(action);
 }
 
 void TF_22::Btn_ResetClick() {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         switch (Session.Reset()) {
-            case ScalingSession::Outcome::NotOwner:
-                return ThePlatform().Information(this, ExtraText("DataTempInUse"));
-            case ScalingSession::Outcome::Cleared:
+            case scalingsession::ScalingSession::Outcome::NotOwner:
+                return uikit::ThePlatform().Information(this, uikit::ExtraText("DataTempInUse"));
+            case scalingsession::ScalingSession::Outcome::Cleared:
                 return ShowClearedData();
-            case ScalingSession::Outcome::Kept:
-            case ScalingSession::Outcome::Unchanged:
+            case scalingsession::ScalingSession::Outcome::Kept:
+            case scalingsession::ScalingSession::Outcome::Unchanged:
                 return;
         }
     });
@@ -412,7 +414,7 @@ void TF_22::LoadTempData() {
 }
 
 void TF_22::ShowPointCount() {
-    SetLabelText(n_label, QString::number(Session.Data().PointCount));
+    uikit::SetLabelText(n_label, QString::number(Session.Data().PointCount));
 }
 
-}  // namespace vyk
+}  // namespace vyk::scaling

@@ -23,15 +23,19 @@
 #include "uikit/FormTable.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
-
-namespace test {
+namespace vyk::scalingcore {
+class DataSetRun;
+}
+namespace vyk::test {
+class Window22Driver;
 template <typename Window>
 class WindowDriver;
+}  // namespace vyk::test
+namespace vyk::uikit {
+class CopyButton;
 }
 
-class CopyButton;
-class DataSetRun;
+namespace vyk::scaling {
 
 // Window 2.2: the Einstein-Smoluchowski relation and the scaling law. A run makes one data point
 // (N, R_rms) after another from walks in 1 to 4 dimensions and hands it to the session, which
@@ -39,7 +43,7 @@ class DataSetRun;
 // line, whose slope is the exponent and whose intercept gives the prefactor. The window places
 // the controls and wires them to its parts: the inputs, the chart, the questions and files, the
 // settings and the run's labels.
-class TF_22 : public WalkWindow {
+class TF_22 : public uikit::WalkWindow {
   public:
     explicit TF_22(QWidget* owner);
 
@@ -49,7 +53,7 @@ class TF_22 : public WalkWindow {
     ~TF_22() override;
 
     void ApplyLanguage() override;
-    void FormClose(CloseAction& action) override;
+    void FormClose(uikit::CloseAction& action) override;
     bool QueryClose() override { return Session.MayClose(); }
     void FormResize() override;
     // The standard look with the texts of the language of the moment, then the update.
@@ -68,20 +72,20 @@ class TF_22 : public WalkWindow {
 
   private:
     // Tests and benchmarks work the window through its driver, as a user would.
-    friend class Window22Driver;
-    friend class test::WindowDriver<TF_22>;
+    friend class vyk::test::Window22Driver;
+    friend class vyk::test::WindowDriver<TF_22>;
 
     void Btn_ResetClick();
     // A point whose walks are done: taken by the session (appended to the temp file unless it
     // was dropped, and the data set read back), then drawn and fitted.
-    void TakePoint(const DataPointResult& point);
+    void TakePoint(const scalingcore::DataPointResult& point);
     // What the design does at the hand-over point where the run returned.
-    void HandOverAt(const DataSetRun& run);
+    void HandOverAt(const scalingcore::DataSetRun& run);
 
     void FormCreate();
     // The controls, described once: made, placed and given the language's texts from the table.
-    static std::span<const FormControl<TF_22>> FormControls();
-    static std::span<const FormText<TF_22>> FormTexts();
+    static std::span<const uikit::FormControl<TF_22>> FormControls();
+    static std::span<const uikit::FormText<TF_22>> FormTexts();
     void CreateControls();
     // The fonts and fixed texts of the few controls that have their own.
     void DressControls();
@@ -132,7 +136,7 @@ class TF_22 : public WalkWindow {
     QLabel* LabelMaxSteps;
     QLineEdit* Edit_n_schritte_max;
     QPushButton* Btn_Reset;
-    CopyButton* Btn_Copy;
+    uikit::CopyButton* Btn_Copy;
     QPushButton* Btn_Save;
     QPushButton* Btn_Load;
     QTimer* TimerBusy;
@@ -143,16 +147,16 @@ class TF_22 : public WalkWindow {
     ScalingMessages messages_;
     ScalingQuestions questions_;
     // The data set, its temp file and the decisions over them.
-    ScalingSession Session;
+    scalingsession::ScalingSession Session;
     std::unique_ptr<ScalingEntries> entries_;
     std::unique_ptr<ScalingChartView> chart_;
     std::unique_ptr<ScalingRunDisplay> runDisplay_;
     // The inputs of the last run, which its points were made with.
-    ScalingInputs runInputs_;
+    scalingcore::ScalingInputs runInputs_;
     QString placeWriteError_;  // the failure of the last write of the place, reported once
 };
 
 extern TF_22* F_22;
-ExperimentWindow* CreateF_22(QWidget* owner);
+uikit::ExperimentWindow* CreateF_22(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::scaling

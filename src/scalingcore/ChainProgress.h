@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // How far a self-avoiding point has come: whether its chain still burns in, else the walks
 // sampled so far.
@@ -11,4 +11,4 @@ struct ChainProgress {
     int32_t sampled = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 const std::array<std::string_view, kChartSettingCount>& ChartSettingNames() {
     static constexpr std::array<std::string_view, kChartSettingCount> names = {
@@ -120,4 +120,4 @@ ChartSettings StandardChartSettings(const ChartTexts& texts, int32_t maxSteps, d
     return s;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -8,7 +8,7 @@
 
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The chart of window 2.2 keeps what a user may customise in this one plain record. Its
 // members stand in the order in which a customisation is saved and restored; settings that our
@@ -188,4 +188,4 @@ void ForEachChartSetting(Source& s, Target& t, Visit&& visit) {
     v(s.SubsetLinetypes[1], t.SubsetLinetypes[1]);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -4,7 +4,7 @@
 #include "fit/ExponentFit.h"
 #include "fit/FitUncertainty.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeadings& known,
                             const CopyTexts& copyTexts, double fitIntercept, double fitSlope,
@@ -13,8 +13,8 @@ ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeading
     ClipboardCopy copy{file.status, file.fault, file.dimension, {}};
     if (file.status != DataFileStatus::Ok)
         return copy;
-    copy.text = copyTexts.copyTxt0 + "\t" + PrefactorText(fitIntercept, decimalSeparator) + "\n" +
-                copyTexts.copyTxt1 + "\t" + ExponentText(fitSlope, decimalSeparator) + "\n";
+    copy.text = copyTexts.copyTxt0 + "\t" + fit::PrefactorText(fitIntercept, decimalSeparator) + "\n" +
+                copyTexts.copyTxt1 + "\t" + fit::ExponentText(fitSlope, decimalSeparator) + "\n";
     for (const std::string_view line : FileLines(tempFileContent)) {
         copy.text += line;
         copy.text += '\n';
@@ -22,16 +22,16 @@ ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeading
     return copy;
 }
 
-std::string FitErrorLines(const CopyTexts& copyTexts, const FitLine& fit, std::string_view fitFromLabel,
+std::string FitErrorLines(const CopyTexts& copyTexts, const fit::FitLine& fit, std::string_view fitFromLabel,
                           int32_t fitFrom, std::string_view decimalSeparator) {
     std::string prefactorError = "-", exponentError = "-";
     if (fit.errors) {
-        const FitUncertainty numbers = FitUncertaintyNumbers(fit, decimalSeparator);
+        const fit::FitUncertainty numbers = FitUncertaintyNumbers(fit, decimalSeparator);
         prefactorError = numbers.prefactor.error;
         exponentError = numbers.exponent.error;
     }
     return "\u00B1 " + copyTexts.copyTxt0 + "\t" + prefactorError + "\n" + "\u00B1 " + copyTexts.copyTxt1 +
-           "\t" + exponentError + "\n" + std::string(fitFromLabel) + "\t" + IntToStr(fitFrom) + "\n";
+           "\t" + exponentError + "\n" + std::string(fitFromLabel) + "\t" + core::IntToStr(fitFrom) + "\n";
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -8,7 +8,7 @@
 #include "fit/FitLineWeighted.h"
 #include "scalingcore/DataLines.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // Headings of the fit lines: "CopyTxt[0]" (prefactor) and "CopyTxt[1]" (exponent).
 struct CopyTexts {
@@ -33,7 +33,7 @@ ClipboardCopy ClipboardText(std::string_view tempFileContent, const KnownHeading
 // The lines a copy adds after the design's: "± " and the prefactor's heading, TAB, its standard
 // error; the same for the exponent (the errors as the line under the fit rounds them, "-" while
 // the fit has none); then fitFromLabel, TAB, the least N the fit takes. Each ended by LF.
-std::string FitErrorLines(const CopyTexts& copyTexts, const FitLine& fit, std::string_view fitFromLabel,
+std::string FitErrorLines(const CopyTexts& copyTexts, const fit::FitLine& fit, std::string_view fitFromLabel,
                           int32_t fitFrom, std::string_view decimalSeparator);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

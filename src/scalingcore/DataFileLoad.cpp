@@ -4,13 +4,13 @@
 #include "scalingcore/DataSet.h"
 #include "scalingcore/LineReader.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 LoadedDataFile LoadDataFile(const std::filesystem::path& path, const KnownHeadings& known, int32_t maxPoints,
                             const std::function<void()>& handOver) {
     std::optional<LineReader> reader = LineReader::Open(path);
     if (!reader)
-        throw IoError("File not found: " + path.string());
+        throw core::IoError("File not found: " + path.string());
     reader->onChunk = handOver;
     LoadedDataFile file;
     const auto refused = [&](DataFileFault fault) {
@@ -76,4 +76,4 @@ LoadedDataFile LoadDataFile(const std::filesystem::path& path, const KnownHeadin
     return file;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

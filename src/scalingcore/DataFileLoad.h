@@ -8,7 +8,7 @@
 
 #include "scalingcore/DataLines.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // A data file chosen for loading, checked line by line while it is read, so that a file of any
 // size costs little memory: its headings against the known languages, then every data line, up
@@ -32,4 +32,4 @@ struct LoadedDataFile {
 LoadedDataFile LoadDataFile(const std::filesystem::path& path, const KnownHeadings& known, int32_t maxPoints,
                             const std::function<void()>& handOver = {});
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,7 +6,7 @@
 #include "core/Numbers.h"
 #include "scalingcore/DataSet.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -15,7 +15,7 @@ bool IsSeparator(char c) {
 }
 
 std::optional<int32_t> WholeNumberField(const std::string& field) {
-    const WholeNumber n = ParseWholeNumber(field);
+    const core::WholeNumber n = core::ParseWholeNumber(field);
     if (!n.valid)
         return std::nullopt;
     return n.value;
@@ -275,4 +275,4 @@ std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known,
     return text;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -11,7 +11,7 @@
 #include "scalingcore/TempFile.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The fields of a line: every character with a code up to 32 separates, runs of separators
 // count as one and leading ones are skipped; a field that begins with a double quote runs to
@@ -125,4 +125,4 @@ std::string WithHeadingsOf(std::string_view content, const KnownHeadings& known,
 // then its points as data lines. The content of the temp file after loading it.
 std::string NormalisedDataFile(const CheckedDataFile& file, const FileTexts& texts);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -7,7 +7,7 @@
 #include "core/Numbers.h"
 #include "scalingcore/DataSetRun.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -61,7 +61,7 @@ PointEvent EventAt(DataSetPoint point) {
 
 }  // namespace
 
-DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
+DataPointResult SimulateDataPoint(core::RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler, ChainProgress* chainProgress) {
     DataSetRun run(generator, {inputs.dimension, inputs.stepWidth, inputs.walks, maxSteps, inputs.model}, 1);
     run.SetChainLookout([&](const ChainProgress& now) {
@@ -86,7 +86,7 @@ DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, 
 }
 
 StepWidthCheck CheckStepWidth(std::string_view editText) {
-    const WholeNumber entry = ParseWholeNumber(editText);
+    const core::WholeNumber entry = core::ParseWholeNumber(editText);
     if (!entry.valid)
         return StepWidthCheck{1, false, false, true};
     if (entry.value > kMaxStepWidth)
@@ -97,7 +97,7 @@ StepWidthCheck CheckStepWidth(std::string_view editText) {
 }
 
 std::string StepWidthMessage(std::string_view msg07) {
-    return std::string(msg07) + IntToStr(kMaxStepWidth) + ".";
+    return std::string(msg07) + core::IntToStr(kMaxStepWidth) + ".";
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -11,7 +11,7 @@
 #include "scalingcore/ChainProgress.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The window's inputs as a data point reads them; the window may change them between walks.
 struct PointInputs {
@@ -70,7 +70,7 @@ double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks);
 // Throws IntegerOverflow when the walk arithmetic leaves 32 bits; errors of the handler pass
 // through. `chainProgress`, when given, holds the progress of a self-avoiding point's chain at
 // every ChainMove.
-DataPointResult SimulateDataPoint(RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
+DataPointResult SimulateDataPoint(core::RandomGenerator& generator, int32_t maxSteps, PointInputs inputs,
                                   const PointEventHandler& handler, ChainProgress* chainProgress = nullptr);
 
 // The step width from the text of its edit, checked at the start of every point.
@@ -87,4 +87,4 @@ StepWidthCheck CheckStepWidth(std::string_view editText);
 // "Msg07" + "50" + ".".
 std::string StepWidthMessage(std::string_view msg07);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -8,13 +8,13 @@
 #include "core/GeneratorJump.h"
 #include "scalingcore/NonReversingWalk.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
 // The start of a point's chain from one draw, scattered over the generator's cycle so that the
 // chain does not run along the program's own sequence (a mixing function of the hash tables).
-uint32_t ChainStart(RandomGenerator& generator) {
+uint32_t ChainStart(core::RandomGenerator& generator) {
     generator.Random(1);
     uint32_t x = generator.State();
     x ^= x >> 16;
@@ -27,7 +27,7 @@ uint32_t ChainStart(RandomGenerator& generator) {
 
 }  // namespace
 
-DataPointRun::DataPointRun(RandomGenerator& generator, int32_t maxSteps, WalkModel model)
+DataPointRun::DataPointRun(core::RandomGenerator& generator, int32_t maxSteps, WalkModel model)
     : model_(model), hasLength_(maxSteps >= 1) {
     if (!hasLength_)
         return;
@@ -44,14 +44,15 @@ DataPointRun DataPointRun::OfLength(int32_t steps, WalkModel model) {
     return run;
 }
 
-bool DataPointRun::Walk(RandomGenerator& generator, int32_t dimension, int32_t stepWidth, int32_t walks) {
-    const LatticePoint end = model_ == WalkModel::NonReversing
-                                 ? NonReversingWalk(generator, dimension, steps_, stepWidth)
-                                 : vyk::Walk(generator, dimension, steps_, stepWidth);
+bool DataPointRun::Walk(core::RandomGenerator& generator, int32_t dimension, int32_t stepWidth,
+                        int32_t walks) {
+    const HypercubicPoint end = model_ == WalkModel::NonReversing
+                                    ? NonReversingWalk(generator, dimension, steps_, stepWidth)
+                                    : vyk::scalingcore::Walk(generator, dimension, steps_, stepWidth);
     return TakeWalk(end, dimension, walks);
 }
 
-bool DataPointRun::TakeWalk(const LatticePoint& end, int32_t dimension, int32_t walks) {
+bool DataPointRun::TakeWalk(const HypercubicPoint& end, int32_t dimension, int32_t walks) {
     if (model_ != WalkModel::Random) {
         long double square = 0;
         for (int32_t k = 0; k < dimension; ++k)
@@ -69,23 +70,23 @@ bool DataPointRun::TakeWalk(const LatticePoint& end, int32_t dimension, int32_t 
 }
 
 bool DataPointRun::WalkSelfAvoiding(const ScalingInputs& inputs, const ChainLookout& goOn) {
-    RandomGenerator chain;
+    core::RandomGenerator chain;
     chain.SetState(chainStart_);
-    const std::optional<std::vector<LatticePoint>> ends =
+    const std::optional<std::vector<HypercubicPoint>> ends =
         SelfAvoidingEnds(chain, inputs.dimension, steps_, inputs.walks - kept_, goOn);
     if (!ends)
         return false;
-    for (const LatticePoint& end : *ends) {
-        LatticePoint scaled{};
+    for (const HypercubicPoint& end : *ends) {
+        HypercubicPoint scaled{};
         for (size_t axis = 0; axis < end.size(); ++axis)
-            scaled[axis] = CheckedMul(end[axis], inputs.stepWidth);
+            scaled[axis] = core::CheckedMul(end[axis], inputs.stepWidth);
         TakeWalk(scaled, inputs.dimension, inputs.walks);
     }
     return true;
 }
 
-bool DataPointRun::WalkTheRest(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
-                               const std::atomic<bool>& stop) {
+bool DataPointRun::WalkTheRest(core::RandomGenerator& generator, const ScalingInputs& inputs,
+                               WalkThreads& threads, const std::atomic<bool>& stop) {
     if (model_ == WalkModel::SelfAvoiding)
         return WalkSelfAvoiding(
             inputs, [&stop](const ChainProgress&) { return !stop.load(std::memory_order_relaxed); });
@@ -102,7 +103,7 @@ bool DataPointRun::WalkTheRest(RandomGenerator& generator, const ScalingInputs& 
             return false;
         for (int64_t i = 0; i < count; ++i) {
             ++used;
-            LatticePoint end{};
+            HypercubicPoint end{};
             for (size_t axis = 0; axis < end.size(); ++axis)
                 end[axis] = ends[static_cast<size_t>(i)][axis].load(std::memory_order_relaxed);
             if (TakeWalk(end, inputs.dimension, inputs.walks) && kept_ == inputs.walks)
@@ -110,7 +111,7 @@ bool DataPointRun::WalkTheRest(RandomGenerator& generator, const ScalingInputs& 
         }
     }
     generator.SetState(
-        GeneratorJump::Of(static_cast<uint64_t>(used) * static_cast<uint64_t>(std::max(steps_, 0)))
+        core::GeneratorJump::Of(static_cast<uint64_t>(used) * static_cast<uint64_t>(std::max(steps_, 0)))
             .Apply(pointStart));
     return true;
 }
@@ -125,31 +126,33 @@ DataPointResult DataPointRun::Result(bool stopped) const {
     return {stopped ? PointOutcome::Dropped : PointOutcome::Made, steps_, stopped ? 0 : Rms()};
 }
 
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
-                              const std::atomic<bool>& stop) {
+DataPointResult MakeDataPoint(core::RandomGenerator& generator, const ScalingInputs& inputs,
+                              WalkThreads& threads, const std::atomic<bool>& stop) {
     DataPointRun run(generator, inputs.maxSteps, inputs.model);
     const bool stopped = run.HasLength() && !run.WalkTheRest(generator, inputs, threads, stop);
     return run.Result(stopped);
 }
 
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, int threads,
+DataPointResult MakeDataPoint(core::RandomGenerator& generator, const ScalingInputs& inputs, int threads,
                               const std::atomic<bool>& stop) {
     WalkThreads pool(threads);
     return MakeDataPoint(generator, inputs, pool, stop);
 }
 
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      WalkThreads& threads, const std::atomic<bool>& stop) {
+std::optional<long double> PointWalks(core::RandomGenerator& generator, int32_t steps,
+                                      const ScalingInputs& inputs, WalkThreads& threads,
+                                      const std::atomic<bool>& stop) {
     DataPointRun run = DataPointRun::OfLength(steps, inputs.model);
     if (!run.WalkTheRest(generator, inputs, threads, stop))
         return std::nullopt;
     return run.Rms();
 }
 
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      int threads, const std::atomic<bool>& stop) {
+std::optional<long double> PointWalks(core::RandomGenerator& generator, int32_t steps,
+                                      const ScalingInputs& inputs, int threads,
+                                      const std::atomic<bool>& stop) {
     WalkThreads pool(threads);
     return PointWalks(generator, steps, inputs, pool, stop);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -11,7 +11,7 @@
 #include "scalingcore/PointWalks.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // One data point of the scaling experiment, the same whoever makes its walks: N drawn once, then
 // the walks in walk order, each kept into the mean or discarded, until enough are kept. Window
@@ -22,7 +22,7 @@ class DataPointRun {
   public:
     // Draws N := WalkLength(Random(1001), maxSteps); a maximum below 1 draws nothing and leaves the
     // point without a length. A self-avoiding point draws once more: the start of its own chain.
-    DataPointRun(RandomGenerator& generator, int32_t maxSteps, WalkModel model = WalkModel::Random);
+    DataPointRun(core::RandomGenerator& generator, int32_t maxSteps, WalkModel model = WalkModel::Random);
     // A point whose N is given instead of drawn; a self-avoiding one starts its chain at 0.
     static DataPointRun OfLength(int32_t steps, WalkModel model = WalkModel::Random);
 
@@ -31,11 +31,11 @@ class DataPointRun {
 
     // The next walk of a random or non-reversing point from `generator`, made here on this thread,
     // and taken as TakeWalk takes it. Throws IntegerOverflow when a coordinate leaves 32 bits.
-    bool Walk(RandomGenerator& generator, int32_t dimension, int32_t stepWidth, int32_t walks);
+    bool Walk(core::RandomGenerator& generator, int32_t dimension, int32_t stepWidth, int32_t walks);
     // The next walk's end point: kept into the mean of `walks` walks when KeptSquaredDistance
     // keeps it; whether it was. Walks of the other models are always kept: they have no limit
     // of their own to keep, and on a line, where they are rods, every one would be discarded.
-    bool TakeWalk(const LatticePoint& end, int32_t dimension, int32_t walks);
+    bool TakeWalk(const HypercubicPoint& end, int32_t dimension, int32_t walks);
 
     // The walks of a self-avoiding point, samples of its own chain: they draw nothing from the
     // program's generator, so any thread may make them. goOn is asked before every move of the
@@ -47,7 +47,7 @@ class DataPointRun {
     // state, each positioned by a jump, and the generator left where the last walk used ends.
     // False when `stop` ended them; the point is then to be dropped and the generator's state is
     // of no use any more.
-    bool WalkTheRest(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
+    bool WalkTheRest(core::RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
                      const std::atomic<bool>& stop);
 
     // R_rms of the walks kept so far.
@@ -68,15 +68,17 @@ class DataPointRun {
 
 // A point made the batch's way from unchanged inputs: N from one draw, then its walks by the
 // threads; Dropped when `stop` ended it before its last walk.
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, WalkThreads& threads,
-                              const std::atomic<bool>& stop);
-DataPointResult MakeDataPoint(RandomGenerator& generator, const ScalingInputs& inputs, int threads,
+DataPointResult MakeDataPoint(core::RandomGenerator& generator, const ScalingInputs& inputs,
+                              WalkThreads& threads, const std::atomic<bool>& stop);
+DataPointResult MakeDataPoint(core::RandomGenerator& generator, const ScalingInputs& inputs, int threads,
                               const std::atomic<bool>& stop);
 
 // The walks of a point of a given N the batch's way; R_rms, or nothing when `stop` ended them.
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      WalkThreads& threads, const std::atomic<bool>& stop);
-std::optional<long double> PointWalks(RandomGenerator& generator, int32_t steps, const ScalingInputs& inputs,
-                                      int threads, const std::atomic<bool>& stop);
+std::optional<long double> PointWalks(core::RandomGenerator& generator, int32_t steps,
+                                      const ScalingInputs& inputs, WalkThreads& threads,
+                                      const std::atomic<bool>& stop);
+std::optional<long double> PointWalks(core::RandomGenerator& generator, int32_t steps,
+                                      const ScalingInputs& inputs, int threads,
+                                      const std::atomic<bool>& stop);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

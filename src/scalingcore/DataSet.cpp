@@ -11,7 +11,7 @@
 #include "core/MessageTexts.h"
 #include "scalingcore/DataLines.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 double& PointArray::operator[](int32_t point) {
     if (point < 1 || point > kSize)
@@ -97,8 +97,9 @@ int32_t ReadDataLines(std::string_view lines, int32_t firstLineNumber, int32_t p
         if (!IsBlankLine(line)) {
             const std::optional<std::pair<double, double>> numbers = LeadingNumbers(line);
             if (!numbers)
-                throw IoError(MessageText("ErrorAtLine", {path.string(), std::to_string(lineNumber),
-                                                          MessageText("ErrorNoDataLine")}));
+                throw core::IoError(core::MessageText(
+                    "ErrorAtLine",
+                    {path.string(), std::to_string(lineNumber), core::MessageText("ErrorNoDataLine")}));
             points.push_back(*numbers);
         }
         ++lineNumber;
@@ -122,7 +123,7 @@ std::string_view AfterHeadings(std::string_view content) {
 }
 
 int32_t ReadDatafile(const std::filesystem::path& path, DataSet& data, const FitRange& range) {
-    const std::optional<std::string> content = ReadFileBytes(path);
+    const std::optional<std::string> content = core::ReadFileBytes(path);
     if (!content)
         return 0;
     return ReadDataLines(AfterHeadings(*content), 3, 0, path, data, range);
@@ -133,4 +134,4 @@ int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const Fit
     return data.PointCount;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

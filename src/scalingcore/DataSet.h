@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // Values of the points 1 ... 50000 in fixed storage: nothing is allocated per point.
 class PointArray {
@@ -88,4 +88,4 @@ bool LeftOutOfFit(const DataSet& data, int32_t point, int32_t fitFrom);
 // PointCount := ReadDatafile; returns it.
 int32_t LoadTempData(const std::filesystem::path& path, DataSet& data, const FitRange& range);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -20,7 +20,7 @@ bool Drawn(const DataSet& data, int32_t point) {
 
 }  // namespace
 
-FitLine FitDataSet(FitMethod method, const DataSet& data, int32_t fitFrom, int32_t dimension) {
+fit::FitLine FitDataSet(fit::FitMethod method, const DataSet& data, int32_t fitFrom, int32_t dimension) {
     if (!AnyLeftOut(data, fitFrom))
         return ComputeFit(method, data.LogSteps.Values(), data.LogRms.Values(), data.Sigma.Values(),
                           data.PointCount, dimension);
@@ -53,4 +53,4 @@ std::optional<double> FitLineStart(const DataSet& data, int32_t fitFrom) {
     return start;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,12 +6,12 @@
 #include "fit/ExponentFit.h"
 #include "scalingcore/DataSet.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The fit of a data set by either method over the points that "Fit ab N" keeps (N >= fitFrom):
 // the points left out count as if the data set did not hold them. With none left out this is
 // ComputeFit over the arrays as they stand.
-FitLine FitDataSet(FitMethod method, const DataSet& data, int32_t fitFrom, int32_t dimension);
+fit::FitLine FitDataSet(fit::FitMethod method, const DataSet& data, int32_t fitFrom, int32_t dimension);
 
 // How many points the fit takes: those with both logarithms and N >= fitFrom.
 int32_t FittedPointCount(const DataSet& data, int32_t fitFrom);
@@ -20,4 +20,4 @@ int32_t FittedPointCount(const DataSet& data, int32_t fitFrom);
 // the fit leaves no point out (the line then spans the whole axis) or takes none.
 std::optional<double> FitLineStart(const DataSet& data, int32_t fitFrom);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -16,7 +16,7 @@
 #include "scalingcore/LineFault.h"
 #include "scalingcore/LineReader.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -50,7 +50,8 @@ bool BeginsWith(const std::filesystem::path& path, std::string_view known) {
 
 // whatKey: the message key of what is wrong with the line.
 [[noreturn]] void FailAtLine(const std::filesystem::path& path, int64_t line, std::string_view whatKey) {
-    throw IoError(MessageText("ErrorAtLine", {path.string(), std::to_string(line), MessageText(whatKey)}));
+    throw core::IoError(
+        core::MessageText("ErrorAtLine", {path.string(), std::to_string(line), core::MessageText(whatKey)}));
 }
 
 }  // namespace
@@ -69,9 +70,9 @@ int32_t DataSetReadBack::LoadTempData(const std::filesystem::path& path, DataSet
     return pointCount_;
 }
 
-FitLine DataSetReadBack::ComputeFit(FitMethod method, const DataSet& data, int32_t dimension,
-                                    int32_t fitFrom) const {
-    if (method == FitMethod::LinRegression && Holds(data) && fitFrom == range_.fitFrom)
+fit::FitLine DataSetReadBack::ComputeFit(fit::FitMethod method, const DataSet& data, int32_t dimension,
+                                         int32_t fitFrom) const {
+    if (method == fit::FitMethod::LinRegression && Holds(data) && fitFrom == range_.fitFrom)
         return sums_.Result().line;
     return FitDataSet(method, data, fitFrom, dimension);
 }
@@ -143,7 +144,7 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
     pointCount_ = -1;  // until the read has succeeded
     bytes_.clear();
     lineCount_ = 0;
-    sums_ = RegressionSums{};
+    sums_ = fit::RegressionSums{};
     // A missing file reads as no points and leaves the arrays as they were.
     std::optional<LineReader> reader = LineReader::Open(path);
     int32_t count = 0;
@@ -154,7 +155,7 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
             // taken as some other model's, nor added to.
             if (const DimensionAndModel first = CheckTempFileHeading(line).check;
                 heading == 0 && first.fault != LineFault::None)
-                throw IoError(DataFileFaultText(path, {1, first.fault}));
+                throw core::IoError(DataFileFaultText(path, {1, first.fault}));
             bytes_.append(line).append(reader->LineEnd());
         }
         if (reader->TooLong())
@@ -167,4 +168,4 @@ void DataSetReadBack::ReadWhole(const std::filesystem::path& path, DataSet& data
     pointCount_ = count;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

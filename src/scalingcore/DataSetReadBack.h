@@ -9,7 +9,7 @@
 #include "fit/ExponentFit.h"
 #include "scalingcore/DataSet.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 class LineReader;
 
@@ -29,7 +29,8 @@ class DataSetReadBack {
 
     // FitDataSet over the points of `data`; the linear regression of the points read here comes
     // from sums kept up to date as points are added.
-    FitLine ComputeFit(FitMethod method, const DataSet& data, int32_t dimension, int32_t fitFrom) const;
+    fit::FitLine ComputeFit(fit::FitMethod method, const DataSet& data, int32_t dimension,
+                            int32_t fitFrom) const;
 
   private:
     // Whether `data` holds what was read here last.
@@ -53,7 +54,7 @@ class DataSetReadBack {
     std::string bytes_;        // the file as last read
     std::string added_;        // the bytes of the lines being read; its buffer is reused
     std::vector<std::pair<double, double>> points_;  // the points being read; reused
-    RegressionSums sums_;  // of the points 1 ... pointCount_ that range_.fitFrom keeps
+    fit::RegressionSums sums_;  // of the points 1 ... pointCount_ that range_.fitFrom keeps
 };
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,12 +6,12 @@
 
 #include "core/CheckedMath.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
-DataSetRun::DataSetRun(RandomGenerator& generator, const ScalingInputs& inputs, int32_t room)
+DataSetRun::DataSetRun(core::RandomGenerator& generator, const ScalingInputs& inputs, int32_t room)
     : generator_(generator), inputs_(inputs), room_(room) {}
 
-DataSetRun::DataSetRun(RandomGenerator& generator, const ScalingInputs& inputs, int32_t room,
+DataSetRun::DataSetRun(core::RandomGenerator& generator, const ScalingInputs& inputs, int32_t room,
                        WalkThreads& threads, const std::atomic<bool>& stop)
     : generator_(generator), inputs_(inputs), room_(room), threads_(&threads), stop_(&stop) {}
 
@@ -29,7 +29,7 @@ bool DataSetRun::StopSeen() const {
 
 void DataSetRun::EndAs(DataSetEnd why) {
     why_ = why;
-    end_ = why == DataSetEnd::Stopped ? RunEnd::Stopped : RunEnd::Finished;
+    end_ = why == DataSetEnd::Stopped ? core::RunEnd::Stopped : core::RunEnd::Finished;
 }
 
 void DataSetRun::FinishPoint(const DataPointResult& point) {
@@ -40,7 +40,7 @@ void DataSetRun::FinishPoint(const DataPointResult& point) {
 }
 
 int64_t DataSetRun::Step(int64_t budget) {
-    PointCounter points(resumeAtPoint_, budget);
+    core::PointCounter points(resumeAtPoint_, budget);
     while (!Done()) {
         switch (phase_) {
             case Phase::BeginPoint:
@@ -107,7 +107,7 @@ int64_t DataSetRun::Step(int64_t budget) {
             case Phase::Walk:
                 if (point_->Walk(generator_, ValidDimension(inputs_.dimension), inputs_.stepWidth,
                                  inputs_.walks))
-                    walk_ = CheckedAdd(walk_, 1);
+                    walk_ = core::CheckedAdd(walk_, 1);
                 phase_ = Phase::AfterWalk;
                 break;
             case Phase::AfterWalk:
@@ -160,4 +160,4 @@ void DataSetRun::WalkRound() {
     phase_ = Phase::PointDone;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -12,7 +12,7 @@
 #include "scalingcore/PivotChain.h"
 #include "scalingcore/PointWalks.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The hand-over point where a data set run's Step returned: what its driver does there, as the
 // design has it.
@@ -46,13 +46,13 @@ enum class DataSetEnd {
 // hand-over point after every point or round; its threads look at `stop` themselves.
 // Either way the points and the generator's state after them are those of the walks one after
 // another, whatever the number of threads.
-class DataSetRun final : public SteppedRun {
+class DataSetRun final : public core::SteppedRun {
   public:
     // The window's way; `room`: the points the data set still takes.
-    DataSetRun(RandomGenerator& generator, const ScalingInputs& inputs, int32_t room);
+    DataSetRun(core::RandomGenerator& generator, const ScalingInputs& inputs, int32_t room);
     // The batch's way.
-    DataSetRun(RandomGenerator& generator, const ScalingInputs& inputs, int32_t room, WalkThreads& threads,
-               const std::atomic<bool>& stop);
+    DataSetRun(core::RandomGenerator& generator, const ScalingInputs& inputs, int32_t room,
+               WalkThreads& threads, const std::atomic<bool>& stop);
 
     // Throws IntegerOverflow when the walk arithmetic leaves 32 bits; errors of the chain
     // lookout pass through.
@@ -83,7 +83,7 @@ class DataSetRun final : public SteppedRun {
     // The batch's self-avoiding points of one round, walked side by side by the threads.
     void WalkRound();
 
-    RandomGenerator& generator_;
+    core::RandomGenerator& generator_;
     ScalingInputs inputs_;
     int32_t room_;
     WalkThreads* threads_ = nullptr;
@@ -99,4 +99,4 @@ class DataSetRun final : public SteppedRun {
     std::deque<DataPointResult> made_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -3,16 +3,16 @@
 #include "core/FileAppend.h"
 #include "fit/ExponentFit.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 std::string LogLineText(double fitSlope, double fitIntercept, std::string_view decimalSeparator) {
-    return PrefactorText(fitIntercept, decimalSeparator) + "\t" + ExponentText(fitSlope, decimalSeparator) +
-           "\r\n";
+    return fit::PrefactorText(fitIntercept, decimalSeparator) + "\t" +
+           fit::ExponentText(fitSlope, decimalSeparator) + "\r\n";
 }
 
 void WriteLogLine(const std::filesystem::path& path, double fitSlope, double fitIntercept,
                   std::string_view decimalSeparator) {
-    AppendToFile(path, LogLineText(fitSlope, fitIntercept, decimalSeparator));
+    core::AppendToFile(path, LogLineText(fitSlope, fitIntercept, decimalSeparator));
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

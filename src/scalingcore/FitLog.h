@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // Name of the fit log in the program folder.
 inline constexpr const char* kLogFileName = "logfile.dat";
@@ -17,4 +17,4 @@ std::string LogLineText(double fitSlope, double fitIntercept, std::string_view d
 void WriteLogLine(const std::filesystem::path& path, double fitSlope, double fitIntercept,
                   std::string_view decimalSeparator);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

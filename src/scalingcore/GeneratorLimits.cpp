@@ -6,7 +6,7 @@
 
 #include "scalingcore/PivotChain.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -46,4 +46,4 @@ GeneratorLimits PointLimits(WalkModel model, int32_t dimension, int32_t width, i
                 DiscardChanceBound(dimension, width, walks, steps) > kMostDiscardChance};
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

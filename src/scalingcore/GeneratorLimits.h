@@ -4,7 +4,7 @@
 
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // Where the walks of a point leave what the program's generator and the design's walk arithmetic
 // give exactly. The generator is a 32-bit linear congruential one: after 2^32 draws it repeats
@@ -43,4 +43,4 @@ double DiscardChanceBound(int32_t dimension, int32_t width, int32_t walks, int32
 // discarded. Walks or steps below 1 make nothing.
 GeneratorLimits PointLimits(WalkModel model, int32_t dimension, int32_t width, int32_t walks, int32_t steps);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 LatticeSymmetry LatticeSymmetry::Inverse() const {
     LatticeSymmetry inverse;
@@ -35,4 +35,4 @@ std::span<const LatticeSymmetry> LatticeSymmetries(int dimension) {
     return groups[static_cast<size_t>(std::clamp(dimension, 1, 4) - 1)];
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -5,7 +5,7 @@
 
 #include "core/MessageTexts.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -33,8 +33,8 @@ std::string_view KeyOf(LineFault fault) {
 }  // namespace
 
 std::string DataFileFaultText(const std::filesystem::path& path, const DataFileFault& fault) {
-    return MessageText("ErrorAtLine",
-                       {path.string(), std::to_string(fault.line), MessageText(KeyOf(fault.fault))});
+    return core::MessageText(
+        "ErrorAtLine", {path.string(), std::to_string(fault.line), core::MessageText(KeyOf(fault.fault))});
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // What is wrong with the line of a data file that refused it.
 enum class LineFault {
@@ -31,4 +31,4 @@ struct DataFileFault {
 // "File <path>, line <n>: <what is wrong>" in the active language.
 std::string DataFileFaultText(const std::filesystem::path& path, const DataFileFault& fault);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,7 +6,7 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -21,7 +21,7 @@ size_t FindLineEnd(std::string_view text, size_t from) {
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-    throw IoError("Cannot read file \"" + path.string() + "\": " + std::strerror(error));
+    throw core::IoError("Cannot read file \"" + path.string() + "\": " + std::strerror(error));
 }
 
 }  // namespace
@@ -102,4 +102,4 @@ bool LineReader::Next(std::string_view& line) {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // Reads a file line by line in chunks, so that a file of any size costs a bounded amount of
 // memory. A line ends at LF, at CR LF or at a CR alone; a last line without an end counts.
@@ -51,4 +51,4 @@ class LineReader {
     std::string_view lineEnd_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

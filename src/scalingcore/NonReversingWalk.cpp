@@ -4,10 +4,11 @@
 
 #include "core/CheckedMath.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
-LatticePoint NonReversingWalk(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
-    LatticePoint position{};
+HypercubicPoint NonReversingWalk(core::RandomGenerator& generator, int dimension, int32_t steps,
+                                 int32_t width) {
+    HypercubicPoint position{};
     const auto directions = static_cast<uint32_t>(2 * dimension);
     // Direction d moves axis d / 2, forward for even d: its way back is d ^ 1.
     uint32_t back = directions;  // none before the first step
@@ -16,7 +17,7 @@ LatticePoint NonReversingWalk(RandomGenerator& generator, int dimension, int32_t
         if (direction >= back)
             ++direction;
         int32_t& axis = position[direction / 2];
-        axis = direction % 2 == 0 ? CheckedAdd(axis, width) : CheckedSub(axis, width);
+        axis = direction % 2 == 0 ? core::CheckedAdd(axis, width) : core::CheckedSub(axis, width);
         back = direction ^ 1u;
     }
     return position;
@@ -30,4 +31,4 @@ double NonReversingMeanSquare(int dimension, int32_t steps) {
     return n * (1 + a) / (1 - a) - 2 * a * (1 - std::pow(a, n)) / ((1 - a) * (1 - a));
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 PivotChain::PivotChain(int dimension, int32_t steps)
     : dimension_(dimension), index_(static_cast<size_t>(steps) + 1) {
@@ -19,14 +19,14 @@ PivotChain::PivotChain(int dimension, int32_t steps)
     moved_.reserve(sites_.size());
 }
 
-PivotChain::PivotChain(int dimension, std::vector<LatticePoint> sites)
+PivotChain::PivotChain(int dimension, std::vector<HypercubicPoint> sites)
     : dimension_(dimension), sites_(std::move(sites)), index_(sites_.size()) {
     for (size_t i = 0; i < sites_.size(); ++i)
         index_.Insert(sites_[i], static_cast<int32_t>(i));
     moved_.reserve(sites_.size());
 }
 
-bool PivotChain::Move(RandomGenerator& generator) {
+bool PivotChain::Move(core::RandomGenerator& generator) {
     const std::span<const LatticeSymmetry> symmetries = LatticeSymmetries(dimension_);
     const auto steps = static_cast<uint32_t>(Steps());
     const auto pivot = static_cast<int32_t>(generator.Random(steps));
@@ -43,7 +43,7 @@ bool PivotChain::Move(RandomGenerator& generator) {
     for (int32_t n = 0, i = pivot + step; n < static_cast<int32_t>(moved_.size()); ++n, i += step)
         index_.Erase(sites_[static_cast<size_t>(i)]);
     int32_t i = pivot + step;
-    for (const LatticePoint& site : moved_) {
+    for (const HypercubicPoint& site : moved_) {
         sites_[static_cast<size_t>(i)] = site;
         index_.Insert(site, i);
         i += step;
@@ -54,13 +54,13 @@ bool PivotChain::Move(RandomGenerator& generator) {
 bool PivotChain::TurnPart(int32_t pivot, int32_t first, int32_t last, int32_t direction,
                           const LatticeSymmetry& symmetry) {
     moved_.clear();
-    const LatticePoint& centre = sites_[static_cast<size_t>(pivot)];
+    const HypercubicPoint& centre = sites_[static_cast<size_t>(pivot)];
     for (int32_t i = first; i != last + direction; i += direction) {
-        const LatticePoint& old = sites_[static_cast<size_t>(i)];
-        const LatticePoint turned =
+        const HypercubicPoint& old = sites_[static_cast<size_t>(i)];
+        const HypercubicPoint turned =
             symmetry({old[0] - centre[0], old[1] - centre[1], old[2] - centre[2], old[3] - centre[3]});
-        const LatticePoint site{centre[0] + turned[0], centre[1] + turned[1], centre[2] + turned[2],
-                                centre[3] + turned[3]};
+        const HypercubicPoint site{centre[0] + turned[0], centre[1] + turned[1], centre[2] + turned[2],
+                                   centre[3] + turned[3]};
         const int32_t met = index_.Find(site);
         // A site of the part that moves is free again once it has moved.
         const bool ofStayingPart = direction > 0 ? met != SiteIndex::kNone && met <= pivot : met >= pivot;
@@ -72,8 +72,8 @@ bool PivotChain::TurnPart(int32_t pivot, int32_t first, int32_t last, int32_t di
 }
 
 int64_t PivotChain::SquaredEndDistance() const {
-    const LatticePoint& a = sites_.front();
-    const LatticePoint& b = sites_.back();
+    const HypercubicPoint& a = sites_.front();
+    const HypercubicPoint& b = sites_.back();
     int64_t sum = 0;
     for (int axis = 0; axis < 4; ++axis) {
         const int64_t d = static_cast<int64_t>(b[axis]) - a[axis];
@@ -91,18 +91,18 @@ constexpr int64_t kJoinedBurnIn = 10;
 
 // The two walks end to end, the second moved so that its first site is the first's last; nothing
 // when they meet. The second's sites are looked at from the joint outward, where they meet first.
-std::optional<std::vector<LatticePoint>> Joined(const PivotChain& first, const PivotChain& second) {
-    const std::vector<LatticePoint>& a = first.Sites();
-    const std::vector<LatticePoint>& b = second.Sites();
+std::optional<std::vector<HypercubicPoint>> Joined(const PivotChain& first, const PivotChain& second) {
+    const std::vector<HypercubicPoint>& a = first.Sites();
+    const std::vector<HypercubicPoint>& b = second.Sites();
     SiteIndex taken(a.size());
     for (size_t i = 0; i < a.size(); ++i)
         taken.Insert(a[i], static_cast<int32_t>(i));
-    std::vector<LatticePoint> sites = a;
+    std::vector<HypercubicPoint> sites = a;
     sites.reserve(a.size() + b.size() - 1);
-    const LatticePoint& joint = a.back();
+    const HypercubicPoint& joint = a.back();
     for (size_t i = 1; i < b.size(); ++i) {
-        const LatticePoint site{joint[0] + b[i][0] - b[0][0], joint[1] + b[i][1] - b[0][1],
-                                joint[2] + b[i][2] - b[0][2], joint[3] + b[i][3] - b[0][3]};
+        const HypercubicPoint site{joint[0] + b[i][0] - b[0][0], joint[1] + b[i][1] - b[0][1],
+                                   joint[2] + b[i][2] - b[0][2], joint[3] + b[i][3] - b[0][3]};
         if (taken.Find(site) != SiteIndex::kNone)
             return std::nullopt;
         sites.push_back(site);
@@ -114,7 +114,7 @@ std::optional<std::vector<LatticePoint>> Joined(const PivotChain& first, const P
 struct ChainStopped {};
 
 // A move is at most one pass over the chain: asking before each keeps a stop prompt.
-void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const ChainLookout& goOn,
+void MoveOn(PivotChain& chain, core::RandomGenerator& generator, int64_t moves, const ChainLookout& goOn,
             const ChainProgress& progress = {}) {
     for (int64_t i = 0; i < moves; ++i) {
         if (!goOn(progress))
@@ -123,7 +123,8 @@ void MoveOn(PivotChain& chain, RandomGenerator& generator, int64_t moves, const 
     }
 }
 
-PivotChain Equilibrated(RandomGenerator& generator, int dimension, int32_t steps, const ChainLookout& goOn) {
+PivotChain Equilibrated(core::RandomGenerator& generator, int dimension, int32_t steps,
+                        const ChainLookout& goOn) {
     if (steps < kShortestJoined) {
         PivotChain rod(dimension, steps);
         MoveOn(rod, generator, kRodBurnInPerStep * steps, goOn);
@@ -132,7 +133,7 @@ PivotChain Equilibrated(RandomGenerator& generator, int dimension, int32_t steps
     PivotChain first = Equilibrated(generator, dimension, steps / 2, goOn);
     PivotChain second = Equilibrated(generator, dimension, steps - steps / 2, goOn);
     for (;;) {
-        if (std::optional<std::vector<LatticePoint>> sites = Joined(first, second)) {
+        if (std::optional<std::vector<HypercubicPoint>> sites = Joined(first, second)) {
             PivotChain joined(dimension, std::move(*sites));
             MoveOn(joined, generator, kJoinedBurnIn * PivotDecorrelationMoves(steps), goOn);
             return joined;
@@ -177,14 +178,14 @@ int64_t SelfAvoidingLeastMoves(int32_t steps, int32_t count) {
     return LeastBurnInMoves(steps, known) + spacing * std::max<int64_t>(count - 1, 0);
 }
 
-PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps) {
+PivotChain EquilibratedPivotChain(core::RandomGenerator& generator, int dimension, int32_t steps) {
     return Equilibrated(generator, dimension, steps, AlwaysOn);
 }
 
-std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
-                                                          int32_t steps, int32_t count,
-                                                          const ChainLookout& goOn) {
-    std::vector<LatticePoint> ends;
+std::optional<std::vector<HypercubicPoint>> SelfAvoidingEnds(core::RandomGenerator& generator, int dimension,
+                                                             int32_t steps, int32_t count,
+                                                             const ChainLookout& goOn) {
+    std::vector<HypercubicPoint> ends;
     ends.reserve(static_cast<size_t>(std::max(count, 0)));
     try {
         PivotChain chain = Equilibrated(generator, dimension, steps, goOn);
@@ -192,8 +193,8 @@ std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& gener
         for (int32_t i = 0; i < count; ++i) {
             if (i > 0)
                 MoveOn(chain, generator, spacing, goOn, {false, i});
-            const LatticePoint& a = chain.Sites().front();
-            const LatticePoint& b = chain.Sites().back();
+            const HypercubicPoint& a = chain.Sites().front();
+            const HypercubicPoint& b = chain.Sites().back();
             ends.push_back({b[0] - a[0], b[1] - a[1], b[2] - a[2], b[3] - a[3]});
         }
     } catch (const ChainStopped&) {
@@ -204,24 +205,24 @@ std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& gener
 
 uint64_t SelfAvoidingPointBytes(int32_t steps, int32_t walks) {
     return kPivotChainFixedBytes + kPivotChainBytesPerStep * static_cast<uint64_t>(std::max(steps, 1)) +
-           sizeof(LatticePoint) * static_cast<uint64_t>(std::max(walks, 0));
+           sizeof(HypercubicPoint) * static_cast<uint64_t>(std::max(walks, 0));
 }
 
 int32_t LargestSelfAvoidingSteps(uint64_t budgetBytes, int32_t walks) {
     const uint64_t ends =
-        kPivotChainFixedBytes + sizeof(LatticePoint) * static_cast<uint64_t>(std::max(walks, 0));
+        kPivotChainFixedBytes + sizeof(HypercubicPoint) * static_cast<uint64_t>(std::max(walks, 0));
     if (budgetBytes <= ends)
         return 0;
     return static_cast<int32_t>(std::min<uint64_t>((budgetBytes - ends) / kPivotChainBytesPerStep,
                                                    std::numeric_limits<int32_t>::max()));
 }
 
-std::vector<int64_t> SelfAvoidingSquaredDistances(RandomGenerator& generator, int dimension, int32_t steps,
-                                                  int32_t count) {
-    const std::optional<std::vector<LatticePoint>> ends =
+std::vector<int64_t> SelfAvoidingSquaredDistances(core::RandomGenerator& generator, int dimension,
+                                                  int32_t steps, int32_t count) {
+    const std::optional<std::vector<HypercubicPoint>> ends =
         SelfAvoidingEnds(generator, dimension, steps, count, AlwaysOn);
     std::vector<int64_t> squares;
-    for (const LatticePoint& end : *ends) {
+    for (const HypercubicPoint& end : *ends) {
         int64_t sum = 0;
         for (int32_t coordinate : end)
             sum += int64_t{coordinate} * coordinate;
@@ -230,4 +231,4 @@ std::vector<int64_t> SelfAvoidingSquaredDistances(RandomGenerator& generator, in
     return squares;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -11,7 +11,7 @@
 #include "scalingcore/LatticeWalks.h"
 #include "scalingcore/SiteIndex.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // Self-avoiding walks of a fixed length on the hypercubic lattice, every one equally likely in
 // the long run: a Markov chain of pivot moves. A move picks a site of the walk and a symmetry of
@@ -26,14 +26,14 @@ class PivotChain {
     // A straight rod of `steps` >= 1 steps along axis 1; dimension 1 to 4.
     PivotChain(int dimension, int32_t steps);
     // The walk through `sites`, which must visit no site twice.
-    PivotChain(int dimension, std::vector<LatticePoint> sites);
+    PivotChain(int dimension, std::vector<HypercubicPoint> sites);
 
     // One pivot move: two draws from the generator. True when it was kept.
-    bool Move(RandomGenerator& generator);
+    bool Move(core::RandomGenerator& generator);
 
     // The square of the distance from the walk's first site to its last.
     int64_t SquaredEndDistance() const;
-    const std::vector<LatticePoint>& Sites() const { return sites_; }
+    const std::vector<HypercubicPoint>& Sites() const { return sites_; }
     int32_t Steps() const { return static_cast<int32_t>(sites_.size()) - 1; }
 
   private:
@@ -43,8 +43,8 @@ class PivotChain {
                   const LatticeSymmetry& symmetry);
 
     int dimension_;
-    std::vector<LatticePoint> sites_;
-    std::vector<LatticePoint> moved_;
+    std::vector<HypercubicPoint> sites_;
+    std::vector<HypercubicPoint> moved_;
     SiteIndex index_;
 };
 
@@ -56,7 +56,7 @@ int32_t PivotDecorrelationMoves(int32_t steps);
 // a longer walk is two halves of it joined, made so themselves and moved on until the joined walk
 // visits no site twice. Two independent uniform halves that avoid each other make a uniform walk,
 // so a long walk never needs the long burn-in that a rod would.
-PivotChain EquilibratedPivotChain(RandomGenerator& generator, int dimension, int32_t steps);
+PivotChain EquilibratedPivotChain(core::RandomGenerator& generator, int dimension, int32_t steps);
 
 // The fewest moves that SelfAvoidingEnds makes for `count` walks of `steps` steps: its burn-in
 // when every join of two halves succeeds at once, then the spacing between the samples. Each
@@ -68,9 +68,9 @@ int64_t SelfAvoidingLeastMoves(int32_t steps, int32_t count);
 // every move, with the progress of the point: a window hands over there, a thread looks at its
 // stop flag; nothing when it said no.
 using ChainLookout = std::function<bool(const ChainProgress& progress)>;
-std::optional<std::vector<LatticePoint>> SelfAvoidingEnds(RandomGenerator& generator, int dimension,
-                                                          int32_t steps, int32_t count,
-                                                          const ChainLookout& goOn);
+std::optional<std::vector<HypercubicPoint>> SelfAvoidingEnds(core::RandomGenerator& generator, int dimension,
+                                                             int32_t steps, int32_t count,
+                                                             const ChainLookout& goOn);
 
 // The memory a point of `walks` self-avoiding walks of `steps` steps takes at most: its chain
 // while it is made (two halves, the joined walk and their site indexes at once) and the end
@@ -85,7 +85,7 @@ int32_t LargestSelfAvoidingSteps(uint64_t budgetBytes, int32_t walks);
 
 // The squares of the end distances of `count` self-avoiding walks of `steps` steps, in lattice
 // units: a chain from a cold start, sampled every few decorrelation times.
-std::vector<int64_t> SelfAvoidingSquaredDistances(RandomGenerator& generator, int dimension, int32_t steps,
-                                                  int32_t count);
+std::vector<int64_t> SelfAvoidingSquaredDistances(core::RandomGenerator& generator, int dimension,
+                                                  int32_t steps, int32_t count);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

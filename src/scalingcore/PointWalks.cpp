@@ -13,7 +13,7 @@
 #include "scalingcore/LatticeWalks.h"
 #include "scalingcore/NonReversingWalk.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -179,21 +179,21 @@ struct Batch {
     std::atomic<bool> failed{false};
 };
 
-RandomGenerator GeneratorAfter(uint32_t start, uint64_t draws) {
-    RandomGenerator generator;
-    generator.SetState(GeneratorJump::Of(draws).Apply(start));
+core::RandomGenerator GeneratorAfter(uint32_t start, uint64_t draws) {
+    core::RandomGenerator generator;
+    generator.SetState(core::GeneratorJump::Of(draws).Apply(start));
     return generator;
 }
 
 // One walk in parts; nothing when `stop` was set before its end.
-std::optional<LatticePoint> StoppableWalk(RandomGenerator& generator, int32_t steps,
-                                          const ScalingInputs& inputs, const std::atomic<bool>& stop) {
+std::optional<HypercubicPoint> StoppableWalk(core::RandomGenerator& generator, int32_t steps,
+                                             const ScalingInputs& inputs, const std::atomic<bool>& stop) {
     if (inputs.model == WalkModel::NonReversing) {
         if (stop.load(std::memory_order_relaxed))
             return std::nullopt;
         return NonReversingWalk(generator, inputs.dimension, steps, inputs.stepWidth);
     }
-    LatticePoint position{};
+    HypercubicPoint position{};
     for (int32_t left = steps;;) {
         if (stop.load(std::memory_order_relaxed))
             return std::nullopt;
@@ -212,20 +212,20 @@ void MakeItem(Batch& batch, int64_t item) {
         const int64_t walk = item / batch.cut.partsPerWalk;
         const int64_t begin = item % batch.cut.partsPerWalk * batch.cut.partSteps;
         const auto length = static_cast<int32_t>(std::min<int64_t>(batch.cut.partSteps, batch.steps - begin));
-        RandomGenerator generator =
+        core::RandomGenerator generator =
             GeneratorAfter(batch.pointStart,
                            static_cast<uint64_t>(batch.first + walk) * steps + static_cast<uint64_t>(begin));
-        const LatticePoint moved = WalkFrom(generator, inputs.dimension, length, inputs.stepWidth, {});
+        const HypercubicPoint moved = WalkFrom(generator, inputs.dimension, length, inputs.stepWidth, {});
         for (size_t axis = 0; axis < moved.size(); ++axis)
             batch.ends[walk][axis].fetch_add(moved[axis], std::memory_order_relaxed);
         return;
     }
     const int64_t first = item * batch.cut.walksPerItem;
     const int64_t count = std::min(batch.cut.walksPerItem, batch.count - first);
-    RandomGenerator generator =
+    core::RandomGenerator generator =
         GeneratorAfter(batch.pointStart, static_cast<uint64_t>(batch.first + first) * steps);
     for (int64_t i = 0; i < count; ++i) {
-        const std::optional<LatticePoint> end = StoppableWalk(generator, batch.steps, inputs, batch.stop);
+        const std::optional<HypercubicPoint> end = StoppableWalk(generator, batch.steps, inputs, batch.stop);
         if (!end)
             return;
         for (size_t axis = 0; axis < end->size(); ++axis)
@@ -273,4 +273,4 @@ bool MakeWalkEnds(uint32_t pointStart, int64_t first, int64_t count, int32_t ste
     return !stop;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -13,7 +13,7 @@
 #include "core/RandomGenerator.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The inputs of a run without a window; they stay as they are for the whole run.
 struct ScalingInputs {
@@ -79,4 +79,4 @@ bool MakeWalkEnds(uint32_t pointStart, int64_t first, int64_t count, int32_t ste
                   const ScalingInputs& inputs, WalkThreads& threads, const std::atomic<bool>& stop,
                   SharedEnd* ends);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -11,7 +11,7 @@
 #include "scalingcore/DataSetFit.h"
 #include "scalingcore/DataSetRun.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -26,7 +26,8 @@ std::string ModelLine(WalkModel model) {
 std::string FitFromLines(const DataSet& data, int32_t fitFrom) {
     if (fitFrom == 1)
         return {};
-    return "fit-from\t" + IntToStr(fitFrom) + "\nfitted\t" + IntToStr(FittedPointCount(data, fitFrom)) + "\n";
+    return "fit-from\t" + core::IntToStr(fitFrom) + "\nfitted\t" +
+           core::IntToStr(FittedPointCount(data, fitFrom)) + "\n";
 }
 
 // Enough digits for a script to take the error as it is.
@@ -40,9 +41,9 @@ std::string ErrorText(const std::optional<long double>& error) {
 
 }  // namespace
 
-void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
-                     const std::filesystem::path& path, const FileTexts& texts, const std::atomic<bool>& stop,
-                     const std::function<void(int32_t made)>& progress) {
+void RunScalingBatch(const ScalingInputs& inputs, int32_t points, core::RandomGenerator& generator,
+                     int threads, const std::filesystem::path& path, const FileTexts& texts,
+                     const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress) {
     WalkThreads pool(threads);
     DataSetRun run(generator, inputs, points, pool, stop);
     int32_t made = 0;
@@ -61,7 +62,7 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, W
                              int32_t fitFrom) {
     const auto data = std::make_unique<DataSet>();
     data->PointCount = ReadDatafile(path, *data, FitRange{});
-    const FitLine fit = FitDataSet(FitMethod::LinRegression, *data, fitFrom, 0);
+    const fit::FitLine fit = FitDataSet(fit::FitMethod::LinRegression, *data, fitFrom, 0);
     std::optional<long double> prefactorError, exponentError;
     if (fit.errors) {
         // λ = 10^a: its error is λ ln 10 times the intercept's.
@@ -69,10 +70,10 @@ std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, W
                          fit.errors->intercept;
         exponentError = fit.errors->slope;
     }
-    return "prefactor\t" + PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
-           "exponent\t" + ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" + "points\t" +
-           IntToStr(data->PointCount) + "\n" + "seed\t" + IntToStr(seed) + "\n" + ModelLine(model) +
-           FitFromLines(*data, fitFrom);
+    return "prefactor\t" + fit::PrefactorText(fit.intercept, ".") + '\t' + ErrorText(prefactorError) + "\n" +
+           "exponent\t" + fit::ExponentText(fit.slope, ".") + '\t' + ErrorText(exponentError) + "\n" +
+           "points\t" + core::IntToStr(data->PointCount) + "\n" + "seed\t" + core::IntToStr(seed) + "\n" +
+           ModelLine(model) + FitFromLines(*data, fitFrom);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

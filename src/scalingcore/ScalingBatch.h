@@ -10,7 +10,7 @@
 #include "scalingcore/PointWalks.h"
 #include "scalingcore/TempFile.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // A run of window 2.2's experiment without a window: `points` data points, each appended to the
 // data file at `path` as soon as it is made (one whole line per write, as the window appends to
@@ -19,9 +19,9 @@ namespace vyk {
 // point that it interrupts is dropped and the run ends. `progress` is told the number of points
 // made after each. Throws IoError naming the file when a line cannot be appended; the file then
 // keeps the points made before.
-void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerator& generator, int threads,
-                     const std::filesystem::path& path, const FileTexts& texts, const std::atomic<bool>& stop,
-                     const std::function<void(int32_t made)>& progress);
+void RunScalingBatch(const ScalingInputs& inputs, int32_t points, core::RandomGenerator& generator,
+                     int threads, const std::filesystem::path& path, const FileTexts& texts,
+                     const std::atomic<bool>& stop, const std::function<void(int32_t made)>& progress);
 
 // The fit of the data file at `path` by the linear regression window 2.2 uses, one quantity a
 // line, fields separated by TAB: "prefactor", its F(12, 6) form, its standard error; "exponent",
@@ -32,4 +32,4 @@ void RunScalingBatch(const ScalingInputs& inputs, int32_t points, RandomGenerato
 std::string ScalingFitReport(const std::filesystem::path& path, uint32_t seed, WalkModel model,
                              int32_t fitFrom);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 SiteIndex::SiteIndex(size_t sites) {
     // At most a quarter full: short probes even for the sites a rejected move looks up.
@@ -12,7 +12,7 @@ SiteIndex::SiteIndex(size_t sites) {
     mask_ = size - 1;
 }
 
-size_t SiteIndex::Home(const LatticePoint& p) const {
+size_t SiteIndex::Home(const HypercubicPoint& p) const {
     uint64_t h = static_cast<uint32_t>(p[0]);
     h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(p[1]);
     h = h * 0x9E3779B97F4A7C15ull ^ static_cast<uint32_t>(p[2]);
@@ -21,7 +21,7 @@ size_t SiteIndex::Home(const LatticePoint& p) const {
     return static_cast<size_t>(h ^ (h >> 32)) & mask_;
 }
 
-int32_t SiteIndex::Find(const LatticePoint& p) const {
+int32_t SiteIndex::Find(const HypercubicPoint& p) const {
     for (size_t i = Home(p);; i = (i + 1) & mask_) {
         const Slot& slot = slots_[i];
         if (slot.index == kNone || slot.site == p)
@@ -29,14 +29,14 @@ int32_t SiteIndex::Find(const LatticePoint& p) const {
     }
 }
 
-void SiteIndex::Insert(const LatticePoint& p, int32_t index) {
+void SiteIndex::Insert(const HypercubicPoint& p, int32_t index) {
     size_t i = Home(p);
     while (slots_[i].index != kNone)
         i = (i + 1) & mask_;
     slots_[i] = {p, index};
 }
 
-void SiteIndex::Erase(const LatticePoint& p) {
+void SiteIndex::Erase(const HypercubicPoint& p) {
     size_t hole = Home(p);
     while (slots_[hole].site != p || slots_[hole].index == kNone)
         hole = (hole + 1) & mask_;
@@ -52,4 +52,4 @@ void SiteIndex::Erase(const LatticePoint& p) {
     slots_[hole].index = kNone;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -7,7 +7,7 @@
 #include "scalingcore/DataPoint.h"
 #include "scalingcore/NonReversingWalk.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -45,7 +45,7 @@ std::optional<int32_t> EstimatedStepWidth(const DataSet& data, WalkModel model, 
         width = WidthOfPoints(data, 0, [](int32_t steps) { return static_cast<double>(steps); });
     if (!width)
         return std::nullopt;
-    return static_cast<int32_t>(std::clamp(Round(*width), 1.0, static_cast<double>(kMaxStepWidth)));
+    return static_cast<int32_t>(std::clamp(core::Round(*width), 1.0, static_cast<double>(kMaxStepWidth)));
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,7 +6,7 @@
 #include "scalingcore/DataSet.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The step width that a data set was made with, as a data file does not say it, rounded to the
 // whole widths the window takes (1 to 50; never 0, which makes no step). Points that give it
@@ -26,4 +26,4 @@ std::optional<int32_t> EstimatedStepWidth(const DataSet& data, WalkModel model =
 // these walks.
 double TwoStepMeanSquare(int32_t dimension);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

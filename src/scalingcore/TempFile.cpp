@@ -4,28 +4,28 @@
 #include "core/Files.h"
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 std::string TempHeaderText(int32_t dimension, const FileTexts& texts, WalkModel model) {
     const std::string modelField = model == WalkModel::Random ? "" : "\t" + std::string(ModelName(model));
-    return texts.outfileTxt0 + "\t" + IntToStr(dimension) + modelField + "\r\n" + texts.outfileTxt1 + "\t" +
-           texts.outfileTxt2 + "\r\n";
+    return texts.outfileTxt0 + "\t" + core::IntToStr(dimension) + modelField + "\r\n" + texts.outfileTxt1 +
+           "\t" + texts.outfileTxt2 + "\r\n";
 }
 
 std::string DataLineText(int32_t steps, long double rms) {
-    return IntToStr(steps) + "\t" + FormatScientific23(rms) + "\r\n";
+    return core::IntToStr(steps) + "\t" + core::FormatScientific23(rms) + "\r\n";
 }
 
 void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const FileTexts& texts,
                      WalkModel model) {
-    WriteFileAtomically(path, TempHeaderText(dimension, texts, model));
+    core::WriteFileAtomically(path, TempHeaderText(dimension, texts, model));
 }
 
 void AppendDataLine(const std::filesystem::path& path, int32_t steps, long double rms, int32_t dimension,
                     const FileTexts& texts, WalkModel model) {
     // A line without its end is one that a crash cut short; the read-back shows it as no point.
-    AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts, model),
-                 UnendedLine::CutOff);
+    core::AppendToFile(path, DataLineText(steps, rms), TempHeaderText(dimension, texts, model),
+                       core::UnendedLine::CutOff);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

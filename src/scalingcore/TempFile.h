@@ -8,7 +8,7 @@
 #include "core/FileIdentity.h"
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The heading texts of the language of the moment, UTF-8: "OutfileTxt[0]" ... "OutfileTxt[2]".
 struct FileTexts {
@@ -36,4 +36,4 @@ void WriteTempHeader(const std::filesystem::path& path, int32_t dimension, const
 void AppendDataLine(const std::filesystem::path& path, int32_t steps, long double rms, int32_t dimension,
                     const FileTexts& texts, WalkModel model = WalkModel::Random);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -5,7 +5,7 @@
 
 #include "scalingcore/DataSet.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -78,4 +78,4 @@ double TheoryLineAt(const TheoryLine& line, WalkModel model, int dimension, int3
     return LawAt(model, dimension, std::log10(static_cast<double>(width)), intercept, x);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,7 +6,7 @@
 
 #include "scalingcore/WalkModel.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The theory line of the scaling chart in its plane, log10 R over log10 N, from fromX to toX: the
 // law of the walk model with steps of `width`. The random walk: R = s·√N, a straight line. The
@@ -26,4 +26,4 @@ TheoryLine ModelTheoryLine(WalkModel model, int dimension, int32_t width, double
 // or the law no length (the non-reversing walk below one step).
 double TheoryLineAt(const TheoryLine& line, WalkModel model, int dimension, int32_t width, double x);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

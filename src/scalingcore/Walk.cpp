@@ -7,7 +7,7 @@
 #include "scalingcore/WalkKernels.h"
 #include "scalingcore/WalkPaths.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr int32_t kCheckedRun = 4096;
 
 // How many steps of `width` can follow from `position` before any coordinate could leave the
 // signed 32-bit range, whatever the directions drawn.
-int64_t SafeSteps(const LatticePoint& position, int dimension, int32_t width) {
+int64_t SafeSteps(const HypercubicPoint& position, int dimension, int32_t width) {
     if (width == 0)
         return std::numeric_limits<int64_t>::max();
     int64_t farthest = 0;
@@ -51,15 +51,15 @@ int64_t SafeSteps(const LatticePoint& position, int dimension, int32_t width) {
 }
 
 // `steps` steps that cannot overflow, counted per direction and then moved all at once.
-void CountedSteps(const Kernel& kernel, RandomGenerator& generator, int dimension, int32_t steps,
-                  int32_t width, LatticePoint& position) {
+void CountedSteps(const Kernel& kernel, core::RandomGenerator& generator, int dimension, int32_t steps,
+                  int32_t width, HypercubicPoint& position) {
     const auto directions = static_cast<uint32_t>(2 * dimension);
     NetSteps net{};
     const int64_t blocks = steps >= ShortestCountedRun(kernel) ? steps / kernel.lanes : 0;
     if (blocks > 0) {
         kernel.count(generator.State(), blocks, static_cast<int>(directions), net);
         generator.SetState(
-            GeneratorJump::Of(static_cast<uint64_t>(blocks * kernel.lanes)).Apply(generator.State()));
+            core::GeneratorJump::Of(static_cast<uint64_t>(blocks * kernel.lanes)).Apply(generator.State()));
     }
     for (int64_t step = blocks * kernel.lanes; step < steps; ++step) {
         const uint32_t d = generator.Random(directions);
@@ -90,12 +90,13 @@ WalkPath FastestWalkPath() {
     return fastest;
 }
 
-LatticePoint WalkBy(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
-    return WalkByFrom(path, generator, dimension, steps, width, LatticePoint{});
+HypercubicPoint WalkBy(WalkPath path, core::RandomGenerator& generator, int dimension, int32_t steps,
+                       int32_t width) {
+    return WalkByFrom(path, generator, dimension, steps, width, HypercubicPoint{});
 }
 
-LatticePoint WalkByFrom(WalkPath path, RandomGenerator& generator, int dimension, int32_t steps,
-                        int32_t width, LatticePoint position) {
+HypercubicPoint WalkByFrom(WalkPath path, core::RandomGenerator& generator, int dimension, int32_t steps,
+                           int32_t width, HypercubicPoint position) {
     // The kernels know the lattice's four axes only; anything else behaves as the reference does.
     if (dimension < 1 || dimension > 4)
         return WalkScalarFrom(generator, dimension, steps, width, position);
@@ -116,13 +117,13 @@ LatticePoint WalkByFrom(WalkPath path, RandomGenerator& generator, int dimension
     return position;
 }
 
-LatticePoint Walk(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
+HypercubicPoint Walk(core::RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
     return WalkBy(FastestWalkPath(), generator, dimension, steps, width);
 }
 
-LatticePoint WalkFrom(RandomGenerator& generator, int dimension, int32_t steps, int32_t width,
-                      LatticePoint position) {
+HypercubicPoint WalkFrom(core::RandomGenerator& generator, int dimension, int32_t steps, int32_t width,
+                         HypercubicPoint position) {
     return WalkByFrom(FastestWalkPath(), generator, dimension, steps, width, position);
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -8,7 +8,7 @@
 
 #define VYK_AVX2 __attribute__((target("avx2")))
 
-namespace vyk::walk_kernels {
+namespace vyk::scalingcore::walk_kernels {
 namespace {
 
 constexpr int kLanesPerVector = 8;
@@ -66,7 +66,7 @@ VYK_AVX2 void Count(uint32_t state, int64_t blocks, const BiasedTable& table, in
     for (int v = 0; v < kVectors; ++v)
         x[v] = _mm256_xor_si256(
             _mm256_load_si256(reinterpret_cast<const __m256i*>(first + v * kLanesPerVector)), signBit);
-    constexpr GeneratorJump kLeap = GeneratorJump::Of(kAvx2Lanes);
+    constexpr core::GeneratorJump kLeap = core::GeneratorJump::Of(kAvx2Lanes);
     const __m256i multiplier = _mm256_set1_epi32(static_cast<int>(kLeap.multiplier));
     const __m256i increment = _mm256_set1_epi32(static_cast<int>(kLeap.increment));
     const __m256i lower = _mm256_load_si256(reinterpret_cast<const __m256i*>(table.lower.data()));
@@ -113,4 +113,4 @@ void CountAvx2(uint32_t state, int64_t blocks, int directions, NetSteps& net) {
         Count<false>(state, blocks, table, directions / 2, net);
 }
 
-}  // namespace vyk::walk_kernels
+}  // namespace vyk::scalingcore::walk_kernels

@@ -11,7 +11,7 @@
 
 #define VYK_AVX512 __attribute__((target("avx512f,avx512bw")))
 
-namespace vyk::walk_kernels {
+namespace vyk::scalingcore::walk_kernels {
 namespace {
 
 constexpr int kLanesPerVector = 16;
@@ -35,7 +35,7 @@ VYK_AVX512 void Count(uint32_t state, int64_t blocks, const BucketTable& table, 
     __m512i x[kVectors];
     for (int v = 0; v < kVectors; ++v)
         x[v] = _mm512_load_si512(first + v * kLanesPerVector);
-    constexpr GeneratorJump kLeap = GeneratorJump::Of(kAvx512Lanes);
+    constexpr core::GeneratorJump kLeap = core::GeneratorJump::Of(kAvx512Lanes);
     const __m512i multiplier = _mm512_set1_epi32(static_cast<int>(kLeap.multiplier));
     const __m512i increment = _mm512_set1_epi32(static_cast<int>(kLeap.increment));
     const __m512i lower = _mm512_loadu_si512(table.lower.data());
@@ -81,4 +81,4 @@ void CountAvx512(uint32_t state, int64_t blocks, int directions, NetSteps& net) 
         Count<false>(state, blocks, table, directions / 2, net);
 }
 
-}  // namespace vyk::walk_kernels
+}  // namespace vyk::scalingcore::walk_kernels

@@ -9,7 +9,7 @@
 // was drawn, so the draws can be counted in any order: the kernels split the generator's stream
 // among interleaved lanes (lane j of `lanes` takes draws j + 1, j + 1 + lanes, j + 1 + 2 lanes, ...)
 // and add up, per axis, the steps forwards less the steps backwards.
-namespace vyk::walk_kernels {
+namespace vyk::scalingcore::walk_kernels {
 
 using NetSteps = std::array<int64_t, 4>;
 
@@ -24,7 +24,7 @@ void CountAvx512(uint32_t state, int64_t blocks, int directions, NetSteps& net);
 
 // The state of every lane after its first draw.
 inline void FirstLaneStates(uint32_t state, uint32_t* lanes, int count) {
-    const GeneratorJump draw = GeneratorJump::Of(1);
+    const core::GeneratorJump draw = core::GeneratorJump::Of(1);
     for (int j = 0; j < count; ++j)
         lanes[j] = state = draw.Apply(state);
 }
@@ -68,4 +68,4 @@ constexpr BucketTable MakeBucketTable(uint32_t directions, int bucketBits) {
     return table;
 }
 
-}  // namespace vyk::walk_kernels
+}  // namespace vyk::scalingcore::walk_kernels

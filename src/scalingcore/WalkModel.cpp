@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool HasLogarithmicCorrection(WalkModel model, int dimension) {
     return model == WalkModel::SelfAvoiding && dimension == 4;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace vyk {
+namespace vyk::scalingcore {
 
 // The chains whose size the scaling experiment measures: the random walk, the walk that never
 // steps straight back, and the walk that visits no site twice (every such walk equally likely).
@@ -31,4 +31,4 @@ int32_t DefaultFitFrom(WalkModel model);
 // no distance from its exponent in standard errors means anything.
 bool HasLogarithmicCorrection(WalkModel model, int dimension);
 
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -12,7 +12,7 @@
 #include "scalingcore/LineReader.h"
 #include "scalingcore/StepWidthEstimate.h"
 
-namespace vyk {
+namespace vyk::scalingsession {
 
 ScalingSession::ScalingSession(QString tempFileName, bool& deleteTempFile, SessionQuestions& questions)
     : tempFileName_(std::move(tempFileName)), deleteTempFile_(deleteTempFile), questions_(questions) {}
@@ -23,8 +23,8 @@ std::optional<int32_t> ScalingSession::DataStepWidth() const {
     return data_->PointCount > 0 ? dataWidth_ : std::nullopt;
 }
 
-FitLine ScalingSession::Fit(FitMethod method) {
-    const FitLine fit = readBack_.ComputeFit(method, *data_, dimension_, range_.fitFrom);
+fit::FitLine ScalingSession::Fit(fit::FitMethod method) {
+    const fit::FitLine fit = readBack_.ComputeFit(method, *data_, dimension_, range_.fitFrom);
     fitIntercept_ = fit.intercept;
     fitSlope_ = fit.slope;
     fitErrors_ = fit.errors;
@@ -55,7 +55,7 @@ std::filesystem::path ScalingSession::TempPath() const {
 QString ScalingSession::TempPathText() const {
     if (OwnsTempFile() || !ownFolder_)
         return tempFileName_;
-    return ownFolder_->filePath(kTempFileName);
+    return ownFolder_->filePath(core::kTempFileName);
 }
 
 bool ScalingSession::TempFileExists() const {
@@ -64,9 +64,9 @@ bool ScalingSession::TempFileExists() const {
 
 std::string ScalingSession::ReadTempFile() const {
     const std::filesystem::path path = TempPath();
-    std::optional<std::string> content = ReadFileBytes(path);
+    std::optional<std::string> content = core::ReadFileBytes(path);
     if (!content)
-        throw IoError(MessageText("ErrorFileNotFound", {path.string()}));
+        throw core::IoError(core::MessageText("ErrorFileNotFound", {path.string()}));
     // The writer ends every line: a last line without its end is a write cut short, no point of
     // the data set, and its numbers are not the point's.
     content->erase(content->find_last_of("\r\n") + 1);
@@ -106,25 +106,25 @@ void ScalingSession::RecoverPoints() {
 void ScalingSession::TakeTempHeading() {
     // A heading of the program's own names both; the read-back has refused one that names a
     // dimension or model the program does not know.
-    std::optional<LineReader> reader = LineReader::Open(TempPath());
+    std::optional<scalingcore::LineReader> reader = scalingcore::LineReader::Open(TempPath());
     std::string_view first;
     if (!reader || !reader->Next(first))
         return;
-    const TempFileHeading heading = CheckTempFileHeading(first);
-    if (!heading.dimension || heading.check.fault != LineFault::None)
+    const scalingcore::TempFileHeading heading = scalingcore::CheckTempFileHeading(first);
+    if (!heading.dimension || heading.check.fault != scalingcore::LineFault::None)
         return;
     dimension_ = *heading.dimension;
     model_ = heading.check.model;
 }
 
-void ScalingSession::TakePoint(const DataPointResult& point, int32_t stepWidth,
-                               const GeneratorLimits& limits) {
-    if (point.outcome == PointOutcome::Made) {
+void ScalingSession::TakePoint(const scalingcore::DataPointResult& point, int32_t stepWidth,
+                               const scalingcore::GeneratorLimits& limits) {
+    if (point.outcome == scalingcore::PointOutcome::Made) {
         dataWidth_ = stepWidth;
         // Nothing is appended to a file that does not read back whole: the read-back names the
         // file and its line.
         LoadTempData();
-        AppendDataLine(TempPath(), point.steps, point.rms, dimension_, texts_, model_);
+        scalingcore::AppendDataLine(TempPath(), point.steps, point.rms, dimension_, texts_, model_);
         pointsLimits_.beyondPeriod |= limits.beyondPeriod;
         pointsLimits_.farWalks |= limits.farWalks;
     }
@@ -141,7 +141,7 @@ void ScalingSession::ClearData() {
     data_->ClearData();
     dataWidth_.reset();
     pointsLimits_ = {};
-    WriteTempHeader(TempPath(), dimension_, texts_, model_);
+    scalingcore::WriteTempHeader(TempPath(), dimension_, texts_, model_);
     dataUnsaved_ = false;
     if (OwnsTempFile())
         deleteTempFile_ = true;
@@ -167,7 +167,7 @@ ScalingSession::Outcome ScalingSession::ChangeDimension(int32_t chosen) {
     return Outcome::Cleared;
 }
 
-ScalingSession::Outcome ScalingSession::ChangeModel(WalkModel chosen) {
+ScalingSession::Outcome ScalingSession::ChangeModel(scalingcore::WalkModel chosen) {
     if (chosen == model_)
         return Outcome::Unchanged;
     if (!MayClearData())
@@ -179,7 +179,7 @@ ScalingSession::Outcome ScalingSession::ChangeModel(WalkModel chosen) {
 
 ScalingSession::Outcome ScalingSession::TakeStepWidth(std::string_view typed) {
     const std::optional<int32_t> kept = DataStepWidth();
-    const WholeNumber number = ParseWholeNumber(std::string(typed));
+    const core::WholeNumber number = core::ParseWholeNumber(std::string(typed));
     if (!kept || !number.valid || number.value == *kept)
         return Outcome::Unchanged;
     if (OwnsTempFile() && MayClearData()) {
@@ -213,15 +213,16 @@ bool ScalingSession::MayReplaceData() {
     return false;
 }
 
-ScalingSession::LoadOutcome ScalingSession::Load(const LoadedDataFile& file) {
-    if (file.status == DataFileStatus::NoData)
+ScalingSession::LoadOutcome ScalingSession::Load(const scalingcore::LoadedDataFile& file) {
+    if (file.status == scalingcore::DataFileStatus::NoData)
         return LoadOutcome::NoData;
-    if (file.status == DataFileStatus::Damaged)
+    if (file.status == scalingcore::DataFileStatus::Damaged)
         return LoadOutcome::Damaged;
     if (!MayReplaceData())
         return LoadOutcome::Cancelled;
-    const int32_t loaded = ValidDimension(file.dimension.value_or(dimension_));
-    WriteFileAtomically(TempPath(), TempHeaderText(loaded, texts_, file.model) + file.dataLines);
+    const int32_t loaded = scalingcore::ValidDimension(file.dimension.value_or(dimension_));
+    core::WriteFileAtomically(TempPath(),
+                              scalingcore::TempHeaderText(loaded, texts_, file.model) + file.dataLines);
     dimension_ = loaded;
     model_ = file.model;
     pointsLimits_ = {};
@@ -231,15 +232,15 @@ ScalingSession::LoadOutcome ScalingSession::Load(const LoadedDataFile& file) {
 }
 
 void ScalingSession::EstimateStepWidth() {
-    dataWidth_ = EstimatedStepWidth(*data_, model_, dimension_);
+    dataWidth_ = scalingcore::EstimatedStepWidth(*data_, model_, dimension_);
 }
 
-void ScalingSession::SaveTo(const std::filesystem::path& path, const KnownHeadings& known) {
+void ScalingSession::SaveTo(const std::filesystem::path& path, const scalingcore::KnownHeadings& known) {
     // Headings of another language are written in the active one.
-    WriteFileAtomically(path, WithHeadingsOf(ReadTempFile(), known, texts_));
+    core::WriteFileAtomically(path, scalingcore::WithHeadingsOf(ReadTempFile(), known, texts_));
     dataUnsaved_ = false;
     if (OwnsTempFile())
         deleteTempFile_ = true;
 }
 
-}  // namespace vyk
+}  // namespace vyk::scalingsession

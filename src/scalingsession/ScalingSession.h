@@ -22,7 +22,7 @@
 class QLockFile;
 class QTemporaryDir;
 
-namespace vyk {
+namespace vyk::scalingsession {
 
 // What a session asks before it drops or replaces points that are saved nowhere else. The window
 // answers with message boxes; tests answer from a script.
@@ -59,31 +59,31 @@ class ScalingSession {
     ScalingSession& operator=(const ScalingSession&) = delete;
 
     // The data set as last read back from the temp file.
-    const DataSet& Data() const { return *data_; }
+    const scalingcore::DataSet& Data() const { return *data_; }
     // The dimension of the data set's points, and of the points a run adds.
     int32_t Dimension() const { return dimension_; }
-    void SetDimension(int32_t dimension) { dimension_ = ValidDimension(dimension); }
+    void SetDimension(int32_t dimension) { dimension_ = scalingcore::ValidDimension(dimension); }
     // The walk model of the data set's points, and of the points a run adds.
-    WalkModel Model() const { return model_; }
-    void SetModel(WalkModel model) { model_ = model; }
+    scalingcore::WalkModel Model() const { return model_; }
+    void SetModel(scalingcore::WalkModel model) { model_ = model; }
     // Points saved nowhere else: every question that guards points asks for them.
     bool DataUnsaved() const { return dataUnsaved_; }
     // The width of the data set's points: the width they were made with, or for points read
     // from a file the width they show; nothing for an empty data set.
     std::optional<int32_t> DataStepWidth() const;
     // The headings of the active language, for the files the session writes.
-    void SetFileTexts(const FileTexts& texts) { texts_ = texts; }
-    const FileTexts& Texts() const { return texts_; }
+    void SetFileTexts(const scalingcore::FileTexts& texts) { texts_ = texts; }
+    const scalingcore::FileTexts& Texts() const { return texts_; }
 
     // The points of the data set that the fit takes.
-    const FitRange& Range() const { return range_; }
-    void SetRange(const FitRange& range) { range_ = range; }
+    const scalingcore::FitRange& Range() const { return range_; }
+    void SetRange(const scalingcore::FitRange& range) { range_ = range; }
     // Fits the data set; the line is kept as FitSlope and FitIntercept.
-    FitLine Fit(FitMethod method);
+    fit::FitLine Fit(fit::FitMethod method);
     double FitSlope() const { return fitSlope_; }
     double FitIntercept() const { return fitIntercept_; }
     // The standard errors of that line, when it has them.
-    const std::optional<LineErrors>& FitErrors() const { return fitErrors_; }
+    const std::optional<fit::LineErrors>& FitErrors() const { return fitErrors_; }
 
     // Whether this session holds the lock of the temp file. Without it (another copy of the
     // program in the same folder uses the file) it neither resets nor deletes the file.
@@ -112,10 +112,11 @@ class ScalingSession {
     // A point whose walks are done, made with the given width: appended to the data set's file
     // unless it was dropped, then the data set read back. Either way the data set is unsaved.
     // limits: where its walks left the generator's exact range (PointLimits).
-    void TakePoint(const DataPointResult& point, int32_t stepWidth, const GeneratorLimits& limits = {});
+    void TakePoint(const scalingcore::DataPointResult& point, int32_t stepWidth,
+                   const scalingcore::GeneratorLimits& limits = {});
     // Where the points made into this data set in this program run left the generator's exact
     // range; a file does not say it of the points it holds.
-    const GeneratorLimits& PointsLimits() const { return pointsLimits_; }
+    const scalingcore::GeneratorLimits& PointsLimits() const { return pointsLimits_; }
 
     // Whether the data set may be cleared: at once without unsaved points, else the answer to
     // the question that says they are unsaved.
@@ -130,7 +131,7 @@ class ScalingSession {
     // A dimension chosen other than the data set's begins a new data set when the points may go.
     Outcome ChangeDimension(int32_t chosen);
     // So does a walk model: a data set holds points of one model only.
-    Outcome ChangeModel(WalkModel chosen);
+    Outcome ChangeModel(scalingcore::WalkModel chosen);
     // A step width typed other than the data set's: the data set is cleared when it may be, else
     // kept (Kept: the field shows DataStepWidth again). A data set holds points of one width only.
     Outcome TakeStepWidth(std::string_view typed);
@@ -142,11 +143,11 @@ class ScalingSession {
     // A data file read for loading becomes the data set unless it holds no data or is damaged, or
     // the user keeps the unsaved points ("Msg06" with Cancel); the new temp file replaces the old
     // one whole, or not at all.
-    LoadOutcome Load(const LoadedDataFile& file);
+    LoadOutcome Load(const scalingcore::LoadedDataFile& file);
     // After a data set was read from a file: the width its points show.
     void EstimateStepWidth();
     // The data set's file written to path with the headings of the active language.
-    void SaveTo(const std::filesystem::path& path, const KnownHeadings& known);
+    void SaveTo(const std::filesystem::path& path, const scalingcore::KnownHeadings& known);
 
   private:
     // Before loaded data replace unsaved points: save first, go on, or cancel. True when the
@@ -159,21 +160,21 @@ class ScalingSession {
     bool& deleteTempFile_;
     SessionQuestions& questions_;
     // 2 MB, so it lives on the heap.
-    std::unique_ptr<DataSet> data_ = std::make_unique<DataSet>();
-    DataSetReadBack readBack_;
-    FileTexts texts_;
+    std::unique_ptr<scalingcore::DataSet> data_ = std::make_unique<scalingcore::DataSet>();
+    scalingcore::DataSetReadBack readBack_;
+    scalingcore::FileTexts texts_;
     int32_t dimension_ = 3;
-    WalkModel model_ = WalkModel::Random;
+    scalingcore::WalkModel model_ = scalingcore::WalkModel::Random;
     bool dataUnsaved_ = false;
     bool shownBefore_ = false;          // RecoverPoints has run
     std::optional<int32_t> dataWidth_;  // DataStepWidth while the data set holds points
-    GeneratorLimits pointsLimits_;
-    FitRange range_;
+    scalingcore::GeneratorLimits pointsLimits_;
+    scalingcore::FitRange range_;
     double fitSlope_ = 0;
     double fitIntercept_ = 0;
-    std::optional<LineErrors> fitErrors_;
+    std::optional<fit::LineErrors> fitErrors_;
     std::unique_ptr<QLockFile> tempLock_;
     std::unique_ptr<QTemporaryDir> ownFolder_;  // without the lock: the folder of this copy's data set
 };
 
-}  // namespace vyk
+}  // namespace vyk::scalingsession

@@ -19,7 +19,7 @@
 #include "uikit/ExtraTexts.h"
 #include "walk1d/TF_11.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 namespace {
 
@@ -29,8 +29,10 @@ constexpr QSize kScalingChartSize{480, 400};
 // The windows drawn for the chart read the texts of the program's language.
 class TextsForTheCharts {
   public:
-    explicit TextsForTheCharts(const BatchTexts& texts) { SetTextSourceWithoutMainWindow(texts); }
-    ~TextsForTheCharts() { SetTextSourceWithoutMainWindow({}); }
+    explicit TextsForTheCharts(const batch::BatchTexts& texts) {
+        uikit::SetTextSourceWithoutMainWindow(texts);
+    }
+    ~TextsForTheCharts() { uikit::SetTextSourceWithoutMainWindow({}); }
     TextsForTheCharts(const TextsForTheCharts&) = delete;
     TextsForTheCharts& operator=(const TextsForTheCharts&) = delete;
 };
@@ -42,35 +44,38 @@ void QuietQtNotes(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 void Export(QCustomPlot& plot, const std::filesystem::path& file) {
-    ExportChart(plot, QFile::decodeName(file.c_str()), DefaultExportOptions(ChartPictureSize(plot)));
+    chart::ExportChart(plot, QFile::decodeName(file.c_str()),
+                       chart::DefaultExportOptions(chart::ChartPictureSize(plot)));
 }
 
-void DrawScalingChart(const ScalingChartRun& run, const BatchTexts& texts,
+void DrawScalingChart(const batch::ScalingChartRun& run, const batch::BatchTexts& texts,
                       const std::filesystem::path& file) {
     const TextsForTheCharts language(texts);
-    const auto data = std::make_unique<DataSet>();
-    data->PointCount = ReadDatafile(run.dataFile, *data, FitRange{});
-    ScalingChart chart(nullptr);
+    const auto data = std::make_unique<scalingcore::DataSet>();
+    data->PointCount = scalingcore::ReadDatafile(run.dataFile, *data, scalingcore::FitRange{});
+    chart::ScalingChart chart(nullptr);
     chart.resize(kScalingChartSize);
-    const ChartTexts chartTexts{texts("F22", "MTitle"), texts("F22", "XLabel"), texts("F22", "YLabel"),
-                                texts("F22", "DataSet1Label"), texts("F22", "DataSet2Label")};
-    const ScalingChartData content{*data, run.model, run.dimension, run.stepWidth, run.fitFrom};
-    chart.ApplyLook(CoveringLook(chartTexts, run.maxSteps, chart, content));
+    const scalingcore::ChartTexts chartTexts{texts("F22", "MTitle"), texts("F22", "XLabel"),
+                                             texts("F22", "YLabel"), texts("F22", "DataSet1Label"),
+                                             texts("F22", "DataSet2Label")};
+    const scaling::ScalingChartData content{*data, run.model, run.dimension, run.stepWidth, run.fitFrom};
+    chart.ApplyLook(scaling::CoveringLook(chartTexts, run.maxSteps, chart, content));
 
     // The fit of the window's standard method, with its exponent in the legend; the theory line
     // beside it.
-    const FitLine fit = FitDataSet(FitMethod::LinRegression, *data, run.fitFrom, run.dimension);
-    ShowDataAndLines(chart, content, fit, ModelLawTexts::OfLanguage(), true);
-    chart.SetLegendNote(1, FitLegendNote(fit, ExtraText("FitExponent")));
+    const fit::FitLine fit = FitDataSet(fit::FitMethod::LinRegression, *data, run.fitFrom, run.dimension);
+    scaling::ShowDataAndLines(chart, content, fit, scaling::ModelLawTexts::OfLanguage(), true);
+    chart.SetLegendNote(1, scaling::FitLegendNote(fit, uikit::ExtraText("FitExponent")));
     chart.Redraw();
     Export(chart, file);
 }
 
-void DrawEndPointsChart(EndPointsChartRun run, const BatchTexts& texts, const std::filesystem::path& file) {
+void DrawEndPointsChart(batch::EndPointsChartRun run, const batch::BatchTexts& texts,
+                        const std::filesystem::path& file) {
     const TextsForTheCharts language(texts);
     // Window 1.1 itself, never shown: its pane lays the chart and its caption out at its size.
-    TF_11 window(nullptr);
-    ChartPane* pane = window.Chart->Pane();
+    walk1d::TF_11 window(nullptr);
+    chart::ChartPane* pane = window.Chart->Pane();
     pane->layout()->activate();
     window.ListEndPoints(run.steps, std::move(run.endPoints));
     pane->Redraw();
@@ -79,8 +84,8 @@ void DrawEndPointsChart(EndPointsChartRun run, const BatchTexts& texts, const st
 
 }  // namespace
 
-BatchChartDrawing OffscreenChartDrawing() {
-    BatchChartDrawing drawing;
+batch::BatchChartDrawing OffscreenChartDrawing() {
+    batch::BatchChartDrawing drawing;
     drawing.application = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
         // No display is needed, nor used when there is one.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,4 +99,4 @@ BatchChartDrawing OffscreenChartDrawing() {
     return drawing;
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -7,13 +7,14 @@
 #include "walk1d/TF_13.h"
 #include "walk2d/TF_21.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 const std::array<ExperimentWindowFactory, 6>& ExperimentWindowFactories() {
     static const std::array<ExperimentWindowFactory, 6> factories = {
-        CreateF_10, CreateF_11, CreateF_12, CreateF_13, CreateF_21, CreateF_22,
+        walk1d::CreateF_10, walk1d::CreateF_11, walk1d::CreateF_12,
+        walk1d::CreateF_13, walk2d::CreateF_21, scaling::CreateF_22,
     };
     return factories;
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace vyk {
+namespace vyk::shell {
 
 namespace {
 
@@ -44,4 +44,4 @@ QString WithNavigationBars(const QString& html, const QString& page, const QStri
     return result;
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -14,7 +14,7 @@
 #include "uikit/ExtraTexts.h"
 #include "uikit/WindowPlacement.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 namespace {
 
@@ -87,7 +87,8 @@ HelpWindow::HelpWindow(QWidget* owner, QString helpFolder)
 
 void HelpWindow::ShowTitle() {
     const QString pageTitle = Browser->documentTitle();
-    setWindowTitle(pageTitle.isEmpty() ? ExtraText("HelpTitle") : ExtraText("HelpTitle") + ": " + pageTitle);
+    setWindowTitle(pageTitle.isEmpty() ? uikit::ExtraText("HelpTitle")
+                                       : uikit::ExtraText("HelpTitle") + ": " + pageTitle);
 }
 
 void HelpWindow::MoveIntoSight() {
@@ -105,7 +106,7 @@ void HelpWindow::MoveIntoSight() {
     // The first time in the middle of the screen; later where the user left it.
     if (!placed_)
         designed.moveCenter(area.center());
-    const QRect placed = PlaceInSight(designed, minimumSize() + frame, area);
+    const QRect placed = uikit::PlaceInSight(designed, minimumSize() + frame, area);
     resize(placed.size() - frame);
     move(placed.topLeft());
     placed_ = true;
@@ -127,10 +128,10 @@ void HelpWindow::ApplyLanguage(const QString& language) {
         return;
     const QString file = HelpPageFile(helpFolder_, page_, language);
     if (file.isEmpty()) {
-        Browser->setPlainText(ExtraText("HelpNotFound").replace("%1", page_ + ".html"));
+        Browser->setPlainText(uikit::ExtraText("HelpNotFound").replace("%1", page_ + ".html"));
         return ShowTitle();
     }
     Browser->setSource(QUrl::fromLocalFile(file));
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

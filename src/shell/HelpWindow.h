@@ -5,7 +5,7 @@
 
 class QTextBrowser;
 
-namespace vyk {
+namespace vyk::shell {
 
 // The one help window of the program: the help pages shipped with it, each an HTML file of
 // help/<language>/ in the data folder, linked to one another.
@@ -39,4 +39,4 @@ QString HelpFolder();
 // The file of a page in a language, English when the language lacks it; empty when neither is there.
 QString HelpPageFile(const QString& helpFolder, const QString& page, const QString& language);
 
-}  // namespace vyk
+}  // namespace vyk::shell

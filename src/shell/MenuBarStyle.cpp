@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-namespace vyk {
+namespace vyk::shell {
 
 namespace {
 
@@ -53,4 +53,4 @@ int MenuBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

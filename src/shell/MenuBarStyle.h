@@ -2,7 +2,7 @@
 
 #include <QProxyStyle>
 
-namespace vyk {
+namespace vyk::shell {
 
 // Narrow menu bar items, and items that have an icon show it before their caption: the toolkit's
 // own styles show either the icon or the caption, and the language menu needs both (its caption
@@ -17,4 +17,4 @@ class MenuBarStyle : public QProxyStyle {
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
 };
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -5,7 +5,7 @@
 
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 namespace {
 
@@ -15,17 +15,17 @@ std::filesystem::path ToPath(const QString& dir) {
 
 }  // namespace
 
-ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir) {
-    return ProgramPlacesBeside(executableDir,
-                               ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+core::ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir) {
+    return core::ProgramPlacesBeside(
+        executableDir, ToPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
 }
 
 QString ProgramDirForThisStart() {
-    const ProgramFolder folder =
+    const core::ProgramFolder folder =
         PrepareProgramFolder(ProgramPlacesOf(ToPath(QCoreApplication::applicationDirPath())));
     for (const std::string& failure : folder.failures)
-        ThePlatform().Error(nullptr, QString::fromStdString(failure));
+        uikit::ThePlatform().Error(nullptr, QString::fromStdString(failure));
     return QString::fromStdString(folder.dir.string()) + '/';
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -5,7 +5,7 @@
 
 #include "core/ProgramFolder.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 // The folder of every file of the program for this start, with a trailing separator: beside the
 // executable for a copy in a writable folder of its own, else the user's data folder for VYK
@@ -15,6 +15,6 @@ QString ProgramDirForThisStart();
 
 // The places the program's files can live in, for the executable in this folder. The user's
 // folder is named after the application's name, which must be set.
-ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir);
+core::ProgramPlaces ProgramPlacesOf(const std::filesystem::path& executableDir);
 
-}  // namespace vyk
+}  // namespace vyk::shell

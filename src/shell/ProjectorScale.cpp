@@ -12,7 +12,7 @@
 #include "shell/ProgramDir.h"
 #include "shell/VykApplication.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 namespace {
 
@@ -35,7 +35,7 @@ std::filesystem::path ExecutableDir(const char* argv0) {
 }  // namespace
 
 std::optional<int> ParseScalePercent(std::string_view text) {
-    const WholeNumber number = ParseWholeNumber(text);
+    const core::WholeNumber number = core::ParseWholeNumber(text);
     if (!number.valid || number.value < kSmallestScale || number.value > kLargestScale)
         return std::nullopt;
     return number.value;
@@ -60,9 +60,9 @@ ScaleChoice ChooseScale(const std::vector<std::string>& args, const std::filesys
         }
     }
     try {
-        const std::string setting = IniFile(settingsFile).ReadString("F_Main", "Scale", "");
+        const std::string setting = core::IniFile(settingsFile).ReadString("F_Main", "Scale", "");
         return {ParseScalePercent(setting).value_or(kSmallestScale), {}};
-    } catch (const IoError&) {
+    } catch (const core::IoError&) {
         // The start reports a settings file it cannot read; here it only gives the default.
         return {kSmallestScale, {}};
     }
@@ -82,9 +82,9 @@ std::string ScaleFactorFor(int percent, std::string_view factorBefore) {
 
 std::optional<int> SetProjectorScale(int argc, char** argv) {
     // The user's folder is named after the program, as the application object will name it.
-    QCoreApplication::setApplicationName(kProgramTitle);
+    QCoreApplication::setApplicationName(uikit::kProgramTitle);
     const std::filesystem::path folder =
-        FindProgramFolder(ProgramPlacesOf(ExecutableDir(argc > 0 ? argv[0] : "")));
+        core::FindProgramFolder(ProgramPlacesOf(ExecutableDir(argc > 0 ? argv[0] : "")));
     const ScaleChoice choice =
         ChooseScale(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), folder / "VYK.ini");
     if (!choice.error.empty()) {
@@ -97,4 +97,4 @@ std::optional<int> SetProjectorScale(int argc, char** argv) {
     return std::nullopt;
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vyk {
+namespace vyk::shell {
 
 // The projector scale: the whole program drawn larger, readable from the back of a classroom.
 // It is Qt's scale factor, set before the application object exists; the desktop's own scaling
@@ -37,4 +37,4 @@ std::string ScaleFactorFor(int percent, std::string_view factorBefore);
 // to stderr, and the exit status to end the program with is returned.
 std::optional<int> SetProjectorScale(int argc, char** argv);
 
-}  // namespace vyk
+}  // namespace vyk::shell

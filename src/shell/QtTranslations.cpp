@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-namespace vyk {
+namespace vyk::shell {
 
 QString QtTranslations::FileOf(const QString& language) {
     if (language.isEmpty())
@@ -24,4 +24,4 @@ void QtTranslations::Use(const QString& language) {
         translator_ = std::move(translator);
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

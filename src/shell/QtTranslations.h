@@ -4,7 +4,7 @@
 #include <QTranslator>
 #include <memory>
 
-namespace vyk {
+namespace vyk::shell {
 
 // Qt's own texts (the standard buttons of message boxes, its file and print dialogs) in the
 // language of the program's active language file, from Qt's translation files.
@@ -20,4 +20,4 @@ class QtTranslations {
     std::unique_ptr<QTranslator> translator_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -24,7 +24,7 @@
 #include "uikit/HelpKey.h"
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 TF_Main* F_Main = nullptr;
 
@@ -52,7 +52,7 @@ TF_Main::TF_Main(const QString& programDir, const QLocale& desktopLocale)
 TF_Main::~TF_Main() {
     // A run still alive when the program ends (the close came in a hand-over that is no run's)
     // is gone now: what was to be released at the end is released here.
-    DropWaitingAction();
+    uikit::DropWaitingAction();
     if (closed_)
         ReleaseAtEnd();
     if (F_Main == this)
@@ -61,7 +61,7 @@ TF_Main::~TF_Main() {
 
 void TF_Main::FormCreate(const QLocale& desktopLocale) {
     CreateMenu();
-    IniFile = std::make_unique<vyk::IniFile>(ToPath(ProgramDir + "VYK.ini"));
+    IniFile = std::make_unique<vyk::core::IniFile>(ToPath(ProgramDir + "VYK.ini"));
     SelectStartLanguage(desktopLocale);
     ScanLanguageFiles();
     if (!languages_.IsOpen())
@@ -83,7 +83,7 @@ void TF_Main::SelectStartLanguage(const QLocale& desktopLocale) {
     bool settingsGiveId = false;
     int32_t settingsId = 0;
     ReadSettingsAtStart([&] {
-        const std::optional<int32_t> read = SettingsLanguageId(*IniFile);
+        const std::optional<int32_t> read = lang::SettingsLanguageId(*IniFile);
         settingsGiveId = read.has_value();
         settingsId = read.value_or(0);
     });
@@ -101,12 +101,12 @@ void TF_Main::SelectStartLanguage(const QLocale& desktopLocale) {
 
 void TF_Main::KeepLanguage(int32_t id) {
     if (IniFile)
-        GuardHandler(nullptr, [&] { IniFile->WriteInteger(kSection, "Language", id); });
+        uikit::GuardHandler(nullptr, [&] { IniFile->WriteInteger(kSection, "Language", id); });
 }
 
 void TF_Main::SetHelpPage(QWidget* window, const QString& page) {
     helpPages_.emplace_back(window, page);
-    InstallHelpKey(window);
+    uikit::InstallHelpKey(window);
 }
 
 void TF_Main::ShowHelpFor(const QWidget* window) {
@@ -139,7 +139,7 @@ void TF_Main::CreateMenu() {
     for (int i = 0; i < 6; ++i) {
         QAction* item = menuBar()->addAction(captions[i]);
         connect(item, &QAction::triggered, this, [this, i] {
-            if (ExperimentWindow* window = experimentWindows_.at(i))
+            if (uikit::ExperimentWindow* window = experimentWindows_.at(i))
                 window->ShowAndRaise();
         });
         experimentItems_.push_back(item);
@@ -150,15 +150,15 @@ void TF_Main::CreateMenu() {
     auto* menuStyle = new MenuBarStyle(menuBar()->style()->name());
     menuStyle->setParent(menuBar());
     menuBar()->setStyle(menuStyle);
-    menuBar()->setFont(ControlFont());
-    QAction* miLang0 = miLanguage->addAction(QString::fromUtf8(kGermanLanguageName));
+    menuBar()->setFont(uikit::ControlFont());
+    QAction* miLang0 = miLanguage->addAction(QString::fromUtf8(core::kGermanLanguageName));
     connect(miLang0, &QAction::triggered, this, [this, miLang0] { miChangeLanguageClick(miLang0); });
 
     // The client size leaves the menu out; the outer size holds it.
-    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
+    setMinimumSize(kMinimumOuterSize - uikit::kFrameAllowance);
     resize(kClientSize + QSize(0, menuBar()->sizeHint().height()));
     // The frame is not known before the first showing; the form's allowance stands in for it.
-    move(OnScreenWithMargin(kScreenPlace, size() + kFrameAllowance));
+    move(uikit::OnScreenWithMargin(kScreenPlace, size() + uikit::kFrameAllowance));
 }
 
 QString TF_Main::ReadLangString(const char* section, const char* key, std::string_view defaultValue) const {
@@ -171,7 +171,7 @@ void TF_Main::WriteLangString(const char* section, const char* key, const QStrin
 
 void TF_Main::ApplyMainLanguage() {
     const auto text = [this](const char* key) {
-        return ReadLangString(kSection, key, GermanDefault(kSection, key));
+        return ReadLangString(kSection, key, core::GermanDefault(kSection, key));
     };
     setWindowTitle(text("FormCaption"));
     const char* const keys[] = {"mi10", "mi11", "mi12", "mi13", "mi21", "mi22"};
@@ -184,29 +184,29 @@ void TF_Main::ApplyMainLanguage() {
     FitMenuBar();
     // Qt's own dialogs and buttons, and the messages the program composes, follow the language.
     qtTranslations_.Use(ActiveLanguage());
-    UseMessageTexts([this](std::string_view key, std::string_view germanDefault) {
+    core::UseMessageTexts([this](std::string_view key, std::string_view germanDefault) {
         return languages_.ReadLangString("Extras", key, germanDefault);
     });
 }
 
 void TF_Main::FitMenuBar() {
     const int needed = menuBar()->sizeHint().width();
-    setMinimumWidth(std::max(kMinimumOuterSize.width() - kFrameAllowance.width(), needed));
+    setMinimumWidth(std::max(kMinimumOuterSize.width() - uikit::kFrameAllowance.width(), needed));
     if (width() < needed)
         resize(needed, height());
 }
 
 void TF_Main::ApplyAllLanguages() {
     ApplyMainLanguage();
-    for (ExperimentWindow* window : experimentWindows_)
+    for (uikit::ExperimentWindow* window : experimentWindows_)
         if (window)
             window->ApplyLanguage();
     // The chart takes its new texts once every window has them.
-    if (F_22)
-        F_22->GraphUpdateLang();
+    if (scaling::F_22)
+        scaling::F_22->GraphUpdateLang();
     if (help_)
         help_->ApplyLanguage(ActiveLanguage());
-    ProcessPendingEvents();
+    uikit::ProcessPendingEvents();
 }
 
 void TF_Main::ScanLanguageFiles() {
@@ -220,7 +220,7 @@ void TF_Main::AddLanguageMenuItem(const QString& name) {
 }
 
 void TF_Main::miChangeLanguageClick(QAction* sender) {
-    GuardHandler(this, [&] {
+    uikit::GuardHandler(this, [&] {
         const auto index = miLanguage->actions().indexOf(sender);
         if (index < 0)
             return;
@@ -239,7 +239,7 @@ QString TF_Main::AboutText() const {
 }
 
 void TF_Main::miAboutClick() {
-    ThePlatform().Information(this, AboutText());
+    uikit::ThePlatform().Information(this, AboutText());
 }
 
 void TF_Main::resizeEvent(QResizeEvent* event) {
@@ -248,9 +248,9 @@ void TF_Main::resizeEvent(QResizeEvent* event) {
 }
 
 void TF_Main::FormResize() {
-    Image1->move(static_cast<int>(RoundDiv(client_->width() - Image1->width(), 2)),
-                 static_cast<int>(RoundDiv(client_->height() - Image1->height(), 2)));
-    ProcessPendingEvents();
+    Image1->move(static_cast<int>(core::RoundDiv(client_->width() - Image1->width(), 2)),
+                 static_cast<int>(core::RoundDiv(client_->height() - Image1->height(), 2)));
+    uikit::ProcessPendingEvents();
 }
 
 void TF_Main::closeEvent(QCloseEvent* event) {
@@ -273,23 +273,23 @@ bool TF_Main::FormClose() {
         return false;
     closed_ = true;
     // Every run stops, also one nested in another's hand-over, and no window is shown any more.
-    for (ExperimentWindow* window : experimentWindows_)
+    for (uikit::ExperimentWindow* window : experimentWindows_)
         if (window)
             GuardHandler(window, [&] { window->StopRun(); });
-    for (ExperimentWindow* window : experimentWindows_)
+    for (uikit::ExperimentWindow* window : experimentWindows_)
         if (window)
             window->hide();
     // The temp file goes when it was to go at this moment: a run that ends after it only drops
     // its unfinished point, which marks the file as unsaved without adding to it.
     deleteTempAtEnd_ = DeleteTempFile;
     // What the runs use is freed only once the last of them has ended.
-    WhenNoLoopAlive([this] { ReleaseAtEnd(); });
+    uikit::WhenNoLoopAlive([this] { ReleaseAtEnd(); });
     QCoreApplication::quit();
     return true;
 }
 
 bool TF_Main::QueryCloseWindows() {
-    for (ExperimentWindow* window : experimentWindows_) {
+    for (uikit::ExperimentWindow* window : experimentWindows_) {
         if (!window || !window->isVisible())
             continue;
         // A question that fails does not keep the program from ending.
@@ -312,11 +312,11 @@ void TF_Main::ReleaseAtEnd() noexcept {
 }
 
 void TF_Main::Information(const std::string& text) {
-    ThePlatform().Information(nullptr, QString::fromStdString(text));
+    uikit::ThePlatform().Information(nullptr, QString::fromStdString(text));
 }
 
 void TF_Main::Error(const std::string& text) {
-    ThePlatform().Error(nullptr, QString::fromStdString(text));
+    uikit::ThePlatform().Error(nullptr, QString::fromStdString(text));
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -15,15 +15,18 @@
 class QAction;
 class QMenu;
 
-namespace vyk {
-
+namespace vyk::uikit {
 class ExperimentWindow;
+}
+
+namespace vyk::shell {
+
 class HelpWindow;
 
 // The hub of the program: it provides the windows' services (program folder, settings file,
 // language files, random generator, temp file) and creates the experiment windows, which it
 // offers in its menu.
-class TF_Main : public QMainWindow, public ProgramServices, private LanguageFiles::Messages {
+class TF_Main : public QMainWindow, public uikit::ProgramServices, private lang::LanguageFiles::Messages {
   public:
     // programDir: the folder of every file of the program, with a trailing separator. The
     // desktop's language decides the language of the first start.
@@ -40,7 +43,7 @@ class TF_Main : public QMainWindow, public ProgramServices, private LanguageFile
     const std::vector<std::string>& LangFileNames() const override { return languages_.LangFileNames(); }
 
     // The experiment windows in creation order: 1.0, 1.1, 1.2, 1.3, 2.1, 2.2.
-    const std::vector<ExperimentWindow*>& ExperimentWindows() const { return experimentWindows_; }
+    const std::vector<uikit::ExperimentWindow*>& ExperimentWindows() const { return experimentWindows_; }
     QMenu* LanguageMenu() const { return miLanguage; }
     QString AboutText() const;
     // The language code of the active language file ("de", "en").
@@ -85,12 +88,12 @@ class TF_Main : public QMainWindow, public ProgramServices, private LanguageFile
 
     QString aboutMsg01_;
     QString aboutMsg02_;
-    LanguageFiles languages_;
+    lang::LanguageFiles languages_;
     QtTranslations qtTranslations_;
     HelpWindow* help_ = nullptr;
     // The windows that have a help page of their own, with it.
     std::vector<std::pair<const QWidget*, QString>> helpPages_;
-    std::vector<ExperimentWindow*> experimentWindows_;
+    std::vector<uikit::ExperimentWindow*> experimentWindows_;
     bool closing_ = false;
     bool closed_ = false;
     bool released_ = false;
@@ -106,4 +109,4 @@ class TF_Main : public QMainWindow, public ProgramServices, private LanguageFile
 // The program's single main window.
 extern TF_Main* F_Main;
 
-}  // namespace vyk
+}  // namespace vyk::shell

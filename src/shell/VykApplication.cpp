@@ -5,12 +5,12 @@
 #include "uikit/HandlerGuard.h"
 #include "uikit/ProgramFont.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 VykApplication::VykApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The name only: a display name would be appended to every window title.
-    setApplicationName(kProgramTitle);
-    UseProgramFontEverywhere();
+    setApplicationName(uikit::kProgramTitle);
+    uikit::UseProgramFontEverywhere();
 }
 
 bool VykApplication::notify(QObject* receiver, QEvent* event) {
@@ -19,9 +19,9 @@ bool VykApplication::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         // Every handler that can fail catches its own errors; one that reaches this point is a
         // fault of the program, and Qt's state may already be damaged by the unwinding.
-        ReportProgramFault(std::current_exception());
+        uikit::ReportProgramFault(std::current_exception());
     }
     return false;
 }
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -4,7 +4,7 @@
 
 #include "uikit/ProgramTitle.h"
 
-namespace vyk {
+namespace vyk::shell {
 
 // The application object. Event handlers catch their own errors (uikit/HandlerGuard.h); an error
 // that still reaches the event delivery is a fault of the program, reported as such as a last
@@ -15,4 +15,4 @@ class VykApplication : public QApplication {
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-}  // namespace vyk
+}  // namespace vyk::shell

@@ -10,7 +10,7 @@
 #include "uikit/FormLayout.h"
 #include "uikit/WindowPlacement.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -117,4 +117,4 @@ void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace) {
     window->move(OnScreen(screenPlace, outerSize));
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

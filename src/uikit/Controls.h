@@ -13,7 +13,7 @@ class QRadioButton;
 
 #include "uikit/LineList.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The colour of the labels that show results.
 inline constexpr QColor kValueColour{0, 0, 128};
@@ -47,4 +47,4 @@ QPoint OnScreenWithMargin(QPoint place, QSize size);
 // Gives an experiment window its designed outer size (also its minimum) and screen place.
 void SetUpWindowFrame(QWidget* window, QSize outerSize, QPoint screenPlace);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -9,7 +9,7 @@
 #include "uikit/Platform.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -56,4 +56,4 @@ void CopyButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The copy button of the one-dimensional windows: a caption in the window's small font that wraps
 // onto two lines, and the copy itself with its bold caption.
@@ -25,4 +25,4 @@ class CopyButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace vyk
+}  // namespace vyk::uikit

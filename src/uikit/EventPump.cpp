@@ -9,7 +9,7 @@
 
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -66,7 +66,7 @@ void ProcessPendingEvents() {
 }
 
 void Delay_seconds(double seconds) {
-    const auto ms = static_cast<qint64>(Round(seconds * 1000));
+    const auto ms = static_cast<qint64>(core::Round(seconds * 1000));
     const HandOverScope scope;
     QElapsedTimer clock;
     clock.start();
@@ -87,4 +87,4 @@ void HandOverPacer::SetInterval(std::chrono::microseconds interval) {
     Interval() = interval;
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // Marks a loop that hands control to the event loop (a run) as alive for the scope's life. What
 // such a loop uses must outlive it: the end of the program frees nothing while a loop is alive
@@ -65,4 +65,4 @@ class HandOverPacer {
     int64_t points_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::uikit

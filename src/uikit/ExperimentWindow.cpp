@@ -12,7 +12,7 @@
 #include "uikit/ProgramServices.h"
 #include "uikit/WindowPlacement.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 ExperimentWindow::ExperimentWindow(QWidget* owner, const char* langSection, QSize designClientSize)
     : QWidget(owner, Qt::Window), layout_(this, designClientSize), langSection_(langSection) {}
@@ -48,7 +48,7 @@ QString ExperimentWindow::LangText(const char* key) const {
     // A window drawn by the batch mode has no main window.
     if (!TheProgram)
         return TextWithoutMainWindow(langSection_, key);
-    return TheProgram->ReadLangString(langSection_, key, GermanDefault(langSection_, key));
+    return TheProgram->ReadLangString(langSection_, key, core::GermanDefault(langSection_, key));
 }
 
 void ExperimentWindow::closeEvent(QCloseEvent* event) {
@@ -71,4 +71,4 @@ void ExperimentWindow::resizeEvent(QResizeEvent* event) {
     GuardHandler(this, [&] { FormResize(); });
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

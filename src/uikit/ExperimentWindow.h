@@ -6,7 +6,7 @@
 
 #include "uikit/FormLayout.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 enum class CloseAction { Hide, None };
 
@@ -55,4 +55,4 @@ class ExperimentWindow : public QWidget {
     const char* langSection_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::uikit

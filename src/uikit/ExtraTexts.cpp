@@ -4,7 +4,7 @@
 #include "core/LangEscapes.h"
 #include "uikit/ProgramServices.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -18,7 +18,7 @@ TextSource& Source() {
 QString ExtraText(const char* key) {
     constexpr const char* kSection = "Extras";
     if (TheProgram)
-        return TheProgram->ReadLangString(kSection, key, GermanDefault(kSection, key));
+        return TheProgram->ReadLangString(kSection, key, core::GermanDefault(kSection, key));
     return TextWithoutMainWindow(kSection, key);
 }
 
@@ -29,7 +29,7 @@ void SetTextSourceWithoutMainWindow(TextSource source) {
 QString TextWithoutMainWindow(const char* section, const char* key) {
     if (Source())
         return QString::fromStdString(Source()(section, key));
-    return QString::fromStdString(DecodeLangEscapes(GermanDefault(section, key)));
+    return QString::fromStdString(core::DecodeLangEscapes(core::GermanDefault(section, key)));
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // A text of the section of later features ("Extras") in the active language, with its built-in
 // German default; without a main window, the text of TextWithoutMainWindow.
@@ -16,4 +16,4 @@ using TextSource = std::function<std::string(const char* section, const char* ke
 void SetTextSourceWithoutMainWindow(TextSource source);
 QString TextWithoutMainWindow(const char* section, const char* key);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -7,7 +7,7 @@
 
 #include "uikit/ProgramFont.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 FormLayout::FormLayout(QWidget* form, QSize designClientSize) : form_(form), design_(designClientSize) {}
 
@@ -103,4 +103,4 @@ void FitLabelToText(QLabel* label) {
     label->setGeometry(r);
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

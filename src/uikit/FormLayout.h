@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 
-namespace vyk {
+namespace vyk::uikit {
 
 enum Anchor { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
 inline constexpr int kAnchorTopLeft = AnchorLeft | AnchorTop;
@@ -46,4 +46,4 @@ inline constexpr QSize kFrameAllowance{8, 27};
 // label that wraps its text keeps its width.
 void FitLabelToText(QLabel* label);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -19,7 +19,7 @@
 #include "uikit/CopyButton.h"
 #include "uikit/FormLayout.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 // How a control of a form comes to be: made here as one of the kinds of Controls.h (Value: a
 // label that shows a result, Choice: a combo box, Copy: the copy button, CheckBox: a check box in
@@ -175,4 +175,4 @@ void ApplyFormTexts(Form& form, std::span<const FormControl<Form>> controls,
     ApplyKeptTexts(form, texts, text);
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -7,17 +7,17 @@
 #include "core/ProcessMemory.h"
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 QString ErrorDescription(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QString::fromStdString(MessageText("ErrorOutOfMemory"));
+        return QString::fromStdString(core::MessageText("ErrorOutOfMemory"));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QString::fromStdString(MessageText("ErrorUnknown"));
+        return QString::fromStdString(core::MessageText("ErrorUnknown"));
     }
 }
 
@@ -37,10 +37,10 @@ bool IsOutOfMemory(const std::exception_ptr& error) {
 void ShowError(QWidget* window, std::string_view prefixKey, const std::exception_ptr& error) noexcept {
     // The box needs memory of its own: where memory has run out, the reserve gives it.
     if (IsOutOfMemory(error))
-        ReleaseMemoryReserve();
+        core::ReleaseMemoryReserve();
     try {
         const QString prefix =
-            prefixKey.empty() ? QString() : QString::fromStdString(MessageText(prefixKey)) + '\n';
+            prefixKey.empty() ? QString() : QString::fromStdString(core::MessageText(prefixKey)) + '\n';
         ThePlatform().Error(window, prefix + ErrorDescription(error));
     } catch (...) {
         // Showing the box failed too (out of memory, most likely); the error must still not pass
@@ -59,4 +59,4 @@ void ReportProgramFault(const std::exception_ptr& error) noexcept {
     ShowError(nullptr, "ErrorProgramFault", error);
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The description an error box shows for an error: its what() text ("Integer overflow" for an
 // overflow), the message of memory run out for std::bad_alloc, or a fixed text for an error that
@@ -37,4 +37,4 @@ bool GuardHandler(QWidget* window, Body&& body) noexcept {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

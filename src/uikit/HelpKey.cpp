@@ -5,7 +5,7 @@
 
 #include "uikit/ProgramServices.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 void InstallHelpKey(QWidget* window) {
     auto* key = new QShortcut(QKeySequence::HelpContents, window);
@@ -15,4 +15,4 @@ void InstallHelpKey(QWidget* window) {
     });
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -10,7 +10,7 @@
 #include "uikit/HandlerGuard.h"
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 LineListModel::LineListModel(LineText lineText, QObject* parent)
     : QAbstractListModel(parent), lineText_(std::move(lineText)) {}
@@ -227,4 +227,4 @@ void LineList::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The lines of a list that a run fills: the window keeps the numbers, and a line's text is made
 // from them only when it is drawn or copied, so that a list of any length costs no more than its
@@ -72,4 +72,4 @@ class LineList : public QAbstractScrollArea {
     bool showedEnd_ = true;
 };
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -10,7 +10,7 @@
 
 #include "uikit/ProgramTitle.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -108,4 +108,4 @@ bool QtPlatform::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -7,7 +7,7 @@ class QImage;
 class QPrinter;
 class QWidget;
 
-namespace vyk {
+namespace vyk::uikit {
 
 // Everything that waits for a person or touches the desktop. Windows go through this seam, so
 // tests answer questions, pick files and read the clipboard without a person.
@@ -55,4 +55,4 @@ class QtPlatform : public Platform {
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -54,4 +54,4 @@ void UseProgramFontEverywhere() {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

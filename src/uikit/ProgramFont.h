@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The families the program looks for, in order of preference: the family the forms were designed
 // with and its look-alikes. Where none is installed, the toolkit's default family serves.
@@ -25,4 +25,4 @@ QString ToolkitFontFamily();
 // controls, menus and pop-up menus, message boxes, dialogs and tool tips.
 void UseProgramFontEverywhere();
 
-}  // namespace vyk
+}  // namespace vyk::uikit

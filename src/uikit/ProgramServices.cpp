@@ -4,7 +4,7 @@
 
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 ProgramServices* TheProgram = nullptr;
 
@@ -28,4 +28,4 @@ void ProgramServices::ShowError(const std::string& text) {
     ThePlatform().Error(nullptr, QString::fromStdString(text));
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace vyk {
+namespace vyk::uikit {
 
 // What the windows and their charts need of the program that holds them: its folder, settings
 // file, temp file, random generator and the texts of the active language. The main window
@@ -33,7 +33,7 @@ class ProgramServices {
     // Shows the help page of the window, or of the nearest window that it belongs to.
     virtual void ShowHelpFor(const QWidget* window) = 0;
 
-    RandomGenerator& Generator() { return generator_; }
+    core::RandomGenerator& Generator() { return generator_; }
 
     // Runs a read of the settings file during start-up. A settings file that exists but cannot be
     // read is reported once, however many windows read it, and each read's defaults stand.
@@ -41,7 +41,7 @@ class ProgramServices {
     void ReadSettingsAtStart(Read&& read) {
         try {
             read();
-        } catch (const IoError& error) {
+        } catch (const core::IoError& error) {
             if (!settingsFailureShown_)
                 ShowError(error.what());
             settingsFailureShown_ = true;
@@ -52,16 +52,16 @@ class ProgramServices {
     const QString ProgramDir;  // with a trailing separator
     const QString TempFileName;
     bool DeleteTempFile = false;
-    std::unique_ptr<vyk::IniFile> IniFile;
+    std::unique_ptr<vyk::core::IniFile> IniFile;
 
   private:
     static void ShowError(const std::string& text);
 
-    RandomGenerator generator_;
+    core::RandomGenerator generator_;
     bool settingsFailureShown_ = false;
 };
 
 // The program's services while a main window lives, else null.
 extern ProgramServices* TheProgram;
 
-}  // namespace vyk
+}  // namespace vyk::uikit

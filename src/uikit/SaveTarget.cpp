@@ -8,14 +8,14 @@
 #include "uikit/Platform.h"
 #include "uikit/ProgramServices.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 bool IsTempFileOrItsLock(const QString& chosen) {
     if (!TheProgram || chosen.isEmpty())
         return false;
     const std::filesystem::path path(QFileInfo(chosen).absoluteFilePath().toStdString());
     const std::filesystem::path temp(TheProgram->TempFileName.toStdString());
-    return LeadsToTempFileOrItsLock(path, temp.parent_path());
+    return core::LeadsToTempFileOrItsLock(path, temp.parent_path());
 }
 
 QString ChooseSaveFile(QWidget* parent, const QString& directory, const QString& fileName,
@@ -36,4 +36,4 @@ bool RefusedAsTarget(QWidget* parent, const QString& chosen) {
     return true;
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

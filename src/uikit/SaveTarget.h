@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace vyk {
+namespace vyk::uikit {
 
 // Whether a file chosen for saving is the temp file of window 2.2's data set or its lock, by
 // whatever name leads to it: another letter case of its name in the program folder, another
@@ -21,4 +21,4 @@ bool RefusedAsTarget(QWidget* parent, const QString& chosen);
 QString ChooseSaveFile(QWidget* parent, const QString& directory, const QString& fileName,
                        const QString& filter, const QString& title);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -2,7 +2,7 @@
 
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 std::string UserDecimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
@@ -15,7 +15,7 @@ QLocale UserNumberLocale() {
 }
 
 QString FormatFixedForUser(double value, int precision, int decimals) {
-    return QString::fromStdString(FormatFixed(value, precision, decimals, UserDecimalSeparator()));
+    return QString::fromStdString(core::FormatFixed(value, precision, decimals, UserDecimalSeparator()));
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

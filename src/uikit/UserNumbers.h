@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The decimal separator of the user's regional settings.
 std::string UserDecimalSeparator();
@@ -14,4 +14,4 @@ QLocale UserNumberLocale();
 // F(p, d) with the user's decimal separator, for fractional values shown or copied.
 QString FormatFixedForUser(double value, int precision, int decimals);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -10,7 +10,7 @@
 #include "uikit/HandlerGuard.h"
 #include "uikit/Platform.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 WalkWindow::WalkWindow(QWidget* owner, const char* langSection, QSize outerSize, QPoint screenPlace)
     : ExperimentWindow(owner, langSection, outerSize - kFrameAllowance) {
@@ -54,14 +54,14 @@ void WalkWindow::Run() {
     ++runs_;
     pacer_ = HandOverPacer();
     lastView_ = std::chrono::steady_clock::now();
-    HoldMemoryReserve();
+    core::HoldMemoryReserve();
     try {
         RunWalks();
     } catch (const std::bad_alloc&) {
         // Memory ran out before the lists' budget (other programs took it, or the budget was
         // taken from a room that has shrunk since): the reserve gives the memory to stop the run
         // and say so, and what the run made is kept.
-        ReleaseMemoryReserve();
+        core::ReleaseMemoryReserve();
         StopRunWithMessage("RunOutOfMemory");
     }
 }
@@ -76,7 +76,7 @@ void WalkWindow::StopRun() {
 }
 
 bool WalkWindow::ReadEntry(QLineEdit* entry, const QString& message, int32_t& value) {
-    const WholeNumber number = ParseWholeNumber(entry->text().toStdString());
+    const core::WholeNumber number = core::ParseWholeNumber(entry->text().toStdString());
     value = number.value;
     if (!number.valid)
         ThePlatform().Information(this, message);
@@ -102,8 +102,8 @@ void WalkWindow::ReadCopyTexts(std::span<std::string> texts) const {
         texts[k] = LangText(("CopyTxt[" + std::to_string(k) + "]").c_str()).toStdString();
 }
 
-RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgress,
-                         const std::function<void()>& readInputs) {
+core::RunEnd WalkWindow::Drive(core::SteppedRun& run, const std::function<void()>& takeProgress,
+                               const std::function<void()>& readInputs) {
     return DriveInSlices(
         run, pacer_.PointsPerQuestion(), takeProgress,
         [this](int64_t points) {
@@ -113,16 +113,17 @@ RunEnd WalkWindow::Drive(SteppedRun& run, const std::function<void()>& takeProgr
         readInputs);
 }
 
-RunEnd WalkWindow::DriveEveryPoint(SteppedRun& run, const std::function<void()>& takeProgress,
-                                   const std::function<void()>& handOver,
-                                   const std::function<void()>& readInputs) {
+core::RunEnd WalkWindow::DriveEveryPoint(core::SteppedRun& run, const std::function<void()>& takeProgress,
+                                         const std::function<void()>& handOver,
+                                         const std::function<void()>& readInputs) {
     return DriveInSlices(
         run, 1, takeProgress, [&handOver](int64_t) { handOver(); }, readInputs);
 }
 
-RunEnd WalkWindow::DriveInSlices(SteppedRun& run, int64_t budget, const std::function<void()>& takeProgress,
-                                 const std::function<void(int64_t points)>& handOver,
-                                 const std::function<void()>& readInputs) {
+core::RunEnd WalkWindow::DriveInSlices(core::SteppedRun& run, int64_t budget,
+                                       const std::function<void()>& takeProgress,
+                                       const std::function<void(int64_t points)>& handOver,
+                                       const std::function<void()>& readInputs) {
     for (;;) {
         int64_t points = 0;
         try {
@@ -140,7 +141,7 @@ RunEnd WalkWindow::DriveInSlices(SteppedRun& run, int64_t budget, const std::fun
         if (readInputs)
             readInputs();
     }
-    if (run.End() == RunEnd::ListFull)
+    if (run.End() == core::RunEnd::ListFull)
         StopRunWithMessage("ListMemoryFull");
     return run.End();
 }
@@ -201,4 +202,4 @@ void SetLabelText(QLabel* label, const QString& text) {
     FitLabelToText(label);
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -18,7 +18,7 @@
 #include "uikit/FormLayout.h"
 #include "uikit/LineList.h"
 
-namespace vyk {
+namespace vyk::uikit {
 
 // The Start/Stop pattern of the walk windows (1.0 to 1.3 and 2.1): Btn_Go toggles between the stopped and
 // the running state, and a run is driven inside the click, handing over to the event loop between
@@ -63,15 +63,15 @@ class WalkWindow : public ExperimentWindow {
     // slice, readInputs gives the run what may have changed during the hand-over. A run ended by a
     // list beyond the lists' memory budget stops the window and says so; the list keeps what it
     // holds. Returns how the run ended.
-    RunEnd Drive(SteppedRun& run, const std::function<void()>& takeProgress,
-                 const std::function<void()>& readInputs = {});
+    core::RunEnd Drive(core::SteppedRun& run, const std::function<void()>& takeProgress,
+                       const std::function<void()>& readInputs = {});
     // Drives a run whose design hands over at every one of its points with pauses of its own (an
     // animation's frames, the data points of 2.2): handOver does what the design does at each
     // point, in place of the paced hand-over; a Stop seen there stops the run. takeProgress and
     // readInputs are as for Drive.
-    RunEnd DriveEveryPoint(SteppedRun& run, const std::function<void()>& takeProgress,
-                           const std::function<void()>& handOver,
-                           const std::function<void()>& readInputs = {});
+    core::RunEnd DriveEveryPoint(core::SteppedRun& run, const std::function<void()>& takeProgress,
+                                 const std::function<void()>& handOver,
+                                 const std::function<void()>& readInputs = {});
     // The text of a copied table for the clipboard; a table beyond the copy limit (no text) is
     // refused with a message, and nothing is copied.
     std::optional<QString> CopyTextOrRefuse(std::optional<std::string> table);
@@ -87,9 +87,10 @@ class WalkWindow : public ExperimentWindow {
   private:
     // The loop of Drive and DriveFrames: slices of `budget` points, each followed by handOver
     // with the points it passed.
-    RunEnd DriveInSlices(SteppedRun& run, int64_t budget, const std::function<void()>& takeProgress,
-                         const std::function<void(int64_t points)>& handOver,
-                         const std::function<void()>& readInputs);
+    core::RunEnd DriveInSlices(core::SteppedRun& run, int64_t budget,
+                               const std::function<void()>& takeProgress,
+                               const std::function<void(int64_t points)>& handOver,
+                               const std::function<void()>& readInputs);
     // Lets the event loop handle what is waiting, and every 25 ms (fast enough for the eye) puts
     // the run's progress on the controls first; a repaint costs far more than a walk.
     void HandOver();
@@ -109,4 +110,4 @@ void ResetBusy(QLabel* label, const QString& text);
 // Gives the label its text and size; a right-aligned label keeps its right edge.
 void SetLabelText(QLabel* label, const QString& text);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

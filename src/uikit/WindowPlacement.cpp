@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-namespace vyk {
+namespace vyk::uikit {
 
 namespace {
 
@@ -138,4 +138,4 @@ QRect PlaceBeside(QRect window, QSize wanted, QSize minimum, QRect available, in
     return IntoArea(paneOn(roomiest, minimum), minimum, available);
 }
 
-}  // namespace vyk
+}  // namespace vyk::uikit

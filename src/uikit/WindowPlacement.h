@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace vyk {
+namespace vyk::uikit {
 
 // Where a window opens: its frame at `designed`, moved only as far as needed so that it lies
 // within the screen's available area and leaves `keepClear` (the main window's menu bar, whose
@@ -26,4 +26,4 @@ QRect InsideScreenMargin(QRect available);
 // as little as possible.
 QRect PlaceBeside(QRect window, QSize wanted, QSize minimum, QRect available, int gap);
 
-}  // namespace vyk
+}  // namespace vyk::uikit

@@ -6,7 +6,7 @@
 
 #include "uikit/ExtraTexts.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 namespace {
 
@@ -24,14 +24,14 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 QString WalksCaption(uint64_t count, double mean, double meanSquare, double expectedSquare, double pValue,
                      QString (*number)(double), QString (*pText)(double)) {
-    return ExtraText("ChartCaptionWalks")
+    return uikit::ExtraText("ChartCaptionWalks")
         .arg(count)
         .arg(number(mean), number(meanSquare), number(expectedSquare), pText(pValue));
 }
 
 }  // namespace
 
-EndPointChart11::EndPointChart11(WalkWindow* window, ListedValues values)
+EndPointChart11::EndPointChart11(uikit::WalkWindow* window, ListedValues values)
     : HistogramChart(window, "F11", std::move(values)) {}
 
 HistogramChart::Lattice EndPointChart11::RunLattice() const {
@@ -39,11 +39,11 @@ HistogramChart::Lattice EndPointChart11::RunLattice() const {
 }
 
 double EndPointChart11::LawMass(int64_t lo, int64_t hi) {
-    return WalkEndMass(Positive(runLaw_.steps), lo, hi);
+    return walk1dcore::WalkEndMass(Positive(runLaw_.steps), lo, hi);
 }
 
 QString EndPointChart11::LawLegend() {
-    return ExtraText("ChartLawBinomial");
+    return uikit::ExtraText("ChartLawBinomial");
 }
 
 QString EndPointChart11::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -51,7 +51,7 @@ QString EndPointChart11::Caption(uint64_t count, double mean, double meanSquare,
                         &Number, &PValue);
 }
 
-MeanChart12::MeanChart12(WalkWindow* window, ListedValues values)
+MeanChart12::MeanChart12(uikit::WalkWindow* window, ListedValues values)
     : HistogramChart(window, "F12", std::move(values)) {}
 
 int64_t MeanChart12::Walks() const {
@@ -69,29 +69,29 @@ double MeanChart12::LatticeScale() const {
 
 double MeanChart12::LawMass(int64_t lo, int64_t hi) {
     const int64_t steps = runLaw_.walksPerMean > 0 ? Positive(runLaw_.steps) : 0;
-    return WalkEndMass(Walks() * steps, lo, hi);
+    return walk1dcore::WalkEndMass(Walks() * steps, lo, hi);
 }
 
 QString MeanChart12::LawLegend() {
-    return ExtraText("ChartLawBinomial");
+    return uikit::ExtraText("ChartLawBinomial");
 }
 
 QString MeanChart12::Title() const {
-    return ExtraText("ChartTitleMeans");
+    return uikit::ExtraText("ChartTitleMeans");
 }
 
 QString MeanChart12::AxisLabel() const {
-    return ExtraText("ChartMean");
+    return uikit::ExtraText("ChartMean");
 }
 
 QString MeanChart12::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
     // The spread of the means against the law's √(N/M).
     const double spread = std::sqrt(std::max(0.0, meanSquare - mean * mean));
     const double law = std::sqrt(static_cast<double>(Positive(runLaw_.steps)) / static_cast<double>(Walks()));
-    return ExtraText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
+    return uikit::ExtraText("ChartCaptionMeans").arg(count).arg(Number(spread), Number(law), PValue(pValue));
 }
 
-EndPointChart13::EndPointChart13(WalkWindow* window, ListedValues values)
+EndPointChart13::EndPointChart13(uikit::WalkWindow* window, ListedValues values)
     : HistogramChart(window, "F13", std::move(values)) {}
 
 bool EndPointChart13::RandomWidths() const {
@@ -108,7 +108,7 @@ HistogramChart::Lattice EndPointChart13::RunLattice() const {
     return {width * parity, 2 * width};
 }
 
-const StepSumLaw& EndPointChart13::RandomWidthLaw() {
+const walk1dcore::StepSumLaw& EndPointChart13::RandomWidthLaw() {
     const int64_t steps = Positive(runLaw_.steps), width = runLaw_.width;
     if (!randomLaw_ || randomLawSteps_ != steps || randomLawWidth_ != width) {
         randomLaw_.emplace(steps, width);
@@ -124,13 +124,13 @@ double EndPointChart13::LawMass(int64_t lo, int64_t hi) {
     const int64_t width = std::llabs(runLaw_.width);
     if (width == 0)
         return lo <= 0 && 0 <= hi ? 1 : 0;
-    return WalkEndMass(Positive(runLaw_.steps), CeilDiv(lo, width), FloorDiv(hi, width));
+    return walk1dcore::WalkEndMass(Positive(runLaw_.steps), CeilDiv(lo, width), FloorDiv(hi, width));
 }
 
 QString EndPointChart13::LawLegend() {
     if (!RandomWidths())
-        return ExtraText("ChartLawBinomial");
-    return ExtraText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
+        return uikit::ExtraText("ChartLawBinomial");
+    return uikit::ExtraText(RandomWidthLaw().Exact() ? "ChartLawExact" : "ChartLawNormal");
 }
 
 QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare, double pValue) {
@@ -138,14 +138,14 @@ QString EndPointChart13::Caption(uint64_t count, double mean, double meanSquare,
     const double width = static_cast<double>(runLaw_.width);
     double expectedSquare = steps * width * width;
     if (RandomWidths()) {
-        const StepSumLaw& law = RandomWidthLaw();
+        const walk1dcore::StepSumLaw& law = RandomWidthLaw();
         expectedSquare = law.Variance() + law.Mean() * law.Mean();
         // The test against an approximation would judge the approximation; the caption says so.
         if (!law.Exact())
             return WalksCaption(count, mean, meanSquare, expectedSquare, std::nan(""), &Number, &PValue) +
-                   "   " + ExtraText("ChartNoTestAgainstApproximation");
+                   "   " + uikit::ExtraText("ChartNoTestAgainstApproximation");
     }
     return WalksCaption(count, mean, meanSquare, expectedSquare, pValue, &Number, &PValue);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -5,12 +5,12 @@
 #include "walk1d/HistogramChart.h"
 #include "walk1dcore/ExactLaws.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 // Window 1.1: the end points of walks of N steps, against the binomial law W·C(N, (N+R)/2)/2^N.
 class EndPointChart11 : public HistogramChart {
   public:
-    EndPointChart11(WalkWindow* window, ListedValues values);
+    EndPointChart11(uikit::WalkWindow* window, ListedValues values);
 
   protected:
     Lattice RunLattice() const override;
@@ -23,7 +23,7 @@ class EndPointChart11 : public HistogramChart {
 // steps, so the means follow the binomial law on the grid 2/M.
 class MeanChart12 : public HistogramChart {
   public:
-    MeanChart12(WalkWindow* window, ListedValues values);
+    MeanChart12(uikit::WalkWindow* window, ListedValues values);
 
   protected:
     Lattice RunLattice() const override;
@@ -43,7 +43,7 @@ class MeanChart12 : public HistogramChart {
 // widths 1 … λ (the exact convolution where it is cheap enough, else the normal law).
 class EndPointChart13 : public HistogramChart {
   public:
-    EndPointChart13(WalkWindow* window, ListedValues values);
+    EndPointChart13(uikit::WalkWindow* window, ListedValues values);
 
   protected:
     Lattice RunLattice() const override;
@@ -53,11 +53,11 @@ class EndPointChart13 : public HistogramChart {
 
   private:
     bool RandomWidths() const;
-    const StepSumLaw& RandomWidthLaw();
+    const walk1dcore::StepSumLaw& RandomWidthLaw();
     // The law of random widths of the run, made once per steps and width.
-    std::optional<StepSumLaw> randomLaw_;
+    std::optional<walk1dcore::StepSumLaw> randomLaw_;
     int64_t randomLawSteps_ = 0;
     int64_t randomLawWidth_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

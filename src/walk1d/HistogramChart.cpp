@@ -16,7 +16,7 @@
 #include "uikit/WalkWindow.h"
 #include "walk1dcore/ExactLaws.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 namespace {
 
@@ -50,10 +50,10 @@ void PlaceLegendAboveData(QCustomPlot* plot) {
 
 }  // namespace
 
-HistogramChart::HistogramChart(WalkWindow* window, const char* settingsSection, ListedValues values)
+HistogramChart::HistogramChart(uikit::WalkWindow* window, const char* settingsSection, ListedValues values)
     : QObject(window),
       window_(window),
-      pane_(new ChartPane(window, settingsSection)),
+      pane_(new chart::ChartPane(window, settingsSection)),
       values_(std::move(values)) {
     QCustomPlot* plot = pane_->Plot();
     plot->plotLayout()->insertRow(0);
@@ -84,24 +84,24 @@ HistogramChart::HistogramChart(WalkWindow* window, const char* settingsSection, 
 }
 
 QString HistogramChart::Title() const {
-    return ExtraText("ChartTitleEndPoints");
+    return uikit::ExtraText("ChartTitleEndPoints");
 }
 
 QString HistogramChart::AxisLabel() const {
-    return ExtraText("ChartEndPoint");
+    return uikit::ExtraText("ChartEndPoint");
 }
 
 QString HistogramChart::Number(double value) {
-    return FormatFixedForUser(value, 10, 3);
+    return uikit::FormatFixedForUser(value, 10, 3);
 }
 
 QString HistogramChart::PValue(double p) {
-    return std::isnan(p) ? QStringLiteral("\u2013") : FormatFixedForUser(p, 8, 4);
+    return std::isnan(p) ? QStringLiteral("\u2013") : uikit::FormatFixedForUser(p, 8, 4);
 }
 
 void HistogramChart::Restart() {
     const Lattice lattice = RunLattice();
-    histogram_ = LatticeHistogram(lattice.origin, lattice.step);
+    histogram_ = walk1dcore::LatticeHistogram(lattice.origin, lattice.step);
     latticeScale_ = LatticeScale();
     FindLawReach();
     run_ = window_->Runs();
@@ -166,8 +166,8 @@ void HistogramChart::FindLawReach() {
 void HistogramChart::Draw() {
     const int64_t lo = std::min(histogram_.LowestReach(), lawLowest_);
     const int64_t hi = std::max(histogram_.HighestReach(), lawHighest_);
-    const BinGrid grid = histogram_.ChooseBins(lo, hi, kMostBins);
-    const std::vector<HistogramBin> bins = histogram_.Bins(grid);
+    const walk1dcore::BinGrid grid = histogram_.ChooseBins(lo, hi, kMostBins);
+    const std::vector<walk1dcore::HistogramBin> bins = histogram_.Bins(grid);
     const double walks = static_cast<double>(histogram_.Total());
     // A bin covers its values and half a lattice step on either side.
     const double margin = (FromLattice(1) - FromLattice(0)) * static_cast<double>(histogram_.Step()) / 2;
@@ -175,7 +175,7 @@ void HistogramChart::Draw() {
     std::vector<double> observed, expected;
     QVector<QCPGraphData> bars, law;
     double highest = 0;
-    for (const HistogramBin& bin : bins) {
+    for (const walk1dcore::HistogramBin& bin : bins) {
         const double e = walks * LawMass(bin.lo, bin.hi);
         bins_.push_back({FromLattice(bin.lo), FromLattice(bin.hi), bin.count, e});
         observed.push_back(static_cast<double>(bin.count));
@@ -191,11 +191,12 @@ void HistogramChart::Draw() {
     }
     const double outsideBelow = walks * LawMass(-kFarAway, grid.first - 1);
     const double outsideAbove = walks * LawMass(grid.first + grid.count * grid.width, kFarAway);
-    const ChiSquareTest test = TestAgainstLaw(observed, expected, outsideBelow, outsideAbove);
+    const walk1dcore::ChiSquareTest test =
+        walk1dcore::TestAgainstLaw(observed, expected, outsideBelow, outsideAbove);
 
     bars_->data()->set(bars, true);
     law_->data()->set(law, true);
-    bars_->setName(ExtraText("ChartHistogram"));
+    bars_->setName(uikit::ExtraText("ChartHistogram"));
     law_->setName(LawLegend());
     title_->setText(Title());
     QCustomPlot* plot = pane_->Plot();
@@ -208,7 +209,7 @@ void HistogramChart::Draw() {
     if (plot->legend->minimumOuterSizeHint().width() > plot->width())
         arrange(1);
     plot->xAxis->setLabel(AxisLabel());
-    plot->yAxis->setLabel(ExtraText("ChartCount"));
+    plot->yAxis->setLabel(uikit::ExtraText("ChartCount"));
     if (!bars.empty())
         plot->xAxis->setRange(bars.front().key, bars.back().key);
     plot->yAxis->setRange(0, std::max(1.0, highest * 1.12));
@@ -220,13 +221,14 @@ void HistogramChart::Draw() {
 }
 
 QString HistogramChart::DataText() const {
-    const std::string separator = UserDecimalSeparator();
-    ChartTable table({ExtraText("ChartBinFrom").toStdString(), ExtraText("ChartBinTo").toStdString(),
-                      ExtraText("ChartCount").toStdString(), ExtraText("ChartExpected").toStdString()});
+    const std::string separator = uikit::UserDecimalSeparator();
+    core::ChartTable table(
+        {uikit::ExtraText("ChartBinFrom").toStdString(), uikit::ExtraText("ChartBinTo").toStdString(),
+         uikit::ExtraText("ChartCount").toStdString(), uikit::ExtraText("ChartExpected").toStdString()});
     for (const Bin& bin : bins_)
-        table.AddRow({ChartNumber(bin.lo, separator), ChartNumber(bin.hi, separator),
-                      std::to_string(bin.count), ChartNumber(bin.expected, separator)});
+        table.AddRow({core::ChartNumber(bin.lo, separator), core::ChartNumber(bin.hi, separator),
+                      std::to_string(bin.count), core::ChartNumber(bin.expected, separator)});
     return QString::fromStdString(table.Text());
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -14,10 +14,14 @@
 class QCPGraph;
 class QCPTextElement;
 
-namespace vyk {
-
+namespace vyk::chart {
 class ChartPane;
+}
+namespace vyk::uikit {
 class WalkWindow;
+}
+
+namespace vyk::walk1d {
 
 // The values a window lists, read where they are (the chart keeps no copy): how many there are,
 // and a block of them from a given index on, read in one call because a run lists millions.
@@ -41,15 +45,15 @@ ListedValues ListedValuesOf(const List& list) {
 // the values as the list grows and starts anew with each run.
 class HistogramChart : public QObject {
   public:
-    HistogramChart(WalkWindow* window, const char* settingsSection, ListedValues values);
+    HistogramChart(uikit::WalkWindow* window, const char* settingsSection, ListedValues values);
 
-    ChartPane* Pane() const { return pane_; }
+    chart::ChartPane* Pane() const { return pane_; }
     // Counts what the list gained and, while the pane is open, draws; the window calls it as its
     // list follows the run.
     void Follow();
     // The inputs of the run whose values the list holds, which the law depends on; the window
     // gives them whenever it reads them.
-    void SetRunLaw(const RunLaw& law) { runLaw_ = law; }
+    void SetRunLaw(const walk1dcore::RunLaw& law) { runLaw_ = law; }
     // The chart's table: each bin's smallest and largest value, its count and expected count.
     QString DataText() const;
 
@@ -78,8 +82,8 @@ class HistogramChart : public QObject {
     // The caption line from the listed values' count, mean, mean square and the test's p-value.
     virtual QString Caption(uint64_t count, double mean, double meanSquare, double pValue) = 0;
 
-    WalkWindow* window_;
-    RunLaw runLaw_;
+    uikit::WalkWindow* window_;
+    walk1dcore::RunLaw runLaw_;
     // A number of the caption, and a p-value (a dash without a test).
     static QString Number(double value);
     static QString PValue(double p);
@@ -95,9 +99,9 @@ class HistogramChart : public QObject {
     void CountListed();
     void Draw();
 
-    ChartPane* pane_;
+    chart::ChartPane* pane_;
     ListedValues values_;
-    LatticeHistogram histogram_;
+    walk1dcore::LatticeHistogram histogram_;
     double latticeScale_ = 1;
     // The range of lattice numbers that the law of the run shows, drawn whatever the values.
     int64_t lawLowest_ = 0;
@@ -112,4 +116,4 @@ class HistogramChart : public QObject {
     QCPTextElement* title_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

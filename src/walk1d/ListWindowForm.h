@@ -6,7 +6,7 @@
 
 #include "uikit/FormTable.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 // What the forms of windows 1.2 and 1.3 have alike: both list the results of a run read from
 // three entries, each with its own message.
@@ -15,12 +15,12 @@ namespace vyk {
 // A window names this a friend, since the texts are its own.
 template <typename Window>
 struct ListWindowTexts {
-    static std::span<const FormText<Window>> Rows() {
-        static const FormText<Window> rows[] = {{&Window::startCaption_, "Button_Go[0]"},
-                                                {&Window::stopCaption_, "Button_Go[1]"},
-                                                {&Window::msg01_, "Msg01"},
-                                                {&Window::msg02_, "Msg02"},
-                                                {&Window::msg03_, "Msg03"}};
+    static std::span<const uikit::FormText<Window>> Rows() {
+        static const uikit::FormText<Window> rows[] = {{&Window::startCaption_, "Button_Go[0]"},
+                                                       {&Window::stopCaption_, "Button_Go[1]"},
+                                                       {&Window::msg01_, "Msg01"},
+                                                       {&Window::msg02_, "Msg02"},
+                                                       {&Window::msg03_, "Msg03"}};
         return rows;
     }
 };
@@ -33,4 +33,4 @@ inline void PlaceCaptionsBefore(int left, std::initializer_list<QLabel*> caption
         caption->move(left - caption->width() - kCaptionGap, caption->y());
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

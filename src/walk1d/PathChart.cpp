@@ -13,7 +13,7 @@
 #include "uikit/UserNumbers.h"
 #include "uikit/WalkWindow.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 namespace {
 
@@ -22,7 +22,8 @@ constexpr int kBandPoints = 256;
 
 }  // namespace
 
-PathChart::PathChart(WalkWindow* window) : QObject(window), pane_(new ChartPane(window, "F10")) {
+PathChart::PathChart(uikit::WalkWindow* window)
+    : QObject(window), pane_(new chart::ChartPane(window, "F10")) {
     QCustomPlot* plot = pane_->Plot();
     plot->plotLayout()->insertRow(0);
     title_ = new QCPTextElement(plot);
@@ -80,18 +81,19 @@ void PathChart::Draw() {
     bandTop_->data()->set(top, true);
     bandBottom_->data()->set(bottom, true);
 
-    path_->setName(ExtraText("ChartPath"));
-    bandTop_->setName(ExtraText("ChartBand"));
-    title_->setText(ExtraText("ChartTitlePath"));
+    path_->setName(uikit::ExtraText("ChartPath"));
+    bandTop_->setName(uikit::ExtraText("ChartBand"));
+    title_->setText(uikit::ExtraText("ChartTitlePath"));
     QCustomPlot* plot = pane_->Plot();
-    plot->xAxis->setLabel(ExtraText("ChartStep"));
-    plot->yAxis->setLabel(ExtraText("ChartPosition"));
+    plot->xAxis->setLabel(uikit::ExtraText("ChartStep"));
+    plot->yAxis->setLabel(uikit::ExtraText("ChartPosition"));
     plot->xAxis->setRange(0, last);
     const double reach = std::max(static_cast<double>(farthest), std::sqrt(last)) * 1.1 + 1;
     plot->yAxis->setRange(-reach, reach);
-    pane_->Caption()->SetItems(ExtraText("ChartCaptionPath")
-                                   .arg(steps_)
-                                   .arg(FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
+    pane_->Caption()->SetItems(
+        uikit::ExtraText("ChartCaptionPath")
+            .arg(steps_)
+            .arg(uikit::FormatFixedForUser(std::sqrt(static_cast<double>(steps_)), 8, 2)));
     plot->replot();
 }
 
@@ -100,8 +102,8 @@ QString PathChart::DataText() const {
     std::vector<std::string> heading;
     for (const char* key :
          {"ChartPathFromStep", "ChartPathToStep", "ChartPathLowest", "ChartPathHighest", "ChartPathLast"})
-        heading.push_back(ExtraText(key).toStdString());
-    ChartTable table(heading);
+        heading.push_back(uikit::ExtraText(key).toStdString());
+    core::ChartTable table(heading);
     for (int64_t c = 0; c < summary_.Columns(); ++c)
         table.AddRow({std::to_string(summary_.FirstStep(c)), std::to_string(summary_.LastStep(c)),
                       std::to_string(summary_.Low(c)), std::to_string(summary_.High(c)),
@@ -109,4 +111,4 @@ QString PathChart::DataText() const {
     return QString::fromStdString(table.Text());
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

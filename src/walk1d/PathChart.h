@@ -9,21 +9,25 @@
 class QCPGraph;
 class QCPTextElement;
 
-namespace vyk {
-
+namespace vyk::chart {
 class ChartPane;
+}
+namespace vyk::uikit {
 class WalkWindow;
+}
+
+namespace vyk::walk1d {
 
 // The chart of window 1.0 in a pane beside the list: the position after each step against the
 // step number, with the band ±√n dashed around 0. It draws the walk from its summary in columns,
 // whatever its length.
 class PathChart : public QObject {
   public:
-    explicit PathChart(WalkWindow* window);
+    explicit PathChart(uikit::WalkWindow* window);
 
-    ChartPane* Pane() const { return pane_; }
+    chart::ChartPane* Pane() const { return pane_; }
     // A walk of `steps` steps begins: its run keeps its path in the summary returned.
-    PathSummary& StartRun(int64_t steps) {
+    walk1dcore::PathSummary& StartRun(int64_t steps) {
         steps_ = steps > 0 ? steps : 0;
         return summary_;
     }
@@ -31,13 +35,13 @@ class PathChart : public QObject {
     void Follow();
     // The chart's table: a row a column of the summary, with its steps, lowest, highest and last position.
     QString DataText() const;
-    const PathSummary& Summary() const { return summary_; }
+    const walk1dcore::PathSummary& Summary() const { return summary_; }
 
   private:
     void Draw();
 
-    ChartPane* pane_;
-    PathSummary summary_;
+    chart::ChartPane* pane_;
+    walk1dcore::PathSummary summary_;
     int64_t steps_ = 0;
     QCPGraph* path_;
     QCPGraph* bandTop_;
@@ -45,4 +49,4 @@ class PathChart : public QObject {
     QCPTextElement* title_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -10,16 +10,16 @@
 #include "uikit/WalkWindow.h"
 #include "walk1d/PathChart.h"
 
-namespace vyk {
-
-namespace test {
+namespace vyk::test {
 class Window10Driver;
 template <typename Window>
 class WindowDriver;
-}  // namespace test
+}  // namespace vyk::test
+
+namespace vyk::walk1d {
 
 // Window 1.0: one walk on a line, step by step, every step listed, the sum R at the end.
-class TF_10 : public WalkWindow {
+class TF_10 : public uikit::WalkWindow {
   public:
     explicit TF_10(QWidget* owner);
 
@@ -31,11 +31,11 @@ class TF_10 : public WalkWindow {
     void FormShow() override;
 
   private:
-    friend class test::Window10Driver;
-    friend class test::WindowDriver<TF_10>;
+    friend class vyk::test::Window10Driver;
+    friend class vyk::test::WindowDriver<TF_10>;
 
-    static std::span<const FormControl<TF_10>> FormControls();
-    static std::span<const FormText<TF_10>> FormTexts();
+    static std::span<const uikit::FormControl<TF_10>> FormControls();
+    static std::span<const uikit::FormText<TF_10>> FormTexts();
     void FormCreate();
     void ClearList();
 
@@ -44,7 +44,7 @@ class TF_10 : public WalkWindow {
     QLabel* LabelSteps;
     QLabel* LabelSum;
     QLineEdit* Summe_edit;
-    LineList* Memo1;
+    uikit::LineList* Memo1;
     // The walk drawn in a pane beside the window.
     PathChart* Chart;
 
@@ -53,12 +53,12 @@ class TF_10 : public WalkWindow {
 
     QString msg01_;
     // The listed steps, one bit each.
-    StepBits steps_;
+    core::StepBits steps_;
     // The step number not yet shown; 0 when the counter is up to date.
     int32_t pendingStep_ = 0;
 };
 
 extern TF_10* F_10;
-ExperimentWindow* CreateF_10(QWidget* owner);
+uikit::ExperimentWindow* CreateF_10(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

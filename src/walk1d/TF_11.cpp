@@ -10,11 +10,11 @@
 #include "walk1dcore/WalkArithmetic.h"
 #include "walk1dcore/WalkTables.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 TF_11* F_11 = nullptr;
 
-ExperimentWindow* CreateF_11(QWidget* owner) {
+uikit::ExperimentWindow* CreateF_11(QWidget* owner) {
     F_11 = new TF_11(owner);
     return F_11;
 }
@@ -30,17 +30,22 @@ constexpr int kListsGap = 20;
 
 }  // namespace
 
-std::span<const FormControl<TF_11>> TF_11::FormControls() {
-    using enum ControlMake;
+std::span<const uikit::FormControl<TF_11>> TF_11::FormControls() {
+    using enum uikit::ControlMake;
     // The right-aligned captions end 3 pixels before their entries.
-    static const FormControl<TF_11> controls[] = {
-        {&TF_11::LabelNumOfWalks, Label, "LabelNumOfWalks", {21, 5, 84, 16}, kAnchorTopLeft, Qt::AlignRight},
+    static const uikit::FormControl<TF_11> controls[] = {
+        {&TF_11::LabelNumOfWalks,
+         Label,
+         "LabelNumOfWalks",
+         {21, 5, 84, 16},
+         uikit::kAnchorTopLeft,
+         Qt::AlignRight},
         {&TF_11::n_ketten_edit, Entry, nullptr, {108, 0, 80, 24}},
         {&TF_11::LabelStepsPerWalk,
          Label,
          "LabelStepsPerWalk",
          {2, 30, 103, 16},
-         kAnchorTopLeft,
+         uikit::kAnchorTopLeft,
          Qt::AlignRight},
         {&TF_11::n_schritte_edit, Entry, nullptr, {108, 26, 80, 24}},
         {&TF_11::Btn_Copy, Copy, "Btn_Copy[0]", {192, 26, 65, 30}},
@@ -51,30 +56,31 @@ std::span<const FormControl<TF_11>> TF_11::FormControls() {
     return controls;
 }
 
-std::span<const FormText<TF_11>> TF_11::FormTexts() {
-    static const FormText<TF_11> texts[] = {{&TF_11::startCaption_, "Button_Go[0]"},
-                                            {&TF_11::stopCaption_, "Button_Go[1]"},
-                                            {&TF_11::msg01_, "Msg01"},
-                                            {&TF_11::msg02_, "Msg02"}};
+std::span<const uikit::FormText<TF_11>> TF_11::FormTexts() {
+    static const uikit::FormText<TF_11> texts[] = {{&TF_11::startCaption_, "Button_Go[0]"},
+                                                   {&TF_11::stopCaption_, "Button_Go[1]"},
+                                                   {&TF_11::msg01_, "Msg01"},
+                                                   {&TF_11::msg02_, "Msg02"}};
     return texts;
 }
 
 TF_11::TF_11(QWidget* owner) : WalkWindow(owner, "F11", kOuterSize, kScreenPlace) {
     // The lists lie beneath the controls, so they come first.
-    Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
-    Memo2 = NewList(
-        this, [this](int row) { return QString::number(SquareOf(static_cast<int32_t>(endPoints_[row]))); });
-    MakeForm(*this, layout_, FormControls());
+    Memo1 = uikit::NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
+    Memo2 = NewList(this, [this](int row) {
+        return QString::number(walk1dcore::SquareOf(static_cast<int32_t>(endPoints_[row])));
+    });
+    uikit::MakeForm(*this, layout_, FormControls());
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_11::Btn_CopyClick);
-    layout_.Place(Memo1, {13, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);
-    layout_.Place(Memo2, {133, 77, 100, 35}, AnchorLeft | AnchorTop | AnchorBottom);
+    layout_.Place(Memo1, {13, 77, 100, 35}, uikit::AnchorLeft | uikit::AnchorTop | uikit::AnchorBottom);
+    layout_.Place(Memo2, {133, 77, 100, 35}, uikit::AnchorLeft | uikit::AnchorTop | uikit::AnchorBottom);
     setTabOrder(n_ketten_edit, n_schritte_edit);
     setTabOrder(n_schritte_edit, Btn_Go);
     setTabOrder(Btn_Go, Btn_Copy);
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, Memo2);
     Chart = new EndPointChart11(this, ListedValuesOf(endPoints_));
-    layout_.Place(Chart->Pane()->ToggleButton, {173, 56, 65, 21}, AnchorTop | AnchorRight);
+    layout_.Place(Chart->Pane()->ToggleButton, {173, 56, 65, 21}, uikit::AnchorTop | uikit::AnchorRight);
     FormCreate();
 }
 
@@ -85,7 +91,8 @@ void TF_11::FormCreate() {
 
 void TF_11::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
+    uikit::ApplyFormTexts(*this, FormControls(), FormTexts(),
+                          [this](const char* key) { return LangText(key); });
     ReadCopyTexts(copyTxt_);
     ShowGoCaption();
     FormResize();
@@ -97,8 +104,8 @@ void TF_11::FormShow() {
 }
 
 void TF_11::FormResize() {
-    WalkWindow::FormResize();
-    const int w = static_cast<int>(RoundDiv(width() - kListsMargin, 2));
+    uikit::WalkWindow::FormResize();
+    const int w = static_cast<int>(core::RoundDiv(width() - kListsMargin, 2));
     Memo1->resize(w, Memo1->height());
     Memo2->setGeometry(Memo1->x() + w + kListsGap, Memo2->y(), w, Memo2->height());
     LabelRe2->move(Memo2->x() + 2, LabelRe2->y());
@@ -118,11 +125,11 @@ void TF_11::RunWalks() {
     Chart->SetRunLaw({.steps = NumSteps});
     if (!valid)
         return;
-    EndPointRun run(TheProgram->Generator(), NumWalks, NumSteps, endPoints_, &listShare_);
+    walk1dcore::EndPointRun run(uikit::TheProgram->Generator(), NumWalks, NumSteps, endPoints_, &listShare_);
     Drive(run, [&] { WalksDone = run.WalksDone(); });
 }
 
-void TF_11::ListEndPoints(int32_t steps, CompactIntegers endPoints) {
+void TF_11::ListEndPoints(int32_t steps, core::CompactIntegers endPoints) {
     ClearLists();
     NumSteps = steps;
     Chart->SetRunLaw({.steps = NumSteps});
@@ -140,9 +147,10 @@ void TF_11::FlushView() {
 
 void TF_11::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        return CopyTextOrRefuse(EndPointSquaresTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]},
-                                                     WalksDone, NumSteps, endPoints_, CopyTextLimit()));
+        return CopyTextOrRefuse(
+            walk1dcore::EndPointSquaresTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]}, WalksDone,
+                                             NumSteps, endPoints_, walk1dcore::CopyTextLimit()));
     });
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

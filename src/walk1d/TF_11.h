@@ -13,16 +13,16 @@
 #include "walk1d/EndPointCharts.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
-
-namespace test {
+namespace vyk::test {
 class Window11Driver;
 template <typename Window>
 class WindowDriver;
-}  // namespace test
+}  // namespace vyk::test
+
+namespace vyk::walk1d {
 
 // Window 1.1: many ±1 walks of equal length, their end points R and R² listed side by side.
-class TF_11 : public WalkWindow {
+class TF_11 : public uikit::WalkWindow {
   public:
     explicit TF_11(QWidget* owner);
 
@@ -30,7 +30,7 @@ class TF_11 : public WalkWindow {
     void FormResize() override;
     // Lists the end points of walks of `steps` steps made elsewhere (the batch mode), as a run
     // lists its own, and lets the chart count them.
-    void ListEndPoints(int32_t steps, CompactIntegers endPoints);
+    void ListEndPoints(int32_t steps, core::CompactIntegers endPoints);
 
     // The histogram drawn in a pane beside the window; the batch mode draws its charts with it.
     EndPointChart11* Chart;
@@ -41,11 +41,11 @@ class TF_11 : public WalkWindow {
     void FormShow() override;
 
   private:
-    friend class test::Window11Driver;
-    friend class test::WindowDriver<TF_11>;
+    friend class vyk::test::Window11Driver;
+    friend class vyk::test::WindowDriver<TF_11>;
 
-    static std::span<const FormControl<TF_11>> FormControls();
-    static std::span<const FormText<TF_11>> FormTexts();
+    static std::span<const uikit::FormControl<TF_11>> FormControls();
+    static std::span<const uikit::FormText<TF_11>> FormTexts();
     void FormCreate();
     void ClearLists();
     void Btn_CopyClick();
@@ -54,11 +54,11 @@ class TF_11 : public WalkWindow {
     QLineEdit* n_ketten_edit;
     QLabel* LabelStepsPerWalk;
     QLineEdit* n_schritte_edit;
-    CopyButton* Btn_Copy;
+    uikit::CopyButton* Btn_Copy;
     QLabel* LabelRe;
     QLabel* LabelRe2;
-    LineList* Memo1;
-    LineList* Memo2;
+    uikit::LineList* Memo1;
+    uikit::LineList* Memo2;
 
     int32_t NumWalks = 0;
     int32_t NumSteps = 0;
@@ -69,12 +69,12 @@ class TF_11 : public WalkWindow {
     std::string copyTxt_[4];
     // The end points of the listed walks, in the bits the run's step count needs: the lines of
     // both lists and the copy.
-    CompactIntegers endPoints_;
+    core::CompactIntegers endPoints_;
     // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
-    ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
+    walk1dcore::ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
 };
 
 extern TF_11* F_11;
-ExperimentWindow* CreateF_11(QWidget* owner);
+uikit::ExperimentWindow* CreateF_11(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -11,11 +11,11 @@
 #include "walk1dcore/WalkArithmetic.h"
 #include "walk1dcore/WalkTables.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 TF_12* F_12 = nullptr;
 
-ExperimentWindow* CreateF_12(QWidget* owner) {
+uikit::ExperimentWindow* CreateF_12(QWidget* owner) {
     F_12 = new TF_12(owner);
     return F_12;
 }
@@ -31,24 +31,24 @@ constexpr int kBusyGap = 2;
 
 }  // namespace
 
-std::span<const FormControl<TF_12>> TF_12::FormControls() {
-    using enum ControlMake;
-    static const FormControl<TF_12> controls[] = {
+std::span<const uikit::FormControl<TF_12>> TF_12::FormControls() {
+    using enum uikit::ControlMake;
+    static const uikit::FormControl<TF_12> controls[] = {
         {&TF_12::Btn_Go, MadeElsewhere, nullptr, {6, 1, 65, 29}},
         {&TF_12::Btn_Copy, Copy, "Btn_Copy[0]", {6, 48, 65, 30}},
-        {&TF_12::LabelSteps, Label, "LabelSteps", {121, 7, 43, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::LabelSteps, Label, "LabelSteps", {121, 7, 43, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_12::n_schritte_edit, Entry, nullptr, {167, 2, 80, 24}},
         {&TF_12::LabelWalksPerMean,
          Label,
          "LabelWalksPerMean",
          {60, 30, 104, 16},
-         kAnchorTopLeft,
+         uikit::kAnchorTopLeft,
          Qt::AlignRight},
         {&TF_12::n_ketten_edit, Entry, nullptr, {167, 26, 80, 24}},
-        {&TF_12::LabelMeanOf, Label, "LabelMeanOf", {102, 53, 62, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::LabelMeanOf, Label, "LabelMeanOf", {102, 53, 62, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_12::n_ensembles_edit, Entry, nullptr, {167, 50, 80, 24}},
-        {&TF_12::busy_label_2, Label, nullptr, {101, 76, 0, 16}, kAnchorTopLeft, Qt::AlignRight},
-        {&TF_12::busy_label_1, Label, nullptr, {164, 76, 0, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::busy_label_2, Label, nullptr, {101, 76, 0, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
+        {&TF_12::busy_label_1, Label, nullptr, {164, 76, 0, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_12::LabelMeanRe, Label, "LabelMeanRe", {8, 84, 0, 16}},
     };
     return controls;
@@ -56,18 +56,19 @@ std::span<const FormControl<TF_12>> TF_12::FormControls() {
 
 TF_12::TF_12(QWidget* owner) : WalkWindow(owner, "F12", kOuterSize, kScreenPlace) {
     // The list comes first, below the other controls; its lines are the window's means.
-    Memo1 = NewList(
-        this, [this](int row) { return QString::fromStdString(MeanText(means_[row], decimalSeparator_)); });
-    MakeForm(*this, layout_, FormControls());
+    Memo1 = uikit::NewList(this, [this](int row) {
+        return QString::fromStdString(walk1dcore::MeanText(means_[row], decimalSeparator_));
+    });
+    uikit::MakeForm(*this, layout_, FormControls());
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_12::Btn_CopyClick);
-    layout_.Place(Memo1, {6, 102, 242, 60}, kAnchorAll);
+    layout_.Place(Memo1, {6, 102, 242, 60}, uikit::kAnchorAll);
     setTabOrder(n_schritte_edit, n_ketten_edit);
     setTabOrder(n_ketten_edit, n_ensembles_edit);
     setTabOrder(n_ensembles_edit, Btn_Go);
     setTabOrder(Btn_Go, Memo1);
     setTabOrder(Memo1, Btn_Copy);
     Chart = new MeanChart12(this, ListedValuesOf(means_));
-    layout_.Place(Chart->Pane()->ToggleButton, {6, 165, 70, 22}, AnchorLeft | AnchorBottom);
+    layout_.Place(Chart->Pane()->ToggleButton, {6, 165, 70, 22}, uikit::AnchorLeft | uikit::AnchorBottom);
     busy_label_2->hide();
     busy_label_1->hide();
     FormCreate();
@@ -80,8 +81,8 @@ void TF_12::FormCreate() {
 
 void TF_12::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    ApplyFormTexts(*this, FormControls(), ListWindowTexts<TF_12>::Rows(),
-                   [this](const char* key) { return LangText(key); });
+    uikit::ApplyFormTexts(*this, FormControls(), ListWindowTexts<TF_12>::Rows(),
+                          [this](const char* key) { return LangText(key); });
     ReadCopyTexts(copyTxt_);
     ShowGoCaption();
     FormResize();
@@ -93,7 +94,7 @@ void TF_12::FormShow() {
 }
 
 void TF_12::FormResize() {
-    WalkWindow::FormResize();
+    uikit::WalkWindow::FormResize();
     const int entryLeft = width() - n_schritte_edit->width() - kEntryRightMargin;
     for (QLineEdit* entry : {n_schritte_edit, n_ketten_edit, n_ensembles_edit})
         entry->move(entryLeft, entry->y());
@@ -110,8 +111,8 @@ void TF_12::PlaceProgressNumber() {
 
 void TF_12::ResetBusyLabels() {
     pendingProgress_.reset();
-    ResetBusy(busy_label_1, QString());
-    ResetBusy(busy_label_2, QString());
+    uikit::ResetBusy(busy_label_1, QString());
+    uikit::ResetBusy(busy_label_2, QString());
 }
 
 void TF_12::ClearList() {
@@ -123,13 +124,13 @@ bool TF_12::ReadEntryOrFocus(QLineEdit* entry, const QString& message, int32_t& 
     if (ReadEntry(entry, message, value))
         return true;
     ResetBusyLabels();
-    FocusAndSelect(entry);
+    uikit::FocusAndSelect(entry);
     return false;
 }
 
 void TF_12::ShowProgress(int32_t ensembles) {
-    SetLabelText(busy_label_2, QString::number(ensembles));
-    SetLabelText(busy_label_1, QStringLiteral("/ ") + QString::number(NumMeans));
+    uikit::SetLabelText(busy_label_2, QString::number(ensembles));
+    uikit::SetLabelText(busy_label_1, QStringLiteral("/ ") + QString::number(NumMeans));
     PlaceProgressNumber();
     busy_label_2->repaint();
     busy_label_1->repaint();
@@ -145,18 +146,19 @@ void TF_12::RunWalks() {
     Chart->SetRunLaw({.steps = NumSteps, .walksPerMean = WalksPerMean});
     if (!valid)
         return;
-    ShowBusy(busy_label_2);
-    ShowBusy(busy_label_1);
+    uikit::ShowBusy(busy_label_2);
+    uikit::ShowBusy(busy_label_1);
     ShowProgress(0);
-    decimalSeparator_ = UserDecimalSeparator();
-    MeanRun run(TheProgram->Generator(), NumSteps, WalksPerMean, NumMeans, means_, &listShare_);
+    decimalSeparator_ = uikit::UserDecimalSeparator();
+    walk1dcore::MeanRun run(uikit::TheProgram->Generator(), NumSteps, WalksPerMean, NumMeans, means_,
+                            &listShare_);
     // The busy labels follow at the next hand-over: repainting after every one of many short
     // ensembles would cost more than the walks.
-    const RunEnd end = Drive(run, [&] {
+    const core::RunEnd end = Drive(run, [&] {
         if (run.MeansDone() != MeansDone)
             pendingProgress_ = MeansDone = run.MeansDone();
     });
-    if (end == RunEnd::Finished)
+    if (end == core::RunEnd::Finished)
         ResetBusyLabels();
 }
 
@@ -171,10 +173,10 @@ void TF_12::FlushView() {
 
 void TF_12::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        return CopyTextOrRefuse(MeansTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]}, NumSteps,
-                                           WalksPerMean, MeansDone, means_, decimalSeparator_,
-                                           CopyTextLimit()));
+        return CopyTextOrRefuse(walk1dcore::MeansTable({copyTxt_[0], copyTxt_[1], copyTxt_[2], copyTxt_[3]},
+                                                       NumSteps, WalksPerMean, MeansDone, means_,
+                                                       decimalSeparator_, walk1dcore::CopyTextLimit()));
     });
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

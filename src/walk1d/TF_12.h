@@ -15,16 +15,17 @@
 #include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
-
-namespace test {
+namespace vyk::test {
+class Window12Driver;
 template <typename Window>
 class WindowDriver;
-}
+}  // namespace vyk::test
+
+namespace vyk::walk1d {
 
 // Window 1.2: the mean end point ⟨R⟩ of each ensemble of ±1 walks, one mean per line, while two
 // red labels count the complete ensembles.
-class TF_12 : public WalkWindow {
+class TF_12 : public uikit::WalkWindow {
   public:
     explicit TF_12(QWidget* owner);
 
@@ -37,10 +38,10 @@ class TF_12 : public WalkWindow {
     void FormShow() override;
 
   private:
-    friend class Window12Driver;
-    friend class test::WindowDriver<TF_12>;
+    friend class vyk::test::Window12Driver;
+    friend class vyk::test::WindowDriver<TF_12>;
     friend struct ListWindowTexts<TF_12>;
-    static std::span<const FormControl<TF_12>> FormControls();
+    static std::span<const uikit::FormControl<TF_12>> FormControls();
     void Btn_CopyClick();
     void ResetBusyLabels();
     void FormCreate();
@@ -55,14 +56,14 @@ class TF_12 : public WalkWindow {
     QString msg03_;
     std::string copyTxt_[4];
     // The listed means, written with the decimal separator of their run: the list's lines and the copy.
-    ChunkedVector<double> means_;
+    core::ChunkedVector<double> means_;
     // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
-    ListMemoryShare listShare_{[this] { return means_.BytesHeld(); }};
+    walk1dcore::ListMemoryShare listShare_{[this] { return means_.BytesHeld(); }};
     std::string decimalSeparator_;
     // Progress of the run not yet on the busy labels; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
 
-    CopyButton* Btn_Copy;
+    uikit::CopyButton* Btn_Copy;
     QLabel* LabelSteps;
     QLineEdit* n_schritte_edit;
     QLabel* LabelWalksPerMean;
@@ -72,7 +73,7 @@ class TF_12 : public WalkWindow {
     QLabel* busy_label_2;
     QLabel* busy_label_1;
     QLabel* LabelMeanRe;
-    LineList* Memo1;
+    uikit::LineList* Memo1;
     // The histogram drawn in a pane beside the window.
     MeanChart12* Chart;
 
@@ -83,6 +84,6 @@ class TF_12 : public WalkWindow {
 };
 
 extern TF_12* F_12;
-ExperimentWindow* CreateF_12(QWidget* owner);
+uikit::ExperimentWindow* CreateF_12(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

@@ -10,11 +10,11 @@
 #include "walk1dcore/WalkArithmetic.h"
 #include "walk1dcore/WalkTables.h"
 
-namespace vyk {
+namespace vyk::walk1d {
 
 TF_13* F_13 = nullptr;
 
-ExperimentWindow* CreateF_13(QWidget* owner) {
+uikit::ExperimentWindow* CreateF_13(QWidget* owner) {
     F_13 = new TF_13(owner);
     return F_13;
 }
@@ -28,21 +28,26 @@ constexpr QPoint kScreenPlace{878, 193};
 
 }  // namespace
 
-std::span<const FormControl<TF_13>> TF_13::FormControls() {
-    using enum ControlMake;
-    constexpr int kRightColumn = AnchorTop | AnchorRight;
+std::span<const uikit::FormControl<TF_13>> TF_13::FormControls() {
+    using enum uikit::ControlMake;
+    constexpr int kRightColumn = uikit::AnchorTop | uikit::AnchorRight;
     // The right-aligned captions end 3 pixels before the entries' column. A line of text is 18
     // high: the caption of the list ends where the list begins.
-    static const FormControl<TF_13> controls[] = {
+    static const uikit::FormControl<TF_13> controls[] = {
         {&TF_13::Btn_Go, MadeElsewhere, nullptr, {5, 0, 64, 25}},
         {&TF_13::Btn_Copy, Copy, "Btn_Copy[0]", {5, 50, 64, 30}},
-        {&TF_13::LabelWalks, Label, "LabelWalks", {100, 4, 39, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_13::LabelWalks, Label, "LabelWalks", {100, 4, 39, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_13::n_ketten_edit, Entry, nullptr, {142, 0, 80, 24}, kRightColumn},
         {&TF_13::CBox_Max, CheckBox, nullptr, {26, 29, 16, 17}},
         {&TF_13::LabelMax, Label, nullptr, {42, 29, 0, 16}},
-        {&TF_13::LabelMaxStep, Label, "LabelMaxStep", {73, 29, 66, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_13::LabelMaxStep,
+         Label,
+         "LabelMaxStep",
+         {73, 29, 66, 16},
+         uikit::kAnchorTopLeft,
+         Qt::AlignRight},
         {&TF_13::n_length_max_edit, Entry, nullptr, {142, 25, 80, 24}, kRightColumn},
-        {&TF_13::LabelSteps, Label, "LabelSteps", {96, 54, 43, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_13::LabelSteps, Label, "LabelSteps", {96, 54, 43, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_13::n_schritte_edit, Entry, nullptr, {142, 50, 80, 24}, kRightColumn},
         {&TF_13::LabelRe, Label, "LabelRe", {9, 82, 0, 16}},
         {&TF_13::busy_label, Label, nullptr, {168, 82, 54, 16}, kRightColumn, Qt::AlignRight},
@@ -52,15 +57,15 @@ std::span<const FormControl<TF_13>> TF_13::FormControls() {
 
 TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace) {
     // The list comes first, below the other controls; its lines are the window's end points.
-    Memo1 = NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
-    MakeForm(*this, layout_, FormControls());
+    Memo1 = uikit::NewList(this, [this](int row) { return QString::number(endPoints_[row]); });
+    uikit::MakeForm(*this, layout_, FormControls());
     LabelMax->setText(QStringLiteral("Max."));
     busy_label->setText(QStringLiteral("busy_lbl"));
     busy_label->hide();
     connect(Btn_Copy, &QPushButton::clicked, this, &TF_13::Btn_CopyClick);
     // Also a change made by the program rebuilds the heading, as a click does.
     connect(CBox_Max, &QCheckBox::toggled, this, &TF_13::CBox_MaxClick);
-    layout_.Place(Memo1, {6, 100, 216, 63}, kAnchorAll);
+    layout_.Place(Memo1, {6, 100, 216, 63}, uikit::kAnchorAll);
     setTabOrder(n_ketten_edit, n_length_max_edit);
     setTabOrder(n_length_max_edit, n_schritte_edit);
     setTabOrder(n_schritte_edit, Btn_Go);
@@ -68,7 +73,7 @@ TF_13::TF_13(QWidget* owner) : WalkWindow(owner, "F13", kOuterSize, kScreenPlace
     setTabOrder(Btn_Copy, Memo1);
     setTabOrder(Memo1, CBox_Max);
     Chart = new EndPointChart13(this, ListedValuesOf(endPoints_));
-    layout_.Place(Chart->Pane()->ToggleButton, {6, 166, 70, 22}, AnchorLeft | AnchorBottom);
+    layout_.Place(Chart->Pane()->ToggleButton, {6, 166, 70, 22}, uikit::AnchorLeft | uikit::AnchorBottom);
     FormCreate();
 }
 
@@ -81,8 +86,8 @@ void TF_13::FormCreate() {
 
 void TF_13::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    ApplyFormTexts(*this, FormControls(), ListWindowTexts<TF_13>::Rows(),
-                   [this](const char* key) { return LangText(key); });
+    uikit::ApplyFormTexts(*this, FormControls(), ListWindowTexts<TF_13>::Rows(),
+                          [this](const char* key) { return LangText(key); });
     ReadCopyTexts(copyTxt_);
     ShowGoCaption();
     CBox_MaxClick();
@@ -90,7 +95,7 @@ void TF_13::ApplyLanguage() {
 }
 
 void TF_13::SetStopped(bool value) {
-    WalkWindow::SetStopped(value);
+    uikit::WalkWindow::SetStopped(value);
     if (!value)
         Run();
 }
@@ -98,7 +103,7 @@ void TF_13::SetStopped(bool value) {
 void TF_13::CBox_MaxClick() {
     const bool randomLength = CBox_Max->isChecked();
     LabelMax->setEnabled(randomLength);
-    StepHeading = vyk::StepHeading(copyTxt_[1], copyTxt_[4], randomLength);
+    StepHeading = vyk::walk1dcore::StepHeading(copyTxt_[1], copyTxt_[4], randomLength);
     GiveChartLaw();
 }
 
@@ -113,7 +118,7 @@ void TF_13::FormShow() {
 }
 
 void TF_13::FormResize() {
-    WalkWindow::FormResize();
+    uikit::WalkWindow::FormResize();
     PlaceCaptionsBefore(n_ketten_edit->x(), {LabelWalks, LabelSteps, LabelMaxStep});
     PlaceCaptionsBefore(LabelMaxStep->x(), {LabelMax});
     CBox_Max->move(LabelMax->x() - CBox_Max->width(), CBox_Max->y());
@@ -121,7 +126,7 @@ void TF_13::FormResize() {
 
 void TF_13::ResetBusyLabel() {
     pendingProgress_.reset();
-    ResetBusy(busy_label, QStringLiteral("0/0"));
+    uikit::ResetBusy(busy_label, QStringLiteral("0/0"));
 }
 
 void TF_13::ClearList() {
@@ -138,29 +143,31 @@ void TF_13::RunWalks() {
     GiveChartLaw();
     if (!valid)
         return;
-    ShowBusy(busy_label);
-    StepWidthRun run(TheProgram->Generator(), MaxStep, NumWalks, NumSteps, endPoints_, &listShare_);
+    uikit::ShowBusy(busy_label);
+    walk1dcore::StepWidthRun run(uikit::TheProgram->Generator(), MaxStep, NumWalks, NumSteps, endPoints_,
+                                 &listShare_);
     // The box is read before every slice of the run: a click during the run changes the rule
     // from the next step on.
     const auto readBox = [&] { run.SetRandomLength(CBox_Max->isChecked()); };
     readBox();
     // The busy label follows at the next hand-over: repainting after every one of many short
     // walks would cost more than the walks.
-    const RunEnd end = Drive(
+    const core::RunEnd end = Drive(
         run,
         [&] {
             if (run.WalksDone() != WalksDone)
                 pendingProgress_ = WalksDone = run.WalksDone();
         },
         readBox);
-    if (end == RunEnd::Finished)
+    if (end == core::RunEnd::Finished)
         ResetBusyLabel();
 }
 
 void TF_13::FlushView() {
     Memo1->ShowLines(static_cast<int>(endPoints_.size()));
     if (pendingProgress_) {
-        SetLabelText(busy_label, QString::number(*pendingProgress_) + u'/' + QString::number(NumWalks));
+        uikit::SetLabelText(busy_label,
+                            QString::number(*pendingProgress_) + u'/' + QString::number(NumWalks));
         busy_label->repaint();
         pendingProgress_.reset();
     }
@@ -169,9 +176,10 @@ void TF_13::FlushView() {
 
 void TF_13::Btn_CopyClick() {
     Btn_Copy->Copy([this] {
-        return CopyTextOrRefuse(EndPointsTable({copyTxt_[0], StepHeading, copyTxt_[2], copyTxt_[3]},
-                                               WalksDone, MaxStep, NumSteps, endPoints_, CopyTextLimit()));
+        return CopyTextOrRefuse(
+            walk1dcore::EndPointsTable({copyTxt_[0], StepHeading, copyTxt_[2], copyTxt_[3]}, WalksDone,
+                                       MaxStep, NumSteps, endPoints_, walk1dcore::CopyTextLimit()));
     });
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

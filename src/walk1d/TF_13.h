@@ -16,16 +16,17 @@
 #include "walk1d/ListWindowForm.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
-
-namespace test {
+namespace vyk::test {
+class Window13Driver;
 template <typename Window>
 class WindowDriver;
-}
+}  // namespace vyk::test
+
+namespace vyk::walk1d {
 
 // Window 1.3: walks with the step width λ, or with the box checked a random step length 1 … λ,
 // their end points listed while a red label counts the walks.
-class TF_13 : public WalkWindow {
+class TF_13 : public uikit::WalkWindow {
   public:
     explicit TF_13(QWidget* owner);
 
@@ -42,10 +43,10 @@ class TF_13 : public WalkWindow {
     void FormShow() override;
 
   private:
-    friend class Window13Driver;
-    friend class test::WindowDriver<TF_13>;
+    friend class vyk::test::Window13Driver;
+    friend class vyk::test::WindowDriver<TF_13>;
     friend struct ListWindowTexts<TF_13>;
-    static std::span<const FormControl<TF_13>> FormControls();
+    static std::span<const uikit::FormControl<TF_13>> FormControls();
     void Btn_CopyClick();
     void CBox_MaxClick();
     // Gives the chart the inputs of the run and the box as they are now.
@@ -60,13 +61,13 @@ class TF_13 : public WalkWindow {
     std::string copyTxt_[5];
     // The end points of the listed walks, in the bits that the run's reach |λ|·N needs: the
     // list's lines and the copy.
-    CompactIntegers endPoints_;
+    core::CompactIntegers endPoints_;
     // The list's part in the memory budget that the lists of windows 1.1 to 1.3 share.
-    ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
+    walk1dcore::ListMemoryShare listShare_{[this] { return endPoints_.BytesHeld(); }};
     // Walks listed but not yet counted on the busy label; shown at the next hand-over.
     std::optional<int32_t> pendingProgress_;
 
-    CopyButton* Btn_Copy;
+    uikit::CopyButton* Btn_Copy;
     QLabel* LabelWalks;
     QLineEdit* n_ketten_edit;
     QCheckBox* CBox_Max;
@@ -77,7 +78,7 @@ class TF_13 : public WalkWindow {
     QLineEdit* n_schritte_edit;
     QLabel* LabelRe;
     QLabel* busy_label;
-    LineList* Memo1;
+    uikit::LineList* Memo1;
     // The histogram drawn in a pane beside the window.
     EndPointChart13* Chart;
 
@@ -89,6 +90,6 @@ class TF_13 : public WalkWindow {
 };
 
 extern TF_13* F_13;
-ExperimentWindow* CreateF_13(QWidget* owner);
+uikit::ExperimentWindow* CreateF_13(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::walk1d

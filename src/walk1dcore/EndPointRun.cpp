@@ -4,10 +4,10 @@
 
 #include "walk1dcore/WalkArithmetic.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
-EndPointRun::EndPointRun(RandomGenerator& generator, int32_t numWalks, int32_t numSteps,
-                         CompactIntegers& endPoints, const ListMemoryShare* share)
+EndPointRun::EndPointRun(core::RandomGenerator& generator, int32_t numWalks, int32_t numSteps,
+                         core::CompactIntegers& endPoints, const ListMemoryShare* share)
     : generator_(generator), numWalks_(numWalks), numSteps_(numSteps), endPoints_(endPoints), share_(share) {
     // R = 2k − N for k steps of +1 out of N: the list keeps k, in the bits that N needs.
     const int64_t n = std::max(numSteps, 0);
@@ -21,7 +21,7 @@ int64_t EndPointRun::Step(int64_t budget) {
             if (stepsDone_ < numSteps_) {
                 // A walk cut short is no walk of N steps: it is not listed.
                 if (stopRequested_) {
-                    end_ = RunEnd::Stopped;
+                    end_ = core::RunEnd::Stopped;
                     break;
                 }
                 const auto n =
@@ -38,7 +38,7 @@ int64_t EndPointRun::Step(int64_t budget) {
                 break;
             }
             if (!MayPush(share_, endPoints_)) {
-                end_ = RunEnd::ListFull;
+                end_ = core::RunEnd::ListFull;
                 break;
             }
             endPoints_.push_back(sum_);
@@ -51,11 +51,11 @@ int64_t EndPointRun::Step(int64_t budget) {
             }
         }
         if (stopRequested_) {
-            end_ = RunEnd::Stopped;
+            end_ = core::RunEnd::Stopped;
             break;
         }
         if (walksDone_ >= numWalks_) {
-            end_ = RunEnd::Finished;
+            end_ = core::RunEnd::Finished;
             break;
         }
         walking_ = true;
@@ -65,4 +65,4 @@ int64_t EndPointRun::Step(int64_t budget) {
     return points;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -5,7 +5,7 @@
 #include "walk1dcore/EndPointRun.h"
 #include "walk1dcore/WalkTables.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr int32_t kStepsBetweenLooks = 1 << 20;
 constexpr size_t kPieceBytes = size_t{1} << 16;
 
 // The list of the end points of walks of `steps` steps: R from -steps to steps in steps of 2.
-CompactIntegers EndPointList(int32_t steps) {
-    return CompactIntegers(-int64_t{steps}, steps, 2);
+core::CompactIntegers EndPointList(int32_t steps) {
+    return core::CompactIntegers(-int64_t{steps}, steps, 2);
 }
 
 EndPointSquaresHeadings SquaresHeadings(const EndPointHeadings& headings) {
@@ -26,11 +26,11 @@ EndPointSquaresHeadings SquaresHeadings(const EndPointHeadings& headings) {
 }  // namespace
 
 int32_t WriteEndPointWalks(const EndPointHeadings& headings, int32_t steps, int32_t walks,
-                           RandomGenerator& generator, const std::atomic<bool>& stop,
+                           core::RandomGenerator& generator, const std::atomic<bool>& stop,
                            const EndPointsStream& stream) {
     stream.write(EndPointSquaresHeading(SquaresHeadings(headings), walks, steps));
     // The run lists the walks of one piece; the piece is written and the list emptied.
-    CompactIntegers piece;
+    core::CompactIntegers piece;
     EndPointRun run(generator, walks, steps, piece);
     if (stream.keep)
         stream.keep->reset(-int64_t{steps}, steps, 2);
@@ -68,7 +68,7 @@ WalkCountMend EndPointsCountMend(const EndPointHeadings& headings, int32_t asked
 }
 
 uint64_t EndPointWalksBytes(int32_t steps, int32_t walks) {
-    return ChunkedVector<uint64_t>::BytesFor((uint64_t{EndPointList(steps).bits()} * walks + 63) / 64);
+    return core::ChunkedVector<uint64_t>::BytesFor((uint64_t{EndPointList(steps).bits()} * walks + 63) / 64);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -9,7 +9,7 @@
 #include "core/Files.h"
 #include "core/RandomGenerator.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // Window 1.1's run without a window: walks of `steps` unit steps, drawn as the window draws them.
 
@@ -20,9 +20,9 @@ struct EndPointHeadings {
 
 // What a run that writes its table as it goes is told and may keep.
 struct EndPointsStream {
-    const ByteSink& write;  // whole lines, in pieces
+    const core::ByteSink& write;  // whole lines, in pieces
     // Also every end point, when given (the chart's histogram needs them all).
-    CompactIntegers* keep = nullptr;
+    core::CompactIntegers* keep = nullptr;
     // The walks made after every piece written.
     const std::function<void(int32_t made)>& progress;
 };
@@ -34,7 +34,7 @@ struct EndPointsStream {
 // under way is dropped, the lines of the walks made are written and the run ends. Returns the
 // walks made.
 int32_t WriteEndPointWalks(const EndPointHeadings& headings, int32_t steps, int32_t walks,
-                           RandomGenerator& generator, const std::atomic<bool>& stop,
+                           core::RandomGenerator& generator, const std::atomic<bool>& stop,
                            const EndPointsStream& stream);
 inline constexpr int64_t kStepsBetweenPieces = int64_t{1} << 24;
 
@@ -50,4 +50,4 @@ WalkCountMend EndPointsCountMend(const EndPointHeadings& headings, int32_t asked
 // The memory the end points of `walks` walks of `steps` steps take when they are kept.
 uint64_t EndPointWalksBytes(int32_t steps, int32_t walks);
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 namespace {
 
@@ -303,4 +303,4 @@ double StepSumLaw::Mass(int64_t lo, int64_t hi) const {
                              NormalCdf((static_cast<double>(lo) - 0.5 - mean_) / sigma));
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

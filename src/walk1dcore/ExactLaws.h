@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // The exact laws of the one-dimensional walks, drawn over their histograms.
 
@@ -62,4 +62,4 @@ class StepSumLaw {
     std::vector<double> cumulative_;  // P(sum < first_ + i)
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 LatticeHistogram::LatticeHistogram(int64_t origin, int64_t step)
     : origin_(origin), step_(std::max<int64_t>(step, 1)) {
@@ -141,4 +141,4 @@ std::vector<HistogramBin> LatticeHistogram::Bins(const BinGrid& grid) const {
     return bins;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

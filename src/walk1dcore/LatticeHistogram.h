@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // Bin of a histogram: the smallest and the largest value it holds (both inclusive, values of
 // the lattice only) and how many values fell into it.
@@ -91,4 +91,4 @@ class LatticeHistogram {
     uint64_t total_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -7,7 +7,7 @@
 
 #include "core/ProcessMemory.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 namespace {
 
@@ -32,7 +32,7 @@ uint64_t ProgramShareOf(uint64_t room) {
 
 // The room the budget is taken from, measured once, before any list holds memory.
 uint64_t FirstRoom() {
-    static const uint64_t room = ProcessMemoryRoom();
+    static const uint64_t room = core::ProcessMemoryRoom();
     return room;
 }
 
@@ -50,7 +50,7 @@ size_t CopyTextLimit() {
     if (copyLimitSet != 0)
         return copyLimitSet;
     // What is free now, the lists already counted; the program's share stays untouched.
-    const uint64_t room = ProcessMemoryRoom();
+    const uint64_t room = core::ProcessMemoryRoom();
     const uint64_t programShare = ProgramShareOf(FirstRoom());
     const uint64_t forCopy = room > programShare ? room - programShare : 0;
     return static_cast<size_t>(std::min<uint64_t>(forCopy / kCopyPeakPerTextByte, kCopyTextCeiling));
@@ -81,4 +81,4 @@ void SetCopyTextLimit(size_t bytes) {
     copyLimitSet = bytes;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

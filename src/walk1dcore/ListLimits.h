@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // The lists that windows 1.1 to 1.3 fill share one memory budget, taken from the memory the
 // process may still take when it is first asked for (ProcessMemoryRoom): a quarter of that stays
@@ -49,4 +49,4 @@ bool MayPush(const ListMemoryShare* share, const List& list) {
 void SetListMemoryBudget(size_t bytes);
 void SetCopyTextLimit(size_t bytes);
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -2,10 +2,10 @@
 
 #include "walk1dcore/WalkArithmetic.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
-MeanRun::MeanRun(RandomGenerator& generator, int32_t numSteps, int32_t walksPerMean, int32_t numMeans,
-                 ChunkedVector<double>& means, const ListMemoryShare* share)
+MeanRun::MeanRun(core::RandomGenerator& generator, int32_t numSteps, int32_t walksPerMean, int32_t numMeans,
+                 core::ChunkedVector<double>& means, const ListMemoryShare* share)
     : generator_(generator),
       numSteps_(numSteps),
       walksPerMean_(walksPerMean),
@@ -14,12 +14,12 @@ MeanRun::MeanRun(RandomGenerator& generator, int32_t numSteps, int32_t walksPerM
       share_(share) {}
 
 int64_t MeanRun::Step(int64_t budget) {
-    PointCounter points(resumeAtPoint_, budget);
+    core::PointCounter points(resumeAtPoint_, budget);
     while (!Done()) {
         switch (phase_) {
             case Phase::BeginMean:
                 if (meansDone_ >= numMeans_) {
-                    end_ = RunEnd::Finished;
+                    end_ = core::RunEnd::Finished;
                     break;
                 }
                 mean_ = 0;
@@ -38,7 +38,7 @@ int64_t MeanRun::Step(int64_t budget) {
             case Phase::Walking:
                 if (stepsDone_ >= numSteps_) {
                     if (stopRequested_) {
-                        end_ = RunEnd::Stopped;
+                        end_ = core::RunEnd::Stopped;
                         break;
                     }
                     mean_ += static_cast<double>(sum_) / walksPerMean_;
@@ -49,7 +49,7 @@ int64_t MeanRun::Step(int64_t budget) {
                 if (points.Pass())
                     return points.Passed();
                 if (stopRequested_) {
-                    end_ = RunEnd::Stopped;
+                    end_ = core::RunEnd::Stopped;
                     break;
                 }
                 // |sum| never exceeds the step count, a 32-bit number: no overflow is possible.
@@ -60,7 +60,7 @@ int64_t MeanRun::Step(int64_t budget) {
                 // A mean of whole walks is listed before the run hands over, so that a stop seen
                 // there keeps it: the count of means always matches the list.
                 if (!MayPush(share_, means_)) {
-                    end_ = RunEnd::ListFull;
+                    end_ = core::RunEnd::ListFull;
                     break;
                 }
                 means_.push_back(mean_);
@@ -71,7 +71,7 @@ int64_t MeanRun::Step(int64_t budget) {
                 if (points.Pass())
                     return points.Passed();
                 if (stopRequested_) {
-                    end_ = RunEnd::Stopped;
+                    end_ = core::RunEnd::Stopped;
                     break;
                 }
                 phase_ = Phase::BeginMean;
@@ -81,4 +81,4 @@ int64_t MeanRun::Step(int64_t budget) {
     return points.Passed();
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -7,16 +7,16 @@
 #include "core/SteppedRun.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // Window 1.2's run: `numMeans` means ⟨R⟩, each of `walksPerMean` walks of `numSteps` ±1 steps,
 // kept in `means` as they are made. A hand-over point comes before every step and after every
 // mean listed; a stop drops the mean under way.
-class MeanRun final : public SteppedRun {
+class MeanRun final : public core::SteppedRun {
   public:
     // `share`: the list's part in the windows' memory budget (a full list ends the run), or none.
-    MeanRun(RandomGenerator& generator, int32_t numSteps, int32_t walksPerMean, int32_t numMeans,
-            ChunkedVector<double>& means, const ListMemoryShare* share = nullptr);
+    MeanRun(core::RandomGenerator& generator, int32_t numSteps, int32_t walksPerMean, int32_t numMeans,
+            core::ChunkedVector<double>& means, const ListMemoryShare* share = nullptr);
 
     int64_t Step(int64_t budget) override;
 
@@ -25,11 +25,11 @@ class MeanRun final : public SteppedRun {
   private:
     enum class Phase { BeginMean, BeginWalk, Walking, ListMean, AfterMean };
 
-    RandomGenerator& generator_;
+    core::RandomGenerator& generator_;
     int32_t numSteps_;
     int32_t walksPerMean_;
     int32_t numMeans_;
-    ChunkedVector<double>& means_;
+    core::ChunkedVector<double>& means_;
     const ListMemoryShare* share_;
     Phase phase_ = Phase::BeginMean;
     bool resumeAtPoint_ = false;
@@ -40,4 +40,4 @@ class MeanRun final : public SteppedRun {
     int32_t meansDone_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

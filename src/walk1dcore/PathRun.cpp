@@ -4,20 +4,20 @@
 
 #include "walk1dcore/WalkArithmetic.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
-PathRun::PathRun(RandomGenerator& generator, int32_t numSteps, StepBits& steps, PathSummary& path)
+PathRun::PathRun(core::RandomGenerator& generator, int32_t numSteps, core::StepBits& steps, PathSummary& path)
     : generator_(generator), numSteps_(numSteps), steps_(steps), path_(path) {
     path_.Start(numSteps);
 }
 
 int64_t PathRun::Step(int64_t budget) {
     if (stepsDone_ >= numSteps_) {
-        end_ = RunEnd::Finished;
+        end_ = core::RunEnd::Finished;
         return 0;
     }
     if (stopRequested_) {
-        end_ = RunEnd::Stopped;
+        end_ = core::RunEnd::Stopped;
         return 0;
     }
     const auto n = static_cast<int32_t>(std::min<int64_t>(budget, numSteps_ - stepsDone_));
@@ -44,4 +44,4 @@ int64_t PathRun::Step(int64_t budget) {
     return n;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -1,6 +1,6 @@
 #include "walk1dcore/PathSummary.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 void PathSummary::Start(int64_t steps) {
     const int64_t points = (steps > 0 ? steps : 0) + 1;
@@ -15,4 +15,4 @@ void PathSummary::Start(int64_t steps) {
     Add(0);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // The path of a walk of a known number of steps, kept as it grows as the smallest and the
 // largest position in each of a fixed number of columns of consecutive steps: a chart draws the
@@ -59,4 +59,4 @@ class PathSummary {
     std::vector<int32_t> lasts_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

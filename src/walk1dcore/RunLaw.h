@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // What the law of the values that a run of windows 1.1 to 1.3 lists depends on: the inputs of
 // the run as its window read them. The window's chart draws that law from this record.
@@ -13,4 +13,4 @@ struct RunLaw {
     bool randomWidths = false;  // window 1.3: step lengths 1 … λ at random
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -7,10 +7,10 @@
 #include "core/CheckedMath.h"
 #include "walk1dcore/WalkArithmetic.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
-StepWidthRun::StepWidthRun(RandomGenerator& generator, int32_t maxStep, int32_t numWalks, int32_t numSteps,
-                           CompactIntegers& endPoints, const ListMemoryShare* share)
+StepWidthRun::StepWidthRun(core::RandomGenerator& generator, int32_t maxStep, int32_t numWalks,
+                           int32_t numSteps, core::CompactIntegers& endPoints, const ListMemoryShare* share)
     : generator_(generator),
       maxStep_(maxStep),
       numWalks_(numWalks),
@@ -24,12 +24,12 @@ StepWidthRun::StepWidthRun(RandomGenerator& generator, int32_t maxStep, int32_t 
 }
 
 int64_t StepWidthRun::Step(int64_t budget) {
-    PointCounter points(resumeAtPoint_, budget);
+    core::PointCounter points(resumeAtPoint_, budget);
     while (!Done()) {
         switch (phase_) {
             case Phase::BeginWalk:
                 if (walksDone_ >= numWalks_) {
-                    end_ = RunEnd::Finished;
+                    end_ = core::RunEnd::Finished;
                     break;
                 }
                 sum_ = 0;
@@ -41,7 +41,7 @@ int64_t StepWidthRun::Step(int64_t budget) {
                     phase_ = Phase::ListWalk;
                     break;
                 }
-                sum_ = CheckedAdd(sum_, VariableWidthStep(generator_, maxStep_, randomLength_));
+                sum_ = core::CheckedAdd(sum_, VariableWidthStep(generator_, maxStep_, randomLength_));
                 ++stepsDone_;
                 phase_ = Phase::AfterStep;
                 break;
@@ -49,20 +49,20 @@ int64_t StepWidthRun::Step(int64_t budget) {
                 if (points.Pass())
                     return points.Passed();
                 if (stopRequested_) {
-                    end_ = RunEnd::Stopped;
+                    end_ = core::RunEnd::Stopped;
                     break;
                 }
                 phase_ = Phase::Walking;
                 break;
             case Phase::ListWalk:
                 if (!MayPush(share_, endPoints_)) {
-                    end_ = RunEnd::ListFull;
+                    end_ = core::RunEnd::ListFull;
                     break;
                 }
                 endPoints_.push_back(sum_);
                 ++walksDone_;
                 if (stopRequested_) {
-                    end_ = RunEnd::Stopped;
+                    end_ = core::RunEnd::Stopped;
                     break;
                 }
                 phase_ = Phase::AfterWalk;
@@ -78,4 +78,4 @@ int64_t StepWidthRun::Step(int64_t budget) {
     return points.Passed();
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -7,7 +7,7 @@
 #include "core/SteppedRun.h"
 #include "walk1dcore/ListLimits.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // Window 1.3's run: `numWalks` walks of `numSteps` steps of the width `maxStep` (λ), or of a
 // random length 1 … λ, the end point of every whole walk kept in `endPoints` (set here to the
@@ -15,11 +15,11 @@ namespace vyk {
 // seen after a step drops the walk under way; one seen after a listed walk is looked at only at
 // the next walk's first look (after its first step, or its listing when walks have no steps), and
 // not at all after the last walk.
-class StepWidthRun final : public SteppedRun {
+class StepWidthRun final : public core::SteppedRun {
   public:
     // `share`: the list's part in the windows' memory budget (a full list ends the run), or none.
-    StepWidthRun(RandomGenerator& generator, int32_t maxStep, int32_t numWalks, int32_t numSteps,
-                 CompactIntegers& endPoints, const ListMemoryShare* share = nullptr);
+    StepWidthRun(core::RandomGenerator& generator, int32_t maxStep, int32_t numWalks, int32_t numSteps,
+                 core::CompactIntegers& endPoints, const ListMemoryShare* share = nullptr);
 
     // Throws IntegerOverflow where a step or an end point leaves 32 bits.
     int64_t Step(int64_t budget) override;
@@ -31,11 +31,11 @@ class StepWidthRun final : public SteppedRun {
   private:
     enum class Phase { BeginWalk, Walking, AfterStep, ListWalk, AfterWalk };
 
-    RandomGenerator& generator_;
+    core::RandomGenerator& generator_;
     int32_t maxStep_;
     int32_t numWalks_;
     int32_t numSteps_;
-    CompactIntegers& endPoints_;
+    core::CompactIntegers& endPoints_;
     const ListMemoryShare* share_;
     bool randomLength_ = false;
     Phase phase_ = Phase::BeginWalk;
@@ -45,4 +45,4 @@ class StepWidthRun final : public SteppedRun {
     int32_t walksDone_ = 0;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -3,12 +3,12 @@
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
-int32_t VariableWidthStep(RandomGenerator& generator, int32_t maxStep, bool randomLength) {
+int32_t VariableWidthStep(core::RandomGenerator& generator, int32_t maxStep, bool randomLength) {
     if (randomLength)
-        return generator.RandomStep(CheckedNeg(maxStep), false);
-    return CheckedMul(maxStep, UnitStep(generator));
+        return generator.RandomStep(core::CheckedNeg(maxStep), false);
+    return core::CheckedMul(maxStep, UnitStep(generator));
 }
 
 std::string StepHeading(std::string_view widthText, std::string_view maxText, bool randomLength) {
@@ -19,7 +19,7 @@ std::string StepHeading(std::string_view widthText, std::string_view maxText, bo
 }
 
 std::string MeanText(double mean, std::string_view decimalSeparator) {
-    return FormatFixed(mean, 8, 4, decimalSeparator);
+    return core::FormatFixed(mean, 8, 4, decimalSeparator);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

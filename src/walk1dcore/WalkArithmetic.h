@@ -6,11 +6,11 @@
 
 #include "core/RandomGenerator.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // A ±1 step, −1 or +1 with probability one half each: the draws of RandomStep(-1, false), written
 // out here because the walks take it in their innermost loops.
-inline int32_t UnitStep(RandomGenerator& generator) {
+inline int32_t UnitStep(core::RandomGenerator& generator) {
     generator.Random(1);  // the step's length, always 1
     // 0 gives −1 and 1 gives +1, in arithmetic: the sign is a coin toss, which a branch would
     // mispredict every other step.
@@ -25,7 +25,7 @@ inline int64_t SquareOf(int32_t r) {
 // A step of window 1.3 for the step width maxStep (λ). With randomLength, a length 1 … λ with a
 // random sign (for a negative λ, a positive length 1 … |λ|); otherwise ±λ. λ = −2147483648 has no
 // negation and throws IntegerOverflow, as does λ × −1 for it.
-int32_t VariableWidthStep(RandomGenerator& generator, int32_t maxStep, bool randomLength);
+int32_t VariableWidthStep(core::RandomGenerator& generator, int32_t maxStep, bool randomLength);
 
 // The heading of the step-width line of window 1.3's copied list: "lamda:" or "lamda(max):".
 std::string StepHeading(std::string_view widthText, std::string_view maxText, bool randomLength);
@@ -34,4 +34,4 @@ std::string StepHeading(std::string_view widthText, std::string_view maxText, bo
 // decimal separator (the user's regional one).
 std::string MeanText(double mean, std::string_view decimalSeparator);
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -6,7 +6,7 @@
 
 #include "walk1dcore/WalkArithmetic.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 namespace {
 
@@ -74,7 +74,7 @@ void EndPointSquaresLine(TableText& table, int64_t endPoint) {
 }  // namespace
 
 std::optional<std::string> EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone,
-                                                int32_t numSteps, const CompactIntegers& endPoints,
+                                                int32_t numSteps, const core::CompactIntegers& endPoints,
                                                 size_t maxBytes) {
     TableText table(maxBytes);
     EndPointSquaresHeading(table, headings, walksDone, numSteps);
@@ -99,7 +99,7 @@ void AppendEndPointSquaresLine(std::string& lines, int64_t endPoint) {
 }
 
 std::optional<std::string> MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,
-                                      int32_t meansDone, const ChunkedVector<double>& means,
+                                      int32_t meansDone, const core::ChunkedVector<double>& means,
                                       std::string_view decimalSeparator, size_t maxBytes) {
     TableText table(maxBytes);
     table.Heading(headings.steps, numSteps).Heading(headings.walksPerMean, walksPerMean);
@@ -112,8 +112,8 @@ std::optional<std::string> MeansTable(const MeansHeadings& headings, int32_t num
 }
 
 std::optional<std::string> EndPointsTable(const EndPointsHeadings& headings, int32_t walksDone,
-                                          int32_t maxStep, int32_t numSteps, const CompactIntegers& endPoints,
-                                          size_t maxBytes) {
+                                          int32_t maxStep, int32_t numSteps,
+                                          const core::CompactIntegers& endPoints, size_t maxBytes) {
     TableText table(maxBytes);
     table.Heading(headings.walks, walksDone).Heading(headings.stepWidth, maxStep);
     table.Heading(headings.steps, numSteps).Field(headings.r).EndLine();
@@ -124,4 +124,4 @@ std::optional<std::string> EndPointsTable(const EndPointsHeadings& headings, int
     return table.Take();
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -9,7 +9,7 @@
 
 #include "core/ChunkedVector.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 
 // The tables the one-dimensional windows copy to the clipboard, ready to paste into a
 // spreadsheet: fields separated by TAB, every line ended by LF, the last one too. Headings are
@@ -22,7 +22,7 @@ struct EndPointSquaresHeadings {
     std::string_view walks, steps, r, r2;
 };
 std::optional<std::string> EndPointSquaresTable(const EndPointSquaresHeadings& headings, int32_t walksDone,
-                                                int32_t numSteps, const CompactIntegers& endPoints,
+                                                int32_t numSteps, const core::CompactIntegers& endPoints,
                                                 size_t maxBytes = kNoTableLimit);
 // The same table in parts, for a table of any length that is written as its walks end: the
 // heading lines, then the line of each walk appended to `lines`.
@@ -36,7 +36,7 @@ struct MeansHeadings {
     std::string_view steps, walksPerMean, means, mean;
 };
 std::optional<std::string> MeansTable(const MeansHeadings& headings, int32_t numSteps, int32_t walksPerMean,
-                                      int32_t meansDone, const ChunkedVector<double>& means,
+                                      int32_t meansDone, const core::ChunkedVector<double>& means,
                                       std::string_view decimalSeparator, size_t maxBytes = kNoTableLimit);
 
 // Window 1.3: walks, step width (under the heading that names the step rule) and steps of the
@@ -45,7 +45,8 @@ struct EndPointsHeadings {
     std::string_view walks, stepWidth, steps, r;
 };
 std::optional<std::string> EndPointsTable(const EndPointsHeadings& headings, int32_t walksDone,
-                                          int32_t maxStep, int32_t numSteps, const CompactIntegers& endPoints,
+                                          int32_t maxStep, int32_t numSteps,
+                                          const core::CompactIntegers& endPoints,
                                           size_t maxBytes = kNoTableLimit);
 
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

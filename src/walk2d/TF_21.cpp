@@ -20,11 +20,11 @@
 #include "walk2dcore/LatticeWalkRun.h"
 #include "walk2dcore/Walk2dSettings.h"
 
-namespace vyk {
+namespace vyk::walk2d {
 
 TF_21* F_21 = nullptr;
 
-ExperimentWindow* CreateF_21(QWidget* owner) {
+uikit::ExperimentWindow* CreateF_21(QWidget* owner) {
     F_21 = new TF_21(owner);
     return F_21;
 }
@@ -76,18 +76,18 @@ QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int width
 
 }  // namespace
 
-std::span<const FormControl<TF_21>> TF_21::FormControls() {
-    using enum ControlMake;
+std::span<const uikit::FormControl<TF_21>> TF_21::FormControls() {
+    using enum uikit::ControlMake;
     // The point number, R and the zoom stand in the column of the entries, their captions before
     // it, so that the longest number ends before the drawing.
-    static const FormControl<TF_21> controls[] = {
+    static const uikit::FormControl<TF_21> controls[] = {
         {&TF_21::Btn_Go, MadeElsewhere, nullptr, {52, 4, 80, 27}},
-        {&TF_21::LabelSteps, Label, "LabelSteps", {5, 36, 43, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_21::LabelSteps, Label, "LabelSteps", {5, 36, 43, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_21::n_schritte_edit, Entry, nullptr, {52, 32, 80, 24}},
-        {&TF_21::LabelRe, Label, "LabelRe", {0, 61, 49, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_21::LabelRe, Label, "LabelRe", {0, 61, 49, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_21::LabelValue, Label, nullptr, {52, 61, 12, 16}},
         {&TF_21::n_schritte_label, Label, nullptr, {52, 61, 8, 16}},
-        {&TF_21::LabelZoom, Label, "LabelZoom", {0, 82, 49, 16}, kAnchorTopLeft, Qt::AlignRight},
+        {&TF_21::LabelZoom, Label, "LabelZoom", {0, 82, 49, 16}, uikit::kAnchorTopLeft, Qt::AlignRight},
         {&TF_21::LabelMagnif, Label, nullptr, {52, 82, 6, 16}},
         {&TF_21::LabelDelay, Label, "LabelDelay", {20, 100, 80, 16}},
         {&TF_21::Edit_delay, Entry, nullptr, {52, 119, 80, 24}},
@@ -98,15 +98,15 @@ std::span<const FormControl<TF_21>> TF_21::FormControls() {
     return controls;
 }
 
-std::span<const FormText<TF_21>> TF_21::FormTexts() {
-    static const FormText<TF_21> texts[] = {{&TF_21::startCaption_, "Button_Go[0]"},
-                                            {&TF_21::stopCaption_, "Button_Go[1]"},
-                                            {&TF_21::msg01_, "Msg01"}};
+std::span<const uikit::FormText<TF_21>> TF_21::FormTexts() {
+    static const uikit::FormText<TF_21> texts[] = {{&TF_21::startCaption_, "Button_Go[0]"},
+                                                   {&TF_21::stopCaption_, "Button_Go[1]"},
+                                                   {&TF_21::msg01_, "Msg01"}};
     return texts;
 }
 
 TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace) {
-    MakeForm(*this, layout_, FormControls());
+    uikit::MakeForm(*this, layout_, FormControls());
     LabelValue->setText("--");
     n_schritte_label->setText("0");
     n_schritte_label->hide();
@@ -121,20 +121,21 @@ TF_21::TF_21(QWidget* owner) : WalkWindow(owner, "F21", kOuterSize, kScreenPlace
     PaintBox1 = new QWidget(Panel1);
     PaintBox1->move(1, 1);
     PaintBox1->installEventFilter(this);
-    layout_.Place(Panel1, {135, 2, 431, 431}, kAnchorAll);
+    layout_.Place(Panel1, {135, 2, 431, 431}, uikit::kAnchorAll);
     setTabOrder(Btn_Go, n_schritte_edit);
     setTabOrder(n_schritte_edit, Edit_delay);
     setTabOrder(Edit_delay, CBox_AvoidTrail);
     connect(CBox_AvoidTrail, &QCheckBox::toggled, this, &TF_21::CBox_AvoidTrailClick);
 
-    setMinimumSize(kMinimumOuterSize - kFrameAllowance);
+    setMinimumSize(kMinimumOuterSize - uikit::kFrameAllowance);
     FormCreate();
 }
 
 void TF_21::FormCreate() {
     Stopped = true;
-    Walk2dSettings settings;
-    TheProgram->ReadSettingsAtStart([&] { settings = ReadWalk2dSettings(*TheProgram->IniFile); });
+    walk2dcore::Walk2dSettings settings;
+    uikit::TheProgram->ReadSettingsAtStart(
+        [&] { settings = walk2dcore::ReadWalk2dSettings(*uikit::TheProgram->IniFile); });
     View.Magnification = settings.Magnification;
     AntSize = settings.AntSize;
     WheelDeltaDef = settings.WheelDeltaDef;
@@ -151,11 +152,13 @@ void TF_21::FormCreate() {
 
 void TF_21::ApplyLanguage() {
     setWindowTitle(LangText("FormCaption"));
-    ApplyFormTexts(*this, FormControls(), FormTexts(), [this](const char* key) { return LangText(key); });
+    uikit::ApplyFormTexts(*this, FormControls(), FormTexts(),
+                          [this](const char* key) { return LangText(key); });
     PaintBox1->setToolTip(LangText("PaintBoxHint"));
-    PaintBox1->setAccessibleName(ExtraText("F21PictureName"));
-    PaintBox1->setAccessibleDescription(ExtraText("F21PictureDescription") + ". " + LangText("PaintBoxHint"));
-    CBox_AvoidTrail->setText(ExtraText("F21AvoidTrail"));
+    PaintBox1->setAccessibleName(uikit::ExtraText("F21PictureName"));
+    PaintBox1->setAccessibleDescription(uikit::ExtraText("F21PictureDescription") + ". " +
+                                        LangText("PaintBoxHint"));
+    CBox_AvoidTrail->setText(uikit::ExtraText("F21AvoidTrail"));
     ShowTrapped();
     ShowGoCaption();
     FormResize();
@@ -169,7 +172,7 @@ void TF_21::FormShow() {
 }
 
 void TF_21::SetStopped(bool value) {
-    WalkWindow::SetStopped(value);
+    uikit::WalkWindow::SetStopped(value);
     // A running walk keeps the walker it started with.
     CBox_AvoidTrail->setEnabled(Stopped);
     if (Stopped)
@@ -194,12 +197,12 @@ void TF_21::StartRun() {
     n_schritte_label->hide();
     trappedAfter_.reset();
     ShowTrapped();
-    const WholeNumber entry = ParseWholeNumber(n_schritte_edit->text().toStdString());
+    const core::WholeNumber entry = core::ParseWholeNumber(n_schritte_edit->text().toStdString());
     StepTarget = entry.value;
     if (!entry.valid) {
-        ThePlatform().Information(this, msg01_);
+        uikit::ThePlatform().Information(this, msg01_);
         Btn_GoClick();
-        FocusAndSelect(n_schritte_edit);
+        uikit::FocusAndSelect(n_schritte_edit);
         return;
     }
     RunWalk(StepTarget);
@@ -208,8 +211,9 @@ void TF_21::StartRun() {
 
 void TF_21::RunWalk(int32_t target) {
     // A walker that avoids its trail ends at the entered point or trapped, whichever comes first.
-    LatticeWalkRun run(TheProgram->Generator(), Walk, target,
-                       CBox_AvoidTrail->isChecked() ? LatticeWalker::AvoidsTrail : LatticeWalker::Random);
+    walk2dcore::LatticeWalkRun run(uikit::TheProgram->Generator(), Walk, target,
+                                   CBox_AvoidTrail->isChecked() ? walk2dcore::LatticeWalker::AvoidsTrail
+                                                                : walk2dcore::LatticeWalker::Random);
     n_schritte_label->show();
     LabelRe->hide();
     int32_t pointShown = run.Point();
@@ -221,7 +225,7 @@ void TF_21::RunWalk(int32_t target) {
                 return;
             pointShown = run.Point();
             n_schritte_label->setText(QString::number(pointShown));
-            FitLabelToText(n_schritte_label);
+            uikit::FitLabelToText(n_schritte_label);
         },
         [&] { DrawFrame(&run); });
     if (run.Trapped()) {
@@ -240,39 +244,40 @@ void TF_21::ShowDistance() {
     n_schritte_label->hide();
     LabelRe->show();
     LabelValue->show();
-    LabelValue->setText(FormatFixedForUser(Walk.Distance, 8, 3));
-    FitLabelToText(LabelValue);
+    LabelValue->setText(uikit::FormatFixedForUser(Walk.Distance, 8, 3));
+    uikit::FitLabelToText(LabelValue);
 }
 
 void TF_21::ShowTrapped() {
     LabelTrapped->setVisible(trappedAfter_.has_value());
     if (!trappedAfter_)
         return;
-    const QString text = ExtraText("F21Trapped").arg(*trappedAfter_);
+    const QString text = uikit::ExtraText("F21Trapped").arg(*trappedAfter_);
     LabelTrapped->setText(WrapAtBlanks(text, QFontMetrics(LabelTrapped->font()), kTrappedWidth));
-    FitLabelToText(LabelTrapped);
+    uikit::FitLabelToText(LabelTrapped);
 }
 
 void TF_21::CBox_AvoidTrailClick(bool checked) {
-    GuardHandler(this, [&] { WriteWalk2dAvoidTrail(*TheProgram->IniFile, checked); });
+    uikit::GuardHandler(this,
+                        [&] { walk2dcore::WriteWalk2dAvoidTrail(*uikit::TheProgram->IniFile, checked); });
 }
 
 void TF_21::DrawWalk() {
     DrawFrame(nullptr);
 }
 
-void TF_21::DrawFrame(LatticeWalkRun* run) {
+void TF_21::DrawFrame(walk2dcore::LatticeWalkRun* run) {
     if (Walk.StepCount < 1)
         return;
     ClearBuffer();
     picture_.Draw(DrawBuffer, Walk, View, AntSize, Walk.StepCount == StepTarget || Stopped);
-    const WholeNumber delay = ParseWholeNumber(Edit_delay->text().toStdString());
+    const core::WholeNumber delay = core::ParseWholeNumber(Edit_delay->text().toStdString());
     Delay = delay.valid ? delay.value : 0;
     // Showing, closing, resizing, zooming and dragging redraw at once; and a redraw inside a
     // frame's delay starts no delay of its own, so delays cannot nest without end.
     if (run) {
         run->SetFrameDelay(Delay);
-        Delay_seconds(run->FramePause());
+        uikit::Delay_seconds(run->FramePause());
     }
     PaintBox1->repaint();
 }
@@ -304,8 +309,8 @@ void TF_21::FormResize() {
     // Until a walk is drawn the origin follows the picture's middle: the window opens smaller
     // than its form where the screen is small at a large scale, and the walk starts centred.
     if (Walk.StepCount < 1) {
-        View.OriginX = static_cast<int32_t>(RoundDiv(W(), 2));
-        View.OriginY = static_cast<int32_t>(RoundDiv(H(), 2));
+        View.OriginX = static_cast<int32_t>(core::RoundDiv(W(), 2));
+        View.OriginY = static_cast<int32_t>(core::RoundDiv(H(), 2));
     }
     if (!DrawBuffer.isNull())
         ResizeBuffer(false);
@@ -313,25 +318,26 @@ void TF_21::FormResize() {
 }
 
 void TF_21::SetMagnification(uint16_t m) {
-    vyk::SetMagnification(View, m, W(), H(), Walk.MinPos, Walk.MaxPos);
+    vyk::walk2dcore::SetMagnification(View, m, W(), H(), Walk.MinPos, Walk.MaxPos);
     LabelMagnif->setText(QString::number(m));
-    FitLabelToText(LabelMagnif);
+    uikit::FitLabelToText(LabelMagnif);
 }
 
 void TF_21::ShowWholeTrail() {
     // The marks at the trail's ends reach beyond its points: the trail keeps a margin of a tenth.
     const int width = (W() - 3) * 9 / 10;
     const int height = (H() - 3) * 9 / 10;
-    View.Magnification = FittingMagnification(width, height, Walk.MinPos, Walk.MaxPos);
+    View.Magnification = walk2dcore::FittingMagnification(width, height, Walk.MinPos, Walk.MaxPos);
     LabelMagnif->setText(QString::number(View.Magnification));
-    FitLabelToText(LabelMagnif);
-    vyk::CenterView(View, W() - 3, H() - 3, MiddleWithOrigin(Walk.MinPos, Walk.MaxPos));
+    uikit::FitLabelToText(LabelMagnif);
+    vyk::walk2dcore::CenterView(View, W() - 3, H() - 3,
+                                walk2dcore::MiddleWithOrigin(Walk.MinPos, Walk.MaxPos));
 }
 
 void TF_21::CenterView() {
     if (Walk.StepCount <= 1)
         return;
-    vyk::CenterView(View, W(), H(), Walk.Center);
+    vyk::walk2dcore::CenterView(View, W(), H(), Walk.Center);
 }
 
 bool TF_21::MouseInPaintBox(QPoint screenPos) const {
@@ -344,15 +350,15 @@ void TF_21::wheelEvent(QWheelEvent* event) {
     // Only a turn of the vertical wheel zooms; sideways scrolling and the empty begin and end
     // events of touchpads are no turn and must not clamp or move the view.
     if (event->angleDelta().y() != 0)
-        GuardHandler(this,
-                     [&] { FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint()); });
+        uikit::GuardHandler(
+            this, [&] { FormMouseWheel(event->angleDelta().y(), event->globalPosition().toPoint()); });
     event->ignore();
 }
 
 void TF_21::FormMouseWheel(int wheelDelta, QPoint screenPos) {
     if (!MouseInPaintBox(screenPos))
         return;
-    SetMagnification(WheelMagnification(wheelDelta, WheelDeltaDef, View.Magnification));
+    SetMagnification(walk2dcore::WheelMagnification(wheelDelta, WheelDeltaDef, View.Magnification));
     // During a walk its next frame shows the new zoom.
     if (Stopped)
         DrawWalk();
@@ -360,11 +366,11 @@ void TF_21::FormMouseWheel(int wheelDelta, QPoint screenPos) {
 
 bool TF_21::eventFilter(QObject* watched, QEvent* event) {
     if (watched != PaintBox1)
-        return ExperimentWindow::eventFilter(watched, event);
+        return uikit::ExperimentWindow::eventFilter(watched, event);
     const auto mouse = [event]() -> const QMouseEvent& { return *static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
         case QEvent::Paint:
-            GuardHandler(this, [&] { PaintBox1Paint(); });
+            uikit::GuardHandler(this, [&] { PaintBox1Paint(); });
             return true;
         case QEvent::MouseButtonPress:
             GuardHandler(this, [&] { PaintBox1MouseDown(mouse()); });
@@ -389,7 +395,7 @@ void TF_21::PaintBox1MouseDown(const QMouseEvent& event) {
         SetScreenCursor(Qt::SizeAllCursor);
         DragX = event.position().toPoint().x();
         DragY = event.position().toPoint().y();
-        ProcessPendingEvents();
+        uikit::ProcessPendingEvents();
     }
     if (event.buttons() & Qt::RightButton)
         CenterView();
@@ -399,8 +405,8 @@ void TF_21::PaintBox1MouseMove(const QMouseEvent& event) {
     if (!(event.buttons() & Qt::LeftButton))
         return;
     const QPoint p = event.position().toPoint();
-    View.OriginX = CheckedAdd(View.OriginX, p.x() - DragX);
-    View.OriginY = CheckedAdd(View.OriginY, p.y() - DragY);
+    View.OriginX = core::CheckedAdd(View.OriginX, p.x() - DragX);
+    View.OriginY = core::CheckedAdd(View.OriginY, p.y() - DragY);
     DragX = p.x();
     DragY = p.y();
     DrawWalk();
@@ -411,4 +417,4 @@ void TF_21::PaintBox1MouseUp(const QMouseEvent&) {
     DrawWalk();
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2d

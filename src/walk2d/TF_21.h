@@ -17,20 +17,21 @@
 
 class QMouseEvent;
 
-namespace vyk {
-
-class LatticeWalkRun;
-
-namespace test {
+namespace vyk::test {
 class Window21Driver;
 template <typename Window>
 class WindowDriver;
-}  // namespace test
+}  // namespace vyk::test
+namespace vyk::walk2dcore {
+class LatticeWalkRun;
+}
+
+namespace vyk::walk2d {
 
 // Window 2.1: one walk on the cubic lattice, animated frame by frame as its trail in the plane
 // of axes 1 and 2. The wheel zooms, a left-button drag moves the picture, the right button
 // centres it on the walk. Every frame is drawn into DrawBuffer and copied unscaled to PaintBox1.
-class TF_21 : public WalkWindow {
+class TF_21 : public uikit::WalkWindow {
   public:
     explicit TF_21(QWidget* owner);
 
@@ -57,17 +58,17 @@ class TF_21 : public WalkWindow {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    friend class test::Window21Driver;
-    friend class test::WindowDriver<TF_21>;
+    friend class vyk::test::Window21Driver;
+    friend class vyk::test::WindowDriver<TF_21>;
 
-    static std::span<const FormControl<TF_21>> FormControls();
-    static std::span<const FormText<TF_21>> FormTexts();
+    static std::span<const uikit::FormControl<TF_21>> FormControls();
+    static std::span<const uikit::FormText<TF_21>> FormTexts();
     void FormCreate();
     void FormShow() override;
     void StartRun();
     void RunWalk(int32_t target);
     // A frame of a running walk (run given) waits the pause that the run asks for first.
-    void DrawFrame(LatticeWalkRun* run);
+    void DrawFrame(walk2dcore::LatticeWalkRun* run);
     void ClearBuffer();
     void ResizeBuffer(bool clear);
     void PaintBox1Paint();
@@ -98,8 +99,8 @@ class TF_21 : public WalkWindow {
     QWidget* PaintBox1;
 
     int32_t StepTarget = 0;
-    LatticeWalk Walk;
-    WalkView View;
+    walk2dcore::LatticeWalk Walk;
+    walk2dcore::WalkView View;
     uint16_t AntSize = 2;
     uint16_t WheelDeltaDef = 120;
     int32_t Delay = 5;
@@ -114,6 +115,6 @@ class TF_21 : public WalkWindow {
 };
 
 extern TF_21* F_21;
-ExperimentWindow* CreateF_21(QWidget* owner);
+uikit::ExperimentWindow* CreateF_21(QWidget* owner);
 
-}  // namespace vyk
+}  // namespace vyk::walk2d

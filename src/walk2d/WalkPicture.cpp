@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vyk {
+namespace vyk::walk2d {
 
 namespace {
 
@@ -44,18 +44,18 @@ bool DrawThinAxisTrail(QImage& buffer, const std::vector<QPointF>& points, QRgb 
 
 }  // namespace
 
-void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& view, uint16_t antSize,
-                       bool endLine) {
+void WalkPicture::Draw(QImage& buffer, const walk2dcore::LatticeWalk& walk, const walk2dcore::WalkView& view,
+                       uint16_t antSize, bool endLine) {
     const QPointF origin(view.OriginX, view.OriginY);
     const QPointF walker(view.Column(walk.Position), view.Row(walk.Position));
-    const double d = MarkRadius(antSize, view.Magnification);
+    const double d = walk2dcore::MarkRadius(antSize, view.Magnification);
 
     QPainter painter(&buffer);
     // Wide lines get round ends and corners; a line of one pixel shows none, and the plain pen
     // draws it fastest.
     // The thinnest line is one device pixel; on a scaled screen it is as thick as the scale.
-    const int width = buffer.devicePixelRatio() > 1 ? std::max(1, PenWidth(view.Magnification))
-                                                    : PenWidth(view.Magnification);
+    const int width = buffer.devicePixelRatio() > 1 ? std::max(1, walk2dcore::PenWidth(view.Magnification))
+                                                    : walk2dcore::PenWidth(view.Magnification);
     QPen pen(kBlue, width);
     if (width > 1) {
         pen.setCapStyle(Qt::RoundCap);
@@ -68,7 +68,7 @@ void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& 
     points_.clear();
     points_.push_back(origin);
     // A step along axis 3 repeats the pixel; the repeat adds nothing to the line but its cost.
-    for (const LatticePoint& p : walk.Trail()) {
+    for (const walk2dcore::LatticePoint& p : walk.Trail()) {
         const QPointF pixel(view.Column(p), view.Row(p));
         if (pixel != points_.back())
             points_.push_back(pixel);
@@ -87,4 +87,4 @@ void WalkPicture::Draw(QImage& buffer, const LatticeWalk& walk, const WalkView& 
         painter.drawLine(origin, walker);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2d

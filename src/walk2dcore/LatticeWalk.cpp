@@ -7,12 +7,12 @@
 #include "core/CheckedMath.h"
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 int StepAlong(LatticePoint& position, int32_t direction) {
     const int axis = (direction + 1) / 2;
     int32_t& coordinate = position.at(static_cast<size_t>(axis - 1));
-    coordinate = CheckedAdd(coordinate, direction % 2 != 0 ? -1 : 1);
+    coordinate = core::CheckedAdd(coordinate, direction % 2 != 0 ? -1 : 1);
     return axis;
 }
 
@@ -45,9 +45,9 @@ int LatticeWalk::Step(int32_t point, int32_t direction) {
         squares += static_cast<double>(c) * c;
     Distance = std::sqrt(squares);
     for (size_t a = 0; a < 3; ++a)
-        Center[a] = Round((static_cast<double>(MaxPos[a]) + MinPos[a]) / 2);
+        Center[a] = core::Round((static_cast<double>(MaxPos[a]) + MinPos[a]) / 2);
     StepCount = point;
     return axis;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 // A position on the cubic lattice, axes 1 to 3 at indexes 0 to 2.
 using LatticePoint = std::array<int32_t, 3>;
@@ -49,4 +49,4 @@ class LatticeWalk {
     std::array<LatticePoint, kTrailPoints> trail_{};
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

@@ -1,8 +1,8 @@
 #include "walk2dcore/LatticeWalkRun.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
-LatticeWalkRun::LatticeWalkRun(RandomGenerator& generator, LatticeWalk& walk, int32_t targetPoint,
+LatticeWalkRun::LatticeWalkRun(core::RandomGenerator& generator, LatticeWalk& walk, int32_t targetPoint,
                                LatticeWalker walker)
     : generator_(generator), walk_(walk), target_(targetPoint) {
     walk_.BeginRun();
@@ -16,11 +16,11 @@ int64_t LatticeWalkRun::Step(int64_t budget) {
     int64_t frames = 0;
     for (;;) {
         if (AtEnd()) {
-            end_ = RunEnd::Finished;
+            end_ = core::RunEnd::Finished;
             return frames;
         }
         if (stopRequested_) {
-            end_ = RunEnd::Stopped;
+            end_ = core::RunEnd::Stopped;
             return frames;
         }
         // The point is counted once its step is made: a step that overflows is not the walk's.
@@ -40,4 +40,4 @@ int64_t LatticeWalkRun::Step(int64_t budget) {
     }
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

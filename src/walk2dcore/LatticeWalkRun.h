@@ -8,7 +8,7 @@
 #include "walk2dcore/LatticeWalk.h"
 #include "walk2dcore/TrailAvoidingWalk.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 // How the walker of window 2.1 chooses its steps.
 enum class LatticeWalker {
@@ -22,10 +22,10 @@ enum class LatticeWalker {
 // walk and waits FramePause() while the event loop handles clicks. A walker that avoids its
 // trail also ends, trapped, when it has no free neighbour left. The run ends Finished then, as at
 // its target point, and Trapped() tells the two apart.
-class LatticeWalkRun final : public SteppedRun {
+class LatticeWalkRun final : public core::SteppedRun {
   public:
     // Begins the walk's run; the walk is at its first point (see LatticeWalk::Reset).
-    LatticeWalkRun(RandomGenerator& generator, LatticeWalk& walk, int32_t targetPoint,
+    LatticeWalkRun(core::RandomGenerator& generator, LatticeWalk& walk, int32_t targetPoint,
                    LatticeWalker walker = LatticeWalker::Random);
 
     // Makes steps, each by one draw (of a direction 1 to 6, or of one of the free neighbours),
@@ -48,7 +48,7 @@ class LatticeWalkRun final : public SteppedRun {
   private:
     bool AtEnd() const { return trapped_ || point_ >= target_; }
 
-    RandomGenerator& generator_;
+    core::RandomGenerator& generator_;
     LatticeWalk& walk_;
     int32_t target_;
     int32_t point_ = 1;
@@ -58,4 +58,4 @@ class LatticeWalkRun final : public SteppedRun {
     std::optional<TrailAvoidingWalk> avoider_;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

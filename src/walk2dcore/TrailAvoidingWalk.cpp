@@ -1,6 +1,6 @@
 #include "walk2dcore/TrailAvoidingWalk.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 size_t TrailAvoidingWalk::SiteHash::operator()(const LatticePoint& p) const {
     uint64_t h = static_cast<uint32_t>(p[0]);
@@ -37,7 +37,7 @@ int TrailAvoidingWalk::FreeNeighbours() const {
     return static_cast<int>(FreeDirections(free));
 }
 
-std::optional<int32_t> TrailAvoidingWalk::Step(RandomGenerator& generator) {
+std::optional<int32_t> TrailAvoidingWalk::Step(core::RandomGenerator& generator) {
     if (trapped_)
         return std::nullopt;
     std::array<int32_t, 6> free{};
@@ -53,4 +53,4 @@ std::optional<int32_t> TrailAvoidingWalk::Step(RandomGenerator& generator) {
     return direction;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

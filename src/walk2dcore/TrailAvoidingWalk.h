@@ -8,7 +8,7 @@
 #include "core/RandomGenerator.h"
 #include "walk2dcore/LatticeWalk.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 // A walker that never enters a site it has visited: each step is uniform among the free
 // neighbours, and the walk ends, trapped, when none is left. It grows by avoiding its trail, so
@@ -22,7 +22,7 @@ class TrailAvoidingWalk {
     void Reset();
     // The direction of the next step (numbered as StepAlong numbers them) after one draw of
     // Random(free neighbours), and the walker moved there; nothing without a draw when trapped.
-    std::optional<int32_t> Step(RandomGenerator& generator);
+    std::optional<int32_t> Step(core::RandomGenerator& generator);
     bool Trapped() const { return trapped_; }
     // The neighbours the walker has not visited; none means the next Step finds it trapped.
     int FreeNeighbours() const;
@@ -44,4 +44,4 @@ class TrailAvoidingWalk {
     bool trapped_ = false;
 };
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

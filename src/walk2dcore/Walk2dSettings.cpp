@@ -4,21 +4,21 @@
 
 #include "core/IniFile.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 namespace {
 
 constexpr std::string_view kSection = "F21";
 constexpr std::string_view kAvoidTrailKey = "AvoidTrail";
 
-uint16_t ReadWord(const IniFile& ini, std::string_view key, uint16_t defaultValue, int32_t lowest) {
+uint16_t ReadWord(const core::IniFile& ini, std::string_view key, uint16_t defaultValue, int32_t lowest) {
     const int32_t value = ini.ReadInteger(kSection, key, defaultValue);
     return value >= lowest && value <= 65535 ? static_cast<uint16_t>(value) : defaultValue;
 }
 
 }  // namespace
 
-Walk2dSettings ReadWalk2dSettings(const IniFile& ini) {
+Walk2dSettings ReadWalk2dSettings(const core::IniFile& ini) {
     const Walk2dSettings defaults;
     Walk2dSettings s;
     // The zoom and the wheel divide by these two, so 0 counts as unusable.
@@ -30,8 +30,8 @@ Walk2dSettings ReadWalk2dSettings(const IniFile& ini) {
     return s;
 }
 
-void WriteWalk2dAvoidTrail(IniFile& ini, bool avoid) {
+void WriteWalk2dAvoidTrail(core::IniFile& ini, bool avoid) {
     ini.WriteBool(kSection, kAvoidTrailKey, avoid);
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

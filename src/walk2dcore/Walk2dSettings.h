@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-namespace vyk {
-
+namespace vyk::core {
 class IniFile;
+}
+
+namespace vyk::walk2dcore {
 
 // The view settings of the lattice walk window, section "F21" of the settings file.
 struct Walk2dSettings {
@@ -17,8 +19,8 @@ struct Walk2dSettings {
 
 // Reads the settings once. A missing key, a value that is not a whole number and a value the
 // window cannot use (a factor or wheel step of 0, anything outside 0 to 65535) give the default.
-Walk2dSettings ReadWalk2dSettings(const IniFile& ini);
+Walk2dSettings ReadWalk2dSettings(const core::IniFile& ini);
 // Keeps the choice of the walker that avoids its trail for the next start.
-void WriteWalk2dAvoidTrail(IniFile& ini, bool avoid);
+void WriteWalk2dAvoidTrail(core::IniFile& ini, bool avoid);
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

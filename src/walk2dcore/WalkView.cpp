@@ -5,20 +5,20 @@
 #include "core/Errors.h"
 #include "core/Numbers.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 namespace {
 
 int32_t ToPixel(double value) {
-    const double rounded = Round(value);
+    const double rounded = core::Round(value);
     if (rounded < INT32_MIN || rounded > INT32_MAX)
-        throw IntegerOverflow();
+        throw core::IntegerOverflow();
     return static_cast<int32_t>(rounded);
 }
 
 int32_t ToPixel(int64_t value) {
     if (value < INT32_MIN || value > INT32_MAX)
-        throw IntegerOverflow();
+        throw core::IntegerOverflow();
     return static_cast<int32_t>(value);
 }
 
@@ -35,7 +35,7 @@ int32_t ClampedOrigin(int32_t origin, int size, int32_t minPos, int32_t maxPos) 
 }  // namespace
 
 uint16_t WheelMagnification(int32_t wheelDelta, uint16_t wheelDeltaDef, uint16_t magnification) {
-    const double m = Round(static_cast<double>(wheelDelta) / wheelDeltaDef) + magnification;
+    const double m = core::Round(static_cast<double>(wheelDelta) / wheelDeltaDef) + magnification;
     return static_cast<uint16_t>(std::clamp(m, 1.0, 20.0));
 }
 
@@ -43,8 +43,8 @@ void SetMagnification(WalkView& view, uint16_t m, int width, int height, const L
                       const LatticePoint& maxPos) {
     const double halfW = width / 2.0;
     const double halfH = height / 2.0;
-    const double cx = Round((halfW - view.OriginX) / view.Magnification);
-    const double cy = Round((halfH - view.OriginY) / view.Magnification);
+    const double cx = core::Round((halfW - view.OriginX) / view.Magnification);
+    const double cy = core::Round((halfH - view.OriginY) / view.Magnification);
     // Both pixels first: an overflow leaves the view as it was.
     // The extents enter in lattice units. Before the first stored point they hold the empty
     // extremes, so the sums are formed in 64 bits and no clamp applies. Every pixel is formed
@@ -83,11 +83,11 @@ std::array<double, 3> MiddleWithOrigin(const LatticePoint& minPos, const Lattice
 }
 
 int PenWidth(uint16_t magnification) {
-    return static_cast<int>(Round(magnification / 5.0));
+    return static_cast<int>(core::Round(magnification / 5.0));
 }
 
 int MarkRadius(uint16_t antSize, uint16_t magnification) {
-    return static_cast<int>(Round(static_cast<double>(antSize) * magnification / 5.0)) + 2;
+    return static_cast<int>(core::Round(static_cast<double>(antSize) * magnification / 5.0)) + 2;
 }
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

@@ -5,7 +5,7 @@
 
 #include "walk2dcore/LatticeWalk.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 
 // Where the picture of a walk lies in the drawing area: lattice point (x, y, z) is drawn at
 // column OriginX + Magnification * x and row OriginY + Magnification * y; axis 3 is not drawn.
@@ -44,4 +44,4 @@ int PenWidth(uint16_t magnification);
 // Half the side of the squares of the start ring and the walker's disc.
 int MarkRadius(uint16_t antSize, uint16_t magnification);
 
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

@@ -9,7 +9,7 @@
 
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::batch {
 namespace {
 
 // This program links the batch with Qt Core only: a run without a window must not need the
@@ -45,4 +45,4 @@ TEST(BatchCommandTest, AnEndpointsRunWritesItsTableWithQtCoreOnly) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::batch

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 TEST(ChunkedVectorTest, KeepsEveryValueAcrossChunks) {
@@ -83,4 +83,4 @@ TEST(CompactIntegersTest, MemoryGrowsByWholeChunksOfTheBitsNeeded) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

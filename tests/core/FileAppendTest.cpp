@@ -12,7 +12,7 @@
 #include "scalingcore/FitLog.h"
 #include "support/FileSizeLimit.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 TEST(FileAppendTest, CreatesWithTheHeaderThenAppendsWithout) {
@@ -112,12 +112,12 @@ TEST(FileAppendTest, ANewFileThatCannotBeWrittenWholeIsNotLeftBehind) {
 }
 
 TEST(FitLogTest, LinesOfPrefactorAndExponentWithoutHeading) {
-    EXPECT_EQ(LogLineText(0.5, 0, ","), "1,000000\t0,500000\r\n");
+    EXPECT_EQ(scalingcore::LogLineText(0.5, 0, ","), "1,000000\t0,500000\r\n");
     test::TempDir dir;
-    WriteLogLine(dir / kLogFileName, 0.5, 0, ".");
-    WriteLogLine(dir / kLogFileName, 0.25, 1, ".");
-    EXPECT_EQ(dir.Read(kLogFileName), "1.000000\t0.500000\r\n10.000000\t0.250000\r\n");
+    scalingcore::WriteLogLine(dir / scalingcore::kLogFileName, 0.5, 0, ".");
+    scalingcore::WriteLogLine(dir / scalingcore::kLogFileName, 0.25, 1, ".");
+    EXPECT_EQ(dir.Read(scalingcore::kLogFileName), "1.000000\t0.500000\r\n10.000000\t0.250000\r\n");
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

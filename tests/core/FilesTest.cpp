@@ -5,7 +5,7 @@
 #include "core/Errors.h"
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 TEST(FilesTest, ListsMatchesInUpperCaseOrder) {
@@ -91,4 +91,4 @@ TEST(FilesTest, WriteRemovesTemporariesLeftByInterruptedWritesOfTheSameFile) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

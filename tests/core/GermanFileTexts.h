@@ -5,8 +5,8 @@
 namespace vyk::test {
 
 // The heading texts of the German language file.
-inline FileTexts GermanFileTexts() {
-    return FileTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+inline scalingcore::FileTexts GermanFileTexts() {
+    return scalingcore::FileTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
 }
 
 }  // namespace vyk::test

@@ -9,7 +9,7 @@
 #include "core/Errors.h"
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 class IniFileTest : public testing::Test {
@@ -212,4 +212,4 @@ TEST_F(IniFileTest, AFileWithoutReadPermissionStaysByteForByte) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

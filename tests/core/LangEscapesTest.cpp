@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 TEST(LangEscapesTest, PairsBecomeLineBreaksAndBack) {
@@ -31,4 +31,4 @@ TEST(LangEscapesTest, UnicodeEscapesGiveTheirCharacter) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

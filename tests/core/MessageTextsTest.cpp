@@ -11,7 +11,7 @@
 #include "core/LangEscapes.h"
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 // The texts of the shipped English file for the test's lifetime; the German built-ins afterwards.
@@ -70,4 +70,4 @@ TEST(MessageTextsTest, ArgumentsTakeTheirPlacesAndUnknownErrorsKeepTheSystemsWor
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

@@ -6,7 +6,7 @@
 #include <string>
 #include "support/RowName.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 struct EntryCase {
@@ -140,4 +140,4 @@ TEST(FormatScientific23Test, FifteenCorrectlyRoundedDigitsInTwentyThreeCharacter
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

@@ -9,7 +9,7 @@
 #include "core/TempDir.h"
 #include "support/AddressSpaceLimit.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 struct GroupFile {
@@ -73,4 +73,4 @@ TEST(ProcessMemoryTest, RoomStaysWithinTheAddressSpaceLimit) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

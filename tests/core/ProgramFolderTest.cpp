@@ -6,7 +6,7 @@
 
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -151,4 +151,4 @@ TEST_F(ProgramFolderTest, ReadOnlyFolderWithTheRealProbe) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

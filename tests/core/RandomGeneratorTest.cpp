@@ -8,7 +8,7 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 // The definition, written out independently of the generator: state' = state * 134775813 + 1
@@ -150,4 +150,4 @@ TEST(RandomGeneratorTest, StepOutcomesAreEquallyLikely) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

@@ -24,7 +24,7 @@ class TempDir {
         std::ofstream(path_ / name, std::ios::binary) << bytes;
     }
     std::string Read(const std::string& name) const {
-        return ReadFileBytes(path_ / name).value_or("<missing>");
+        return core::ReadFileBytes(path_ / name).value_or("<missing>");
     }
 
   private:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vyk {
+namespace vyk::core {
 namespace {
 
 TEST(TextEncodingTest, Windows1252RoundTrip) {
@@ -48,4 +48,4 @@ TEST(TextEncodingTest, FilesAreDecodedAndWrittenBackInTheirOwnEncoding) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::core

@@ -11,7 +11,7 @@
 #include "fit/FitUncertainty.h"
 #include "support/RowName.h"
 
-namespace vyk {
+namespace vyk::fit {
 namespace {
 
 struct Points {
@@ -220,7 +220,7 @@ LineErrors IndependentErrors(const Points& p, const FitLine& line, int32_t takin
 
 // Points scattered about y = intercept + slope x, the x spread as a run spreads log10 N.
 Points NoisyPoints(uint32_t seed, int32_t n, double slope, double intercept, double noise, double sigma) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(seed);
     Points p;
     for (int32_t i = 0; i < n; ++i) {
@@ -376,4 +376,4 @@ TEST(FitDisplayTest, UsesTheGivenDecimalSeparator) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::fit

@@ -8,7 +8,7 @@
 #include "core/TextEncoding.h"
 #include "lang/LanguageFiles.h"
 
-namespace vyk {
+namespace vyk::lang {
 namespace {
 
 // The English file that ships with the program, as it stands in the source tree.
@@ -58,9 +58,9 @@ class EnglishFileTest : public testing::Test {
     }
 
     test::TempDir dir;
-    const IniFile german{dir / "0_De-de.lng"};
-    const IniFile english{kEnglishFile};
-    const std::string englishBytes = ReadFileBytes(kEnglishFile).value_or("");
+    const core::IniFile german{dir / "0_De-de.lng"};
+    const core::IniFile english{kEnglishFile};
+    const std::string englishBytes = core::ReadFileBytes(kEnglishFile).value_or("");
 };
 
 TEST_F(EnglishFileTest, HoldsExactlyTheSectionsAndKeysOfTheGermanFile) {
@@ -70,7 +70,7 @@ TEST_F(EnglishFileTest, HoldsExactlyTheSectionsAndKeysOfTheGermanFile) {
     ASSERT_EQ(keys.size(), 8u);
     EXPECT_EQ(keys.back().first, "Extras");
     EXPECT_EQ(english.ReadString("F_Main", "Language", ""), "English");
-    EXPECT_TRUE(IsValidUtf8(englishBytes));
+    EXPECT_TRUE(core::IsValidUtf8(englishBytes));
     EXPECT_EQ(english.ReadString("F11", "LabelRe2", ""), "R\xC2\xB2");
 }
 
@@ -102,4 +102,4 @@ TEST_F(EnglishFileTest, DataFileHeadingsAreSingleFields) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::lang

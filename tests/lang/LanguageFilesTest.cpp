@@ -7,7 +7,7 @@
 #include "core/TempDir.h"
 #include "core/TextEncoding.h"
 
-namespace vyk {
+namespace vyk::lang {
 namespace {
 
 const char* const kGermanMessage =
@@ -36,7 +36,7 @@ TEST_F(LanguageFilesTest, FirstSelectionWritesTheGermanFileInWindows1252) {
     EXPECT_EQ(dir.Read("0_De-de.lng"), active);
     EXPECT_NE(active.find("FormCaption=Computersimulation: Irrfl\xFCge\r\n"), std::string::npos);
     EXPECT_NE(active.find("LabelRe2=R\xB2\r\n"), std::string::npos);
-    EXPECT_FALSE(IsValidUtf8(active));
+    EXPECT_FALSE(core::IsValidUtf8(active));
     EXPECT_EQ(active.rfind("[F_Main]\r\nLanguage=Deutsch\r\n", 0), 0u);
     EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "Summe (= R)");
 }
@@ -44,9 +44,9 @@ TEST_F(LanguageFilesTest, FirstSelectionWritesTheGermanFileInWindows1252) {
 // The file holds every key of every section with its value, escapes as they stand.
 TEST_F(LanguageFilesTest, GermanFileHoldsEverySection) {
     languages.WriteDefaultLanguageFile();
-    const IniFile file(dir / "0_De-de.lng");
-    for (const LangSection& section : GermanSections())
-        for (const LangText& text : section.texts) {
+    const core::IniFile file(dir / "0_De-de.lng");
+    for (const core::LangSection& section : core::GermanSections())
+        for (const core::LangText& text : section.texts) {
             std::string stored(text.FileValue());
             while (!stored.empty() && stored.back() == ' ')
                 stored.pop_back();
@@ -65,7 +65,7 @@ TEST_F(LanguageFilesTest, GermanFileHoldsEverySection) {
 TEST_F(LanguageFilesTest, GermanFileKeepsTheDesignsBytesAndPutsLaterTextsAfterThem) {
     languages.WriteDefaultLanguageFile();
     const std::string file = dir.Read("0_De-de.lng");
-    const std::string design = ReadFileBytes(VYK_GERMAN_DESIGN_FILE).value_or("<missing>");
+    const std::string design = core::ReadFileBytes(VYK_GERMAN_DESIGN_FILE).value_or("<missing>");
     ASSERT_GE(file.size(), design.size());
     EXPECT_EQ(file.substr(0, design.size()), design);
     EXPECT_EQ(file.substr(design.size(), 10), "[Extras]\r\n");
@@ -79,17 +79,17 @@ TEST_F(LanguageFilesTest, AnOwnTranslationWithoutTheTextsOfLaterFeaturesFallsBac
     ASSERT_EQ(id, 2);
     languages.Open();
     EXPECT_EQ(languages.ReadLangString("F10", "LabelSum", "x"), "Sum");
-    EXPECT_EQ(languages.ReadLangString("Extras", "ChartButton", GermanDefault("Extras", "ChartButton")),
+    EXPECT_EQ(languages.ReadLangString("Extras", "ChartButton", core::GermanDefault("Extras", "ChartButton")),
               "Diagramm");
     // Escapes of the German default are decoded as those of a file.
-    EXPECT_EQ(languages.ReadLangString("Extras", "ChartBand", GermanDefault("Extras", "ChartBand")),
+    EXPECT_EQ(languages.ReadLangString("Extras", "ChartBand", core::GermanDefault("Extras", "ChartBand")),
               "\xC2\xB1\xE2\x88\x9An");
 }
 
 TEST_F(LanguageFilesTest, WritingKeepsKeysItDoesNotWrite) {
     dir.Write("language.lng", "[F10]\r\nExtra=kept\r\nLabelSum=old\r\n");
     languages.WriteDefaultLanguageFile();
-    const IniFile file(dir / "language.lng");
+    const core::IniFile file(dir / "language.lng");
     EXPECT_EQ(file.ReadString("F10", "Extra", ""), "kept");
     EXPECT_EQ(file.ReadString("F10", "LabelSum", ""), "Summe (= R)");
 }
@@ -223,7 +223,7 @@ TEST(StartLanguageFileTest, FollowsTheSettingsThenAFirstStartsDesktopThenGerman)
         const std::optional<std::filesystem::path> file = StartLanguageFile(dir.Path(), desktop);
         return file ? file->filename().string() : std::string("<built-in>");
     };
-    const auto listing = [&] { return ListFolder(dir.Path(), "*", false); };
+    const auto listing = [&] { return core::ListFolder(dir.Path(), "*", false); };
     EXPECT_EQ(start("en"), "<built-in>");
     dir.Write("1_En-gb.lng", "[F_Main]\nLanguage=English\n");
     dir.Write("2_Fr-fr.lng", "[F_Main]\nLanguage=Francais\n");
@@ -267,4 +267,4 @@ TEST(StartLanguageFileTest, ASettingsIdAtTheFirstStartWinsOverTheDesktop) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::lang

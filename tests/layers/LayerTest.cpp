@@ -77,7 +77,7 @@ TEST_F(LayerCheckTest, FindsEverySpellingOfAnIncludeInEveryFileOfACopyOfTheTree)
     std::vector<std::string> where;
     for (const IncludeCase& c : kIncludeCases) {
         // The include becomes the file's last line.
-        std::string text = ReadFileBytes(dir.Path() / c.file).value_or("");
+        std::string text = core::ReadFileBytes(dir.Path() / c.file).value_or("");
         if (!text.empty() && !text.ends_with('\n')) {
             Write(c.file, "\n");
             text += '\n';

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 const ChartTexts kTexts{"Titel", "x", "y", "Daten", "Fit"};
@@ -141,4 +141,4 @@ TEST(ChartSettingsTest, CopyTakesEveryListedSetting) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

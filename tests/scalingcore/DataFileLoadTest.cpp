@@ -13,7 +13,7 @@
 #include "scalingcore/DataLines.h"
 #include "scalingcore/LineReader.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::GermanFileTexts;
@@ -138,7 +138,7 @@ TEST(LoadDataFileTest, RefusesWhatCheckDataFileRefusesAtTheSameLineForTheSameRea
         EXPECT_EQ(copy.status, c.status) << c.content;
         EXPECT_EQ(copy.fault.line, c.line) << c.content;
     }
-    EXPECT_THROW(LoadDataFile(dir / "missing.dat", {GermanFileTexts()}, 1), IoError);
+    EXPECT_THROW(LoadDataFile(dir / "missing.dat", {GermanFileTexts()}, 1), core::IoError);
 }
 
 TEST(LoadDataFileTest, ALineAboveTheLimitIsNamed) {
@@ -178,7 +178,7 @@ TEST(LoadDataFileTest, AFileSavedUnderOneLanguageLoadsUnderEveryOther) {
 }
 
 TEST(ShippedEnglishHeadingsTest, AreThoseOfTheEnglishFile) {
-    const IniFile english{VYK_ENGLISH_FILE};
+    const core::IniFile english{VYK_ENGLISH_FILE};
     const FileTexts shipped = ShippedEnglishHeadings();
     EXPECT_EQ(english.ReadString("F22", "OutfileTxt[0]", ""), shipped.outfileTxt0);
     EXPECT_EQ(english.ReadString("F22", "OutfileTxt[1]", ""), shipped.outfileTxt1);
@@ -186,4 +186,4 @@ TEST(ShippedEnglishHeadingsTest, AreThoseOfTheEnglishFile) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

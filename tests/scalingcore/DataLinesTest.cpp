@@ -13,7 +13,7 @@
 #include "scalingcore/TempFile.h"
 #include "support/RowName.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::GermanFileTexts;
@@ -328,4 +328,4 @@ TEST(ClipboardTextTest, ARefusedFileGivesNoText) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

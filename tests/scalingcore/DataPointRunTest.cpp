@@ -10,7 +10,7 @@
 #include "scalingcore/DataPoint.h"
 #include "support/SeededGenerator.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::kNeverStopped;
@@ -33,7 +33,7 @@ class DataPointRunTest : public testing::TestWithParam<RunCase> {};
 // window leaves it, whatever the number of threads.
 TEST_P(DataPointRunTest, TheWindowsWayAndTheBatchsWayGiveTheSamePoints) {
     const RunCase& c = GetParam();
-    RandomGenerator window = Seeded(c.seed);
+    core::RandomGenerator window = Seeded(c.seed);
     std::vector<DataPointResult> expected;
     int walksDone = 0;
     for (int i = 0; i < 8; ++i)
@@ -42,7 +42,7 @@ TEST_P(DataPointRunTest, TheWindowsWayAndTheBatchsWayGiveTheSamePoints) {
             [&](PointEvent event, int32_t, PointInputs&) { walksDone += event == PointEvent::WalkDone; }));
     EXPECT_GE(walksDone, 8 * c.inputs.walks);
     for (int threads : {1, 2, 3}) {
-        RandomGenerator batch = Seeded(c.seed);
+        core::RandomGenerator batch = Seeded(c.seed);
         WalkThreads pool(threads);
         for (const DataPointResult& e : expected) {
             const DataPointResult point = MakeDataPoint(batch, c.inputs, pool, kNeverStopped);
@@ -58,12 +58,12 @@ TEST_P(DataPointRunTest, TheWindowsWayAndTheBatchsWayGiveTheSamePoints) {
 // they left the generator.
 TEST_P(DataPointRunTest, WalksMadeOneByOneAndTheRestByThreadsGiveTheSamePoint) {
     const RunCase& c = GetParam();
-    RandomGenerator window = Seeded(c.seed);
+    core::RandomGenerator window = Seeded(c.seed);
     const DataPointResult expected = SimulateDataPoint(
         window, c.inputs.maxSteps, {c.inputs.dimension, c.inputs.stepWidth, c.inputs.walks, false},
         [](PointEvent, int32_t, PointInputs&) {});
     for (int threads : {1, 2, 3}) {
-        RandomGenerator mixed = Seeded(c.seed);
+        core::RandomGenerator mixed = Seeded(c.seed);
         DataPointRun run(mixed, c.inputs.maxSteps);
         for (int walk = 0; walk < c.inputs.walks / 2; ++walk)
             run.Walk(mixed, c.inputs.dimension, c.inputs.stepWidth, c.inputs.walks);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Without a maximum of at least 1 no length can be drawn: either way nothing is drawn and no
 // point made.
 TEST(DataPointRunTest, AMaximumBelowOneMakesNoPointEitherWay) {
-    RandomGenerator window = Seeded(3), batch = Seeded(3);
+    core::RandomGenerator window = Seeded(3), batch = Seeded(3);
     EXPECT_EQ(
         SimulateDataPoint(window, 0, {3, 1, 10, false}, [](PointEvent, int32_t, PointInputs&) {}).outcome,
         PointOutcome::NoLength);
@@ -100,4 +100,4 @@ TEST(DataPointRunTest, AMaximumBelowOneMakesNoPointEitherWay) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -9,7 +9,7 @@
 #include "scalingcore/TempFile.h"
 #include "support/SeededGenerator.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::Seeded;
@@ -40,7 +40,7 @@ PointInputs Inputs(int32_t dimension, int32_t width, int32_t walks) {
 }
 
 TEST(DataPointTest, TheSameSeedGivesTheSamePointAndOneDrawPerStep) {
-    RandomGenerator first = Seeded(4711), second = Seeded(4711);
+    core::RandomGenerator first = Seeded(4711), second = Seeded(4711);
     Recorder recorder;
     const DataPointResult a = SimulateDataPoint(first, 1000, Inputs(2, 1, 30), recorder.Handler());
     const DataPointResult b = SimulateDataPoint(second, 1000, Inputs(2, 1, 30), Ignore);
@@ -49,7 +49,7 @@ TEST(DataPointTest, TheSameSeedGivesTheSamePointAndOneDrawPerStep) {
     EXPECT_EQ(a.rms, b.rms);
     EXPECT_EQ(first.State(), second.State());
     // One draw for N, then one per step of every walk.
-    RandomGenerator counted = Seeded(4711);
+    core::RandomGenerator counted = Seeded(4711);
     for (int64_t draw = 0; draw < 1 + int64_t{a.steps} * recorder.walksDone; ++draw)
         counted.Random(2);
     EXPECT_EQ(counted.State(), first.State());
@@ -58,7 +58,7 @@ TEST(DataPointTest, TheSameSeedGivesTheSamePointAndOneDrawPerStep) {
 }
 
 TEST(DataPointTest, OneStepOfWidthOneInOneDimensionGivesOne) {
-    RandomGenerator generator = Seeded(1);
+    core::RandomGenerator generator = Seeded(1);
     for (int point = 0; point < 5; ++point) {
         const DataPointResult result = SimulateDataPoint(generator, 1, Inputs(1, 1, 10), Ignore);
         EXPECT_EQ(result.steps, 1);
@@ -69,7 +69,7 @@ TEST(DataPointTest, OneStepOfWidthOneInOneDimensionGivesOne) {
 }
 
 TEST(DataPointTest, WidthZeroOrNoWalksGiveZero) {
-    RandomGenerator generator = Seeded(2);
+    core::RandomGenerator generator = Seeded(2);
     EXPECT_EQ(SimulateDataPoint(generator, 1000, Inputs(3, 0, 10), Ignore).rms, 0.0L);
     for (int32_t walks : {0, -5}) {
         const DataPointResult result = SimulateDataPoint(generator, 1000, Inputs(3, 1, walks), Ignore);
@@ -80,7 +80,7 @@ TEST(DataPointTest, WidthZeroOrNoWalksGiveZero) {
 
 TEST(DataPointTest, AMaximumBelowOneMakesNoPointAndDrawsNothing) {
     for (int32_t maxSteps : {0, -10}) {
-        RandomGenerator generator = Seeded(3);
+        core::RandomGenerator generator = Seeded(3);
         Recorder recorder;
         EXPECT_EQ(SimulateDataPoint(generator, maxSteps, Inputs(3, 1, 10), recorder.Handler()).outcome,
                   PointOutcome::NoLength);
@@ -92,7 +92,7 @@ TEST(DataPointTest, AMaximumBelowOneMakesNoPointAndDrawsNothing) {
 TEST(DataPointTest, ADimensionOutside1To4IsTakenAs3) {
     for (int32_t dimension : {-1, 0, 5}) {
         EXPECT_EQ(ValidDimension(dimension), 3);
-        RandomGenerator odd = Seeded(9), three = Seeded(9);
+        core::RandomGenerator odd = Seeded(9), three = Seeded(9);
         EXPECT_EQ(SimulateDataPoint(odd, 100, Inputs(dimension, 1, 20), Ignore).rms,
                   SimulateDataPoint(three, 100, Inputs(3, 1, 20), Ignore).rms);
     }
@@ -102,7 +102,7 @@ TEST(DataPointTest, ADimensionOutside1To4IsTakenAs3) {
 
 // <R²> = N · width² for every dimension; the variance of R² is 2 N (N - 1) width⁴ / dimension.
 TEST(DataPointTest, TheMeanSquaredDistanceIsNTimesTheSquaredWidth) {
-    RandomGenerator generator = Seeded(12345);
+    core::RandomGenerator generator = Seeded(12345);
     const int32_t walks = 400;
     for (int32_t dimension = 1; dimension <= 4; ++dimension) {
         for (int32_t width : {1, 3}) {
@@ -119,7 +119,7 @@ TEST(DataPointTest, TheMeanSquaredDistanceIsNTimesTheSquaredWidth) {
 }
 
 TEST(DataPointTest, WalkLengthsSpreadEvenlyOverTheLogarithmicAxis) {
-    RandomGenerator generator = Seeded(777);
+    core::RandomGenerator generator = Seeded(777);
     const int points = 60000;
     int decades[6] = {};
     std::set<int32_t> lengths;
@@ -137,7 +137,7 @@ TEST(DataPointTest, WalkLengthsSpreadEvenlyOverTheLogarithmicAxis) {
 }
 
 TEST(DataPointTest, FarWalksAreDiscardedAndReplaced) {
-    RandomGenerator generator = Seeded(StateForTheLongestWalk());
+    core::RandomGenerator generator = Seeded(StateForTheLongestWalk());
     Recorder recorder;
     const int32_t walks = 20;
     const DataPointResult r = SimulateDataPoint(generator, 1000000, Inputs(4, 50, walks), recorder.Handler());
@@ -148,13 +148,13 @@ TEST(DataPointTest, FarWalksAreDiscardedAndReplaced) {
 }
 
 TEST(DataPointTest, LeavingThe32BitRangeIsAnOverflow) {
-    RandomGenerator generator = Seeded(StateForTheLongestWalk());
-    EXPECT_THROW(SimulateDataPoint(generator, 100, Inputs(1, INT32_MAX, 1), Ignore), IntegerOverflow);
+    core::RandomGenerator generator = Seeded(StateForTheLongestWalk());
+    EXPECT_THROW(SimulateDataPoint(generator, 100, Inputs(1, INT32_MAX, 1), Ignore), core::IntegerOverflow);
 }
 
 TEST(DataPointTest, StopDropsThePoint) {
     for (const PointEvent stopAt : {PointEvent::LengthChosen, PointEvent::Pause, PointEvent::WalkDone}) {
-        RandomGenerator generator = Seeded(5);
+        core::RandomGenerator generator = Seeded(5);
         int walksDone = 0;
         const DataPointResult r = SimulateDataPoint(
             generator, 10, Inputs(2, 1, 120), [&](PointEvent event, int32_t, PointInputs& inputs) {
@@ -169,7 +169,7 @@ TEST(DataPointTest, StopDropsThePoint) {
 }
 
 TEST(DataPointTest, PausesBeforeEvery50thWalk) {
-    RandomGenerator generator = Seeded(6);
+    core::RandomGenerator generator = Seeded(6);
     Recorder recorder;
     SimulateDataPoint(generator, 10, Inputs(2, 1, 120), recorder.Handler());
     EXPECT_EQ(recorder.pauses, 2);
@@ -178,7 +178,7 @@ TEST(DataPointTest, PausesBeforeEvery50thWalk) {
 
 TEST(DataPointTest, InputsChangedBetweenWalksTakeEffectAtOnce) {
     // N = 1 in one dimension: every walk has R² = width².
-    RandomGenerator generator = Seeded(7);
+    core::RandomGenerator generator = Seeded(7);
     int walksDone = 0;
     // Ten walks asked for, five after the second: 2 · 1/10 + 3 · 1/5.
     const DataPointResult fewer = SimulateDataPoint(generator, 1, Inputs(1, 1, 10),
@@ -206,7 +206,7 @@ TEST(DataPointTest, InputsChangedBetweenWalksTakeEffectAtOnce) {
 }
 
 TEST(DataPointTest, TheHandlerSeesTheChosenLength) {
-    RandomGenerator generator = Seeded(8);
+    core::RandomGenerator generator = Seeded(8);
     int32_t shown = 0;
     const DataPointResult r = SimulateDataPoint(generator, 1000, Inputs(3, 1, 1),
                                                 [&](PointEvent event, int32_t steps, PointInputs&) {
@@ -238,4 +238,4 @@ TEST(StepWidthTest, WholeNumbersUpTo50AndNot0) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

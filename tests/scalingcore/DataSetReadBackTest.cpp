@@ -13,7 +13,7 @@
 #include "scalingcore/DataSetFit.h"
 #include "scalingcore/TempFile.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::GermanFileTexts;
@@ -22,7 +22,7 @@ using test::GermanFileTexts;
 // went through the same clearing: the five arrays entry by entry, the count and both fits.
 class DataSetReadBackTest : public testing::Test {
   protected:
-    std::filesystem::path Temp() const { return dir_ / kTempFileName; }
+    std::filesystem::path Temp() const { return dir_ / core::kTempFileName; }
 
     void AppendPoints(int count) {
         for (int i = 0; i < count; ++i) {
@@ -48,16 +48,16 @@ class DataSetReadBackTest : public testing::Test {
         EXPECT_TRUE(same(fast_->Rms, whole_->Rms));
         EXPECT_TRUE(same(fast_->LogRms, whole_->LogRms));
         EXPECT_TRUE(same(fast_->Sigma, whole_->Sigma));
-        for (FitMethod method : {FitMethod::LinRegression, FitMethod::Weighted}) {
-            const FitLine expected = FitDataSet(method, *whole_, range.fitFrom, 3);
-            const FitLine fit = readBack_.ComputeFit(method, *fast_, 3, range.fitFrom);
+        for (fit::FitMethod method : {fit::FitMethod::LinRegression, fit::FitMethod::Weighted}) {
+            const fit::FitLine expected = FitDataSet(method, *whole_, range.fitFrom, 3);
+            const fit::FitLine fit = readBack_.ComputeFit(method, *fast_, 3, range.fitFrom);
             EXPECT_EQ(fit.intercept, expected.intercept);
             EXPECT_EQ(fit.slope, expected.slope);
         }
     }
 
     test::TempDir dir_;
-    RandomGenerator generator_;
+    core::RandomGenerator generator_;
     DataSetReadBack readBack_;
     std::unique_ptr<DataSet> fast_ = std::make_unique<DataSet>();
     std::unique_ptr<DataSet> whole_ = std::make_unique<DataSet>();
@@ -81,20 +81,20 @@ TEST_F(DataSetReadBackTest, AfterAHandEditedFile) {
     AppendPoints(20);
     ExpectSameAsWholeRead();
     // The same length, one digit changed in the middle.
-    std::string content = dir_.Read(kTempFileName);
+    std::string content = dir_.Read(core::kTempFileName);
     char& digit = content[content.find_first_of("12345689", content.size() / 2)];
     digit = '7';
-    dir_.Write(kTempFileName, content);
+    dir_.Write(core::kTempFileName, content);
     AppendPoints(1);
     ExpectSameAsWholeRead();
     // A last line without its end: the next line continues it.
-    dir_.Write(kTempFileName, dir_.Read(kTempFileName) + "12\t 3.5");
+    dir_.Write(core::kTempFileName, dir_.Read(core::kTempFileName) + "12\t 3.5");
     ExpectSameAsWholeRead();
-    dir_.Write(kTempFileName, dir_.Read(kTempFileName) + "E+0001\r\n");
+    dir_.Write(core::kTempFileName, dir_.Read(core::kTempFileName) + "E+0001\r\n");
     ExpectSameAsWholeRead();
     // Shorter than before.
-    content = dir_.Read(kTempFileName);
-    dir_.Write(kTempFileName, content.substr(0, content.rfind('\n', content.size() / 2) + 1));
+    content = dir_.Read(core::kTempFileName);
+    dir_.Write(core::kTempFileName, content.substr(0, content.rfind('\n', content.size() / 2) + 1));
     ExpectSameAsWholeRead();
 }
 
@@ -102,8 +102,8 @@ TEST_F(DataSetReadBackTest, AfterALoadAResetAndShowing) {
     AppendPoints(30);
     ExpectSameAsWholeRead();
     // A loaded data set replaces the file with one that begins alike but holds other points.
-    const std::string loaded = dir_.Read(kTempFileName);
-    RandomGenerator other;
+    const std::string loaded = dir_.Read(core::kTempFileName);
+    core::RandomGenerator other;
     other.SetState(99);
     generator_ = other;
     std::filesystem::remove(Temp());
@@ -118,30 +118,30 @@ TEST_F(DataSetReadBackTest, AfterALoadAResetAndShowing) {
     // Showing the window clears the arrays and reads the unchanged file.
     ClearBoth();
     ExpectSameAsWholeRead();
-    dir_.Write(kTempFileName, loaded);
+    dir_.Write(core::kTempFileName, loaded);
     ExpectSameAsWholeRead();
 }
 
 TEST_F(DataSetReadBackTest, ADamagedNewLineIsReportedAsByAWholeReadAndChangesNothing) {
     AppendPoints(3);
     ExpectSameAsWholeRead();
-    dir_.Write(kTempFileName, dir_.Read(kTempFileName) + "12 x\r\n");
+    dir_.Write(core::kTempFileName, dir_.Read(core::kTempFileName) + "12 x\r\n");
     std::string fastMessage, wholeMessage;
     try {
         readBack_.LoadTempData(Temp(), *fast_, FitRange{0, 500000});
-    } catch (const IoError& error) {
+    } catch (const core::IoError& error) {
         fastMessage = error.what();
     }
     try {
         LoadTempData(Temp(), *whole_, FitRange{0, 500000});
-    } catch (const IoError& error) {
+    } catch (const core::IoError& error) {
         wholeMessage = error.what();
     }
     EXPECT_NE(fastMessage, "");
     EXPECT_EQ(fastMessage, wholeMessage);
     EXPECT_EQ(fast_->PointCount, 3);
-    EXPECT_EQ(readBack_.ComputeFit(FitMethod::LinRegression, *fast_, 3, 1).slope,
-              LinRegression(whole_->LogSteps.Values(), whole_->LogRms.Values(), 3).line.slope);
+    EXPECT_EQ(readBack_.ComputeFit(fit::FitMethod::LinRegression, *fast_, 3, 1).slope,
+              fit::LinRegression(whole_->LogSteps.Values(), whole_->LogRms.Values(), 3).line.slope);
 }
 
 // A crash cut the last appended line short: no point, and the next point replaces it on a line of
@@ -149,12 +149,12 @@ TEST_F(DataSetReadBackTest, ADamagedNewLineIsReportedAsByAWholeReadAndChangesNot
 TEST_F(DataSetReadBackTest, ALineCutShortIsNoPointAndTheNextAppendReplacesIt) {
     AppendPoints(3);
     ExpectSameAsWholeRead();
-    const std::string whole = dir_.Read(kTempFileName);
-    dir_.Write(kTempFileName, whole + "1000\t 1.447");
+    const std::string whole = dir_.Read(core::kTempFileName);
+    dir_.Write(core::kTempFileName, whole + "1000\t 1.447");
     ExpectSameAsWholeRead();
     EXPECT_EQ(fast_->PointCount, 3);
     AppendDataLine(Temp(), 1000, 14.47L, 3, GermanFileTexts());
-    EXPECT_EQ(dir_.Read(kTempFileName), whole + DataLineText(1000, 14.47L));
+    EXPECT_EQ(dir_.Read(core::kTempFileName), whole + DataLineText(1000, 14.47L));
     ExpectSameAsWholeRead();
     EXPECT_EQ(fast_->PointCount, 4);
     EXPECT_DOUBLE_EQ(fast_->Rms[4], 14.47);
@@ -164,7 +164,7 @@ TEST_F(DataSetReadBackTest, AFullDataSetTakesNoFurtherPoints) {
     std::string content = TempHeaderText(3, GermanFileTexts());
     for (int32_t i = 1; i <= DataSet::kMaxPoints - 1; ++i)
         content += DataLineText(i, i / 3.0L);
-    dir_.Write(kTempFileName, content);
+    dir_.Write(core::kTempFileName, content);
     ExpectSameAsWholeRead();
     AppendPoints(1);
     ExpectSameAsWholeRead();
@@ -174,4 +174,4 @@ TEST_F(DataSetReadBackTest, AFullDataSetTakesNoFurtherPoints) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -7,7 +7,7 @@
 
 #include "support/SeededGenerator.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::kNeverStopped;
@@ -38,14 +38,14 @@ TEST_P(DataSetRunModelTest, TheWindowsWayAndTheBatchsWayMakeTheSameDataSet) {
     const ModelCase& c = GetParam();
     const ScalingInputs inputs{2, 3, 12, c.maxSteps, c.model};
     constexpr int32_t kPoints = 6;
-    RandomGenerator window = Seeded(77);
+    core::RandomGenerator window = Seeded(77);
     DataSetRun windowRun(window, inputs, kPoints);
     const std::vector<DataPointResult> expected = PointsOf(windowRun);
     EXPECT_EQ(windowRun.Why(), DataSetEnd::Full);
     ASSERT_EQ(expected.size(), size_t{kPoints});
     for (int threads : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "threads " << threads);
-        RandomGenerator batch = Seeded(77);
+        core::RandomGenerator batch = Seeded(77);
         WalkThreads pool(threads);
         DataSetRun batchRun(batch, inputs, kPoints, pool, kNeverStopped);
         const std::vector<DataPointResult> points = PointsOf(batchRun);
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Models, DataSetRunModelTest,
 // A stop seen at the hand-over after a point ends the run before the next point draws anything;
 // the point made stays made.
 TEST(DataSetRunTest, AStopBetweenPointsEndsTheRunBeforeTheNextDraw) {
-    RandomGenerator generator = Seeded(5);
+    core::RandomGenerator generator = Seeded(5);
     DataSetRun run(generator, {3, 1, 4, 100}, 10);
     std::optional<DataPointResult> point;
     while (!point) {
@@ -81,7 +81,7 @@ TEST(DataSetRunTest, AStopBetweenPointsEndsTheRunBeforeTheNextDraw) {
     const uint32_t after = generator.State();
     run.Stop();
     EXPECT_EQ(run.Step(1), 0);
-    EXPECT_EQ(run.End(), RunEnd::Stopped);
+    EXPECT_EQ(run.End(), core::RunEnd::Stopped);
     EXPECT_EQ(run.Why(), DataSetEnd::Stopped);
     EXPECT_FALSE(run.TakePoint());
     EXPECT_EQ(generator.State(), after);
@@ -105,11 +105,11 @@ TEST(DataSetRunTest, ARunThatCannotBeginEndsAtOnceAndSaysWhy) {
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator = Seeded(9);
+        core::RandomGenerator generator = Seeded(9);
         DataSetRun run(generator, c.inputs, c.room);
         EXPECT_EQ(run.Step(1), 0);
         EXPECT_TRUE(run.Done());
-        EXPECT_EQ(run.End(), RunEnd::Finished);
+        EXPECT_EQ(run.End(), core::RunEnd::Finished);
         EXPECT_EQ(run.Why(), c.why);
         EXPECT_FALSE(run.TakePoint());
         EXPECT_EQ(generator.State(), 9u);
@@ -117,4 +117,4 @@ TEST(DataSetRunTest, ARunThatCannotBeginEndsAtOnceAndSaysWhy) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

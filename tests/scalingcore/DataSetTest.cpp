@@ -12,16 +12,16 @@
 #include "core/TempDir.h"
 #include "scalingcore/TempFile.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::GermanFileTexts;
 
 class DataSetTest : public testing::Test {
   protected:
-    std::filesystem::path Temp() const { return dir_ / kTempFileName; }
+    std::filesystem::path Temp() const { return dir_ / core::kTempFileName; }
     void WriteTemp(const std::string& dataLines) const {
-        dir_.Write(kTempFileName, TempHeaderText(3, GermanFileTexts()) + dataLines);
+        dir_.Write(core::kTempFileName, TempHeaderText(3, GermanFileTexts()) + dataLines);
     }
 
     test::TempDir dir_;
@@ -59,7 +59,7 @@ TEST_F(DataSetTest, AppendedPointsReadBackWithLogarithmsAndSigma) {
     AppendDataLine(Temp(), 100, 10.0L, 2, GermanFileTexts());
     AppendDataLine(Temp(), 5000, 70.0L, 2, GermanFileTexts());
     AppendDataLine(Temp(), 10, 0.0L, 2, GermanFileTexts());
-    EXPECT_EQ(dir_.Read(kTempFileName),
+    EXPECT_EQ(dir_.Read(core::kTempFileName),
               "Dimension:\t2\r\nSchritte\trms-Verschiebung\r\n100\t 1.00000000000000E+0001\r\n"
               "5000\t 7.00000000000000E+0001\r\n10\t 0.00000000000000E+0000\r\n");
     EXPECT_EQ(LoadTempData(Temp(), *data_, range), 3);
@@ -100,7 +100,7 @@ TEST_F(DataSetTest, HeadingsAloneGiveNoPoints) {
 TEST_F(DataSetTest, WriteTempHeaderEmptiesTheFile) {
     WriteTemp("100\t 1.0E+0001\r\n");
     WriteTempHeader(Temp(), 4, GermanFileTexts());
-    EXPECT_EQ(dir_.Read(kTempFileName), "Dimension:\t4\r\nSchritte\trms-Verschiebung\r\n");
+    EXPECT_EQ(dir_.Read(core::kTempFileName), "Dimension:\t4\r\nSchritte\trms-Verschiebung\r\n");
 }
 
 TEST_F(DataSetTest, AtMost49999PointsAreRead) {
@@ -141,7 +141,7 @@ TEST_F(DataSetTest, ALineWithoutTwoNumbersIsAnErrorNamingFileAndLine) {
         try {
             LoadTempData(Temp(), *data_, FitRange{});
             ADD_FAILURE() << damaged;
-        } catch (const IoError& error) {
+        } catch (const core::IoError& error) {
             EXPECT_NE(std::string(error.what()).find(Temp().string()), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find("Zeile 4"), std::string::npos) << error.what();
         }
@@ -152,4 +152,4 @@ TEST_F(DataSetTest, ALineWithoutTwoNumbersIsAnErrorNamingFileAndLine) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

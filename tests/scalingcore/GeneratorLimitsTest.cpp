@@ -8,7 +8,7 @@
 #include "core/RandomGenerator.h"
 #include "scalingcore/PivotChain.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 // The exact law of one coordinate of a random walk of unit steps in `dimension` dimensions: each
@@ -108,7 +108,7 @@ TEST(GeneratorLimitsTest, TheLeastMovesOfAChainAreThoseItMakesAtTheLeast) {
     for (int dimension = 2; dimension <= 4; ++dimension)
         for (const int32_t steps : {1, 7, 8, 50, 300})
             for (const int32_t count : {1, 20}) {
-                RandomGenerator generator;
+                core::RandomGenerator generator;
                 generator.SetState(static_cast<uint32_t>(steps * 31 + dimension));
                 int64_t moves = 0;
                 ASSERT_TRUE(SelfAvoidingEnds(generator, dimension, steps, count, [&](const ChainProgress&) {
@@ -126,4 +126,4 @@ TEST(GeneratorLimitsTest, TheLeastMovesOfAChainAreThoseItMakesAtTheLeast) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -4,14 +4,14 @@
 
 #include "scalingcore/NonReversingWalk.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 // The exact mean of R² over every non-reversing walk of a length, enumerated.
 double EnumeratedMeanSquare(int dimension, int steps) {
     double sum = 0;
     int64_t count = 0;
-    const auto walk = [&](auto&& self, int left, LatticePoint at, int back) -> void {
+    const auto walk = [&](auto&& self, int left, HypercubicPoint at, int back) -> void {
         if (left == 0) {
             sum += static_cast<double>(at[0]) * at[0] + static_cast<double>(at[1]) * at[1] +
                    static_cast<double>(at[2]) * at[2] + static_cast<double>(at[3]) * at[3];
@@ -21,12 +21,12 @@ double EnumeratedMeanSquare(int dimension, int steps) {
         for (int d = 0; d < 2 * dimension; ++d) {
             if (d == back)
                 continue;
-            LatticePoint next = at;
+            HypercubicPoint next = at;
             next[d / 2] += d % 2 == 0 ? 1 : -1;
             self(self, left - 1, next, d ^ 1);
         }
     };
-    walk(walk, steps, LatticePoint{}, -1);
+    walk(walk, steps, HypercubicPoint{}, -1);
     return sum / static_cast<double>(count);
 }
 
@@ -49,13 +49,13 @@ TEST(NonReversingWalkTest, WalksFollowTheLawAndDrawOncePerStep) {
         {"line", 1, 50, 3}, {"plane", 2, 100, 1}, {"space", 3, 400, 2}, {"four axes", 4, 30, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator, counter;
+        core::RandomGenerator generator, counter;
         generator.SetState(77);
         counter.SetState(77);
         constexpr int kWalks = 20000;
         double sum = 0, sumSquares = 0;
         for (int w = 0; w < kWalks; ++w) {
-            const LatticePoint end = NonReversingWalk(generator, c.dimension, c.steps, c.width);
+            const HypercubicPoint end = NonReversingWalk(generator, c.dimension, c.steps, c.width);
             double r2 = 0;
             for (const int32_t x : end)
                 r2 += static_cast<double>(x) * x;
@@ -73,4 +73,4 @@ TEST(NonReversingWalkTest, WalksFollowTheLawAndDrawOncePerStep) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -6,7 +6,7 @@
 
 #include "scalingcore/PivotChain.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 // The bytes the C library has handed out and not taken back, mapped blocks included.
@@ -21,7 +21,7 @@ uint64_t BytesInUse() {
 uint64_t PeakBytesOfAPoint(int dimension, int32_t steps) {
     const uint64_t before = BytesInUse();
     uint64_t peak = 0;
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(17);
     const auto ends = SelfAvoidingEnds(generator, dimension, steps, 1, [&](const ChainProgress&) {
         peak = std::max(peak, BytesInUse() - std::min(before, BytesInUse()));
@@ -81,4 +81,4 @@ TEST(PivotChainMemoryTest, TheLargestWalksFollowFromTheBudget) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -14,7 +14,7 @@
 #include "scalingcore/PointWalks.h"
 #include "support/SeededGenerator.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 using test::kNeverStopped;
@@ -22,7 +22,7 @@ using test::kNeverStopped;
 TEST(PointWalksTest, DiscardedWalksAreReplacedAsInTheWindow) {
     // Walks of 10^6 steps of width 50 on a line: a share of them is discarded.
     const ScalingInputs inputs{1, 50, 40, 1000000};
-    RandomGenerator window;
+    core::RandomGenerator window;
     window.SetState(777);
     const int32_t steps = 1000000;
     int discarded = 0;
@@ -33,7 +33,7 @@ TEST(PointWalksTest, DiscardedWalksAreReplacedAsInTheWindow) {
             ++discarded;
     }
     ASSERT_GT(discarded, 0);
-    RandomGenerator batch;
+    core::RandomGenerator batch;
     batch.SetState(777);
     PointWalks(batch, steps, inputs, 2, kNeverStopped);
     EXPECT_EQ(batch.State(), window.State());
@@ -42,7 +42,7 @@ TEST(PointWalksTest, DiscardedWalksAreReplacedAsInTheWindow) {
 TEST(PointWalksTest, AStoppedPointIsDropped) {
     const std::atomic<bool> stopped{true};
     for (int threads : {1, 2}) {
-        RandomGenerator batch;
+        core::RandomGenerator batch;
         batch.SetState(5);
         EXPECT_EQ(MakeDataPoint(batch, {2, 1, 100, 1000000}, threads, stopped).outcome,
                   PointOutcome::Dropped);
@@ -60,7 +60,7 @@ TEST_P(StopInsideAWalkTest, DropsThePoint) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         stop = true;
     });
-    RandomGenerator batch;
+    core::RandomGenerator batch;
     batch.SetState(5);
     EXPECT_FALSE(PointWalks(batch, 2147483647, {4, GetParam(), 1000, 2147483647}, 2, stop).has_value());
     stopper.join();
@@ -84,7 +84,7 @@ class FixedLengthWalksTest : public testing::TestWithParam<FixedLengthCase> {};
 // in runs.
 TEST_P(FixedLengthWalksTest, MatchTheWalksOneAfterAnother) {
     const FixedLengthCase& c = GetParam();
-    RandomGenerator window;
+    core::RandomGenerator window;
     window.SetState(2024);
     double mean = 0;
     for (int32_t kept = 0; kept < c.inputs.walks;)
@@ -95,7 +95,7 @@ TEST_P(FixedLengthWalksTest, MatchTheWalksOneAfterAnother) {
         }
     for (int threads : {1, 2, 3}) {
         WalkThreads pool(threads);
-        RandomGenerator batch;
+        core::RandomGenerator batch;
         batch.SetState(2024);
         EXPECT_EQ(PointWalks(batch, c.steps, c.inputs, pool, kNeverStopped),
                   std::sqrt(static_cast<long double>(mean)))
@@ -132,4 +132,4 @@ TEST(WalkThreadsTest, AnExceptionOnAnotherThreadReachesTheCaller) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

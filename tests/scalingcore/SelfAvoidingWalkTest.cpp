@@ -9,7 +9,7 @@
 #include "scalingcore/PivotChain.h"
 #include "scalingcore/SiteIndex.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 // Every self-avoiding walk of a length, enumerated by depth-first search: their number and the
@@ -22,7 +22,8 @@ struct Enumerated {
     double Variance() const { return sumFourth / static_cast<double>(count) - Mean() * Mean(); }
 };
 
-void Extend(int dimension, int stepsLeft, LatticePoint at, std::set<LatticePoint>& visited, Enumerated& out) {
+void Extend(int dimension, int stepsLeft, HypercubicPoint at, std::set<HypercubicPoint>& visited,
+            Enumerated& out) {
     if (stepsLeft == 0) {
         const double r2 = static_cast<double>(at[0]) * at[0] + static_cast<double>(at[1]) * at[1] +
                           static_cast<double>(at[2]) * at[2] + static_cast<double>(at[3]) * at[3];
@@ -33,7 +34,7 @@ void Extend(int dimension, int stepsLeft, LatticePoint at, std::set<LatticePoint
     }
     for (int axis = 0; axis < dimension; ++axis)
         for (int sign : {1, -1}) {
-            LatticePoint next = at;
+            HypercubicPoint next = at;
             next[axis] += sign;
             if (visited.insert(next).second) {
                 Extend(dimension, stepsLeft - 1, next, visited, out);
@@ -43,13 +44,13 @@ void Extend(int dimension, int stepsLeft, LatticePoint at, std::set<LatticePoint
 }
 
 Enumerated Enumerate(int dimension, int steps) {
-    std::set<LatticePoint> visited{LatticePoint{}};
+    std::set<HypercubicPoint> visited{HypercubicPoint{}};
     Enumerated out;
-    Extend(dimension, steps, LatticePoint{}, visited, out);
+    Extend(dimension, steps, HypercubicPoint{}, visited, out);
     return out;
 }
 
-bool IsSelfAvoidingWalk(const std::vector<LatticePoint>& sites) {
+bool IsSelfAvoidingWalk(const std::vector<HypercubicPoint>& sites) {
     for (size_t i = 1; i < sites.size(); ++i) {
         int distance = 0;
         for (int axis = 0; axis < 4; ++axis)
@@ -57,7 +58,7 @@ bool IsSelfAvoidingWalk(const std::vector<LatticePoint>& sites) {
         if (distance != 1)
             return false;
     }
-    return std::set<LatticePoint>(sites.begin(), sites.end()).size() == sites.size();
+    return std::set<HypercubicPoint>(sites.begin(), sites.end()).size() == sites.size();
 }
 
 TEST(SelfAvoidingWalkTest, EnumerationGivesTheKnownCounts) {
@@ -80,7 +81,7 @@ TEST(SelfAvoidingWalkTest, MeanSquareMatchesTheEnumeration) {
     const Case cases[] = {
         {"line", 1, 6},         {"plane, short", 2, 3},   {"plane, joined", 2, 8}, {"plane, longest", 2, 10},
         {"space, short", 3, 4}, {"space, longest", 3, 7}, {"four axes", 4, 5}};
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(20261216);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +100,7 @@ TEST(SelfAvoidingWalkTest, MeanSquareMatchesTheEnumeration) {
 
 // The walks of one point are as good as independent: successive ones barely correlate.
 TEST(SelfAvoidingWalkTest, WalksOfAPointBarelyCorrelate) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(4711);
     for (const int dimension : {2, 3}) {
         std::vector<std::pair<double, double>> pairs;
@@ -127,7 +128,7 @@ TEST(SelfAvoidingWalkTest, WalksOfAPointBarelyCorrelate) {
 }
 
 TEST(SelfAvoidingWalkTest, EveryWalkOfTheChainIsSelfAvoiding) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(99);
     for (const int dimension : {1, 2, 3, 4}) {
         PivotChain chain(dimension, 60);
@@ -146,9 +147,9 @@ TEST(SelfAvoidingWalkTest, TheLatticeHasItsSymmetriesEachOnceWithInverses) {
         const std::span<const LatticeSymmetry> group = LatticeSymmetries(dimension);
         constexpr size_t kOrders[] = {2, 8, 48, 384};
         EXPECT_EQ(group.size(), kOrders[dimension - 1]);
-        const LatticePoint probe{1, 20, 300, 4000};
+        const HypercubicPoint probe{1, 20, 300, 4000};
         EXPECT_EQ(group[0](probe), probe);
-        std::set<LatticePoint> images;
+        std::set<HypercubicPoint> images;
         for (const LatticeSymmetry& g : group) {
             images.insert(g(probe));
             EXPECT_EQ(g.Inverse()(g(probe)), probe);
@@ -160,13 +161,13 @@ TEST(SelfAvoidingWalkTest, TheLatticeHasItsSymmetriesEachOnceWithInverses) {
 // Insertions and removals in a random order, against a map: removals that shift entries back
 // must leave every other site findable.
 TEST(SelfAvoidingWalkTest, SiteIndexAgreesWithAMap) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(1);
     SiteIndex index(64);
-    std::map<LatticePoint, int32_t> reference;
+    std::map<HypercubicPoint, int32_t> reference;
     for (int i = 0; i < 20000; ++i) {
-        const LatticePoint site{static_cast<int32_t>(generator.Random(9)),
-                                static_cast<int32_t>(generator.Random(9)), 0, 0};
+        const HypercubicPoint site{static_cast<int32_t>(generator.Random(9)),
+                                   static_cast<int32_t>(generator.Random(9)), 0, 0};
         if (reference.contains(site)) {
             index.Erase(site);
             reference.erase(site);
@@ -183,4 +184,4 @@ TEST(SelfAvoidingWalkTest, SiteIndexAgreesWithAMap) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

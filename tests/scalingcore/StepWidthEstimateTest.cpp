@@ -12,14 +12,14 @@
 #include "scalingcore/DataPointRun.h"
 #include "scalingcore/NonReversingWalk.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 // A data set as a run makes it: 30 points of 20 walks each, N up to 1000.
 std::unique_ptr<DataSet> MadeWith(int32_t dimension, int32_t width, uint32_t seed,
                                   WalkModel model = WalkModel::Random) {
     auto data = std::make_unique<DataSet>();
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(seed);
     for (int32_t i = 1; i <= 30; ++i) {
         const DataPointResult point = SimulateDataPoint(generator, 1000, {dimension, width, 20, false, model},
@@ -112,7 +112,7 @@ TEST(StepWidthEstimateTest, APointOfTwoStepsGivesTheWidthOfWalksThatDoNotTurnBac
     for (const WalkModel model : {WalkModel::NonReversing, WalkModel::SelfAvoiding})
         for (int32_t dimension = 1; dimension <= 4; ++dimension)
             for (const int32_t width : {1, 4, 9}) {
-                RandomGenerator generator;
+                core::RandomGenerator generator;
                 generator.SetState(static_cast<uint32_t>(97 * dimension + width));
                 const ScalingInputs inputs{dimension, width, 400, 2, model};
                 const std::optional<long double> rms = PointWalks(generator, 2, inputs, 1, stop);
@@ -144,4 +144,4 @@ TEST(StepWidthEstimateTest, NothingWithoutAPointOfPositiveLength) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -8,21 +8,21 @@
 #include "scalingcore/LatticeWalks.h"
 #include "scalingcore/WalkPaths.h"
 
-namespace vyk {
+namespace vyk::scalingcore {
 namespace {
 
 TEST(GeneratorJumpTest, EqualsSingleDraws) {
     for (uint64_t draws : {0ull, 1ull, 2ull, 63ull, 64ull, 1000ull, 1000003ull}) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(0xC0FFEE);
         for (uint64_t i = 0; i < draws; ++i)
             generator.Random(2);
-        EXPECT_EQ(GeneratorJump::Of(draws).Apply(0xC0FFEE), generator.State()) << draws;
+        EXPECT_EQ(core::GeneratorJump::Of(draws).Apply(0xC0FFEE), generator.State()) << draws;
     }
 }
 
 struct Outcome {
-    LatticePoint end{};
+    HypercubicPoint end{};
     bool overflow = false;
     uint32_t state = 0;
     bool operator==(const Outcome&) const = default;
@@ -35,12 +35,12 @@ void PrintTo(const Outcome& o, std::ostream* os) {
 
 template <typename WalkFunction>
 Outcome Run(WalkFunction walk, int dimension, int32_t steps, uint32_t seed, int32_t width) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(seed);
     Outcome outcome;
     try {
         outcome.end = walk(generator, dimension, steps, width);
-    } catch (const IntegerOverflow&) {
+    } catch (const core::IntegerOverflow&) {
         // Set here again: g++ 12 drops the first zeroing as a dead store, overlooking this path.
         outcome.end = {};
         outcome.overflow = true;
@@ -63,10 +63,11 @@ struct Case {
 };
 
 // Parts of unequal lengths, so that a part ends inside a block of every path's lanes.
-LatticePoint WalkInThreeParts(RandomGenerator& generator, int dimension, int32_t steps, int32_t width) {
+HypercubicPoint WalkInThreeParts(core::RandomGenerator& generator, int dimension, int32_t steps,
+                                 int32_t width) {
     const int32_t first = steps / 3;
     const int32_t second = steps / 2 - first / 2;
-    const LatticePoint part = WalkFrom(generator, dimension, first, width, LatticePoint{});
+    const HypercubicPoint part = WalkFrom(generator, dimension, first, width, HypercubicPoint{});
     return WalkFrom(generator, dimension, steps - first - second, width,
                     WalkFrom(generator, dimension, second, width, part));
 }
@@ -81,7 +82,7 @@ void ExpectSameAsScalar(const std::vector<Case>& cases, const std::vector<uint32
                                                 << ", seed " << seed << ", width " << c.width);
                 const Outcome expected = Run(WalkScalar, dimension, c.steps, seed, c.width);
                 for (WalkPath path : PathsOfThisProcessor()) {
-                    const auto byPath = [path](RandomGenerator& g, int d, int32_t n, int32_t w) {
+                    const auto byPath = [path](core::RandomGenerator& g, int d, int32_t n, int32_t w) {
                         return WalkBy(path, g, d, n, w);
                     };
                     ASSERT_EQ(Run(byPath, dimension, c.steps, seed, c.width), expected)
@@ -129,4 +130,4 @@ TEST(WalkKernelTest, ThisProcessorsFastestPathIsTested) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingcore

@@ -13,7 +13,7 @@
 #include "core/GermanFileTexts.h"
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::scalingsession {
 namespace {
 
 using test::GermanFileTexts;
@@ -51,7 +51,7 @@ class ScriptedQuestions : public SessionQuestions {
     }
 };
 
-const DataPointResult kPoint{PointOutcome::Made, 100, 10.0L};
+const scalingcore::DataPointResult kPoint{scalingcore::PointOutcome::Made, 100, 10.0L};
 
 std::string Header(int32_t dimension) {
     return TempHeaderText(dimension, GermanFileTexts());
@@ -60,7 +60,7 @@ std::string Header(int32_t dimension) {
 std::string Points(int32_t count) {
     std::string lines;
     for (int32_t i = 1; i <= count; ++i)
-        lines += DataLineText(100 * i, 10.0L * i);
+        lines += scalingcore::DataLineText(100 * i, 10.0L * i);
     return lines;
 }
 
@@ -81,8 +81,8 @@ class ScalingSessionTest : public testing::Test {
             session.TakePoint(kPoint, 1);
         ASSERT_TRUE(session.DataUnsaved());
     }
-    std::string Temp() const { return dir.Read(kTempFileName); }
-    QString TempName() const { return QString::fromStdString((dir / kTempFileName).string()); }
+    std::string Temp() const { return dir.Read(core::kTempFileName); }
+    QString TempName() const { return QString::fromStdString((dir / core::kTempFileName).string()); }
     // The points the temp file holds, read back anew.
     int32_t FilePoints() {
         session.LoadTempData();
@@ -185,15 +185,15 @@ TEST_F(ScalingSessionTest, EachAnswerKeepsWhatItSays) {
          false,
          true},
     };
-    LoadedDataFile twoPoints;
-    twoPoints.status = DataFileStatus::Ok;
+    scalingcore::LoadedDataFile twoPoints;
+    twoPoints.status = scalingcore::DataFileStatus::Ok;
     twoPoints.dimension = 2;
     twoPoints.dataLines = Points(2);
     twoPoints.points = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session.SetDimension(3);
-        session.SetModel(WalkModel::Random);
+        session.SetModel(scalingcore::WalkModel::Random);
         MakeUnsaved(3);
         const std::string before = Temp();
         questions.asked.clear();
@@ -210,8 +210,9 @@ TEST_F(ScalingSessionTest, EachAnswerKeepsWhatItSays) {
                 EXPECT_EQ(session.Dimension(), c.points == 0 ? 2 : 3);
                 break;
             case Action::Model:
-                session.ChangeModel(WalkModel::SelfAvoiding);
-                EXPECT_EQ(session.Model(), c.points == 0 ? WalkModel::SelfAvoiding : WalkModel::Random);
+                session.ChangeModel(scalingcore::WalkModel::SelfAvoiding);
+                EXPECT_EQ(session.Model(), c.points == 0 ? scalingcore::WalkModel::SelfAvoiding
+                                                         : scalingcore::WalkModel::Random);
                 break;
             case Action::Width:
                 session.TakeStepWidth("2");
@@ -252,7 +253,8 @@ TEST_F(ScalingSessionTest, WithoutUnsavedPointsNothingIsAsked) {
 TEST_F(ScalingSessionTest, PointsLeftByACrashAreUnsavedWhenKeptAndGoneWhenNot) {
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep);
-        dir.Write(kTempFileName, TempHeaderText(3, GermanFileTexts(), WalkModel::SelfAvoiding) + Points(5));
+        dir.Write(core::kTempFileName,
+                  TempHeaderText(3, GermanFileTexts(), scalingcore::WalkModel::SelfAvoiding) + Points(5));
         ScalingSession fresh(TempName(), deleteTempFile, questions);
         fresh.SetFileTexts(GermanFileTexts());
         questions.asked.clear();
@@ -262,19 +264,19 @@ TEST_F(ScalingSessionTest, PointsLeftByACrashAreUnsavedWhenKeptAndGoneWhenNot) {
         EXPECT_EQ(questions.asked, std::vector<std::string>{"keep recovered"});
         EXPECT_EQ(fresh.Data().PointCount, keep ? 5 : 0);
         EXPECT_EQ(fresh.DataUnsaved(), keep);
-        EXPECT_EQ(std::filesystem::exists(dir / kTempFileName), keep);
+        EXPECT_EQ(std::filesystem::exists(dir / core::kTempFileName), keep);
         EXPECT_EQ(deleteTempFile, !keep);
         deleteTempFile = false;
         // Kept, they are guarded as every unsaved point is, and runs add points of their model.
         if (keep) {
-            EXPECT_EQ(fresh.Model(), WalkModel::SelfAvoiding);
+            EXPECT_EQ(fresh.Model(), scalingcore::WalkModel::SelfAvoiding);
             EXPECT_EQ(fresh.Reset(), ScalingSession::Outcome::Kept);
         }
     }
 }
 
 TEST_F(ScalingSessionTest, ASecondCopyLeavesTheTempFileAloneAndWorksInAFolderOfItsOwn) {
-    dir.Write(kTempFileName, Header(3) + Points(5));
+    dir.Write(core::kTempFileName, Header(3) + Points(5));
     ScriptedQuestions otherQuestions;
     bool otherDelete = false;
     ScalingSession first(TempName(), otherDelete, otherQuestions);
@@ -283,7 +285,7 @@ TEST_F(ScalingSessionTest, ASecondCopyLeavesTheTempFileAloneAndWorksInAFolderOfI
     ASSERT_FALSE(session.TakeTempFile());
     session.RecoverPoints();
     EXPECT_TRUE(questions.asked.empty()) << "another copy's points are not offered";
-    EXPECT_NE(session.TempPath(), dir / kTempFileName);
+    EXPECT_NE(session.TempPath(), dir / core::kTempFileName);
     EXPECT_EQ(session.Reset(), ScalingSession::Outcome::NotOwner);
     session.ClearData();
     EXPECT_FALSE(deleteTempFile) << "the temp file is the other copy's to delete";
@@ -293,10 +295,10 @@ TEST_F(ScalingSessionTest, ASecondCopyLeavesTheTempFileAloneAndWorksInAFolderOfI
 }
 
 TEST_F(ScalingSessionTest, ALockWhoseCopyIsGoneIsTakenOver) {
-    dir.Write(kTempFileName + std::string(".lock"),
+    dir.Write(core::kTempFileName + std::string(".lock"),
               "2147483000\nvyk\n" + QSysInfo::machineHostName().toStdString() + "\n");
     EXPECT_TRUE(session.TakeTempFile());
-    EXPECT_EQ(session.TempPath(), dir / kTempFileName);
+    EXPECT_EQ(session.TempPath(), dir / core::kTempFileName);
     QLockFile other(TempName() + ".lock");
     EXPECT_FALSE(other.tryLock(0));
 }
@@ -304,11 +306,11 @@ TEST_F(ScalingSessionTest, ALockWhoseCopyIsGoneIsTakenOver) {
 TEST_F(ScalingSessionTest, ADamagedTempFileNeverReplacesGoodData) {
     MakeUnsaved(3);
     const std::string damaged = Temp() + "x\t1\r\n";
-    dir.Write(kTempFileName, damaged);
-    EXPECT_THROW(session.LoadTempData(), IoError);
+    dir.Write(core::kTempFileName, damaged);
+    EXPECT_THROW(session.LoadTempData(), core::IoError);
     EXPECT_EQ(session.Data().PointCount, 3);
     // Nothing is appended to it either.
-    EXPECT_THROW(session.TakePoint(kPoint, 1), IoError);
+    EXPECT_THROW(session.TakePoint(kPoint, 1), core::IoError);
     EXPECT_EQ(Temp(), damaged);
     EXPECT_EQ(session.Data().PointCount, 3);
 }
@@ -316,11 +318,12 @@ TEST_F(ScalingSessionTest, ADamagedTempFileNeverReplacesGoodData) {
 TEST_F(ScalingSessionTest, ADamagedOrEmptyDataFileCostsNoQuestionAndChangesNothing) {
     MakeUnsaved(3);
     const std::string before = Temp();
-    for (const DataFileStatus status : {DataFileStatus::Damaged, DataFileStatus::NoData}) {
-        LoadedDataFile file;
+    for (const scalingcore::DataFileStatus status :
+         {scalingcore::DataFileStatus::Damaged, scalingcore::DataFileStatus::NoData}) {
+        scalingcore::LoadedDataFile file;
         file.status = status;
         file.dataLines = Points(2);
-        EXPECT_EQ(session.Load(file), status == DataFileStatus::Damaged
+        EXPECT_EQ(session.Load(file), status == scalingcore::DataFileStatus::Damaged
                                           ? ScalingSession::LoadOutcome::Damaged
                                           : ScalingSession::LoadOutcome::NoData);
     }
@@ -331,12 +334,12 @@ TEST_F(ScalingSessionTest, ADamagedOrEmptyDataFileCostsNoQuestionAndChangesNothi
 
 TEST_F(ScalingSessionTest, ALoadedFileGivesItsDimensionAndTheWidthItsPointsShow) {
     ASSERT_TRUE(session.TakeTempFile());
-    LoadedDataFile file;
-    file.status = DataFileStatus::Ok;
+    scalingcore::LoadedDataFile file;
+    file.status = scalingcore::DataFileStatus::Ok;
     file.dimension = 1;
     // Walks of width 2 in one dimension: R_rms = 2·√N.
     for (const int32_t steps : {100, 400, 900, 1600})
-        file.dataLines += DataLineText(steps, 2.0L * std::sqrt(static_cast<long double>(steps)));
+        file.dataLines += scalingcore::DataLineText(steps, 2.0L * std::sqrt(static_cast<long double>(steps)));
     EXPECT_EQ(session.Load(file), ScalingSession::LoadOutcome::Loaded);
     EXPECT_EQ(session.Dimension(), 1);
     EXPECT_EQ(session.DataStepWidth(), 2);
@@ -346,23 +349,25 @@ TEST_F(ScalingSessionTest, ALoadedFileGivesItsDimensionAndTheWidthItsPointsShow)
 // The model goes with the points into every file the session writes, and comes back with them
 // from a loaded file.
 TEST_F(ScalingSessionTest, TheModelTravelsWithThePoints) {
-    const std::string selfAvoiding = TempHeaderText(2, GermanFileTexts(), WalkModel::SelfAvoiding);
+    const std::string selfAvoiding =
+        TempHeaderText(2, GermanFileTexts(), scalingcore::WalkModel::SelfAvoiding);
     session.SetDimension(2);
-    session.SetModel(WalkModel::SelfAvoiding);
+    session.SetModel(scalingcore::WalkModel::SelfAvoiding);
     MakeUnsaved(2);
-    EXPECT_EQ(Temp(), selfAvoiding + DataLineText(100, 10.0L) + DataLineText(100, 10.0L));
+    EXPECT_EQ(Temp(),
+              selfAvoiding + scalingcore::DataLineText(100, 10.0L) + scalingcore::DataLineText(100, 10.0L));
     session.SaveTo(dir / "saved.dat", {GermanFileTexts()});
     EXPECT_EQ(dir.Read("saved.dat"), Temp());
 
-    LoadedDataFile file;
-    file.status = DataFileStatus::Ok;
+    scalingcore::LoadedDataFile file;
+    file.status = scalingcore::DataFileStatus::Ok;
     file.dimension = 3;
-    file.model = WalkModel::NonReversing;
+    file.model = scalingcore::WalkModel::NonReversing;
     file.dataLines = Points(2);
     EXPECT_EQ(session.Load(file), ScalingSession::LoadOutcome::Loaded);
-    EXPECT_EQ(session.Model(), WalkModel::NonReversing);
-    EXPECT_EQ(Temp(), TempHeaderText(3, GermanFileTexts(), WalkModel::NonReversing) + Points(2));
+    EXPECT_EQ(session.Model(), scalingcore::WalkModel::NonReversing);
+    EXPECT_EQ(Temp(), TempHeaderText(3, GermanFileTexts(), scalingcore::WalkModel::NonReversing) + Points(2));
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::scalingsession

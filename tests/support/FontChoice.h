@@ -15,7 +15,7 @@ namespace vyk::test {
 // (empty) where none of them is installed.
 inline std::vector<std::string> FontChoices() {
     std::vector<std::string> choices;
-    for (const char* candidate : ProgramFontCandidates())
+    for (const char* candidate : uikit::ProgramFontCandidates())
         choices.emplace_back(candidate);
     choices.emplace_back();
     return choices;
@@ -34,13 +34,13 @@ inline std::string FontChoiceName(const std::string& family) {
 // the family before it at the end.
 class ScopedProgramFont {
   public:
-    explicit ScopedProgramFont(const std::string& family) : before_(ProgramFontFamily()) {
-        ChooseProgramFontFamily(QString::fromStdString(family));
-        UseProgramFontEverywhere();
+    explicit ScopedProgramFont(const std::string& family) : before_(uikit::ProgramFontFamily()) {
+        uikit::ChooseProgramFontFamily(QString::fromStdString(family));
+        uikit::UseProgramFontEverywhere();
     }
     ~ScopedProgramFont() {
-        ChooseProgramFontFamily(before_);
-        UseProgramFontEverywhere();
+        uikit::ChooseProgramFontFamily(before_);
+        uikit::UseProgramFontEverywhere();
     }
     ScopedProgramFont(const ScopedProgramFont&) = delete;
     ScopedProgramFont& operator=(const ScopedProgramFont&) = delete;

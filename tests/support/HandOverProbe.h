@@ -27,8 +27,8 @@ inline void AtHandOver(int n, std::function<void()> action) {
 // statistical runs.
 class PacedHandOvers {
   public:
-    PacedHandOvers() { HandOverPacer::SetInterval(std::chrono::milliseconds(2)); }
-    ~PacedHandOvers() { HandOverPacer::SetInterval(std::chrono::microseconds(0)); }
+    PacedHandOvers() { uikit::HandOverPacer::SetInterval(std::chrono::milliseconds(2)); }
+    ~PacedHandOvers() { uikit::HandOverPacer::SetInterval(std::chrono::microseconds(0)); }
 };
 
 }  // namespace vyk::test

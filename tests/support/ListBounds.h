@@ -12,18 +12,18 @@ namespace vyk::test {
 class ScopedListBounds {
   public:
     ScopedListBounds(size_t memoryBudget, size_t copyLimit) {
-        SetListMemoryBudget(memoryBudget);
-        SetCopyTextLimit(copyLimit);
+        walk1dcore::SetListMemoryBudget(memoryBudget);
+        walk1dcore::SetCopyTextLimit(copyLimit);
     }
     ~ScopedListBounds() {
-        SetListMemoryBudget(0);
-        SetCopyTextLimit(0);
+        walk1dcore::SetListMemoryBudget(0);
+        walk1dcore::SetCopyTextLimit(0);
     }
 };
 
 // The built-in German text of a key of the section "Extras".
 inline QString GermanExtra(const char* key) {
-    return QString::fromUtf8(GermanDefault("Extras", key));
+    return QString::fromUtf8(core::GermanDefault("Extras", key));
 }
 
 }  // namespace vyk::test

@@ -17,11 +17,11 @@ class ProgramFixture : public testing::Test {
   protected:
     ScopedScriptedPlatform platform;
     TempFolder folder;
-    std::unique_ptr<TF_Main> main;
+    std::unique_ptr<shell::TF_Main> main;
     // The desktop's language, which decides the language of a first start.
     QLocale desktop{QLocale::German, QLocale::Germany};
 
-    void Start() { main = std::make_unique<TF_Main>(folder.Path(), desktop); }
+    void Start() { main = std::make_unique<shell::TF_Main>(folder.Path(), desktop); }
     // Starts in a folder where the German file was written before, so no message is shown.
     void StartQuietly();
     // A second language file, ID 1, "English", with a few texts of the main window and window 1.0.

@@ -5,7 +5,7 @@
 
 namespace vyk::test {
 
-void AtLineCount(LineList* list, int lines, std::function<void()> action) {
+void AtLineCount(uikit::LineList* list, int lines, std::function<void()> action) {
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = QObject::connect(list->Model(), &QAbstractItemModel::rowsInserted, list, [=] {
         if (list->LineCount() < lines)
@@ -15,7 +15,7 @@ void AtLineCount(LineList* list, int lines, std::function<void()> action) {
     });
 }
 
-QStringList Lines(const LineList* list) {
+QStringList Lines(const uikit::LineList* list) {
     QStringList lines;
     for (int row = 0; row < list->LineCount(); ++row)
         lines << list->Model()->Line(row);

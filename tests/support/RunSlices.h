@@ -16,7 +16,7 @@ constexpr int64_t kWholeRun = int64_t{1} << 40;
 // Drives a run to its end in calls of `budget` points, as a window that hands over between them;
 // with stopAtPoint ≥ 1, Stop comes in the hand-over after that point, as a click on Stop there.
 // Returns the points each call passed.
-inline std::vector<int64_t> RunInSlices(SteppedRun& run, int64_t budget, int64_t stopAtPoint = 0) {
+inline std::vector<int64_t> RunInSlices(core::SteppedRun& run, int64_t budget, int64_t stopAtPoint = 0) {
     std::vector<int64_t> passed;
     int64_t points = 0;
     while (!run.Done()) {
@@ -29,7 +29,7 @@ inline std::vector<int64_t> RunInSlices(SteppedRun& run, int64_t budget, int64_t
 }
 
 // The values of a run's list, to compare with a reference.
-inline std::vector<int64_t> Values(const CompactIntegers& list) {
+inline std::vector<int64_t> Values(const core::CompactIntegers& list) {
     std::vector<int64_t> values;
     for (size_t i = 0; i < list.size(); ++i)
         values.push_back(list[i]);
@@ -45,7 +45,7 @@ inline int64_t Total(const std::vector<int64_t>& passed) {
 
 // The generator's state after `steps` ±1 steps drawn from kRunState.
 inline uint32_t StateAfterUnitSteps(int64_t steps) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kRunState);
     for (int64_t s = 0; s < steps; ++s)
         reference.RandomStep(-1, false);

@@ -13,7 +13,7 @@ bool ScriptedPlatform::AskYesNo(QWidget*, const QString& text) {
     return answer;
 }
 
-Platform::Answer ScriptedPlatform::AskYesNoCancel(QWidget*, const QString& text) {
+uikit::Platform::Answer ScriptedPlatform::AskYesNoCancel(QWidget*, const QString& text) {
     questions << text;
     if (yesNoCancelAnswers.empty())
         return Answer::Cancel;
@@ -42,11 +42,11 @@ QString ScriptedPlatform::NextFile() {
 ScopedScriptedPlatform::ScopedScriptedPlatform() {
     auto platform = std::make_unique<ScriptedPlatform>();
     platform_ = platform.get();
-    previous_ = SetPlatform(std::move(platform));
+    previous_ = uikit::SetPlatform(std::move(platform));
 }
 
 ScopedScriptedPlatform::~ScopedScriptedPlatform() {
-    SetPlatform(std::move(previous_));
+    uikit::SetPlatform(std::move(previous_));
 }
 
 }  // namespace vyk::test

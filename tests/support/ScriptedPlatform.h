@@ -11,7 +11,7 @@
 namespace vyk::test {
 
 // Records every message and answers questions and file dialogs from a script.
-class ScriptedPlatform : public Platform {
+class ScriptedPlatform : public uikit::Platform {
   public:
     QStringList informations;
     QStringList errors;
@@ -65,7 +65,7 @@ class ScopedScriptedPlatform {
 
   private:
     ScriptedPlatform* platform_;
-    std::unique_ptr<Platform> previous_;
+    std::unique_ptr<uikit::Platform> previous_;
 };
 
 }  // namespace vyk::test

@@ -8,8 +8,8 @@
 namespace vyk::test {
 
 // The program's generator at a given state, so that a test draws the same walks on every run.
-inline RandomGenerator Seeded(uint32_t state) {
-    RandomGenerator generator;
+inline core::RandomGenerator Seeded(uint32_t state) {
+    core::RandomGenerator generator;
     generator.SetState(state);
     return generator;
 }

@@ -9,9 +9,9 @@
 // takes effect at a known step and sees what the run has made so far.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    vyk::VykApplication app(argc, argv);
-    vyk::HandOverPacer::SetInterval(std::chrono::microseconds(0));
-    vyk::WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
+    vyk::shell::VykApplication app(argc, argv);
+    vyk::uikit::HandOverPacer::SetInterval(std::chrono::microseconds(0));
+    vyk::uikit::WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

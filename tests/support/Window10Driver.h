@@ -14,7 +14,7 @@ namespace vyk::test {
 
 // Window 1.0 as its user sees it: the entry of the steps, the Start/Stop button, the list of
 // steps, the step counter and the sum.
-class Window10Driver : public WindowDriver<TF_10> {
+class Window10Driver : public WindowDriver<walk1d::TF_10> {
   public:
     using WindowDriver::WindowDriver;
 
@@ -30,12 +30,12 @@ class Window10Driver : public WindowDriver<TF_10> {
     void SetSum(const QString& text) { window_->Summe_edit->setText(text); }
     // The number of steps the last run read from the entry.
     int32_t StepsRead() const { return window_->NumSteps; }
-    PathChart* Chart() const { return window_->Chart; }
+    walk1d::PathChart* Chart() const { return window_->Chart; }
 };
 
 // The driver of the program's window 1.0, the one its menu opens.
 inline Window10Driver Window10() {
-    return Window10Driver(F_10);
+    return Window10Driver(walk1d::F_10);
 }
 
 }  // namespace vyk::test

@@ -16,7 +16,7 @@ namespace vyk::test {
 
 // Window 1.1 as its user sees it: the entries of walks and steps, Start/Stop, the copy button and
 // the lists of R and R².
-class Window11Driver : public WindowDriver<TF_11> {
+class Window11Driver : public WindowDriver<walk1d::TF_11> {
   public:
     using WindowDriver::WindowDriver;
 
@@ -35,7 +35,7 @@ class Window11Driver : public WindowDriver<TF_11> {
     QString CopyCaption() const { return window_->Btn_Copy->text(); }
     bool CopyCaptionBold() const { return window_->Btn_Copy->font().bold(); }
     // The list of the squares, beside List(), the list of the end points R.
-    LineList* SquaresList() const { return window_->Memo2; }
+    uikit::LineList* SquaresList() const { return window_->Memo2; }
     QStringList Squares() const { return test::Lines(window_->Memo2); }
     QLabel* WalksCaption() const { return window_->LabelNumOfWalks; }
     QLabel* StepsCaption() const { return window_->LabelStepsPerWalk; }
@@ -44,12 +44,12 @@ class Window11Driver : public WindowDriver<TF_11> {
     // The steps per walk that the last run read from the entry, which a copy reports.
     int32_t StepsRead() const { return window_->NumSteps; }
     void SetStepsRead(int32_t steps) { window_->NumSteps = steps; }
-    EndPointChart11* Chart() const { return window_->Chart; }
+    walk1d::EndPointChart11* Chart() const { return window_->Chart; }
 };
 
 // The driver of the program's window 1.1, the one its menu opens.
 inline Window11Driver Window11() {
-    return Window11Driver(F_11);
+    return Window11Driver(walk1d::F_11);
 }
 
 }  // namespace vyk::test

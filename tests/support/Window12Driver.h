@@ -11,11 +11,11 @@
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_12.h"
 
-namespace vyk {
+namespace vyk::test {
 
 // Window 1.2 as its user and the tests see it: three entries, Start/Stop, the list of means, the
 // two labels that count the ensembles, the copy button and the chart.
-class Window12Driver : public test::WindowDriver<TF_12> {
+class Window12Driver : public test::WindowDriver<walk1d::TF_12> {
   public:
     using WindowDriver::WindowDriver;
 
@@ -41,13 +41,13 @@ class Window12Driver : public test::WindowDriver<TF_12> {
     // The red count of complete ensembles, and the "/ means" after it.
     QLabel* EnsemblesDoneLabel() const { return window_->busy_label_2; }
     QLabel* EnsemblesOfLabel() const { return window_->busy_label_1; }
-    MeanChart12* Chart() const { return window_->Chart; }
+    walk1d::MeanChart12* Chart() const { return window_->Chart; }
     int32_t MeansDone() const { return window_->MeansDone; }
 };
 
 // The driver of the program's window 1.2.
 inline Window12Driver Window12() {
-    return Window12Driver(F_12);
+    return Window12Driver(walk1d::F_12);
 }
 
-}  // namespace vyk
+}  // namespace vyk::test

@@ -13,12 +13,12 @@
 #include "walk1d/EndPointCharts.h"
 #include "walk1d/TF_13.h"
 
-namespace vyk {
+namespace vyk::test {
 
 // Window 1.3 as its user and the tests see it: the entries for the walks, the step width and the
 // steps, the box for a random step length, Start/Stop, the list of end points, the red count of
 // walks, the copy button and the chart.
-class Window13Driver : public test::WindowDriver<TF_13> {
+class Window13Driver : public test::WindowDriver<walk1d::TF_13> {
   public:
     using WindowDriver::WindowDriver;
 
@@ -49,7 +49,7 @@ class Window13Driver : public test::WindowDriver<TF_13> {
     QLabel* WidthCaption() const { return window_->LabelMaxStep; }
     QLabel* StepsCaption() const { return window_->LabelSteps; }
     QLabel* BusyLabel() const { return window_->busy_label; }
-    EndPointChart13* Chart() const { return window_->Chart; }
+    walk1d::EndPointChart13* Chart() const { return window_->Chart; }
     int32_t WalksDone() const { return window_->WalksDone; }
     // The heading of the step width in a copy, as the box makes it.
     const std::string& StepHeading() const { return window_->StepHeading; }
@@ -57,7 +57,7 @@ class Window13Driver : public test::WindowDriver<TF_13> {
 
 // The driver of the program's window 1.3.
 inline Window13Driver Window13() {
-    return Window13Driver(F_13);
+    return Window13Driver(walk1d::F_13);
 }
 
-}  // namespace vyk
+}  // namespace vyk::test

@@ -19,7 +19,7 @@ namespace vyk::test {
 
 // Window 2.1 as its user sees it: the entries of the points and the frame delay, Start/Stop, the
 // point counter or R beside them, the zoom, and the picture of the walk with its drawing.
-class Window21Driver : public WindowDriver<TF_21> {
+class Window21Driver : public WindowDriver<walk2d::TF_21> {
   public:
     using WindowDriver::WindowDriver;
 
@@ -54,11 +54,11 @@ class Window21Driver : public WindowDriver<TF_21> {
     // The picture as last drawn, before it is copied to the drawing area.
     const QImage& Picture() const { return window_->DrawBuffer; }
 
-    const LatticeWalk& Walk() const { return window_->Walk; }
+    const walk2dcore::LatticeWalk& Walk() const { return window_->Walk; }
     // Puts the walker elsewhere, as a long walk would have.
-    void MoveWalkerTo(const LatticePoint& position) { window_->Walk.Position = position; }
+    void MoveWalkerTo(const walk2dcore::LatticePoint& position) { window_->Walk.Position = position; }
     // Shows a walk made elsewhere, as if a walk to its end had made it.
-    void ShowWalk(const LatticeWalk& walk) {
+    void ShowWalk(const walk2dcore::LatticeWalk& walk) {
         window_->Walk = walk;
         window_->StepTarget = walk.StepCount;
     }
@@ -67,7 +67,7 @@ class Window21Driver : public WindowDriver<TF_21> {
         window_->trappedAfter_ = steps;
         window_->ShowTrapped();
     }
-    const WalkView& View() const { return window_->View; }
+    const walk2dcore::WalkView& View() const { return window_->View; }
     QPoint Origin() const { return {window_->View.OriginX, window_->View.OriginY}; }
     void MoveOriginTo(QPoint origin) {
         window_->View.OriginX = origin.x();
@@ -79,7 +79,7 @@ class Window21Driver : public WindowDriver<TF_21> {
 
 // The driver of the program's window 2.1, the one its menu opens.
 inline Window21Driver Window21() {
-    return Window21Driver(F_21);
+    return Window21Driver(walk2d::F_21);
 }
 
 }  // namespace vyk::test

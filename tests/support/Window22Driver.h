@@ -22,12 +22,12 @@
 #include "support/WindowDriver.h"
 #include "uikit/CopyButton.h"
 
-namespace vyk {
+namespace vyk::test {
 
 // Window 2.2 as its user works it, for tests and benchmarks: what is typed, chosen and clicked,
 // and what the window shows. A driver is cheap; take a new one from Window22() after a restart of
 // the program, which makes a new window.
-class Window22Driver : public test::WindowDriver<TF_22> {
+class Window22Driver : public test::WindowDriver<scaling::TF_22> {
   public:
     using WindowDriver::WindowDriver;
 
@@ -103,7 +103,7 @@ class Window22Driver : public test::WindowDriver<TF_22> {
         Go();
     }
     // A point handed over as a run hands over the point whose walks are done.
-    void TakePoint(const DataPointResult& point) const { window_->TakePoint(point); }
+    void TakePoint(const scalingcore::DataPointResult& point) const { window_->TakePoint(point); }
 
     // What the window shows.
     QString GoCaption() const { return window_->Btn_Go->text(); }
@@ -133,7 +133,7 @@ class Window22Driver : public test::WindowDriver<TF_22> {
     QLabel* FitStepLengthCaption() const { return window_->LabelStepLength2; }
 
     // The state behind the displays.
-    const ScalingSession& Session() const { return window_->Session; }
+    const scalingsession::ScalingSession& Session() const { return window_->Session; }
     // The walks per point the window took from its entry.
     int32_t WalksPerPoint() const { return window_->entries_->Walks(); }
     // Whether every point's fit goes to the log file.
@@ -142,13 +142,13 @@ class Window22Driver : public test::WindowDriver<TF_22> {
     bool CustomisationPending() const { return window_->chart_->CustomisationPending(); }
 
     // The chart, its menu and customisation, and the theory line's switch in that menu.
-    ScalingChart* Chart() const { return window_->chart_->Chart(); }
-    ChartCustomization* Customization() const { return window_->chart_->Customization(); }
+    chart::ScalingChart* Chart() const { return window_->chart_->Chart(); }
+    chart::ChartCustomization* Customization() const { return window_->chart_->Customization(); }
     QAction* TheoryLineSwitch() const { return window_->chart_->TheoryLineSwitch(); }
     // Draws and fits the data set anew, as after every point.
     void UpdateChart() const { window_->chart_->GraphUpdateValues(); }
     // The chart given this look as the customisation dialog gives it, and the window told.
-    void Customize(const ChartSettings& look) const {
+    void Customize(const scalingcore::ChartSettings& look) const {
         window_->chart_->Chart()->ApplyLook(look);
         window_->chart_->Re_GraphCustomizeDlg();
     }
@@ -156,7 +156,7 @@ class Window22Driver : public test::WindowDriver<TF_22> {
 
 // The driver of the program's window 2.2.
 inline Window22Driver Window22() {
-    return Window22Driver(F_22);
+    return Window22Driver(scaling::F_22);
 }
 
-}  // namespace vyk
+}  // namespace vyk::test

@@ -21,7 +21,7 @@ class WindowDriver {
     QPushButton* GoButton() const { return window_->Btn_Go; }
     bool Stopped() const { return window_->Stopped; }
     void Copy() const { window_->Btn_Copy->click(); }
-    LineList* List() const { return window_->Memo1; }
+    uikit::LineList* List() const { return window_->Memo1; }
     QStringList Lines() const { return test::Lines(window_->Memo1); }
 
   protected:

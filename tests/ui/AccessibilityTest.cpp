@@ -80,7 +80,7 @@ class AccessibilityTest : public ProgramFixture {
         AddShippedEnglishFile();
         StartQuietly();
         main->show();
-        for (ExperimentWindow* window : main->ExperimentWindows())
+        for (uikit::ExperimentWindow* window : main->ExperimentWindows())
             window->ShowAndRaise();
     }
     // Each entry or choice with the caption that stands before it.
@@ -100,7 +100,7 @@ TEST_F(AccessibilityTest, NoControlThatTakesInputIsWithoutANameInEitherLanguage)
     for (const QString language : {"Deutsch", "English"}) {
         ChooseLanguage(language);
         std::vector<QWidget*> windows{main.get()};
-        for (ExperimentWindow* window : main->ExperimentWindows())
+        for (uikit::ExperimentWindow* window : main->ExperimentWindows())
             windows.push_back(window);
         for (QWidget* window : windows)
             EXPECT_EQ(Unnamed(window), QStringList())

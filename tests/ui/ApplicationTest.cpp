@@ -34,7 +34,7 @@ TEST(ApplicationTest, GuardedHandlerShowsTheErrorAfterItsCleanUpAndTheProgramGoe
     std::vector<qsizetype> errorsSeenByCleanUp;
     const auto connectFailing = [&](QPushButton& button, auto raise) {
         QObject::connect(&button, &QPushButton::clicked, [&, raise] {
-            GuardHandler(&button, [&] {
+            uikit::GuardHandler(&button, [&] {
                 struct CleanUp {
                     ScopedScriptedPlatform& platform;
                     std::vector<qsizetype>& seen;
@@ -44,9 +44,9 @@ TEST(ApplicationTest, GuardedHandlerShowsTheErrorAfterItsCleanUpAndTheProgramGoe
             });
         });
     };
-    connectFailing(overflowing, [] { throw IntegerOverflow(); });
+    connectFailing(overflowing, [] { throw core::IntegerOverflow(); });
     // A settings write that fails: the folder cannot be written, not even by root.
-    connectFailing(failing, [] { IniFile("/proc/vyk.ini").WriteString("s", "k", "v"); });
+    connectFailing(failing, [] { core::IniFile("/proc/vyk.ini").WriteString("s", "k", "v"); });
     connectFailing(foreign, [] { throw 42; });
     int clicks = 0;
     QObject::connect(&working, &QPushButton::clicked, [&] { ++clicks; });
@@ -60,12 +60,12 @@ TEST(ApplicationTest, GuardedHandlerShowsTheErrorAfterItsCleanUpAndTheProgramGoe
     // Each clean-up ran before its error box.
     EXPECT_EQ(errorsSeenByCleanUp, (std::vector<qsizetype>{0, 1, 2}));
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(GuardHandler(&working, [] {}));
+    EXPECT_TRUE(uikit::GuardHandler(&working, [] {}));
 }
 
 TEST(ApplicationTest, LastResortReportsAFaultOfTheProgram) {
     ScopedScriptedPlatform platform;
-    ReportProgramFault(std::make_exception_ptr(IntegerOverflow()));
+    uikit::ReportProgramFault(std::make_exception_ptr(core::IntegerOverflow()));
     ASSERT_EQ(platform->errors.size(), 1);
     EXPECT_TRUE(platform->errors[0].startsWith("Programmfehler")) << platform->errors[0].toStdString();
     EXPECT_TRUE(platform->errors[0].endsWith("Integer overflow"));
@@ -75,7 +75,7 @@ TEST(ApplicationTest, DelayProcessesEventsAtLeastOnce) {
     for (double seconds : {0.0, -1.0, 0.01}) {
         bool handled = false;
         QTimer::singleShot(0, [&] { handled = true; });
-        Delay_seconds(seconds);
+        uikit::Delay_seconds(seconds);
         EXPECT_TRUE(handled) << seconds;
     }
 }
@@ -91,9 +91,9 @@ TEST(ApplicationTest, MessageBoxesAreTitledWithTheProgramNameInTheProgramFont) {
                 box->done(0);
             }
     });
-    QtPlatform().Information(nullptr, "Text");
+    uikit::QtPlatform().Information(nullptr, "Text");
     EXPECT_EQ(title, "VYK");
-    EXPECT_EQ(family, DrawnFamily(QFont(ProgramFontFamily())));
+    EXPECT_EQ(family, DrawnFamily(QFont(uikit::ProgramFontFamily())));
 }
 
 TEST(ApplicationTest, EveryKindOfControlHasTheProgramFontFamily) {
@@ -104,7 +104,7 @@ TEST(ApplicationTest, EveryKindOfControlHasTheProgramFontFamily) {
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     for (QWidget* control : std::initializer_list<QWidget*>{&popUp, &menuBar, &entry, &button, &dialog})
-        EXPECT_EQ(DrawnFamily(control->font()), DrawnFamily(QFont(ProgramFontFamily())))
+        EXPECT_EQ(DrawnFamily(control->font()), DrawnFamily(QFont(uikit::ProgramFontFamily())))
             << control->metaObject()->className();
 }
 

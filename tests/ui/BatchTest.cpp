@@ -31,8 +31,8 @@
 namespace vyk::test {
 namespace {
 
-const FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
-const KnownHeadings kBothLanguages{kGermanTexts, ShippedEnglishHeadings()};
+const scalingcore::FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+const scalingcore::KnownHeadings kBothLanguages{kGermanTexts, scalingcore::ShippedEnglishHeadings()};
 
 struct Outcome {
     int status = -1;
@@ -153,19 +153,20 @@ TEST_F(BatchTest, AModelNamesItselfAndGivesTheSameBytesForAnyThreadCount) {
 TEST_F(BatchTest, TheFileLoadsInWindow22AsThePointsTheWindowMakes) {
     ASSERT_EQ(Vyk(Scaling("run.dat", 2)).status, 0);
     // The window's own walks from the same seed.
-    RandomGenerator window;
+    core::RandomGenerator window;
     window.SetState(4711);
     StartQuietly();
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     platform->fileAnswers = {folder.File("run.dat")};
     Window22().Load();
     ASSERT_EQ(Window22().Session().Data().PointCount, 6);
     EXPECT_EQ(Window22().Session().Dimension(), 1);
     for (int32_t i = 1; i <= 6; ++i) {
-        const DataPointResult p =
-            SimulateDataPoint(window, 1000000, {1, 50, 30, false}, [](PointEvent, int32_t, PointInputs&) {});
+        const scalingcore::DataPointResult p = scalingcore::SimulateDataPoint(
+            window, 1000000, {1, 50, 30, false},
+            [](scalingcore::PointEvent, int32_t, scalingcore::PointInputs&) {});
         EXPECT_EQ(Window22().Session().Data().Steps[i], p.steps);
-        EXPECT_EQ(Window22().Session().Data().Rms[i], std::stod(FormatScientific23(p.rms)));
+        EXPECT_EQ(Window22().Session().Data().Rms[i], std::stod(core::FormatScientific23(p.rms)));
     }
     EXPECT_TRUE(platform->informations.isEmpty());
 }
@@ -181,8 +182,9 @@ TEST_F(BatchTest, AnInterruptedRunLeavesAWholeLoadableFile) {
     EXPECT_EQ(process.exitCode(), 128 + SIGINT);
     const QByteArray file = folder.Read("cut.dat");
     EXPECT_TRUE(file.endsWith("\r\n"));
-    const CheckedDataFile checked = CheckDataFile(file.toStdString(), KnownHeadings{kGermanTexts});
-    ASSERT_EQ(checked.status, DataFileStatus::Ok);
+    const scalingcore::CheckedDataFile checked =
+        scalingcore::CheckDataFile(file.toStdString(), scalingcore::KnownHeadings{kGermanTexts});
+    ASSERT_EQ(checked.status, scalingcore::DataFileStatus::Ok);
     EXPECT_GE(checked.points.size(), 4u);
     EXPECT_LT(checked.points.size(), 49999u);
     EXPECT_TRUE(
@@ -206,8 +208,9 @@ TEST_F(BatchTest, ASignalStopsALongPointAtOnce) {
         ASSERT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 128 + signal);
-        const CheckedDataFile checked = CheckDataFile(folder.Read("long.dat").toStdString(), kBothLanguages);
-        EXPECT_EQ(checked.status, DataFileStatus::Ok);
+        const scalingcore::CheckedDataFile checked =
+            CheckDataFile(folder.Read("long.dat").toStdString(), kBothLanguages);
+        EXPECT_EQ(checked.status, scalingcore::DataFileStatus::Ok);
         EXPECT_TRUE(checked.points.empty());
         EXPECT_TRUE(process.readAllStandardOutput().contains("points\t0\n"));
         EXPECT_TRUE(process.readAllStandardError().contains("stopped after 0 points"));
@@ -260,13 +263,14 @@ TEST_F(BatchTest, ASignalStopsALongEndpointsRunWithAWholeTable) {
 // A disk that runs full after three points: the fit of those three and the stop line follow the
 // file's name, and the file holds them whole.
 TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
-    RandomGenerator window;
+    core::RandomGenerator window;
     window.SetState(4711);
-    size_t bytes = TempHeaderText(1, kGermanTexts).size() + 1;
+    size_t bytes = scalingcore::TempHeaderText(1, kGermanTexts).size() + 1;
     for (int i = 0; i < 3; ++i) {
-        const DataPointResult p =
-            SimulateDataPoint(window, 1000000, {1, 50, 30, false}, [](PointEvent, int32_t, PointInputs&) {});
-        bytes += DataLineText(p.steps, p.rms).size();
+        const scalingcore::DataPointResult p = scalingcore::SimulateDataPoint(
+            window, 1000000, {1, 50, 30, false},
+            [](scalingcore::PointEvent, int32_t, scalingcore::PointInputs&) {});
+        bytes += scalingcore::DataLineText(p.steps, p.rms).size();
     }
     Outcome run;
     {
@@ -277,9 +281,9 @@ TEST_F(BatchTest, AFullDiskStopsWithTheFitOfThePointsMade) {
     EXPECT_TRUE(run.err.contains("full.dat"));
     EXPECT_TRUE(run.err.contains("angehalten nach 3 Punkten"));
     EXPECT_TRUE(run.out.contains("points\t3\n"));
-    const CheckedDataFile checked =
-        CheckDataFile(folder.Read("full.dat").toStdString(), KnownHeadings{kGermanTexts});
-    ASSERT_EQ(checked.status, DataFileStatus::Ok);
+    const scalingcore::CheckedDataFile checked = scalingcore::CheckDataFile(
+        folder.Read("full.dat").toStdString(), scalingcore::KnownHeadings{kGermanTexts});
+    ASSERT_EQ(checked.status, scalingcore::DataFileStatus::Ok);
     EXPECT_EQ(checked.points.size(), 3u);
 }
 
@@ -472,7 +476,7 @@ TEST_F(BatchTest, TheWindowsTakeTheScaleAndQtsOwnOptions) {
         SCOPED_TRACE(name);
         arguments.insert(arguments.begin(), "vyk");
         EXPECT_FALSE(
-            IsCommandLineRun(static_cast<int>(arguments.size()), const_cast<char**>(arguments.data())))
+            batch::IsCommandLineRun(static_cast<int>(arguments.size()), const_cast<char**>(arguments.data())))
             << name;
     }
 }

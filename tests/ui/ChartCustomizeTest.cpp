@@ -9,7 +9,7 @@
 namespace vyk::test {
 namespace {
 
-const ChartTexts kTexts{"Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit"};
+const scalingcore::ChartTexts kTexts{"Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit"};
 
 // A shown chart in its standard look for walks of up to 500000 steps (axis ends that no field
 // shows exactly), with its menu and customisation dialog.
@@ -17,16 +17,16 @@ class ChartCustomizeTest : public testing::Test {
   protected:
     ChartCustomizeTest() {
         chart.resize(640, 480);
-        chart.ApplyLook(StandardChartSettings(kTexts, 500000, 25, 9));
+        chart.ApplyLook(scalingcore::StandardChartSettings(kTexts, 500000, 25, 9));
         chart.show();
         chart.Redraw();
-        QObject::connect(customization, &ChartCustomization::Customized, [this] {
+        QObject::connect(customization, &chart::ChartCustomization::Customized, [this] {
             ++customizations;
             titleWhenReported = chart.MainTitleElement()->text();
         });
     }
 
-    ChartCustomizeDialog& Dialog() {
+    chart::ChartCustomizeDialog& Dialog() {
         if (!DialogShowing())
             customization->OpenDialog();
         return *customization->Dialog();
@@ -39,8 +39,8 @@ class ChartCustomizeTest : public testing::Test {
     bool DialogShowing() const { return customization->Dialog() && customization->Dialog()->isVisible(); }
 
     ScopedScriptedPlatform platform;
-    ScalingChart chart{nullptr};
-    ChartCustomization* customization = new ChartCustomization(&chart);
+    chart::ScalingChart chart{nullptr};
+    chart::ChartCustomization* customization = new chart::ChartCustomization(&chart);
     int customizations = 0;
     QString titleWhenReported;
 };
@@ -64,7 +64,7 @@ TEST_F(ChartCustomizeTest, AxisDoubleClickOpensTheDialogSingleClickDoesNot) {
 }
 
 TEST_F(ChartCustomizeTest, OkWithoutChangesKeepsEverySettingExactly) {
-    const ChartSettings before = chart.Look();
+    const scalingcore::ChartSettings before = chart.Look();
     Click(QDialogButtonBox::Ok);
     EXPECT_EQ(chart.Look(), before);
     EXPECT_EQ(customizations, 1);
@@ -72,8 +72,8 @@ TEST_F(ChartCustomizeTest, OkWithoutChangesKeepsEverySettingExactly) {
 }
 
 TEST_F(ChartCustomizeTest, EveryFieldReachesItsSetting) {
-    ChartSettings expected = chart.Look();
-    ChartCustomizeDialog& d = Dialog();
+    scalingcore::ChartSettings expected = chart.Look();
+    chart::ChartCustomizeDialog& d = Dialog();
     d.MainTitle->setText("Skalengesetz");
     expected.MainTitle = "Skalengesetz";
     d.SubTitle->setText("Klasse 11");
@@ -88,9 +88,9 @@ TEST_F(ChartCustomizeTest, EveryFieldReachesItsSetting) {
     expected.SubsetLabels[1] = "Gerade";
 
     d.XAxis.Scale->setCurrentIndex(1);
-    expected.XAxisScaleControl = AxisScale::Logarithmic;
+    expected.XAxisScaleControl = scalingcore::AxisScale::Logarithmic;
     d.XAxis.MinimumSet->setChecked(false);
-    expected.ManualScaleControlX = ManualScale::Max;
+    expected.ManualScaleControlX = scalingcore::ManualScale::Max;
     d.XAxis.Maximum->setValue(4.5);
     expected.ManualMaxX = 4.5;
     d.XAxis.TickSpacingSet->setChecked(false);
@@ -98,31 +98,31 @@ TEST_F(ChartCustomizeTest, EveryFieldReachesItsSetting) {
     d.YAxis.Minimum->setValue(0.5);
     expected.ManualMinY = 0.5;
     d.YAxis.MaximumSet->setChecked(false);
-    expected.ManualScaleControlY = ManualScale::Min;
+    expected.ManualScaleControlY = scalingcore::ManualScale::Min;
     d.YAxis.TickSpacing->setValue(0.25);
     expected.ManualYAxisTick = 0.25;
     d.Grid->setCurrentIndex(3);
-    expected.GridLineControl = GridLines::Both;
+    expected.GridLineControl = scalingcore::GridLines::Both;
 
     d.SubsetColors[0]->SetColor(QColor(0, 128, 0));
-    expected.SubsetColors[0] = Rgb{0, 128, 0};
+    expected.SubsetColors[0] = scalingcore::Rgb{0, 128, 0};
     d.SubsetColors[1]->SetColor(QColor(10, 20, 30));
-    expected.SubsetColors[1] = Rgb{10, 20, 30};
+    expected.SubsetColors[1] = scalingcore::Rgb{10, 20, 30};
     d.SubsetStyles[0]->setCurrentIndex(2);
-    expected.PlottingMethod = PlotStyle::PointsAndLine;
+    expected.PlottingMethod = scalingcore::PlotStyle::PointsAndLine;
     d.SubsetStyles[1]->setCurrentIndex(0);
-    expected.PlottingMethodII = PlotStyle::Points;
-    d.SubsetMarkers[0]->setCurrentIndex(kMarkerDiamond);
-    expected.SubsetPointTypes[0] = kMarkerDiamond;
-    d.SubsetMarkers[1]->setCurrentIndex(kMarkerCross);
-    expected.SubsetPointTypes[1] = kMarkerCross;
+    expected.PlottingMethodII = scalingcore::PlotStyle::Points;
+    d.SubsetMarkers[0]->setCurrentIndex(scalingcore::kMarkerDiamond);
+    expected.SubsetPointTypes[0] = scalingcore::kMarkerDiamond;
+    d.SubsetMarkers[1]->setCurrentIndex(scalingcore::kMarkerCross);
+    expected.SubsetPointTypes[1] = scalingcore::kMarkerCross;
     d.MarkerSize->setCurrentIndex(3);
-    expected.PointSize = MarkerSize::Large;
+    expected.PointSize = scalingcore::MarkerSize::Large;
     d.FitLine->setCurrentIndex(1);
     expected.SubsetLinetypes[1] = 1;
 
     d.TextSize->setCurrentIndex(0);
-    expected.FontSize = ChartTextSize::Small;
+    expected.FontSize = scalingcore::ChartTextSize::Small;
     d.MainTitleBold->setChecked(false);
     expected.MainTitleBold = false;
     d.SubTitleFont->setCurrentFont(QFont("Courier"));
@@ -130,7 +130,7 @@ TEST_F(ChartCustomizeTest, EveryFieldReachesItsSetting) {
     ASSERT_NE(expected.SubTitleFont, "Arial");
 
     d.Zooming->setCurrentIndex(2);
-    expected.AllowZooming = ZoomDirections::Vertical;
+    expected.AllowZooming = scalingcore::ZoomDirections::Vertical;
     d.AxisDoubleClick->setChecked(false);
     expected.AllowAxisHotSpots = false;
 
@@ -155,7 +155,7 @@ TEST_F(ChartCustomizeTest, ApplyShowsTheChangesBeforeReportingThemAndKeepsTheDia
 }
 
 TEST_F(ChartCustomizeTest, CancelChangesNothing) {
-    const ChartSettings before = chart.Look();
+    const scalingcore::ChartSettings before = chart.Look();
     Dialog().MainTitle->setText("Verworfen");
     Dialog().XAxis.Scale->setCurrentIndex(1);
     Dialog().SubsetColors[0]->SetColor(Qt::green);
@@ -170,7 +170,7 @@ TEST_F(ChartCustomizeTest, CancelChangesNothing) {
 }
 
 TEST_F(ChartCustomizeTest, AxisEndsInTheWrongOrderAreRefused) {
-    const ChartSettings before = chart.Look();
+    const scalingcore::ChartSettings before = chart.Look();
     Dialog().MainTitle->setText("Neu");
     Dialog().YAxis.Minimum->setValue(3);
     Dialog().YAxis.Maximum->setValue(1);

@@ -29,11 +29,11 @@ class ChartExportTest : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
     }
 
     QCustomPlot& Chart22() {
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         Window22().SetWalksPerPoint("3");
         Window22().SetMaxSteps("1000");
@@ -49,7 +49,7 @@ class ChartExportTest : public ProgramFixture {
     }
 
     QCustomPlot& Chart11() {
-        F_11->ShowAndRaise();
+        walk1d::F_11->ShowAndRaise();
         Window11().Chart()->Pane()->SetOpen(true);
         Window11().Run("2000", "30");
         EXPECT_FALSE(Window11().Chart()->Pane()->Caption()->text().isEmpty());
@@ -58,14 +58,14 @@ class ChartExportTest : public ProgramFixture {
 
     // Exports the chart in the format at the size and resolution the export proposes and gives
     // the file's texts.
-    PageTexts Export(QCustomPlot& chart, ChartFileFormat format, QSize size = QSize(), int dpi = 150) {
-        ChartExportOptions options = DefaultExportOptions(ChartPictureSize(chart));
+    PageTexts Export(QCustomPlot& chart, core::ChartFileFormat format, QSize size = QSize(), int dpi = 150) {
+        chart::ChartExportOptions options = chart::DefaultExportOptions(chart::ChartPictureSize(chart));
         options.format = format;
         options.dotsPerInch = dpi;
         if (!size.isEmpty())
             options.size = size;
-        const QByteArray bytes = ChartFileBytes(chart, options);
-        if (format == ChartFileFormat::Pdf)
+        const QByteArray bytes = chart::ChartFileBytes(chart, options);
+        if (format == core::ChartFileFormat::Pdf)
             return PdfBytesTexts(bytes);
         return SvgTexts(bytes);
     }
@@ -80,13 +80,13 @@ class ChartExportTest : public ProgramFixture {
 
     // The share of the picture's width that a text of this font takes in height on the screen.
     static double ScreenShare(QCustomPlot& chart, const QFont& font) {
-        return QFontMetricsF(font).height() / ChartPictureSize(chart).width();
+        return QFontMetricsF(font).height() / chart::ChartPictureSize(chart).width();
     }
 
     static QImage Png(QCustomPlot& chart, QSize size) {
-        ChartExportOptions options{ChartFileFormat::Png, size, 150};
+        chart::ChartExportOptions options{core::ChartFileFormat::Png, size, 150};
         QImage image;
-        EXPECT_TRUE(image.loadFromData(ChartFileBytes(chart, options), "PNG"));
+        EXPECT_TRUE(image.loadFromData(chart::ChartFileBytes(chart, options), "PNG"));
         return image;
     }
 
@@ -105,11 +105,13 @@ const QStringList kTexts11{"Verteilung", "Endpunkt", "Anzahl", "Histogramm", "bi
 
 TEST_F(ChartExportTest, Window22sChartInEveryFormatHasEveryTextInsideThePage) {
     QCustomPlot& chart = Chart22();
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Pdf), kTexts22, "PDF");
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Svg), kTexts22, "SVG");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Pdf), kTexts22, "PDF");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Svg), kTexts22, "SVG");
     // Also in other proportions and sizes than the chart's own.
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Pdf, QSize(900, 300), 300), kTexts22, "wide PDF");
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Svg, QSize(400, 700), 72), kTexts22, "tall SVG");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Pdf, QSize(900, 300), 300), kTexts22,
+                          "wide PDF");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Svg, QSize(400, 700), 72), kTexts22,
+                          "tall SVG");
     const QImage png = Png(chart, QSize(1600, 1300));
     EXPECT_EQ(png.size(), QSize(1600, 1300));
     EXPECT_TRUE(InkBelow(png, 1200));  // the x axis' title near the bottom
@@ -117,12 +119,14 @@ TEST_F(ChartExportTest, Window22sChartInEveryFormatHasEveryTextInsideThePage) {
 
 TEST_F(ChartExportTest, Window11sHistogramInEveryFormatHasItsCaptionAndEveryTextInsideThePage) {
     QCustomPlot& chart = Chart11();
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Pdf), kTexts11, "PDF");
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Svg), kTexts11, "SVG");
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Pdf, QSize(2000, 800), 600), kTexts11, "wide PDF");
-    ExpectEveryTextInside(Export(chart, ChartFileFormat::Svg, QSize(500, 900), 96), kTexts11, "tall SVG");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Pdf), kTexts11, "PDF");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Svg), kTexts11, "SVG");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Pdf, QSize(2000, 800), 600), kTexts11,
+                          "wide PDF");
+    ExpectEveryTextInside(Export(chart, core::ChartFileFormat::Svg, QSize(500, 900), 96), kTexts11,
+                          "tall SVG");
     // The caption stands below the plot, as in the pane.
-    const QSize picture = ChartPictureSize(chart);
+    const QSize picture = chart::ChartPictureSize(chart);
     EXPECT_GT(picture.height(), chart.height());
     const QImage png = Png(chart, picture * 2);
     EXPECT_TRUE(InkBelow(png, 2 * chart.height() + 4));
@@ -133,9 +137,9 @@ TEST_F(ChartExportTest, TextsKeepTheirShareOfThePictureAtEverySizeAndResolution)
     const double screen = ScreenShare(chart, chart.xAxis->tickLabelFont());
     for (const auto& [size, dpi] : {std::pair{QSize(), 150}, std::pair{QSize(3000, 2500), 600}}) {
         SCOPED_TRACE(testing::Message() << dpi << " dpi");
-        const PageTexts pdf = Export(chart, ChartFileFormat::Pdf, size, dpi);
+        const PageTexts pdf = Export(chart, core::ChartFileFormat::Pdf, size, dpi);
         EXPECT_NEAR(pdf.HeightOf("20") / pdf.page.width(), screen, screen * 0.25) << dpi;
-        const PageTexts svg = Export(chart, ChartFileFormat::Svg, size, dpi);
+        const PageTexts svg = Export(chart, core::ChartFileFormat::Svg, size, dpi);
         EXPECT_NEAR(svg.HeightOf("20") / svg.page.width(), screen, screen * 0.25) << dpi;
     }
 }
@@ -144,7 +148,7 @@ TEST_F(ChartExportTest, PrintShowsTheChartAsOnScreenWithEveryTextOnThePage) {
     for (QCustomPlot* chart : {&Chart11(), &Chart22()}) {
         const QString path = folder.File(QString("printed%1.pdf").arg(chart == Window22().Chart() ? 22 : 11));
         platform->printerAnswers.push_back(path);
-        auto* interaction = chart->findChild<ChartInteraction*>();
+        auto* interaction = chart->findChild<chart::ChartInteraction*>();
         ASSERT_NE(interaction, nullptr);
         interaction->PrintAction->trigger();
         EXPECT_TRUE(platform->errors.isEmpty());
@@ -159,19 +163,19 @@ TEST_F(ChartExportTest, PrintShowsTheChartAsOnScreenWithEveryTextOnThePage) {
 TEST_F(ChartExportTest, TheFileFormatFollowsAKnownExtension) {
     QCustomPlot& chart = Chart11();
     const auto head = [this](const QString& name) { return folder.Read(name).left(5); };
-    ExportChart(chart, folder.File("a.pdf"), {ChartFileFormat::Svg, QSize(300, 200), 96});
+    chart::ExportChart(chart, folder.File("a.pdf"), {core::ChartFileFormat::Svg, QSize(300, 200), 96});
     EXPECT_EQ(head("a.pdf"), QByteArray("%PDF-"));
-    ExportChart(chart, folder.File("b.SVG"), {ChartFileFormat::Png, QSize(300, 200), 96});
+    chart::ExportChart(chart, folder.File("b.SVG"), {core::ChartFileFormat::Png, QSize(300, 200), 96});
     EXPECT_EQ(head("b.SVG"), QByteArray("<?xml"));
-    ExportChart(chart, folder.File("c.Png"), {ChartFileFormat::Pdf, QSize(300, 200), 96});
+    chart::ExportChart(chart, folder.File("c.Png"), {core::ChartFileFormat::Pdf, QSize(300, 200), 96});
     EXPECT_EQ(head("c.Png"), QByteArray("\x89PNG\r"));
     // An extension of no format keeps the chosen one.
-    ExportChart(chart, folder.File("d.chart"), {ChartFileFormat::Pdf, QSize(300, 200), 96});
+    chart::ExportChart(chart, folder.File("d.chart"), {core::ChartFileFormat::Pdf, QSize(300, 200), 96});
     EXPECT_EQ(head("d.chart"), QByteArray("%PDF-"));
 
     // Through the menu: SVG chosen, "x.pdf" typed.
-    AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) {
-        dialog.Format->setCurrentIndex(dialog.Format->findData(static_cast<int>(ChartFileFormat::Svg)));
+    AnswerNextDialog<chart::ChartExportDialog>([](chart::ChartExportDialog& dialog) {
+        dialog.Format->setCurrentIndex(dialog.Format->findData(static_cast<int>(core::ChartFileFormat::Svg)));
         dialog.accept();
     });
     platform->fileAnswers.push_back(folder.File("x.pdf"));
@@ -179,12 +183,12 @@ TEST_F(ChartExportTest, TheFileFormatFollowsAKnownExtension) {
     EXPECT_EQ(head("x.pdf"), QByteArray("%PDF-"));
     EXPECT_TRUE(platform->errors.isEmpty());
 
-    EXPECT_EQ(ChartFormatOfName("/a.b/chart.PDF"), ChartFileFormat::Pdf);
-    EXPECT_EQ(ChartFormatOfName("chart.svg"), ChartFileFormat::Svg);
-    EXPECT_EQ(ChartFormatOfName("chart.png"), ChartFileFormat::Png);
-    EXPECT_EQ(ChartFormatOfName("chart.jpg"), std::nullopt);
-    EXPECT_EQ(ChartFormatOfName("folder.pdf/chart"), std::nullopt);
-    EXPECT_EQ(ChartFormatOfName("pdf"), std::nullopt);
+    EXPECT_EQ(core::ChartFormatOfName("/a.b/chart.PDF"), core::ChartFileFormat::Pdf);
+    EXPECT_EQ(core::ChartFormatOfName("chart.svg"), core::ChartFileFormat::Svg);
+    EXPECT_EQ(core::ChartFormatOfName("chart.png"), core::ChartFileFormat::Png);
+    EXPECT_EQ(core::ChartFormatOfName("chart.jpg"), std::nullopt);
+    EXPECT_EQ(core::ChartFormatOfName("folder.pdf/chart"), std::nullopt);
+    EXPECT_EQ(core::ChartFormatOfName("pdf"), std::nullopt);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ class ChartInteractionTest : public testing::Test {
         chart->yAxis->setRange(-0.01, 3);
         chart->show();
         chart->replot();
-        QObject::connect(interaction, &ChartInteraction::CustomizeRequested, [this] { ++customizeRequests; });
+        QObject::connect(interaction, &chart::ChartInteraction::CustomizeRequested,
+                         [this] { ++customizeRequests; });
     }
 
     QPoint OnXAxisNumbers() const {
@@ -47,8 +48,8 @@ class ChartInteractionTest : public testing::Test {
     }
     // Exports through the menu command, answering its dialog with these options and the file
     // dialog with path.
-    void ExportThroughMenu(const ChartExportOptions& options, const QString& path) {
-        AnswerNextDialog<ChartExportDialog>([options](ChartExportDialog& dialog) {
+    void ExportThroughMenu(const chart::ChartExportOptions& options, const QString& path) {
+        AnswerNextDialog<chart::ChartExportDialog>([options](chart::ChartExportDialog& dialog) {
             dialog.Format->setCurrentIndex(dialog.Format->findData(static_cast<int>(options.format)));
             dialog.Width->setValue(options.size.width());
             dialog.Height->setValue(options.size.height());
@@ -62,7 +63,7 @@ class ChartInteractionTest : public testing::Test {
     ScopedScriptedPlatform platform;
     TempFolder folder;
     std::unique_ptr<QCustomPlot> chart = std::make_unique<QCustomPlot>();
-    ChartInteraction* interaction = new ChartInteraction(chart.get());
+    chart::ChartInteraction* interaction = new chart::ChartInteraction(chart.get());
     int customizeRequests = 0;
 };
 
@@ -183,7 +184,7 @@ TEST_F(ChartInteractionTest, ExportWritesReadableFilesOfTheChosenSize) {
     const QSize size(321, 207);
     const int dpi = 150;
 
-    ExportThroughMenu({ChartFileFormat::Png, size, dpi}, folder.File("chart.png"));
+    ExportThroughMenu({core::ChartFileFormat::Png, size, dpi}, folder.File("chart.png"));
     const QByteArray png = folder.Read("chart.png");
     EXPECT_EQ(FileHead(png, 8), QByteArray("\x89PNG\r\n\x1a\n"));
     QImage image;
@@ -191,7 +192,7 @@ TEST_F(ChartInteractionTest, ExportWritesReadableFilesOfTheChosenSize) {
     EXPECT_EQ(image.size(), size);
     EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, dpi, 0.5);
 
-    ExportThroughMenu({ChartFileFormat::Svg, size, dpi}, folder.File("chart.svg"));
+    ExportThroughMenu({core::ChartFileFormat::Svg, size, dpi}, folder.File("chart.svg"));
     const QByteArray svg = folder.Read("chart.svg");
     EXPECT_EQ(FileHead(svg, 5), QByteArray("<?xml"));
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 321 207\""));
@@ -199,7 +200,7 @@ TEST_F(ChartInteractionTest, ExportWritesReadableFilesOfTheChosenSize) {
     EXPECT_NEAR(Number(svg, "<svg[^>]* height=\"([0-9.]+)mm\""), 207 * 25.4 / dpi, 0.01);
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
 
-    ExportThroughMenu({ChartFileFormat::Pdf, size, dpi}, folder.File("chart.pdf"));
+    ExportThroughMenu({core::ChartFileFormat::Pdf, size, dpi}, folder.File("chart.pdf"));
     const QByteArray pdf = folder.Read("chart.pdf");
     EXPECT_EQ(FileHead(pdf, 5), QByteArray("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
@@ -214,7 +215,7 @@ TEST_F(ChartInteractionTest, ExportWritesReadableFilesOfTheChosenSize) {
 
 TEST_F(ChartInteractionTest, ExportProposesANameOfTheFormatAndReplacesAnOldFile) {
     folder.Write("chart.svg", "old");
-    ExportThroughMenu({ChartFileFormat::Svg, QSize(100, 80), 96}, folder.File("chart.svg"));
+    ExportThroughMenu({core::ChartFileFormat::Svg, QSize(100, 80), 96}, folder.File("chart.svg"));
     ASSERT_EQ(platform->fileDialogs.size(), 1u);
     EXPECT_EQ(platform->fileDialogs[0].fileName, "VYK.svg");
     EXPECT_EQ(platform->fileDialogs[0].filter, "SVG-Grafik (*.svg)");
@@ -226,7 +227,7 @@ TEST_F(ChartInteractionTest, FailingExportShowsItsCauseAndLeavesNoFile) {
     // A regular file in place of the folder: no one may write there, not even the superuser.
     folder.Write("plain", "a file");
     const QString path = folder.File("plain/chart.pdf");
-    ExportThroughMenu({ChartFileFormat::Pdf, QSize(200, 100), 96}, path);
+    ExportThroughMenu({core::ChartFileFormat::Pdf, QSize(200, 100), 96}, path);
     ASSERT_EQ(platform->errors.size(), 1);
     EXPECT_TRUE(platform->errors[0].contains(path)) << platform->errors[0].toStdString();
     EXPECT_TRUE(platform->errors[0].contains("Ein Teil des Pfades ist kein Ordner"))
@@ -237,7 +238,7 @@ TEST_F(ChartInteractionTest, FailingExportShowsItsCauseAndLeavesNoFile) {
 }
 
 TEST_F(ChartInteractionTest, CancelledExportWritesNothing) {
-    AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) { dialog.reject(); });
+    AnswerNextDialog<chart::ChartExportDialog>([](chart::ChartExportDialog& dialog) { dialog.reject(); });
     platform->fileAnswers.push_back(folder.File("chart.png"));
     interaction->Export();
     EXPECT_EQ(platform->fileAnswers.size(), 1u);  // no file dialog after a cancelled export dialog
@@ -259,7 +260,7 @@ TEST_F(ChartInteractionTest, PrintDrawsOnTheChosenPrinter) {
 
 TEST_F(ChartInteractionTest, MaximizedChartFollowsEveryRedraw) {
     interaction->MaximizeAction->trigger();
-    ChartMaximizedView* view = interaction->MaximizedView();
+    chart::ChartMaximizedView* view = interaction->MaximizedView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(view->isWindow());

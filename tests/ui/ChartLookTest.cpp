@@ -5,17 +5,18 @@
 #include <span>
 #include <vector>
 
-namespace vyk {
+namespace vyk::test {
 namespace {
 
-const ChartTexts kTexts{"Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit"};
+const scalingcore::ChartTexts kTexts{"Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit"};
 
 class ChartLookTest : public testing::Test {
   protected:
-    ScalingChart chart{nullptr};
+    chart::ScalingChart chart{nullptr};
     void SetUp() override {
         chart.resize(400, 300);
-        chart.ApplyLook(StandardChartSettings(kTexts, 1000000, chart.ManualXAxisLine, chart.ManualYAxisLine));
+        chart.ApplyLook(scalingcore::StandardChartSettings(kTexts, 1000000, chart.ManualXAxisLine,
+                                                           chart.ManualYAxisLine));
     }
 };
 
@@ -81,7 +82,7 @@ TEST_F(ChartLookTest, PointsAddedToTheSameSetAndAnotherSetGiveTheirOwnPointsSort
     chart.SetSubsetPoints(0, std::span(other).first(1), y);
     EXPECT_EQ(keys(), (std::vector<double>{4}));
     // Other null values filter the same points anew.
-    ChartSettings look = chart.Look();
+    scalingcore::ChartSettings look = chart.Look();
     look.NullDataValueX = 4;
     chart.ApplyLook(look);
     chart.SetSubsetPoints(0, other, y);
@@ -89,7 +90,7 @@ TEST_F(ChartLookTest, PointsAddedToTheSameSetAndAnotherSetGiveTheirOwnPointsSort
 }
 
 TEST_F(ChartLookTest, TicksFollowTheSpacingWhenItFitsTheAxis) {
-    ChartSettings look = chart.Look();
+    scalingcore::ChartSettings look = chart.Look();
     look.ManualXAxisTick = 0.5;
     chart.ApplyLook(look);
     chart.Redraw();
@@ -97,23 +98,23 @@ TEST_F(ChartLookTest, TicksFollowTheSpacingWhenItFitsTheAxis) {
     ASSERT_GE(ticks.size(), 2);
     EXPECT_DOUBLE_EQ(ticks[1] - ticks[0], 0.5);
     // 25 units on an axis of 6 give no second tick: the axis keeps round steps of its own.
-    chart.ApplyLook(StandardChartSettings(kTexts, 1000000, 25, 9));
+    chart.ApplyLook(scalingcore::StandardChartSettings(kTexts, 1000000, 25, 9));
     chart.Redraw();
     EXPECT_GE(chart.xAxis->tickVector().size(), 4);
 }
 
 TEST_F(ChartLookTest, CustomisedSettingsReachTheChart) {
-    ChartSettings look = chart.Look();
-    look.YAxisScaleControl = AxisScale::Logarithmic;
-    look.GridLineControl = GridLines::Both;
+    scalingcore::ChartSettings look = chart.Look();
+    look.YAxisScaleControl = scalingcore::AxisScale::Logarithmic;
+    look.GridLineControl = scalingcore::GridLines::Both;
     look.SubsetColors[0] = {0, 128, 0};
-    look.SubsetPointTypes[0] = kMarkerSquare;
+    look.SubsetPointTypes[0] = scalingcore::kMarkerSquare;
     look.SubsetLinetypes[1] = 1;
     look.Subsets = 1;
     look.Comparisonsubsets = 0;
     look.SubTitle = "Serie 2";
     look.MainTitleBold = false;
-    look.ManualScaleControlX = ManualScale::Automatic;
+    look.ManualScaleControlX = scalingcore::ManualScale::Automatic;
     chart.ApplyLook(look);
     EXPECT_EQ(chart.Look(), look);
     EXPECT_EQ(chart.yAxis->scaleType(), QCPAxis::stLogarithmic);
@@ -136,4 +137,4 @@ TEST_F(ChartLookTest, CustomisedSettingsReachTheChart) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::test

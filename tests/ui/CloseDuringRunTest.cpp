@@ -31,39 +31,39 @@ enum class Answer { YesThenCancel, YesAndSave, No };
 // A window with a run: how to start a long one, and its run state.
 struct RunningWindow {
     const char* name;
-    std::function<ExperimentWindow*()> window;
+    std::function<uikit::ExperimentWindow*()> window;
     std::function<void()> start;  // returns when the run has ended
     std::function<QPushButton*()> go;
     std::function<bool()> stopped;
 };
 
 const RunningWindow kWindows[] = {
-    {"1.0", [] { return F_10; }, [] { Window10().Run("1000000"); }, [] { return Window10().GoButton(); },
-     [] { return Window10().Stopped(); }},
-    {"1.1", [] { return F_11; }, [] { Window11().Run("100000", "1000"); },
+    {"1.0", [] { return walk1d::F_10; }, [] { Window10().Run("1000000"); },
+     [] { return Window10().GoButton(); }, [] { return Window10().Stopped(); }},
+    {"1.1", [] { return walk1d::F_11; }, [] { Window11().Run("100000", "1000"); },
      [] { return Window11().GoButton(); }, [] { return Window11().Stopped(); }},
-    {"1.2", [] { return F_12; },
+    {"1.2", [] { return walk1d::F_12; },
      [] {
-         const Window12Driver window(F_12);
+         const Window12Driver window(walk1d::F_12);
          window.Enter("1000", "10", "100000");
          window.Go();
      },
      [] { return Window12().GoButton(); }, [] { return Window12().Stopped(); }},
-    {"1.3", [] { return F_13; },
+    {"1.3", [] { return walk1d::F_13; },
      [] {
-         const Window13Driver window(F_13);
+         const Window13Driver window(walk1d::F_13);
          window.Enter("3", "100000", "1000");
          window.Go();
      },
      [] { return Window13().GoButton(); }, [] { return Window13().Stopped(); }},
-    {"2.1", [] { return F_21; },
+    {"2.1", [] { return walk2d::F_21; },
      [] {
          Window21().SetDelay("0");
          Window21().SetPoints("1000000");
          Window21().Go();
      },
      [] { return Window21().GoButton(); }, [] { return Window21().Stopped(); }},
-    {"2.2", [] { return F_22; }, [] { Window22().Go(); }, [] { return Window22().GoButton(); },
+    {"2.2", [] { return scaling::F_22; }, [] { Window22().Go(); }, [] { return Window22().GoButton(); },
      [] { return Window22().Stopped(); }},
 };
 
@@ -73,9 +73,9 @@ class CloseDuringRunTest : public ProgramFixture {
     void StartWithUnsavedPoints() {
         StartQuietly();
         main->show();
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_Main->Generator().SetState(4711);
+        shell::F_Main->Generator().SetState(4711);
         Window22().SetWalksPerPoint("5");
         Window22().SetMaxSteps("100");
         QTimer stopAfterAPoint;
@@ -119,7 +119,7 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
             bool stopPosted = false;
             AtHandOver(5, [&] {
                 accepted = main->close();
-                settingsDuringLoop = F_Main->IniFile != nullptr;
+                settingsDuringLoop = shell::F_Main->IniFile != nullptr;
                 runningAfterClose = !w.stopped();
                 // The user who kept working stops the run a little later.
                 if (!accepted) {
@@ -139,8 +139,8 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
             EXPECT_EQ(stopPosted, keepsWorking) << row;
             EXPECT_EQ(main->isVisible(), keepsWorking) << row;
             EXPECT_EQ(w.window()->isVisible(), keepsWorking) << row;
-            EXPECT_EQ(F_22->isVisible(), keepsWorking) << row;
-            EXPECT_EQ(F_Main->IniFile != nullptr, keepsWorking) << row;
+            EXPECT_EQ(scaling::F_22->isVisible(), keepsWorking) << row;
+            EXPECT_EQ(shell::F_Main->IniFile != nullptr, keepsWorking) << row;
             EXPECT_EQ(QFile::exists(folder.File("saved.dat")), answer == Answer::YesAndSave) << row;
             // Saved data leaves no temp file behind; unsaved data stays for the next start.
             EXPECT_EQ(TempExists(), answer != Answer::YesAndSave) << row;
@@ -149,7 +149,7 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
                 platform->yesNoAnswers = {true};
                 platform->fileAnswers = {folder.File("saved.dat")};
                 EXPECT_TRUE(main->close()) << row;
-                EXPECT_EQ(F_Main->IniFile, nullptr) << row;
+                EXPECT_EQ(shell::F_Main->IniFile, nullptr) << row;
                 EXPECT_FALSE(TempExists()) << row;
             }
         }
@@ -160,7 +160,7 @@ TEST_F(CloseDuringRunTest, EveryWindowEveryAnswer) {
 // has ended too.
 TEST_F(CloseDuringRunTest, NestedRunsBothEndBeforeAnythingIsFreed) {
     StartWithUnsavedPoints();
-    F_11->ShowAndRaise();
+    walk1d::F_11->ShowAndRaise();
     QCoreApplication::processEvents();
     Script(Answer::No);
     bool settingsAfterInnerRun = false;
@@ -172,7 +172,7 @@ TEST_F(CloseDuringRunTest, NestedRunsBothEndBeforeAnythingIsFreed) {
         innerStarted = true;
         AtHandOver(5, [this] { main->close(); });
         Window11().Run("100000", "1000");
-        settingsAfterInnerRun = F_Main->IniFile != nullptr;
+        settingsAfterInnerRun = shell::F_Main->IniFile != nullptr;
     });
     startInner.start(0);
     Window22().Go();
@@ -180,7 +180,7 @@ TEST_F(CloseDuringRunTest, NestedRunsBothEndBeforeAnythingIsFreed) {
     EXPECT_TRUE(settingsAfterInnerRun);
     EXPECT_TRUE(Window11().Stopped());
     EXPECT_TRUE(Window22().Stopped());
-    EXPECT_EQ(F_Main->IniFile, nullptr);
+    EXPECT_EQ(shell::F_Main->IniFile, nullptr);
     EXPECT_TRUE(TempExists());
 }
 

@@ -54,21 +54,21 @@ class EnglishTest : public ProgramFixture {
     // The main window, then the experiment windows that exist.
     std::vector<QWidget*> Windows() const {
         std::vector<QWidget*> windows{main.get()};
-        for (ExperimentWindow* window : main->ExperimentWindows())
+        for (uikit::ExperimentWindow* window : main->ExperimentWindows())
             if (window)
                 windows.push_back(window);
         return windows;
     }
     // The German texts that English replaces (all but "Start", "R", "1.0" and the like).
     QStringList GermanOnly() const {
-        const IniFile german(folder.File("0_De-de.lng").toStdString());
-        const IniFile english(folder.File("1_En-gb.lng").toStdString());
+        const core::IniFile german(folder.File("0_De-de.lng").toStdString());
+        const core::IniFile english(folder.File("1_En-gb.lng").toStdString());
         QStringList germanOnly;
-        for (const LangSection& section : GermanSections())
-            for (const LangText& text : section.texts) {
+        for (const core::LangSection& section : core::GermanSections())
+            for (const core::LangText& text : section.texts) {
                 const std::string value = german.ReadString(section.name, text.key, "");
                 if (value != english.ReadString(section.name, text.key, ""))
-                    germanOnly << QString::fromStdString(DecodeLangEscapes(value));
+                    germanOnly << QString::fromStdString(core::DecodeLangEscapes(value));
             }
         return germanOnly;
     }
@@ -93,9 +93,9 @@ TEST_F(EnglishTest, SwitchingToEnglishChangesEveryWindowsTexts) {
         EXPECT_GE(replaced, 3) << windows[i]->windowTitle().toStdString();
     }
     EXPECT_EQ(main->windowTitle(), "Computer simulation: random walks");
-    EXPECT_EQ(F_10->windowTitle(), "1.0: 1D random walk");
+    EXPECT_EQ(walk1d::F_10->windowTitle(), "1.0: 1D random walk");
     // Texts kept for later use change too.
-    F_10->ShowAndRaise();
+    walk1d::F_10->ShowAndRaise();
     Window10().Go();
     EXPECT_EQ(platform->informations, QStringList{"Please enter a number of steps."});
 }
@@ -158,7 +158,7 @@ class EnglishCaptionTest : public EnglishTest, public testing::WithParamInterfac
 
 TEST_P(EnglishCaptionTest, EveryCaptionFitsItsControlInBothLanguages) {
     main->show();
-    for (ExperimentWindow* window : main->ExperimentWindows())
+    for (uikit::ExperimentWindow* window : main->ExperimentWindows())
         if (window)
             window->ShowAndRaise();
     for (const QString language : {"Deutsch", "English"}) {

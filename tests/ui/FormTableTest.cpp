@@ -18,30 +18,36 @@ struct Form : QWidget {
     std::string keptBytes;
 };
 
-const FormControl<Form> kControls[] = {
-    {&Form::Panel, ControlMake::Panel, nullptr, {10, 20, 200, 100}},
+const uikit::FormControl<Form> kControls[] = {
+    {&Form::Panel, uikit::ControlMake::Panel, nullptr, {10, 20, 200, 100}},
     {&Form::Caption,
-     ControlMake::Label,
+     uikit::ControlMake::Label,
      "Caption",
      {5, 6, 60, 16},
-     kAnchorTopLeft,
+     uikit::kAnchorTopLeft,
      Qt::AlignRight,
      &Form::Panel},
     {&Form::Button,
-     ControlMake::Button,
+     uikit::ControlMake::Button,
      "Button",
      {70, 6, 65, 32},
-     kAnchorTopLeft,
+     uikit::kAnchorTopLeft,
      Qt::AlignLeft,
      &Form::Panel},
-    {&Form::Box, ControlMake::CheckBox, "Box", {140, 6, 16, 17}, kAnchorTopLeft, Qt::AlignLeft, &Form::Panel},
-    {&Form::Outside, ControlMake::Value, nullptr, {10, 130, 50, 16}},
+    {&Form::Box,
+     uikit::ControlMake::CheckBox,
+     "Box",
+     {140, 6, 16, 17},
+     uikit::kAnchorTopLeft,
+     Qt::AlignLeft,
+     &Form::Panel},
+    {&Form::Outside, uikit::ControlMake::Value, nullptr, {10, 130, 50, 16}},
 };
-const FormText<Form> kTexts[] = {{&Form::kept, "Kept"}, {&Form::keptBytes, "KeptBytes"}};
+const uikit::FormText<Form> kTexts[] = {{&Form::kept, "Kept"}, {&Form::keptBytes, "KeptBytes"}};
 
 TEST(FormTableTest, ARowWithAParentIsMadeAndPlacedInThatParentInTheTablesOrder) {
     Form form;
-    FormLayout layout(&form, {300, 200});
+    uikit::FormLayout layout(&form, {300, 200});
     MakeForm<Form>(form, layout, kControls);
     EXPECT_EQ(form.Panel->parentWidget(), &form);
     EXPECT_EQ(form.Outside->parentWidget(), &form);
@@ -50,16 +56,16 @@ TEST(FormTableTest, ARowWithAParentIsMadeAndPlacedInThatParentInTheTablesOrder) 
     EXPECT_EQ(form.Panel->children().indexOf(form.Button), 1);
     EXPECT_EQ(form.Panel->children().indexOf(form.Box), 2);
     // A check box's caption is one of the few in the window's small font.
-    EXPECT_EQ(form.Box->font(), WindowFont());
+    EXPECT_EQ(form.Box->font(), uikit::WindowFont());
     EXPECT_NE(form.Box->font(), form.Button->font());
     // The place is the panel's own: unmoved by the panel's place on the form.
     EXPECT_EQ(form.Button->geometry(), QRect(70, 6, 65, 32));
-    EXPECT_EQ(form.Outside->palette().color(QPalette::WindowText), kValueColour);
+    EXPECT_EQ(form.Outside->palette().color(QPalette::WindowText), uikit::kValueColour);
 }
 
 TEST(FormTableTest, TextsGoToTheControlsWithAKeyAndToTheKeptTextsOfBothKinds) {
     Form form;
-    FormLayout layout(&form, {300, 200});
+    uikit::FormLayout layout(&form, {300, 200});
     MakeForm<Form>(form, layout, kControls);
     form.Outside->setText("--");
     ApplyFormTexts<Form>(form, kControls, kTexts, [](const char* key) { return QString("%1 ä").arg(key); });

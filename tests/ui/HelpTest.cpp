@@ -44,7 +44,7 @@ class HelpTest : public ProgramFixture {
         QApplication::setActiveWindow(window);
         EXPECT_EQ(QApplication::activeWindow(), window);
         QTest::keyClick(window, Qt::Key_F1);
-        HelpWindow* help = main->Help();
+        shell::HelpWindow* help = main->Help();
         if (!help || !help->isVisible())
             return {};
         return help->Browser->source().toLocalFile();
@@ -72,14 +72,15 @@ TEST_F(HelpTest, F1ShowsThePageOfEachWindowInTheActiveLanguage) {
 // the window the chart belongs to.
 TEST_F(HelpTest, F1InAChartShowsThePageOfItsWindow) {
     for (const size_t i : {0, 1, 2, 3, 5}) {
-        ExperimentWindow* window = main->ExperimentWindows()[i];
+        uikit::ExperimentWindow* window = main->ExperimentWindows()[i];
         const QString page = kWindowPages[static_cast<qsizetype>(i) + 1];
         window->ShowAndRaise();
-        auto* interaction = window->findChild<ChartInteraction*>();
+        auto* interaction = window->findChild<chart::ChartInteraction*>();
         ASSERT_NE(interaction, nullptr) << page.toStdString();
         std::vector<std::pair<const char*, QWidget*>> chartWindows;
         // Windows 1.0 to 1.3 draw in a pane of their own; 2.2 draws in itself.
-        if (auto* pane = dynamic_cast<ChartPane*>(static_cast<QWidget*>(interaction->parent())->window())) {
+        if (auto* pane =
+                dynamic_cast<chart::ChartPane*>(static_cast<QWidget*>(interaction->parent())->window())) {
             pane->SetOpen(true);
             chartWindows.emplace_back("pane", pane);
         }
@@ -102,7 +103,7 @@ TEST_F(HelpTest, EscapeAndCtrlWCloseTheHelpWindow) {
                                                {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}}) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(PressF1(main.get()).isEmpty());
-        HelpWindow* help = main->Help();
+        shell::HelpWindow* help = main->Help();
         QApplication::setActiveWindow(help);
         QTest::keyClick(help->Browser, key, modifiers);
         EXPECT_FALSE(help->isVisible()) << name;
@@ -131,7 +132,7 @@ TEST_F(HelpTest, AChangeOfLanguageShowsThePageAnewAndLinksLeadToTheOtherPages) {
 }
 
 TEST_F(HelpTest, EveryPageIsThereInBothLanguagesAndEveryLinkLeadsToAPage) {
-    const QDir folder(HelpFolder());
+    const QDir folder(shell::HelpFolder());
     // The file of a link; a place within the page after "#" is left aside.
     static const QRegularExpression link(R"(href="([^"#]+))");
     for (const QString language : {"de", "en"}) {
@@ -154,7 +155,7 @@ TEST_F(HelpTest, EveryPageIsThereInBothLanguagesAndEveryLinkLeadsToAPage) {
 // A link to a place in a page ("window22.html#models", "#models") leads to a place that the page
 // marks, and both languages mark the same places, so that a link written once serves both.
 TEST_F(HelpTest, EveryLinkToAPlaceFindsItAndBothLanguagesMarkTheSamePlaces) {
-    const QDir folder(HelpFolder());
+    const QDir folder(shell::HelpFolder());
     static const QRegularExpression mark(R"re(<a name="([^"]+)")re");
     static const QRegularExpression placeLink(R"re(href="([^":]*)#([^"]+)")re");
     const auto read = [&](const QString& language, const QString& page) {
@@ -194,7 +195,7 @@ TEST_F(HelpTest, EveryPageHasTheNavigationBarAtTopAndBottomInTheLookOfTheHelp) {
         for (qsizetype i = 0; i < kPages.size(); ++i) {
             const std::string where = std::string(language) + '/' + kPages[i].toStdString();
             browser->setSource(
-                QUrl::fromLocalFile(HelpFolder() + '/' + language + '/' + kPages[i] + ".html"));
+                QUrl::fromLocalFile(shell::HelpFolder() + '/' + language + '/' + kPages[i] + ".html"));
             for (const QTextBlock& block :
                  {browser->document()->firstBlock(), browser->document()->lastBlock()}) {
                 EXPECT_EQ(block.text().trimmed().toStdString(), names.join(u8" · ").toStdString()) << where;
@@ -221,7 +222,7 @@ TEST_F(HelpTest, EveryPageHasTheNavigationBarAtTopAndBottomInTheLookOfTheHelp) {
 // the screen.
 TEST_F(HelpTest, TheWindowFitsTheScreen) {
     PressF1(main->ExperimentWindows()[5]);
-    HelpWindow* help = main->Help();
+    shell::HelpWindow* help = main->Help();
     const QRect available = help->screen()->availableGeometry();
     EXPECT_TRUE(available.contains(help->frameGeometry()));
     // The designed size where the screen has room for it, else most of the room there is.
@@ -235,10 +236,10 @@ TEST_F(HelpTest, TheWindowFitsTheScreen) {
 }
 
 TEST_F(HelpTest, ALanguageWithoutPagesShowsTheEnglishOnes) {
-    const QString folder = HelpFolder();
-    EXPECT_EQ(HelpPageFile(folder, "window22", "fr"), folder + "/en/window22.html");
-    EXPECT_EQ(HelpPageFile(folder, "window22", "de"), folder + "/de/window22.html");
-    EXPECT_EQ(HelpPageFile(folder, "nothing", "de"), QString());
+    const QString folder = shell::HelpFolder();
+    EXPECT_EQ(shell::HelpPageFile(folder, "window22", "fr"), folder + "/en/window22.html");
+    EXPECT_EQ(shell::HelpPageFile(folder, "window22", "de"), folder + "/de/window22.html");
+    EXPECT_EQ(shell::HelpPageFile(folder, "nothing", "de"), QString());
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ class LanguageTest : public ProgramFixture {
             captions << box.button(QMessageBox::Yes)->text() << box.button(QMessageBox::No)->text();
             box.button(QMessageBox::No)->click();
         });
-        EXPECT_FALSE(QtPlatform().AskYesNo(nullptr, "?"));
+        EXPECT_FALSE(uikit::QtPlatform().AskYesNo(nullptr, "?"));
         return captions;
     }
     static std::string WriteError() {
         try {
-            WriteFileAtomically("/nonexistent-folder/f.dat", "x");
-        } catch (const IoError& error) {
+            core::WriteFileAtomically("/nonexistent-folder/f.dat", "x");
+        } catch (const core::IoError& error) {
             return error.what();
         }
         return "written";
@@ -70,7 +70,7 @@ TEST_F(LanguageTest, FileDialogsTakeTitleAndFilterFromTheLanguage) {
          {std::tuple{"Deutsch", "Daten laden", "Daten (*.dat)"}, {"English", "Load Data", "Data (*.dat)"}}) {
         SCOPED_TRACE(language);
         ChooseLanguage(language);
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QTest::mouseClick(Window22().LoadButton(), Qt::LeftButton);  // the scripted dialog cancels
         ASSERT_FALSE(platform->fileDialogs.empty());
         EXPECT_EQ(platform->fileDialogs.back().title, title);

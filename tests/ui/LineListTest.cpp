@@ -15,10 +15,10 @@ class LineListTest : public testing::Test {
   protected:
     ScopedScriptedPlatform platform;
     int linesMade = 0;
-    LineList list{nullptr, [this](int row) {
-                      ++linesMade;
-                      return QStringLiteral("line %1").arg(row);
-                  }};
+    uikit::LineList list{nullptr, [this](int row) {
+                             ++linesMade;
+                             return QStringLiteral("line %1").arg(row);
+                         }};
 
     void SetUp() override {
         list.resize(120, 100);

@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, TitlesAreTheTextsAlone) {
     StartQuietly();
     EXPECT_EQ(main->windowTitle(), "Computersimulation: Irrflüge");
     QStringList titles;
-    for (const ExperimentWindow* window : main->ExperimentWindows())
+    for (const uikit::ExperimentWindow* window : main->ExperimentWindows())
         if (window)
             titles << window->windowTitle();
     EXPECT_EQ(titles, (QStringList{"1.0: 1D-Irrflug", "1.1: Gaussverteilungen",
@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, LanguageFileThatDisappearedFallsBackToGerman) {
 }
 
 TEST_F(MainWindowTest, FolderWithoutWriteAccessStartsWithGermanTexts) {
-    main = std::make_unique<TF_Main>("/proc/");  // not writable, not even for root
+    main = std::make_unique<shell::TF_Main>("/proc/");  // not writable, not even for root
     EXPECT_EQ(platform->informations, QStringList{kGermanMessage});
     ASSERT_EQ(platform->errors.size(), 1);
     EXPECT_TRUE(platform->errors[0].contains("/proc/"));

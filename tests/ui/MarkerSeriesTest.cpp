@@ -7,10 +7,10 @@
 #include "chart/ChartLook.h"
 #include "core/RandomGenerator.h"
 
-namespace vyk {
+namespace vyk::test {
 namespace {
 
-const ChartTexts kTexts{"Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit"};
+const scalingcore::ChartTexts kTexts{"Einstein-Smoluchowski-Fit", "log(N)", "log(R_rms)", "Daten", "Fit"};
 
 // How two pictures of the plot area differ: pixels that only one of them touches, and pixels
 // that both touch but in another shade (where the soft edges of more or fewer markers overlap).
@@ -22,13 +22,14 @@ struct PlotDifference {
 
 class MarkerSeriesTest : public testing::Test {
   protected:
-    ScalingChart chart{nullptr};
-    RandomGenerator generator;
+    chart::ScalingChart chart{nullptr};
+    core::RandomGenerator generator;
     std::vector<double> xs, ys;
 
     void SetUp() override {
         chart.resize(700, 500);
-        chart.ApplyLook(StandardChartSettings(kTexts, 1000000, chart.ManualXAxisLine, chart.ManualYAxisLine));
+        chart.ApplyLook(scalingcore::StandardChartSettings(kTexts, 1000000, chart.ManualXAxisLine,
+                                                           chart.ManualYAxisLine));
         generator.SetState(4711);
     }
     // A point as a run makes it: N of 1001 values spread over the logarithmic axis, R_rms about
@@ -94,4 +95,4 @@ TEST_F(MarkerSeriesTest, ANewSizeOrRangeDrawsTheMarkersAnew) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::test

@@ -44,11 +44,11 @@ class ProgramFolderStartTest : public testing::Test {
         executable.Write("1_En-gb.lng", english.readAll());
     }
     void Start() {
-        const ProgramFolder prepared = PrepareProgramFolder(places, [this](const fs::path& folder) {
-            return folder != places.executableDir && CanWriteInFolder(folder);
+        const core::ProgramFolder prepared = PrepareProgramFolder(places, [this](const fs::path& folder) {
+            return folder != places.executableDir && core::CanWriteInFolder(folder);
         });
         EXPECT_TRUE(prepared.failures.empty());
-        main = std::make_unique<TF_Main>(QString::fromStdString(prepared.dir.string()));
+        main = std::make_unique<shell::TF_Main>(QString::fromStdString(prepared.dir.string()));
     }
     QStringList LanguageItems() const {
         QStringList captions;
@@ -60,10 +60,10 @@ class ProgramFolderStartTest : public testing::Test {
     ScopedScriptedPlatform platform;
     TempFolder executable;
     TempFolder home;
-    const ProgramPlaces places{ToPath(executable.Path()), ToPath(executable.Path()) / "../share/vyk",
-                               ToPath(home.Path()) / ".local/share/VYK"};
+    const core::ProgramPlaces places{ToPath(executable.Path()), ToPath(executable.Path()) / "../share/vyk",
+                                     ToPath(home.Path()) / ".local/share/VYK"};
     const QString userDir = home.Path() + ".local/share/VYK/";
-    std::unique_ptr<TF_Main> main;
+    std::unique_ptr<shell::TF_Main> main;
 };
 
 TEST_F(ProgramFolderStartTest, ReadOnlyProgramFolderKeepsEveryFileInTheUsersFolder) {

@@ -40,7 +40,7 @@ TEST(ProjectorScaleTest, OptionWinsOverTheSettingAndBadValuesAreReported) {
         for (const std::string& arg : c.args)
             shown += arg + " ";
         SCOPED_TRACE(shown + (c.setting ? c.setting : "(no settings file)"));
-        const ScaleChoice choice = ChooseScale(c.args, folder.File("VYK.ini").toStdString());
+        const shell::ScaleChoice choice = shell::ChooseScale(c.args, folder.File("VYK.ini").toStdString());
         EXPECT_EQ(!choice.error.empty(), c.error) << choice.error;
         if (!c.error) {
             EXPECT_EQ(choice.percent, c.percent);
@@ -55,12 +55,12 @@ TEST(ProjectorScaleTest, OptionWinsOverTheSettingAndBadValuesAreReported) {
 
 // The desktop's own scale factor stays, and ours multiplies it.
 TEST(ProjectorScaleTest, FactorGoesOnTopOfTheEnvironmentsFactor) {
-    EXPECT_EQ(ScaleFactorFor(100, ""), "");
-    EXPECT_EQ(ScaleFactorFor(100, "1.5"), "");
-    EXPECT_EQ(ScaleFactorFor(200, ""), "2");
-    EXPECT_EQ(ScaleFactorFor(150, ""), "1.5");
-    EXPECT_EQ(ScaleFactorFor(200, "1.25"), "2.5");
-    EXPECT_EQ(ScaleFactorFor(300, "garbage"), "3");
+    EXPECT_EQ(shell::ScaleFactorFor(100, ""), "");
+    EXPECT_EQ(shell::ScaleFactorFor(100, "1.5"), "");
+    EXPECT_EQ(shell::ScaleFactorFor(200, ""), "2");
+    EXPECT_EQ(shell::ScaleFactorFor(150, ""), "1.5");
+    EXPECT_EQ(shell::ScaleFactorFor(200, "1.25"), "2.5");
+    EXPECT_EQ(shell::ScaleFactorFor(300, "garbage"), "3");
 }
 
 }  // namespace

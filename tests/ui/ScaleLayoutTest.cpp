@@ -120,7 +120,7 @@ QString TextProblem(const QWidget* control) {
         // As the entry's own size hint: a margin of 1 and the frame of 1 above and below.
         if (metrics.height() + 4 > entry->height())
             return "text taller than the entry";
-    } else if (auto* copy = dynamic_cast<const CopyButton*>(control)) {
+    } else if (auto* copy = dynamic_cast<const uikit::CopyButton*>(control)) {
         // The caption's ink, wrapped: from the top of the first line's capitals to the bottom of
         // the last line's descenders.
         const QRect room = copy->rect().adjusted(3, 1, -3, -1);
@@ -170,7 +170,7 @@ QStringList ProblemsOf(QWidget* window) {
             if (other < control && other->parentWidget() == parent &&
                 other->geometry().intersects(control->geometry()))
                 problems << NameOf(control) + " overlaps " + NameOf(other);
-        if (auto* list = dynamic_cast<LineList*>(control)) {
+        if (auto* list = dynamic_cast<uikit::LineList*>(control)) {
             const QImage image = list->grab().toImage();
             if (!FrameDrawnAlong(image, true, 0) || !FrameDrawnAlong(image, false, image.height() - 1) ||
                 !FrameDrawnAlong(image, false, 0))
@@ -224,7 +224,7 @@ class ScaleLayoutBase : public ProgramFixture {
         font_.reset();
     }
     // Shows the window with its longest values, as its run would leave them.
-    void ShowWhole(ExperimentWindow* window) {
+    void ShowWhole(uikit::ExperimentWindow* window) {
         window->ShowAndRaise();
         for (QLineEdit* entry : window->findChildren<QLineEdit*>())
             if (!qobject_cast<QComboBox*>(entry->parentWidget()))
@@ -251,7 +251,7 @@ class ScaleLayoutTest : public ScaleLayoutBase,
 // Where the windows open and what their pictures and charts show, with the program's own family.
 class ScalePlacementTest : public ScaleLayoutBase, public testing::WithParamInterface<const char*> {
   protected:
-    void SetUp() override { Begin(GetParam(), ProgramFontFamily().toStdString()); }
+    void SetUp() override { Begin(GetParam(), uikit::ProgramFontFamily().toStdString()); }
 };
 
 TEST_P(ScaleLayoutTest, MainWindowShowsItsWholeMenu) {
@@ -260,95 +260,95 @@ TEST_P(ScaleLayoutTest, MainWindowShowsItsWholeMenu) {
 }
 
 TEST_P(ScaleLayoutTest, Window10) {
-    ShowWhole(F_10);
+    ShowWhole(walk1d::F_10);
     Window10().SetSum("-2147483647");
-    SetLabelText(Window10().StepCounter(), kLongest);
-    Expect(F_10);
+    uikit::SetLabelText(Window10().StepCounter(), kLongest);
+    Expect(walk1d::F_10);
 }
 
 TEST_P(ScaleLayoutTest, Window11) {
-    ShowWhole(F_11);
-    Expect(F_11);
+    ShowWhole(walk1d::F_11);
+    Expect(walk1d::F_11);
 }
 
 TEST_P(ScaleLayoutTest, Window12) {
-    ShowWhole(F_12);
-    const Window12Driver window(F_12);
-    SetLabelText(window.EnsemblesDoneLabel(), kLongest);
-    SetLabelText(window.EnsemblesOfLabel(), QString("/ ") + kLongest);
+    ShowWhole(walk1d::F_12);
+    const Window12Driver window(walk1d::F_12);
+    uikit::SetLabelText(window.EnsemblesDoneLabel(), kLongest);
+    uikit::SetLabelText(window.EnsemblesOfLabel(), QString("/ ") + kLongest);
     window.EnsemblesOfLabel()->show();
     window.EnsemblesDoneLabel()->show();
-    F_12->FormResize();
-    Expect(F_12);
+    walk1d::F_12->FormResize();
+    Expect(walk1d::F_12);
 }
 
 TEST_P(ScaleLayoutTest, Window13) {
-    ShowWhole(F_13);
-    const Window13Driver window(F_13);
-    SetLabelText(window.BusyLabel(), QString(kLongest) + "/" + kLongest);
+    ShowWhole(walk1d::F_13);
+    const Window13Driver window(walk1d::F_13);
+    uikit::SetLabelText(window.BusyLabel(), QString(kLongest) + "/" + kLongest);
     window.BusyLabel()->show();
-    Expect(F_13);
+    Expect(walk1d::F_13);
 }
 
 TEST_P(ScaleLayoutTest, Window21DuringAndAfterAWalk) {
-    ShowWhole(F_21);
+    ShowWhole(walk2d::F_21);
     Window21().DistanceCaption()->hide();
     Window21().Distance()->hide();
     Window21().PointCounter()->show();
-    SetLabelText(Window21().PointCounter(), kLongest);
-    SetLabelText(Window21().Zoom(), "20");
-    Expect(F_21);
+    uikit::SetLabelText(Window21().PointCounter(), kLongest);
+    uikit::SetLabelText(Window21().Zoom(), "20");
+    Expect(walk2d::F_21);
     Window21().PointCounter()->hide();
     Window21().DistanceCaption()->show();
     Window21().Distance()->show();
-    SetLabelText(Window21().Distance(), "46340.950");
-    Expect(F_21);
+    uikit::SetLabelText(Window21().Distance(), "46340.950");
+    Expect(walk2d::F_21);
     // A walker that avoids its trail, trapped after more steps than any such walk will make.
     Window21().ShowTrappedAfter(99999);
-    Expect(F_21);
+    Expect(walk2d::F_21);
 }
 
 TEST_P(ScaleLayoutTest, Window22WithItsFitAndARun) {
-    ShowWhole(F_22);
+    ShowWhole(scaling::F_22);
     Window22().StepsCaption()->show();
     Window22().StepsLabel()->show();
     Window22().BusyLabel()->show();
-    SetLabelText(Window22().PrefactorLabel(), "125.011326");
-    SetLabelText(Window22().ExponentLabel(), "-0.500123");
-    SetLabelText(Window22().PointsLabel(), "50000");
-    SetLabelText(Window22().StepsLabel(), kLongest);
-    Expect(F_22);
+    uikit::SetLabelText(Window22().PrefactorLabel(), "125.011326");
+    uikit::SetLabelText(Window22().ExponentLabel(), "-0.500123");
+    uikit::SetLabelText(Window22().PointsLabel(), "50000");
+    uikit::SetLabelText(Window22().StepsLabel(), kLongest);
+    Expect(scaling::F_22);
 }
 
 TEST_P(ScaleLayoutTest, ChartDialogs) {
-    F_22->ShowAndRaise();
-    ChartCustomizeDialog customize(Window22().Chart());
+    scaling::F_22->ShowAndRaise();
+    chart::ChartCustomizeDialog customize(Window22().Chart());
     customize.Load();
     EXPECT_EQ(DialogProblems(&customize), QStringList());
-    ChartExportDialog exportDialog(F_22, ChartExportOptions{});
+    chart::ChartExportDialog exportDialog(scaling::F_22, chart::ChartExportOptions{});
     EXPECT_EQ(DialogProblems(&exportDialog), QStringList());
 }
 
 // The walk's lines, rings and disc are as much larger as the whole window, and sharp: drawn
 // with the screen's pixels, not a small picture blown up.
 TEST_P(ScalePlacementTest, Window21DrawsItsWalkAtTheScale) {
-    F_21->ShowAndRaise();
-    const qreal scale = F_21->devicePixelRatioF();
+    walk2d::F_21->ShowAndRaise();
+    const qreal scale = walk2d::F_21->devicePixelRatioF();
     EXPECT_EQ(Window21().Picture().devicePixelRatio(), scale);
     EXPECT_EQ(Window21().Picture().size(), (Window21().DrawingArea()->size() - QSize(3, 3)) * scale);
 
-    LatticeWalk walk;
+    walk2dcore::LatticeWalk walk;
     walk.BeginRun();
     // A square spiral: three steps right, three down, two left, one up, along axes 1 and 2.
     const int directions[] = {2, 2, 2, 4, 4, 4, 1, 1, 3};
     for (int i = 0; i < 9; ++i)
         walk.Step(i + 2, directions[i]);
-    const WalkView view{20, 20, 4};
+    const walk2dcore::WalkView view{20, 20, 4};
     const auto red = [&](qreal ratio) {
         QImage image(QSize(60, 60) * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
-        WalkPicture().Draw(image, walk, view, 2, true);
+        walk2d::WalkPicture().Draw(image, walk, view, 2, true);
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -366,8 +366,9 @@ TEST_P(ScalePlacementTest, Window21DrawsItsWalkAtTheScale) {
 TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
     const QRect area = main->screen()->availableGeometry();
     const QRect menuBar(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
-    EXPECT_TRUE(InsideScreenMargin(area).contains(main->frameGeometry())) << Text(main->frameGeometry());
-    for (ExperimentWindow* window : main->ExperimentWindows()) {
+    EXPECT_TRUE(uikit::InsideScreenMargin(area).contains(main->frameGeometry()))
+        << Text(main->frameGeometry());
+    for (uikit::ExperimentWindow* window : main->ExperimentWindows()) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         window->ShowAndRaise();
         const QRect frame = window->frameGeometry();
@@ -376,15 +377,16 @@ TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
         // below the menu bar.
         // (Less the frame the window expects before its first showing, where it has none.)
         if (frame.intersects(menuBar)) {
-            EXPECT_GE(frame.height(), area.height() - kFrameAllowance.height())
+            EXPECT_GE(frame.height(), area.height() - uikit::kFrameAllowance.height())
                 << Text(frame) << " over " << Text(menuBar);
         }
         window->close();
     }
-    const std::pair<WalkWindow*, ChartPane*> charts[] = {{F_10, Window10().Chart()->Pane()},
-                                                         {F_11, Window11().Chart()->Pane()},
-                                                         {F_12, Window12().Chart()->Pane()},
-                                                         {F_13, Window13().Chart()->Pane()}};
+    const std::pair<uikit::WalkWindow*, chart::ChartPane*> charts[] = {
+        {walk1d::F_10, Window10().Chart()->Pane()},
+        {walk1d::F_11, Window11().Chart()->Pane()},
+        {walk1d::F_12, Window12().Chart()->Pane()},
+        {walk1d::F_13, Window13().Chart()->Pane()}};
     for (const auto& [window, pane] : charts) {
         SCOPED_TRACE(pane->windowTitle().toStdString());
         window->ShowAndRaise();
@@ -394,7 +396,7 @@ TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
             << Text(pane->frameGeometry()) << " over " << Text(window->frameGeometry());
         window->close();
     }
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     for (QPushButton* button : Window22().Buttons()) {
         Window22().ScrollColumnTo(button);
         EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << NameOf(button).toStdString();
@@ -405,14 +407,14 @@ TEST_P(ScalePlacementTest, EveryWindowOpensWholeOnTheScreen) {
 // height, the chart itself 60 % of the width (half on a screen as small as 455 x 256 for the
 // program), its titles and legend whole inside it.
 TEST_P(ScalePlacementTest, Window22KeepsMostOfItsWindowForTheChart) {
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     Window22().UpdateChart();
-    ScalingChart* chart = Window22().Chart();
+    chart::ScalingChart* chart = Window22().Chart();
     const QRect plot = chart->axisRect()->rect();
-    const QSize window = F_22->size();
+    const QSize window = scaling::F_22->size();
     EXPECT_GE(plot.width(), 0.4 * window.width()) << Text(plot);
     EXPECT_GE(plot.height(), 0.4 * window.height()) << Text(plot);
-    const bool smallScreen = F_22->screen()->availableGeometry().width() < 500;
+    const bool smallScreen = scaling::F_22->screen()->availableGeometry().width() < 500;
     EXPECT_GE(chart->width(), (smallScreen ? 0.5 : 0.6) * window.width()) << chart->width();
     QCPTextElement* title = chart->MainTitleElement();
     EXPECT_TRUE(chart->rect().contains(title->outerRect())) << Text(title->outerRect());
@@ -425,17 +427,17 @@ TEST_P(ScalePlacementTest, Window22KeepsMostOfItsWindowForTheChart) {
 // The walk starts in the middle of window 2.1's picture and stays inside it; a walker trapped by
 // its trail is shown whole, the trail filling the picture.
 TEST_P(ScalePlacementTest, Window21DrawsItsWalkCentredInsideThePicture) {
-    F_21->ShowAndRaise();
+    walk2d::F_21->ShowAndRaise();
     Window21Driver window = Window21();
     const QRect picture(QPoint(0, 0), window.DrawingArea()->size() - QSize(3, 3));
     const auto trailInside = [&] {
-        for (const LatticePoint& p : window.Walk().Trail())
+        for (const walk2dcore::LatticePoint& p : window.Walk().Trail())
             if (!picture.contains(QPoint(qRound(window.View().Column(p)), qRound(window.View().Row(p)))))
                 return false;
         return true;
     };
     window.SetDelay("-1");
-    F_Main->Generator().SetState(5);
+    shell::F_Main->Generator().SetState(5);
     window.SetPoints("100");
     window.Go();
     EXPECT_LE(std::abs(window.Origin().x() - window.DrawingArea()->width() / 2), 1);
@@ -447,7 +449,7 @@ TEST_P(ScalePlacementTest, Window21DrawsItsWalkCentredInsideThePicture) {
     window.Go();
     ASSERT_TRUE(window.Trapped()->isVisible());
     EXPECT_TRUE(trailInside());
-    const LatticeWalk& walk = window.Walk();
+    const walk2dcore::LatticeWalk& walk = window.Walk();
     const int m = window.View().Magnification;
     const int spanX = (std::max(walk.MaxPos[0], 0) - std::min(walk.MinPos[0], 0)) * m;
     const int spanY = (std::max(walk.MaxPos[1], 0) - std::min(walk.MinPos[1], 0)) * m;

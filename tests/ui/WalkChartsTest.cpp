@@ -28,24 +28,24 @@ constexpr uint32_t kState = 20261215;
 
 struct WindowChart {
     const char* section;
-    WalkWindow* (*window)();
-    ChartPane* (*pane)();
+    uikit::WalkWindow* (*window)();
+    chart::ChartPane* (*pane)();
 };
 
 const WindowChart kCharts[] = {
-    {"F10", []() -> WalkWindow* { return F_10; }, [] { return Window10().Chart()->Pane(); }},
-    {"F11", []() -> WalkWindow* { return F_11; }, [] { return Window11().Chart()->Pane(); }},
-    {"F12", []() -> WalkWindow* { return F_12; }, [] { return Window12().Chart()->Pane(); }},
-    {"F13", []() -> WalkWindow* { return F_13; }, [] { return Window13().Chart()->Pane(); }},
+    {"F10", []() -> uikit::WalkWindow* { return walk1d::F_10; }, [] { return Window10().Chart()->Pane(); }},
+    {"F11", []() -> uikit::WalkWindow* { return walk1d::F_11; }, [] { return Window11().Chart()->Pane(); }},
+    {"F12", []() -> uikit::WalkWindow* { return walk1d::F_12; }, [] { return Window12().Chart()->Pane(); }},
+    {"F13", []() -> uikit::WalkWindow* { return walk1d::F_13; }, [] { return Window13().Chart()->Pane(); }},
 };
 
 class WalkChartsTest : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
     }
-    static void Show(WalkWindow* window) {
+    static void Show(uikit::WalkWindow* window) {
         window->ShowAndRaise();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -58,7 +58,7 @@ class WalkChartsTest : public ProgramFixture {
                 places.push_back({child, child->geometry()});
         return places;
     }
-    std::vector<QStringList> CopiedRows(ChartPane* pane) {
+    std::vector<QStringList> CopiedRows(chart::ChartPane* pane) {
         pane->Interaction()->CopyDataAction->trigger();
         std::vector<QStringList> rows;
         for (const QString& line : platform->clipboard.split('\n', Qt::SkipEmptyParts))
@@ -66,15 +66,15 @@ class WalkChartsTest : public ProgramFixture {
         return rows;
     }
     QString Setting(const char* section, const char* key) const {
-        return QString::fromStdString(F_Main->IniFile->ReadString(section, key, ""));
+        return QString::fromStdString(shell::F_Main->IniFile->ReadString(section, key, ""));
     }
 };
 
 TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
     for (const WindowChart& chart : kCharts) {
         SCOPED_TRACE(chart.section);
-        WalkWindow* window = chart.window();
-        ChartPane* pane = chart.pane();
+        uikit::WalkWindow* window = chart.window();
+        chart::ChartPane* pane = chart.pane();
         Show(window);
         const auto places = Places(window);
         const QWidget* focusBefore = window->focusWidget();
@@ -108,14 +108,14 @@ TEST_F(WalkChartsTest, OpeningAndClosingTheChartLeavesTheWindowAsDesigned) {
 }
 
 TEST_F(WalkChartsTest, TheChartHidesWithItsWindowAndIsOpenAgainAtTheNextStart) {
-    Show(F_11);
+    Show(walk1d::F_11);
     Window11().Chart()->Pane()->SetOpen(true);
     Window11().Chart()->Pane()->resize(500, 320);
     QTest::qWait(600);
     EXPECT_EQ(Setting("F11", "ChartWidth"), "500");
-    F_11->close();
+    walk1d::F_11->close();
     EXPECT_FALSE(Window11().Chart()->Pane()->isVisible());
-    Show(F_11);
+    Show(walk1d::F_11);
     EXPECT_TRUE(Window11().Chart()->Pane()->isVisible());
 
     main.reset();
@@ -126,7 +126,7 @@ TEST_F(WalkChartsTest, TheChartHidesWithItsWindowAndIsOpenAgainAtTheNextStart) {
 }
 
 TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
-    Show(F_11);
+    Show(walk1d::F_11);
     Window11().Chart()->Pane()->SetOpen(true);
     Window11().Run("2000", "30");
     Window11().Copy();
@@ -169,10 +169,10 @@ TEST_F(WalkChartsTest, HistogramCountsTheListedEndPointsAgainstTheBinomialLaw) {
 }
 
 TEST_F(WalkChartsTest, PathChartCopiesEachColumnsStepsLowestHighestAndLastPosition) {
-    Show(F_10);
+    Show(walk1d::F_10);
     Window10().Chart()->Pane()->SetOpen(true);
     Window10().Run("20000");
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kState);
     std::vector<int> path{0};
     for (int s = 0; s < 20000; ++s)
@@ -197,8 +197,8 @@ TEST_F(WalkChartsTest, PathChartCopiesEachColumnsStepsLowestHighestAndLastPositi
 }
 
 TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
-    Show(F_12);
-    const Window12Driver window(F_12);
+    Show(walk1d::F_12);
+    const Window12Driver window(walk1d::F_12);
     window.Chart()->Pane()->SetOpen(true);
     window.Run("9", "4", "300");
     const std::vector<QStringList> rows = CopiedRows(window.Chart()->Pane());
@@ -221,8 +221,8 @@ TEST_F(WalkChartsTest, MeansLieOnTheGridOfOneOverTheWalksPerMean) {
 }
 
 TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDoNot) {
-    Show(F_13);
-    const Window13Driver window(F_13);
+    Show(walk1d::F_13);
+    const Window13Driver window(walk1d::F_13);
     window.Chart()->Pane()->SetOpen(true);
     window.ClickRandomLength();
     const auto run = [&](const char* width, const char* steps) {
@@ -249,22 +249,24 @@ TEST_F(WalkChartsTest, RandomWidthsShowTheExactLawWhereItIsCheapAndSayWhenTheyDo
 // The entries of windows 1.1 to 1.3 for a run of their histogram.
 struct HistogramRun {
     const char* name;
-    WalkWindow* (*window)();
-    HistogramChart* (*chart)();
+    uikit::WalkWindow* (*window)();
+    walk1d::HistogramChart* (*chart)();
     void (*enter)();
 };
 
 const HistogramRun kHistograms[] = {
-    {"1.1 with 1000 walks", []() -> WalkWindow* { return F_11; },
-     []() -> HistogramChart* { return Window11().Chart(); },
+    {"1.1 with 1000 walks", []() -> uikit::WalkWindow* { return walk1d::F_11; },
+     []() -> walk1d::HistogramChart* { return Window11().Chart(); },
      [] {
          Window11().SetWalks("1000");
          Window11().SetSteps("100");
      }},
-    {"1.2 with 20 means", []() -> WalkWindow* { return F_12; },
-     []() -> HistogramChart* { return Window12().Chart(); }, [] { Window12().Enter("100", "100", "20"); }},
-    {"1.3 with width 3", []() -> WalkWindow* { return F_13; },
-     []() -> HistogramChart* { return Window13().Chart(); }, [] { Window13().Enter("3", "1000", "50"); }},
+    {"1.2 with 20 means", []() -> uikit::WalkWindow* { return walk1d::F_12; },
+     []() -> walk1d::HistogramChart* { return Window12().Chart(); },
+     [] { Window12().Enter("100", "100", "20"); }},
+    {"1.3 with width 3", []() -> uikit::WalkWindow* { return walk1d::F_13; },
+     []() -> walk1d::HistogramChart* { return Window13().Chart(); },
+     [] { Window13().Enter("3", "1000", "50"); }},
 };
 
 TEST_F(WalkChartsTest, HistogramsHaveAFewWholeBinsOnTheLatticeAndTheLawOverAllOfThem) {
@@ -288,7 +290,7 @@ TEST_F(WalkChartsTest, HistogramsHaveAFewWholeBinsOnTheLatticeAndTheLawOverAllOf
         EXPECT_LE(bins.size(), expected[k].mostBins) << run.name;
         double expectedCount = 0;
         uint64_t count = 0;
-        for (const HistogramChart::Bin& bin : bins) {
+        for (const walk1d::HistogramChart::Bin& bin : bins) {
             // Every bin holds the same whole number of lattice values.
             EXPECT_NEAR(bin.hi - bin.lo, bins[0].hi - bins[0].lo, 1e-9) << run.name;
             const double onGrid = bin.lo / expected[k].grid;
@@ -311,7 +313,7 @@ TEST_F(WalkChartsTest, LegendNeverCoversTheBarsOrTheLaw) {
     for (const HistogramRun& run : kHistograms) {
         SCOPED_TRACE(run.name);
         Show(run.window());
-        ChartPane* pane = run.chart()->Pane();
+        chart::ChartPane* pane = run.chart()->Pane();
         pane->SetOpen(true);
         run.enter();
         run.window()->Btn_GoClick();
@@ -323,7 +325,7 @@ TEST_F(WalkChartsTest, LegendNeverCoversTheBarsOrTheLaw) {
             const QRectF legend = plot->legend->outerRect();
             ASSERT_TRUE(plot->legend->visible());
             ASSERT_GT(legend.width(), 0);
-            for (const HistogramChart::Bin& bin : run.chart()->Bins()) {
+            for (const walk1d::HistogramChart::Bin& bin : run.chart()->Bins()) {
                 const double top = std::max(static_cast<double>(bin.count), bin.expected);
                 // The bin's bar and its law, in the chart's pixels.
                 const QRectF drawn(QPointF(plot->xAxis->coordToPixel(bin.lo), plot->yAxis->coordToPixel(top)),
@@ -336,8 +338,8 @@ TEST_F(WalkChartsTest, LegendNeverCoversTheBarsOrTheLaw) {
 }
 
 // Window 1.1's run of 1000 walks with its chart open at the given size.
-ChartPane* RunWindow11WithChart(QSize paneSize) {
-    ChartPane* pane = Window11().Chart()->Pane();
+chart::ChartPane* RunWindow11WithChart(QSize paneSize) {
+    chart::ChartPane* pane = Window11().Chart()->Pane();
     pane->SetOpen(true);
     pane->resize(paneSize);
     kHistograms[0].enter();
@@ -348,9 +350,9 @@ ChartPane* RunWindow11WithChart(QSize paneSize) {
 }
 
 TEST_F(WalkChartsTest, CaptionWrapsOnlyBetweenItsItems) {
-    Show(F_11);
-    ChartPane* pane = RunWindow11WithChart(QSize(260, 300));
-    ChartCaption* caption = pane->Caption();
+    Show(walk1d::F_11);
+    chart::ChartPane* pane = RunWindow11WithChart(QSize(260, 300));
+    chart::ChartCaption* caption = pane->Caption();
     const QStringList lines = caption->text().split('\n');
     EXPECT_GT(lines.size(), 1);
     QStringList items;
@@ -369,10 +371,10 @@ TEST_F(WalkChartsTest, CaptionWrapsOnlyBetweenItsItems) {
 }
 
 TEST_F(WalkChartsTest, MaximizedChartKeepsItsCaptionAndGrowsItsTexts) {
-    Show(F_11);
-    ChartPane* pane = RunWindow11WithChart(QSize(480, 360));
+    Show(walk1d::F_11);
+    chart::ChartPane* pane = RunWindow11WithChart(QSize(480, 360));
     pane->Interaction()->Maximize();
-    ChartMaximizedView* view = pane->Interaction()->MaximizedView();
+    chart::ChartMaximizedView* view = pane->Interaction()->MaximizedView();
     view->resize(1440, 1080);
     // The caption's text at the foot of the picture, its letters grown with the chart: more than
     // 20 rows of pixels carry ink where the pane's caption has 13 at the most.
@@ -390,7 +392,7 @@ TEST_F(WalkChartsTest, MaximizedChartKeepsItsCaptionAndGrowsItsTexts) {
 
 TEST_F(WalkChartsTest, TickLabelsUseTheDecimalSeparatorOfTheWindows) {
     const QLocale locale = Window11().Chart()->Pane()->Plot()->locale();
-    EXPECT_EQ(locale.decimalPoint().toStdString(), UserDecimalSeparator());
+    EXPECT_EQ(locale.decimalPoint().toStdString(), uikit::UserDecimalSeparator());
     EXPECT_EQ(locale.toString(1234567.0, 'g', 8),
               locale.toString(1234567.0, 'g', 8).remove(locale.groupSeparator()));
 }

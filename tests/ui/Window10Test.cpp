@@ -16,13 +16,13 @@ class Window10Test : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_10->ShowAndRaise();
-        F_Main->Generator().SetState(kState);
+        walk1d::F_10->ShowAndRaise();
+        shell::F_Main->Generator().SetState(kState);
     }
     void Run(const QString& steps) { Window10().Run(steps); }
     // The steps the generator gives from kState on.
     static QStringList ExpectedSteps(int count) {
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(kState);
         QStringList steps;
         for (int i = 0; i < count; ++i)
@@ -68,7 +68,7 @@ TEST_F(Window10Test, StopAtStepKListsExactlyKSteps) {
 TEST_F(Window10Test, InvalidCountShowsTheMessageAndStopsAtOnce) {
     for (const char* entry : {"abc", "", "12 ", "99999999999"}) {
         Run("3");
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
         Window10().SetSum("earlier");
         platform->informations.clear();
         Run(entry);
@@ -77,7 +77,7 @@ TEST_F(Window10Test, InvalidCountShowsTheMessageAndStopsAtOnce) {
         EXPECT_EQ(Window10().Sum(), "earlier");
         EXPECT_EQ(Window10().GoButton()->text(), "Start");
     }
-    EXPECT_EQ(F_Main->Generator().State(), kState);
+    EXPECT_EQ(shell::F_Main->Generator().State(), kState);
 }
 
 TEST_F(Window10Test, ZeroOrNegativeCountMakesNoStep) {
@@ -92,13 +92,13 @@ TEST_F(Window10Test, ZeroOrNegativeCountMakesNoStep) {
 }
 
 TEST_F(Window10Test, ClosingDuringARunEndsItAndShowingAgainEmptiesTheList) {
-    AtLineCount(Window10().List(), 4, [] { F_10->close(); });
+    AtLineCount(Window10().List(), 4, [] { walk1d::F_10->close(); });
     Run("1000");
-    EXPECT_FALSE(F_10->isVisible());
+    EXPECT_FALSE(walk1d::F_10->isVisible());
     EXPECT_TRUE(Window10().Stopped());
     const QStringList lines = Window10().Lines();
     EXPECT_EQ(lines.size(), 4);
-    F_10->ShowAndRaise();
+    walk1d::F_10->ShowAndRaise();
     EXPECT_TRUE(Window10().Lines().isEmpty());
     EXPECT_EQ(Window10().StepCounter()->text(), "4");
     EXPECT_EQ(Window10().Sum(), QString::number(SumOf(lines)));
@@ -115,7 +115,7 @@ TEST_F(Window10Test, LanguageChangeDuringARunShowsTheNewStopText) {
     main.reset();
     AddEnglishFile();
     StartQuietly();
-    F_10->ShowAndRaise();
+    walk1d::F_10->ShowAndRaise();
     QString labelAfterChange, buttonAfterChange;
     AtLineCount(Window10().List(), 3, [&] {
         ChooseLanguage("English");
@@ -128,13 +128,13 @@ TEST_F(Window10Test, LanguageChangeDuringARunShowsTheNewStopText) {
     EXPECT_EQ(Window10().Lines().size(), 10);
     EXPECT_EQ(Window10().StepCounter()->text(), "10");
     EXPECT_EQ(Window10().GoButton()->text(), "Go");
-    EXPECT_EQ(F_10->windowTitle(), "1.0: 1D random walk");
+    EXPECT_EQ(walk1d::F_10->windowTitle(), "1.0: 1D random walk");
 }
 
 TEST_F(Window10Test, ResizingKeepsTheCounterAtTheRightEdgeAndStretchesTheList) {
     const QRect counter = Window10().StepCounter()->geometry();
     const QRect list = Window10().List()->geometry();
-    F_10->resize(F_10->size() + QSize(40, 30));
+    walk1d::F_10->resize(walk1d::F_10->size() + QSize(40, 30));
     EXPECT_EQ(Window10().StepCounter()->geometry().right(), counter.right() + 40);
     EXPECT_EQ(Window10().List()->geometry(), list.adjusted(0, 0, 40, 30));
     EXPECT_EQ(Window10().GoButton()->geometry(), QRect(84, 57, 53, 25));

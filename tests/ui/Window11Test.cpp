@@ -26,14 +26,14 @@ class Window11Test : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_11->ShowAndRaise();
-        F_Main->Generator().SetState(kState);
+        walk1d::F_11->ShowAndRaise();
+        shell::F_Main->Generator().SetState(kState);
     }
     static void Run(const QString& walks, const QString& steps) { Window11().Run(walks, steps); }
     // The end points of walks of `steps` steps drawn from kState on; the last walk may be cut
     // short after `lastSteps` steps.
     static QList<int> ExpectedEndPoints(int walks, int steps, int lastSteps = -1) {
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(kState);
         QList<int> sums;
         for (int w = 1; w <= walks; ++w) {
@@ -61,7 +61,7 @@ class Window11Test : public ProgramFixture {
 
 TEST_F(Window11Test, CompleteRunListsEndPointsWithTheParityOfTheSteps) {
     for (int steps : {10, 7}) {
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
         Run("5", QString::number(steps));
         const QList<int> expected = ExpectedEndPoints(5, steps);
         EXPECT_EQ(Window11().Lines(), Texts(expected, false));
@@ -87,7 +87,7 @@ TEST_F(Window11Test, StopListsOnlyWholeWalks) {
     const struct { int stopAt, listed; } cases[] = {{15, 1}, {20, 2}, {5, 0}, {1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "stop at hand-over " << c.stopAt);
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
         AtHandOver(c.stopAt, [] { Window11().Go(); });
         Run("3", "10");
         const QList<int> expected = ExpectedEndPoints(c.listed, 10);
@@ -101,9 +101,9 @@ TEST_F(Window11Test, StopListsOnlyWholeWalks) {
 }
 
 TEST_F(Window11Test, ClosingDuringARunEndsIt) {
-    AtHandOver(15, [] { F_11->close(); });
+    AtHandOver(15, [] { walk1d::F_11->close(); });
     Run("3", "10");
-    EXPECT_FALSE(F_11->isVisible());
+    EXPECT_FALSE(walk1d::F_11->isVisible());
     EXPECT_TRUE(Window11().Stopped());
     EXPECT_EQ(Window11().Lines(), Texts(ExpectedEndPoints(1, 10), false));
 }
@@ -123,7 +123,7 @@ TEST_F(Window11Test, CopyDuringARunTakesTheWalksListedSoFar) {
 TEST_F(Window11Test, LanguageChangeDuringARunKeepsTheStopCaption) {
     QString caption;
     AtHandOver(3, [&] {
-        F_11->ApplyLanguage();
+        walk1d::F_11->ApplyLanguage();
         caption = Window11().GoButton()->text();
     });
     Run("1", "10");
@@ -173,8 +173,8 @@ TEST_F(Window11Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
     Window11().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(0, 0, {}));
     Run("3", "10");
-    F_11->close();
-    F_11->ShowAndRaise();
+    walk1d::F_11->close();
+    walk1d::F_11->ShowAndRaise();
     EXPECT_TRUE(Window11().Lines().isEmpty());
     EXPECT_TRUE(Window11().Squares().isEmpty());
     Window11().Copy();
@@ -187,12 +187,12 @@ TEST_F(Window11Test, ListsShareTheWidthRoundedToEven) {
     } cases[] = {{267, 110}, {268, 111}, {269, 112}, {271, 112}, {300, 127}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "client width " << c.clientWidth);
-        F_11->resize(c.clientWidth, F_11->height() + 10);
+        walk1d::F_11->resize(c.clientWidth, walk1d::F_11->height() + 10);
         EXPECT_EQ(Window11().List()->geometry(), QRect(13, 77, c.listWidth, 45)) << c.clientWidth;
         EXPECT_EQ(Window11().SquaresList()->geometry(), QRect(13 + c.listWidth + 20, 77, c.listWidth, 45));
         EXPECT_EQ(Window11().SquaresCaption()->x(), 13 + c.listWidth + 22);
         EXPECT_EQ(Window11().GoButton()->geometry(), QRect(191, 0, 66, 25));
-        F_11->resize(c.clientWidth, F_11->height() - 10);
+        walk1d::F_11->resize(c.clientWidth, walk1d::F_11->height() - 10);
     }
 }
 
@@ -216,11 +216,11 @@ TEST_F(Window11Test, MeanSquareOfTheEndPointsIsTheNumberOfSteps) {
 }
 
 TEST_F(Window11Test, PacedViewShowsLinesWhenDueAndEveryWalkAtTheEnd) {
-    WalkWindow::SetViewInterval(std::chrono::hours(1));
+    uikit::WalkWindow::SetViewInterval(std::chrono::hours(1));
     int shownMidway = -1;
     AtHandOver(1500, [&] { shownMidway = Window11().Lines().size(); });
     Run("2500", "1");
-    WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
+    uikit::WalkWindow::SetViewInterval(std::chrono::milliseconds(0));
     EXPECT_EQ(shownMidway, 0);
     EXPECT_EQ(Window11().Lines(), Texts(ExpectedEndPoints(2500, 1), false));
     EXPECT_EQ(Window11().Squares().size(), 2500);
@@ -263,7 +263,7 @@ TEST_F(Window11Test, CopyThatRunsOutOfMemoryShowsTheMessage) {
 // message, and the walks made stay listed and copyable.
 TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
     PacedHandOvers paced;
-    ScopedListBounds bounds(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
+    ScopedListBounds bounds(core::ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
     const struct {
         const char* steps;
         int walks;
@@ -271,7 +271,7 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "walks of " << c.steps << " steps");
         platform->informations.clear();
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
         Run("5000000", c.steps);
         EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
         EXPECT_EQ(Window11().WalksDone(), c.walks);
@@ -279,7 +279,7 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
         EXPECT_TRUE(Window11().Stopped());
         EXPECT_EQ(Window11().GoButton()->text(), "Start");
         // The last walk listed reads back as it was drawn.
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(kState);
         int last = 0;
         for (int w = 0; w < c.walks; ++w) {
@@ -296,8 +296,8 @@ TEST_F(Window11Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
 // list is emptied, 1.1 has the whole budget.
 TEST_F(Window11Test, ListsOfTheWindowsShareOneBudget) {
     PacedHandOvers paced;
-    ScopedListBounds bounds(2 * ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
-    const Window12Driver window12(F_12);
+    ScopedListBounds bounds(2 * core::ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
+    const Window12Driver window12(walk1d::F_12);
     const auto run12 = [&](const QString& steps) { window12.Run(steps, "1", "100000"); };
     Run("1", "1");
     run12("1");
@@ -330,7 +330,7 @@ TEST_F(Window11Test, CopyRefusesATextBeyondTheLimit) {
 }
 
 TEST_F(Window11Test, TextsComeFromTheLanguageSection) {
-    EXPECT_EQ(F_11->windowTitle(), "1.1: Gaussverteilungen");
+    EXPECT_EQ(walk1d::F_11->windowTitle(), "1.1: Gaussverteilungen");
     EXPECT_EQ(Window11().WalksCaption()->text(), "Anzahl Irrflüge");
     EXPECT_EQ(Window11().SquaresCaption()->text(), "R²");
     EXPECT_EQ(Window11().CopyCaption(), "Copy to Clipboard");

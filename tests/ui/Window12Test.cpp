@@ -23,8 +23,8 @@ class Window12Test : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_12->ShowAndRaise();
-        F_Main->Generator().SetState(kState);
+        walk1d::F_12->ShowAndRaise();
+        shell::F_Main->Generator().SetState(kState);
     }
     static Window12Driver Window() { return Window12(); }
     static void Run(const QString& steps, const QString& walksPerMean, const QString& means) {
@@ -33,7 +33,7 @@ class Window12Test : public ProgramFixture {
     static QString Separator() { return QLocale::system().decimalPoint(); }
     // The means of ensembles drawn from kState on, as the list shows them.
     static QStringList ExpectedMeans(int steps, int walksPerMean, int means) {
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(kState);
         QStringList lines;
         for (int e = 0; e < means; ++e) {
@@ -117,7 +117,7 @@ TEST_F(Window12Test, StopRightAfterAnEnsembleListsItAndCountsIt) {
 // and the count in the copy matches the means listed.
 TEST_F(Window12Test, ListStopsAtItsMemoryBudgetKeepingTheMeans) {
     PacedHandOvers paced;
-    ScopedListBounds bounds(ChunkedVector<double>::BytesFor(size_t{1} << 16), 0);
+    ScopedListBounds bounds(core::ChunkedVector<double>::BytesFor(size_t{1} << 16), 0);
     Run("1", "1", "100000");
     EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
     EXPECT_EQ(Window().MeansDone(), 1 << 16);
@@ -183,7 +183,7 @@ TEST_F(Window12Test, FirstInvalidEntryIsReportedAndGetsTheFocus) {
         Run(c.steps, c.walks, c.means);
         EXPECT_EQ(platform->informations, QStringList{c.message});
         QLineEdit* entry = (Window().*c.entry)();
-        EXPECT_EQ(F_12->focusWidget(), entry);
+        EXPECT_EQ(walk1d::F_12->focusWidget(), entry);
         EXPECT_EQ(entry->selectedText(), entry->text());
         EXPECT_TRUE(Lines(Window().List()).isEmpty());
         ExpectBusyLabelsReset();
@@ -210,8 +210,8 @@ TEST_F(Window12Test, CopyBeforeTheFirstRunAndAfterShowingAgain) {
     EXPECT_EQ(platform->clipboard, CopyText(0, 0, 0, {}));
     AtHandOver(31 + 1, [] { Window().Go(); });
     Run("10", "3", "5");
-    F_12->close();
-    F_12->ShowAndRaise();
+    walk1d::F_12->close();
+    walk1d::F_12->ShowAndRaise();
     EXPECT_TRUE(Lines(Window().List()).isEmpty());
     ExpectBusyLabelsReset();
     Window().Copy();
@@ -222,7 +222,7 @@ TEST_F(Window12Test, EntriesFollowTheRightEdgeWithTheirCaptionsBefore) {
     AtHandOver(1, [] { Window().Go(); });
     Run("10", "1", "1000");
     for (int clientWidth : {257, 300}) {
-        F_12->resize(clientWidth, F_12->height());
+        walk1d::F_12->resize(clientWidth, walk1d::F_12->height());
         const int entryLeft = clientWidth - 80 - 10;
         EXPECT_EQ(Window().StepsEntry()->geometry(), QRect(entryLeft, 2, 80, 24));
         EXPECT_EQ(Window().WalksPerMeanEntry()->geometry(), QRect(entryLeft, 26, 80, 24));

@@ -22,8 +22,8 @@ class Window13Test : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_13->ShowAndRaise();
-        F_Main->Generator().SetState(kState);
+        walk1d::F_13->ShowAndRaise();
+        shell::F_Main->Generator().SetState(kState);
     }
     static Window13Driver Window() { return Window13(); }
     static void Enter(const QString& width, const QString& walks, const QString& steps) {
@@ -33,11 +33,11 @@ class Window13Test : public ProgramFixture {
         Window().Run(width, walks, steps);
     }
     // One step by the rule, drawn from the reference generator directly.
-    static int Step(RandomGenerator& reference, int width, bool randomLength) {
+    static int Step(core::RandomGenerator& reference, int width, bool randomLength) {
         return randomLength ? reference.RandomStep(-width, false) : width * reference.RandomStep(-1, false);
     }
     static QStringList ExpectedEndPoints(int width, bool randomLength, int walks, int steps) {
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(kState);
         QStringList lines;
         for (int w = 0; w < walks; ++w) {
@@ -100,7 +100,7 @@ TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.width << (c.randomLength ? ", random lengths" : ""));
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
         Window().SetRandomLength(c.randomLength);
         Run(c.width, "3", "7");
         const int width = QString(c.width).toInt();
@@ -119,7 +119,7 @@ TEST_F(Window13Test, StepWidthsZeroNegativeAndOne) {
 TEST_F(Window13Test, ClickOnTheBoxChangesTheRuleFromTheNextStep) {
     AtHandOver(3, [] { Window().ClickRandomLength(); });
     Run("5", "1", "6");
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kState);
     int sum = 0;
     for (int s = 1; s <= 6; ++s)
@@ -152,7 +152,7 @@ TEST_F(Window13Test, StopDuringAWalkDropsItAndKeepsTheProgress) {
 // holds 838860 walks; the next one stops the run with a message and the walks stay listed.
 TEST_F(Window13Test, ListStopsAtItsMemoryBudgetKeepingTheWalks) {
     PacedHandOvers paced;
-    ScopedListBounds bounds(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
+    ScopedListBounds bounds(core::ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16), 0);
     Window().SetRandomLength(true);
     Run("3", "1000000", "5");
     EXPECT_EQ(platform->informations, QStringList{GermanExtra("ListMemoryFull")});
@@ -194,7 +194,7 @@ TEST_F(Window13Test, SumBeyond32BitsEndsTheRunWithTheWalkInProgressUnlisted) {
     uint32_t state = 1;
     int listed = 0;
     for (;; ++state) {
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(state);
         listed = 0;
         while (reference.RandomStep(-1, false) != reference.RandomStep(-1, false))
@@ -202,7 +202,7 @@ TEST_F(Window13Test, SumBeyond32BitsEndsTheRunWithTheWalkInProgressUnlisted) {
         if (listed >= 2 && listed < 10)
             break;
     }
-    F_Main->Generator().SetState(state);
+    shell::F_Main->Generator().SetState(state);
     Enter("2147483647", "10", "2");
     // Through the application object, as a click of the user arrives.
     QTest::mouseClick(Window().GoButton(), Qt::LeftButton);
@@ -228,7 +228,7 @@ TEST_F(Window13Test, InvalidEntriesAreReportedInOrderWithoutMovingTheFocus) {
         Window().StepsEntry()->setFocus();
         Run(c.width, c.walks, c.steps);
         EXPECT_EQ(platform->informations, QStringList{c.message});
-        EXPECT_EQ(F_13->focusWidget(), Window().StepsEntry());
+        EXPECT_EQ(walk1d::F_13->focusWidget(), Window().StepsEntry());
         EXPECT_TRUE(Lines(Window().List()).isEmpty());
         EXPECT_FALSE(Window().BusyLabel()->isVisible());
         EXPECT_EQ(Window().GoButton()->text(), "Start");
@@ -248,9 +248,9 @@ TEST_F(Window13Test, CopyHeadingFollowsTheBoxAtTheTimeOfTheCopy) {
     Window().Copy();
     EXPECT_EQ(platform->clipboard, CopyText(0, "lamda:", 0, 0, {}));
     Run("4", "2", "3");
-    F_13->close();
+    walk1d::F_13->close();
     Window().ClickRandomLength();
-    F_13->ShowAndRaise();
+    walk1d::F_13->ShowAndRaise();
     EXPECT_TRUE(Lines(Window().List()).isEmpty());
     EXPECT_TRUE(Window().RandomLengthBox()->isChecked());
     Window().Copy();
@@ -259,7 +259,7 @@ TEST_F(Window13Test, CopyHeadingFollowsTheBoxAtTheTimeOfTheCopy) {
 
 TEST_F(Window13Test, SetStoppedFalseRunsAndReturnsStopped) {
     Enter("1", "2", "3");
-    F_13->SetStopped(false);
+    walk1d::F_13->SetStopped(false);
     EXPECT_EQ(Lines(Window().List()).size(), 2);
     EXPECT_TRUE(Window().Stopped());
     EXPECT_EQ(Window().GoButton()->text(), "Start");
@@ -271,7 +271,7 @@ TEST_F(Window13Test, LanguageChangeRebuildsTheStepHeadingAndTheLayout) {
                  "[F13]\r\nLabelMaxStep=Largest step width\r\nButton_Go[0]=Go\r\n"
                  "CopyTxt[0]=Walks:\r\nCopyTxt[1]=lambda\r\nCopyTxt[4]= (max) \r\n");
     StartQuietly();
-    F_13->ShowAndRaise();
+    walk1d::F_13->ShowAndRaise();
     Window().SetRandomLength(true);
     ChooseLanguage("English");
     EXPECT_EQ(Window().StepHeading(), "lambda(max):");
@@ -288,7 +288,7 @@ TEST_F(Window13Test, CaptionsStandBeforeTheEntryColumn) {
     EXPECT_FALSE(Window().MaxLabel()->isEnabled());
     EXPECT_EQ(Window().MaxLabel()->text(), "Max.");
     for (int clientWidth : {227, 260}) {
-        F_13->resize(clientWidth, F_13->height());
+        walk1d::F_13->resize(clientWidth, walk1d::F_13->height());
         const int entryLeft = 142 + clientWidth - 227;
         EXPECT_EQ(Window().WalksEntry()->geometry(), QRect(entryLeft, 0, 80, 24));
         EXPECT_EQ(Window().WidthEntry()->geometry(), QRect(entryLeft, 25, 80, 24));

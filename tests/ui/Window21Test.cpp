@@ -29,7 +29,7 @@ const QColor kRed(255, 0, 0);
 
 // The generator's direction numbers from `state` on.
 std::vector<int32_t> Directions(uint32_t state, int count) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(state);
     std::vector<int32_t> directions;
     for (int i = 0; i < count; ++i)
@@ -48,9 +48,9 @@ uint32_t StateStartingWith(int32_t direction) {
 // The number of steps after which the walker that avoids its trail, drawing from `state`, is
 // trapped, and the generator's state then.
 std::pair<int32_t, uint32_t> TrappedAfter(uint32_t state) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(state);
-    TrailAvoidingWalk walker(2);
+    walk2dcore::TrailAvoidingWalk walker(2);
     while (walker.Step(reference)) {
     }
     return {walker.Steps(), reference.State()};
@@ -87,12 +87,12 @@ class Window21Test : public ProgramFixture {
         if (!settings.isEmpty())
             folder.Write("VYK.ini", "[F21]\r\n" + settings);
         StartQuietly();
-        F_21->ShowAndRaise();
+        walk2d::F_21->ShowAndRaise();
         QCoreApplication::processEvents();
         Window21().SetDelay("0");
     }
     void Run(const QString& points, uint32_t state) {
-        F_Main->Generator().SetState(state);
+        shell::F_Main->Generator().SetState(state);
         Window21().SetPoints(points);
         Window21().Go();
     }
@@ -110,7 +110,7 @@ class Window21Test : public ProgramFixture {
     }
     static QColor Pixel(int x, int y) { return Window21().Picture().pixelColor(x, y); }
     static QColor Pixel(QPoint p) { return Pixel(p.x(), p.y()); }
-    static QColor Face() { return F_21->palette().color(QPalette::Button); }
+    static QColor Face() { return walk2d::F_21->palette().color(QPalette::Button); }
     static bool BlueNear(int x, int y) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
@@ -135,9 +135,9 @@ class Window21Test : public ProgramFixture {
     static void Wheel(QWidget* over, QPoint at, int delta) { Scroll(over, at, {0, delta}); }
     static void Scroll(QWidget* over, QPoint at, QPoint angleDelta) {
         const QPoint screen = over->mapToGlobal(at);
-        QWheelEvent event(F_21->mapFromGlobal(screen), screen, {}, angleDelta, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(F_21, &event);
+        QWheelEvent event(walk2d::F_21->mapFromGlobal(screen), screen, {}, angleDelta, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(walk2d::F_21, &event);
     }
 
   private:
@@ -146,7 +146,7 @@ class Window21Test : public ProgramFixture {
 
 TEST_F(Window21Test, StartsStoppedWithTheOriginInTheMiddleAndABufferThreePixelsSmaller) {
     StartWith();
-    EXPECT_EQ(F_21->windowTitle(), "2.1: 2D-Irrflug (Illustration)");
+    EXPECT_EQ(walk2d::F_21->windowTitle(), "2.1: 2D-Irrflug (Illustration)");
     EXPECT_EQ(Window21().GoButton()->text(), "Start");
     EXPECT_EQ(Window21().PointsCaption()->text(), "Schritte");
     EXPECT_EQ(Window21().DelayCaption()->text(), "Verzögerung");
@@ -159,8 +159,8 @@ TEST_F(Window21Test, StartsStoppedWithTheOriginInTheMiddleAndABufferThreePixelsS
     EXPECT_EQ(Window21().Distance()->text(), "--");
     EXPECT_EQ(Window21().DrawingArea()->toolTip(),
               "Skalieren: Mausrad, Verschieben: linke Maustaste, Zentrieren: rechte Maustaste");
-    F_21->hide();
-    F_21->ShowAndRaise();
+    walk2d::F_21->hide();
+    walk2d::F_21->ShowAndRaise();
     EXPECT_EQ(Window21().DelayEntry()->text(), "5");
     EXPECT_FALSE(AnyPixel(kBlue));
 }
@@ -179,7 +179,7 @@ TEST_F(Window21Test, AWalkOfNoStepShowsZeroAndLeavesThePicture) {
         EXPECT_TRUE(Window21().DistanceCaption()->isVisible());
         EXPECT_FALSE(Window21().PointCounter()->isVisible());
         EXPECT_EQ(Window21().GoButton()->text(), "Start");
-        EXPECT_EQ(F_Main->Generator().State(), state) << entry;
+        EXPECT_EQ(shell::F_Main->Generator().State(), state) << entry;
         EXPECT_EQ(counter.frames, 0) << entry;
         EXPECT_EQ(Window21().Picture(), before) << entry;
     }
@@ -228,7 +228,7 @@ TEST_F(Window21Test, EveryStepInThePlaneIsOneFrameAndTheEndIsDrawnTwiceMore) {
     EXPECT_EQ(Window21().Walk().StepCount, 30);
     EXPECT_EQ(Window21().PointsEntry()->text(), "30");
     EXPECT_EQ(Window21().Distance()->text(),
-              QString::fromStdString(FormatFixed(Window21().Walk().Distance, 8, 3, "."))
+              QString::fromStdString(core::FormatFixed(Window21().Walk().Distance, 8, 3, "."))
                   .replace('.', QLocale().decimalPoint()));
     EXPECT_TRUE(Window21().Stopped());
 }
@@ -242,17 +242,17 @@ TEST_F(Window21Test, EntriesThatAreNoWholeNumberShowMsg01AndLeaveTheWindowStoppe
         EXPECT_EQ(platform->informations, QStringList{"Bitte geben Sie eine Schrittanzahl ein."}) << entry;
         EXPECT_EQ(Window21().GoButton()->text(), "Start");
         EXPECT_TRUE(Window21().Stopped());
-        EXPECT_EQ(F_21->focusWidget(), Window21().PointsEntry());
+        EXPECT_EQ(walk2d::F_21->focusWidget(), Window21().PointsEntry());
         // Typing replaces the entry.
         EXPECT_EQ(Window21().PointsEntry()->selectedText(), Window21().PointsEntry()->text());
         EXPECT_EQ(Window21().Walk().StepCount, 0);
-        EXPECT_EQ(F_Main->Generator().State(), 7u);
+        EXPECT_EQ(shell::F_Main->Generator().State(), 7u);
     }
 }
 
 // Whether the window shows dark text pixels in these columns of the label's rows.
 bool InkInColumns(QLabel* label, int from, int to) {
-    const QImage window = F_21->grab().toImage();
+    const QImage window = walk2d::F_21->grab().toImage();
     for (int y = label->y(); y < label->y() + label->height(); ++y)
         for (int x = label->x() + from; x < label->x() + to; ++x)
             if (qGray(window.pixel(x, y)) < 100)
@@ -262,7 +262,7 @@ bool InkInColumns(QLabel* label, int from, int to) {
 
 TEST_F(Window21Test, LongPointNumbersDistancesAndZoomsShowWholeBeforeTheDrawing) {
     StartWith("Magnification=65535\r\n");
-    F_21->ShowAndRaise();
+    walk2d::F_21->ShowAndRaise();
     Window21().PointCounter()->show();
     for (QLabel* label : {Window21().PointCounter(), Window21().Distance(), Window21().Zoom()}) {
         if (label != Window21().Zoom()) {
@@ -270,7 +270,7 @@ TEST_F(Window21Test, LongPointNumbersDistancesAndZoomsShowWholeBeforeTheDrawing)
             Window21().PointCounter()->setVisible(label == Window21().PointCounter());
             Window21().Distance()->setVisible(label == Window21().Distance());
             label->setText(label == Window21().Distance() ? "46340.950" : "2147483647");
-            FitLabelToText(label);
+            uikit::FitLabelToText(label);
         }
         const QString text = label->text();
         const QFontMetrics metrics(label->font());
@@ -288,9 +288,9 @@ TEST_F(Window21Test, ADragThatBeginsAtThePanelsEdgeMovesThePicture) {
     Run("50", 4711);
     const QPoint at(Window21().Panel()->x() + 4, Window21().Zoom()->geometry().center().y());
     const QPoint origin = Origin();
-    QTest::mousePress(F_21->windowHandle(), Qt::LeftButton, {}, at);
-    QTest::mouseMove(F_21->windowHandle(), at + QPoint(30, 20));
-    QTest::mouseRelease(F_21->windowHandle(), Qt::LeftButton, {}, at + QPoint(30, 20));
+    QTest::mousePress(walk2d::F_21->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(walk2d::F_21->windowHandle(), at + QPoint(30, 20));
+    QTest::mouseRelease(walk2d::F_21->windowHandle(), Qt::LeftButton, {}, at + QPoint(30, 20));
     EXPECT_EQ(Origin(), origin + QPoint(30, 20));
 }
 
@@ -301,13 +301,13 @@ TEST_F(Window21Test, RedrawsOutsideAWalkDoNotWaitTheFrameDelay) {
     // A wait would handle the events that are waiting.
     bool eventsHandled = false;
     QMetaObject::invokeMethod(
-        F_21, [&] { eventsHandled = true; }, Qt::QueuedConnection);
+        walk2d::F_21, [&] { eventsHandled = true; }, Qt::QueuedConnection);
     FrameCounter counter(Window21().DrawingArea());
     Window21().Redraw();
-    F_21->resize(F_21->size() + QSize(10, 10));
+    walk2d::F_21->resize(walk2d::F_21->size() + QSize(10, 10));
     Wheel(Window21().DrawingArea(), {50, 50}, 120);
-    F_21->close();
-    F_21->ShowAndRaise();
+    walk2d::F_21->close();
+    walk2d::F_21->ShowAndRaise();
     EXPECT_FALSE(eventsHandled);
     EXPECT_GE(counter.frames, 3);
     EXPECT_EQ(Window21().Delay(), 300);
@@ -354,12 +354,12 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
         uint32_t state = 1;
         int32_t reached = 0;
         for (;; ++state) {
-            LatticePoint p{};
+            walk2dcore::LatticePoint p{};
             const std::vector<int32_t> directions = Directions(state, 40);
             int32_t point = 1;
             for (const int32_t r : directions) {
                 ++point;
-                StepAlong(p, r);
+                walk2dcore::StepAlong(p, r);
                 if (point >= 10 && r <= 4)
                     break;
             }
@@ -373,7 +373,7 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
         bool counterShown = false;
         QPoint middle;
         AtStepCount(10, [&] {
-            const LatticePoint& p = Window21().Walk().Position;
+            const walk2dcore::LatticePoint& p = Window21().Walk().Position;
             middle = Origin() + QPoint(10 * p[0], 10 * p[1]);
             lineWhileRunning = BlueNear(middle.x(), middle.y());
             captionWhileRunning = Window21().GoButton()->text();
@@ -382,7 +382,7 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
             if (ending == kStop)
                 Window21().Go();
             else if (ending == kCloseWindow)
-                F_21->close();
+                walk2d::F_21->close();
             else
                 main->close();
         });
@@ -395,7 +395,7 @@ TEST_F(Window21Test, StopOrCloseInTheMiddleKeepsTheReachedPointAndDrawsTheEndLin
         EXPECT_TRUE(counterShown);
         EXPECT_FALSE(lineWhileRunning) << ending;
         EXPECT_TRUE(BlueNear(middle.x(), middle.y())) << ending;
-        EXPECT_EQ(F_21->isVisible(), !close);
+        EXPECT_EQ(walk2d::F_21->isVisible(), !close);
     }
 }
 
@@ -482,9 +482,9 @@ TEST_F(Window21Test, TheRightButtonCentresTheWalkButNotBeforeAStep) {
     Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {10, 10});
     Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {10, 10});
     const std::array<double, 3>& c = Window21().Walk().Center;
-    EXPECT_EQ(Window21().View().OriginX, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[0])));
-    EXPECT_EQ(Window21().View().OriginY, static_cast<int32_t>(Round(431 / 2.0 - 4 * c[1])));
-    const LatticePoint& p = Window21().Walk().Position;
+    EXPECT_EQ(Window21().View().OriginX, static_cast<int32_t>(core::Round(431 / 2.0 - 4 * c[0])));
+    EXPECT_EQ(Window21().View().OriginY, static_cast<int32_t>(core::Round(431 / 2.0 - 4 * c[1])));
+    const walk2dcore::LatticePoint& p = Window21().Walk().Position;
     EXPECT_EQ(Pixel(Origin() + 4 * QPoint(p[0], p[1])), kBlue);  // the walker is in the picture again
 }
 
@@ -492,7 +492,7 @@ TEST_F(Window21Test, ResizingKeepsTheOriginsPixelAndRedrawsInABufferOfTheNewSize
     StartWith();
     Run("2", StateStartingWith(6));
     const QPoint start = Origin();
-    F_21->resize(F_21->size() + QSize(100, 60));
+    walk2d::F_21->resize(walk2d::F_21->size() + QSize(100, 60));
     EXPECT_EQ(Window21().Panel()->size(), QSize(531, 491));
     EXPECT_EQ(Window21().DrawingArea()->size(), QSize(531, 491));
     EXPECT_EQ(Window21().Picture().size(), QSize(528, 488));
@@ -514,7 +514,7 @@ TEST_F(Window21Test, ALanguageChangeDuringAWalkShowsTheNewTexts) {
     Run("20", 4711);
     EXPECT_EQ(captionWhileRunning, "Halt");
     EXPECT_EQ(Window21().GoButton()->text(), "Go");
-    EXPECT_EQ(F_21->windowTitle(), "2.1: 2D random walk");
+    EXPECT_EQ(walk2d::F_21->windowTitle(), "2.1: 2D random walk");
     EXPECT_EQ(Window21().DrawingArea()->toolTip(), "Zoom: wheel");
     EXPECT_EQ(Window21().Walk().StepCount, 20);
 }
@@ -545,7 +545,7 @@ TEST_F(Window21Test, ARedrawInsideAFramesDelayDoesNotWaitAgain) {
         before = Origin();
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {100, 100});
         QMetaObject::invokeMethod(
-            F_21,
+            walk2d::F_21,
             [&] {
                 handled = true;
                 handledInsideMove = insideMove;
@@ -576,9 +576,9 @@ TEST_F(Window21Test, TheWalkerThatAvoidsItsTrailNeverRevisitsAndStopsTrappedWith
     for (const uint32_t state : {1u, 4711u, 2026u}) {
         const auto [steps, stateAfter] = TrappedAfter(state);
         Run("100000", state);
-        const std::span<const LatticePoint> trail = Window21().Walk().Trail();
+        const std::span<const walk2dcore::LatticePoint> trail = Window21().Walk().Trail();
         ASSERT_EQ(trail.size(), static_cast<size_t>(steps + 1)) << state;
-        const std::set<LatticePoint> sites(trail.begin(), trail.end());
+        const std::set<walk2dcore::LatticePoint> sites(trail.begin(), trail.end());
         EXPECT_EQ(sites.size(), trail.size()) << state;
         for (size_t i = 1; i < trail.size(); ++i) {
             EXPECT_EQ(std::abs(trail[i][0] - trail[i - 1][0]) + std::abs(trail[i][1] - trail[i - 1][1]), 1);
@@ -586,11 +586,11 @@ TEST_F(Window21Test, TheWalkerThatAvoidsItsTrailNeverRevisitsAndStopsTrappedWith
         }
         // Trapped: every neighbour in the plane is on the trail.
         for (const int32_t r : {1, 2, 3, 4}) {
-            LatticePoint next = trail.back();
-            StepAlong(next, r);
+            walk2dcore::LatticePoint next = trail.back();
+            walk2dcore::StepAlong(next, r);
             EXPECT_TRUE(sites.contains(next)) << state << " direction " << r;
         }
-        EXPECT_EQ(F_Main->Generator().State(), stateAfter) << state;  // one draw per step
+        EXPECT_EQ(shell::F_Main->Generator().State(), stateAfter) << state;  // one draw per step
         EXPECT_TRUE(Window21().Stopped());
         EXPECT_EQ(Window21().GoButton()->text(), "Start");
         EXPECT_TRUE(Window21().Trapped()->isVisible());
@@ -621,7 +621,7 @@ TEST_F(Window21Test, TheEntryBoundsTheWalkerThatAvoidsItsTrail) {
     // Unticked, the walk is the random walk of the six directions again.
     Window21().SetAvoidTrail(false);
     Run("30", state);
-    auto expected = std::make_unique<LatticeWalk>();
+    auto expected = std::make_unique<walk2dcore::LatticeWalk>();
     expected->BeginRun();
     const std::vector<int32_t> directions = Directions(state, 29);
     for (int32_t i = 0; i < 29; ++i)
@@ -662,19 +662,19 @@ TEST_F(Window21Test, TheTrappedTextFollowsTheLanguage) {
 
 // Beyond the trail's room the disc and the end line show the real position.
 TEST(WalkPictureTest, BeyondTheTrailTheDiscAndEndLineShowTheRealPosition) {
-    auto walk = std::make_unique<LatticeWalk>();
+    auto walk = std::make_unique<walk2dcore::LatticeWalk>();
     walk->BeginRun();
     int32_t point = 1;
-    while (point < kTrailPoints)
+    while (point < walk2dcore::kTrailPoints)
         walk->Step(++point, 2);
     for (int i = 0; i < 5; ++i)
         walk->Step(++point, 4);
-    ASSERT_EQ(walk->Position, (LatticePoint{kTrailPoints - 1, 5, 0}));
+    ASSERT_EQ(walk->Position, (walk2dcore::LatticePoint{walk2dcore::kTrailPoints - 1, 5, 0}));
     QImage buffer(100, 100, QImage::Format_RGB32);
     const QColor face(Qt::white);
     buffer.fill(face);
-    const WalkView view{50 - 4 * (kTrailPoints - 1), 20, 4};
-    WalkPicture().Draw(buffer, *walk, view, 0, true);
+    const walk2dcore::WalkView view{50 - 4 * (walk2dcore::kTrailPoints - 1), 20, 4};
+    walk2d::WalkPicture().Draw(buffer, *walk, view, 0, true);
     EXPECT_EQ(buffer.pixelColor(46, 20), kRed);   // the trail's last segment
     EXPECT_EQ(buffer.pixelColor(50, 40), kBlue);  // the disc at point 22005
     EXPECT_EQ(buffer.pixelColor(50, 30), face);   // the trail ends at point 22000
@@ -684,21 +684,22 @@ TEST(WalkPictureTest, BeyondTheTrailTheDiscAndEndLineShowTheRealPosition) {
 // A thin trail is written pixel by pixel; it must set exactly the pixels the painter's own line
 // sets, also where it leaves the picture.
 TEST(WalkPictureTest, ThinTrailSetsThePixelsOfThePaintersLine) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(99);
-    auto walk = std::make_unique<LatticeWalk>();
+    auto walk = std::make_unique<walk2dcore::LatticeWalk>();
     walk->BeginRun();
     for (int32_t point = 2; point <= 3000; ++point)
         walk->Step(point, generator.RandomStep(6, false));
-    const WalkView view{60, 50, 3};  // pen of one pixel; the walk runs out of the 120 x 100 picture
+    const walk2dcore::WalkView view{60, 50,
+                                    3};  // pen of one pixel; the walk runs out of the 120 x 100 picture
     QImage drawn(120, 100, QImage::Format_RGB32);
     drawn.fill(Qt::white);
-    WalkPicture().Draw(drawn, *walk, view, 0, false);
+    walk2d::WalkPicture().Draw(drawn, *walk, view, 0, false);
 
     QImage expected(120, 100, QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPolygonF line{QPointF(view.OriginX, view.OriginY)};
-    for (const LatticePoint& p : walk->Trail())
+    for (const walk2dcore::LatticePoint& p : walk->Trail())
         line << QPointF(view.Column(p), view.Row(p));
     {
         QPainter painter(&expected);

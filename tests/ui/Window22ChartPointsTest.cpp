@@ -21,7 +21,7 @@ class Window22ChartPointsTest : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
     }
     static std::vector<Marker> Sorted(std::vector<Marker> markers) {
@@ -30,7 +30,7 @@ class Window22ChartPointsTest : public ProgramFixture {
     }
     std::vector<Marker> DataSetMarkers() const {
         std::vector<Marker> markers;
-        const DataSet& data = Window22().Session().Data();
+        const scalingcore::DataSet& data = Window22().Session().Data();
         for (int32_t i = 1; i <= data.PointCount; ++i)
             if (data.LogSteps[i] != -9999 && data.LogRms[i] != -9999)
                 markers.emplace_back(data.LogSteps[i], data.LogRms[i]);
@@ -42,7 +42,9 @@ class Window22ChartPointsTest : public ProgramFixture {
             markers.emplace_back(point.key, point.value);
         return Sorted(markers);
     }
-    void Take(int32_t steps, long double rms) { Window22().TakePoint({PointOutcome::Made, steps, rms}); }
+    void Take(int32_t steps, long double rms) {
+        Window22().TakePoint({scalingcore::PointOutcome::Made, steps, rms});
+    }
 };
 
 TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
@@ -55,8 +57,10 @@ TEST_F(Window22ChartPointsTest, MarkersFollowAppendsEditsAndReset) {
     EXPECT_EQ(ChartMarkers().size(), 4u);  // R_rms 0 is not drawn
 
     // A file edited by hand between two points: other points, fewer of them.
-    folder.Write("~VYKtmp.dat", QByteArray::fromStdString(TempHeaderText(3, {"Dimension:", "Schritte", "x"}) +
-                                                          DataLineText(20, 4.5L) + DataLineText(300, 17)));
+    folder.Write(
+        "~VYKtmp.dat",
+        QByteArray::fromStdString(scalingcore::TempHeaderText(3, {"Dimension:", "Schritte", "x"}) +
+                                  scalingcore::DataLineText(20, 4.5L) + scalingcore::DataLineText(300, 17)));
     Take(40, 6.25L);
     EXPECT_EQ(Window22().Session().Data().PointCount, 3);
     EXPECT_EQ(ChartMarkers(), DataSetMarkers());

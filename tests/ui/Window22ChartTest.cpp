@@ -16,14 +16,14 @@ class Window22ChartTest : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         Window22().SetWalksPerPoint("3");
         Window22().SetMaxSteps("100");
     }
 
-    ChartCustomizeDialog& Dialog() {
-        ChartCustomization* customization = Window22().Customization();
+    chart::ChartCustomizeDialog& Dialog() {
+        chart::ChartCustomization* customization = Window22().Customization();
         if (!customization->Dialog() || !customization->Dialog()->isVisible())
             customization->Interaction()->CustomizeAction->trigger();
         return *customization->Dialog();
@@ -78,7 +78,7 @@ TEST_F(Window22ChartTest, OfTwoCustomisationsBeforeAnUpdateTheSecondIsRestored) 
     MakeOnePoint();
     EXPECT_EQ(Title(), "Zweite");
     EXPECT_EQ(YScale(), QCPAxis::stLinear);
-    EXPECT_EQ(Window22().Chart()->Look().SubsetColors[0], (Rgb{0, 128, 0}));
+    EXPECT_EQ(Window22().Chart()->Look().SubsetColors[0], (scalingcore::Rgb{0, 128, 0}));
 }
 
 TEST_F(Window22ChartTest, ACustomisedTickSpacingStaysThroughUpdates) {
@@ -90,7 +90,7 @@ TEST_F(Window22ChartTest, ACustomisedTickSpacingStaysThroughUpdates) {
 }
 
 TEST_F(Window22ChartTest, CancelLeavesTheChartUncustomised) {
-    const ChartSettings before = Window22().Chart()->Look();
+    const scalingcore::ChartSettings before = Window22().Chart()->Look();
     Dialog().MainTitle->setText("Verworfen");
     Click(QDialogButtonBox::Cancel);
     EXPECT_FALSE(Window22().CustomisationPending());
@@ -99,7 +99,7 @@ TEST_F(Window22ChartTest, CancelLeavesTheChartUncustomised) {
 }
 
 TEST_F(Window22ChartTest, AxisDoubleClickOnTheWindowsChartOpensTheDialog) {
-    ScalingChart* chart = Window22().Chart();
+    chart::ScalingChart* chart = Window22().Chart();
     const QPoint onXAxis(chart->axisRect()->rect().center().x(), chart->axisRect()->rect().bottom() + 12);
     QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, onXAxis);
     EXPECT_EQ(Window22().Customization()->Dialog(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(Window22ChartTest, CopyDataGivesThePointsAndTheLinesInFullPrecision) {
     MakeOnePoint();
     lines = copy();
     ASSERT_EQ(lines.size(), 5);
-    const DataSet& data = Window22().Session().Data();
+    const scalingcore::DataSet& data = Window22().Session().Data();
     for (int i = 1; i <= 3; ++i) {
         const QStringList fields = lines[i].split('\t');
         ASSERT_EQ(fields.size(), 4);

@@ -27,8 +27,8 @@
 namespace vyk::test {
 namespace {
 
-const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
-const FileTexts kEnglish{"Dimension:", "Steps", "rms-displacement"};
+const scalingcore::FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
+const scalingcore::FileTexts kEnglish{"Dimension:", "Steps", "rms-displacement"};
 const QString kMsg03 = "Das Datenfile ist beschädigt.";
 const QString kMsg05 =
     "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
@@ -38,11 +38,12 @@ const QString kInUse =
     "Dieses Fenster lässt sie unberührt: Start und Reset sind gesperrt; Laden und Speichern "
     "anderer Dateien gehen.";
 
-QByteArray DataFile(const FileTexts& texts, int32_t dimension, int points, const char* lineEnd = "\r\n") {
+QByteArray DataFile(const scalingcore::FileTexts& texts, int32_t dimension, int points,
+                    const char* lineEnd = "\r\n") {
     std::string text = texts.outfileTxt0 + "\t" + std::to_string(dimension) + lineEnd + texts.outfileTxt1 +
                        "\t" + texts.outfileTxt2 + lineEnd;
     for (int i = 1; i <= points; ++i) {
-        std::string line = DataLineText(10 * i, 3.0L * i);
+        std::string line = scalingcore::DataLineText(10 * i, 3.0L * i);
         line.resize(line.size() - 2);
         text += line + lineEnd;
     }
@@ -56,9 +57,9 @@ class Window22DataTest : public ProgramFixture {
         Show();
     }
     void Show() {
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_Main->Generator().SetState(314159);
+        shell::F_Main->Generator().SetState(314159);
         Window22().SetWalksPerPoint("5");
         Window22().SetMaxSteps("100");
     }
@@ -73,13 +74,13 @@ class Window22DataTest : public ProgramFixture {
 TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
     AddShippedEnglishFile();
     // A translation beside the program, with headings of its own that hold blanks.
-    const FileTexts french{"Dimension :", "Nombre de pas", "deplacement-rms"};
+    const scalingcore::FileTexts french{"Dimension :", "Nombre de pas", "deplacement-rms"};
     folder.Write("2_Fr-fr.lng",
                  "[F_Main]\r\nLanguage=Francais\r\n[F22]\r\nOutfileTxt[0]=Dimension :\r\n"
                  "OutfileTxt[1]=Nombre de pas\r\nOutfileTxt[2]=deplacement-rms\r\n");
     struct Case {
-        const char* language;  // of the interface
-        FileTexts file;        // of the file's headings
+        const char* language;         // of the interface
+        scalingcore::FileTexts file;  // of the file's headings
         bool loads;
     };
     const Case cases[] = {
@@ -95,7 +96,7 @@ TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
     for (const Case& c : cases) {
         ChooseLanguage(c.language);
         folder.Write("in.dat", DataFile(c.file, 2, 3));
-        WriteTempHeader(folder.File("~VYKtmp.dat").toStdString(), 3, kGerman);
+        scalingcore::WriteTempHeader(folder.File("~VYKtmp.dat").toStdString(), 3, kGerman);
         platform->informations.clear();
         Load("in.dat");
         if (c.loads) {
@@ -103,9 +104,9 @@ TEST_F(Window22DataTest, DataFilesOfEveryKnownLanguageLoadAndOthersAreRefused) {
             EXPECT_EQ(Window22().PointsText(), "3");
             // New headings are written in the active language.
             const std::string language = c.language;
-            const FileTexts active = language == "English"    ? kEnglish
-                                     : language == "Francais" ? french
-                                                              : kGerman;
+            const scalingcore::FileTexts active = language == "English"    ? kEnglish
+                                                  : language == "Francais" ? french
+                                                                           : kGerman;
             EXPECT_EQ(TempFile(), DataFile(active, 2, 3));
         } else {
             EXPECT_EQ(platform->informations.size(), 1) << c.file.outfileTxt1;
@@ -139,14 +140,14 @@ TEST_F(Window22DataTest, CopyAndSaveAfterAChangeOfLanguage) {
 
 TEST_F(Window22DataTest, LoadOverUnsavedPointsAsksSaveGoOnOrCancel) {
     struct Case {
-        Platform::Answer answer;
+        uikit::Platform::Answer answer;
         QString saveAs;  // the save dialog's answer; empty cancels it
         bool loaded;
     };
-    const Case cases[] = {{Platform::Answer::Yes, "first.dat", true},
-                          {Platform::Answer::Yes, "", false},
-                          {Platform::Answer::No, "", true},
-                          {Platform::Answer::Cancel, "", false}};
+    const Case cases[] = {{uikit::Platform::Answer::Yes, "first.dat", true},
+                          {uikit::Platform::Answer::Yes, "", false},
+                          {uikit::Platform::Answer::No, "", true},
+                          {uikit::Platform::Answer::Cancel, "", false}};
     StartAndShow();
     folder.Write("in.dat", DataFile(kGerman, 2, 4));
     for (const Case& c : cases) {
@@ -204,7 +205,7 @@ TEST_F(Window22DataTest, LineEndsOfCarriageReturnsAloneAreLineEnds) {
     EXPECT_EQ(Window22().PointsText(), "3");
     EXPECT_EQ(TempFile(), DataFile(kGerman, 4, 3));
     folder.Write("~VYKtmp.dat", DataFile(kGerman, 4, 5, "\r"));
-    F_22->hide();
+    scaling::F_22->hide();
     platform->yesNoAnswers = {true};
     Show();
     EXPECT_EQ(Window22().PointsText(), "5");
@@ -236,8 +237,8 @@ TEST_F(Window22DataTest, ALastLineCutShortIsNoPointAndTheNextPointReplacesIt) {
         RunPoints(1);
         EXPECT_TRUE(platform->errors.isEmpty()) << tail.toStdString();
         ASSERT_EQ(Window22().PointsText(), "2");
-        const std::string made = DataLineText(static_cast<int32_t>(Window22().Session().Data().Steps[2]),
-                                              Window22().Session().Data().Rms[2]);
+        const std::string made = scalingcore::DataLineText(
+            static_cast<int32_t>(Window22().Session().Data().Steps[2]), Window22().Session().Data().Rms[2]);
         EXPECT_EQ(TempFile(), DataFile(kGerman, 3, 1) + QByteArray::fromStdString(made));
         main.reset();
     }
@@ -266,7 +267,7 @@ TEST_F(Window22DataTest, ASecondCopyInTheFolderLeavesTheTempFileAlone) {
     Window22().Save();
     EXPECT_EQ(folder.Read("out.dat"), DataFile(kGerman, 2, 4));
     // Not even a declined offer at the next showing or the end of the program deletes it.
-    F_22->hide();
+    scaling::F_22->hide();
     Show();
     EXPECT_TRUE(platform->questions.isEmpty());
     main.reset();
@@ -303,8 +304,8 @@ TEST_F(Window22DataTest, TheYAxisHoldsEveryPointOfTheStepWidth) {
 
 TEST_F(Window22DataTest, AfterAMaximumBelowOneTheNextRunTakesItsOwnRange) {
     StartQuietly();
-    F_Main->IniFile->WriteInteger("F22", "n_schritte_max", 0);
-    F_22->ShowAndRaise();
+    shell::F_Main->IniFile->WriteInteger("F22", "n_schritte_max", 0);
+    scaling::F_22->ShowAndRaise();
     EXPECT_EQ(Window22().Chart()->yAxis->range().upper, 1);
     Window22().SetMaxSteps("100");
     Window22().SetWalksPerPoint("5");
@@ -314,8 +315,8 @@ TEST_F(Window22DataTest, AfterAMaximumBelowOneTheNextRunTakesItsOwnRange) {
 }
 
 TEST_F(Window22DataTest, TheResultLabelsShowTheirWholeNumbers) {
-    std::string text =
-        TempHeaderText(3, kGerman) + DataLineText(100, 250.11326L) + DataLineText(10000, 2501.1326L);
+    std::string text = scalingcore::TempHeaderText(3, kGerman) + scalingcore::DataLineText(100, 250.11326L) +
+                       scalingcore::DataLineText(10000, 2501.1326L);
     folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
     platform->yesNoAnswers = {true};
     StartAndShow();
@@ -336,9 +337,9 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     StartAndShow();
-    ChartInteraction& chart = *Window22().Customization()->Interaction();
-    ChartExportOptions proposed;
-    AnswerNextDialog<ChartExportDialog>([&](ChartExportDialog& dialog) {
+    chart::ChartInteraction& chart = *Window22().Customization()->Interaction();
+    chart::ChartExportOptions proposed;
+    AnswerNextDialog<chart::ChartExportDialog>([&](chart::ChartExportDialog& dialog) {
         proposed = dialog.Options();
         dialog.accept();
     });
@@ -348,7 +349,7 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     qputenv("XDG_CONFIG_HOME", oldConfig);
     ASSERT_EQ(platform->fileDialogs.size(), 1u);
     EXPECT_EQ(QDir(platform->fileDialogs[0].directory), QDir(home.path()));
-    EXPECT_EQ(proposed.format, ChartFileFormat::Png);
+    EXPECT_EQ(proposed.format, core::ChartFileFormat::Png);
     EXPECT_EQ(proposed.dotsPerInch, 150);
     EXPECT_GE(proposed.size.width(), 1600);
     const QSize own = Window22().Chart()->size();
@@ -377,10 +378,10 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
     platform->fileAnswers = {};
     Window22().Save();
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.File("sets")));
-    AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) { dialog.reject(); });
+    AnswerNextDialog<chart::ChartExportDialog>([](chart::ChartExportDialog& dialog) { dialog.reject(); });
     chart.Export();
     platform->fileAnswers = {};
-    AnswerNextDialog<ChartExportDialog>([](ChartExportDialog& dialog) { dialog.accept(); });
+    AnswerNextDialog<chart::ChartExportDialog>([](chart::ChartExportDialog& dialog) { dialog.accept(); });
     chart.Export();
     EXPECT_EQ(QDir(platform->fileDialogs.back().directory), QDir(folder.File("sets")));
     // A kept folder that is gone gives way to the program folder.
@@ -392,13 +393,13 @@ TEST_F(Window22DataTest, ExportProposesAPrintableChartInAFolderThatExistsAndFold
 TEST_F(Window22DataTest, ASettingsWriteThatFailsOnShowingIsReportedAndTheDataAreOffered) {
     StartQuietly();
     // Shown once before, the window holds the temp file's lock.
-    F_22->ShowAndRaise();
-    F_22->hide();
+    scaling::F_22->ShowAndRaise();
+    scaling::F_22->hide();
     folder.Write("~VYKtmp.dat", DataFile(kGerman, 3, 6));
     platform->yesNoAnswers = {true};
     {
         const FileSizeLimit fullDisk(16);
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
     }
     ASSERT_FALSE(platform->errors.isEmpty());
     EXPECT_TRUE(platform->errors[0].contains("VYK.ini")) << platform->errors[0].toStdString();

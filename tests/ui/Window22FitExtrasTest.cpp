@@ -41,32 +41,32 @@ class FitExtrasTest : public ProgramFixture {
         StartQuietly();
         if (!settings.isEmpty())
             folder.Write("VYK.ini", folder.Read("VYK.ini") + "\r\n[F22]\r\n" + settings);
-        std::string text = TempHeaderText(3, {"Dimension:", "Schritte", "rms-Verschiebung"});
+        std::string text = scalingcore::TempHeaderText(3, {"Dimension:", "Schritte", "rms-Verschiebung"});
         for (const auto& [steps, rms] : points)
-            text += DataLineText(steps, rms);
+            text += scalingcore::DataLineText(steps, rms);
         folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
         main.reset();
         Start();
         platform->yesNoAnswers = {true};
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
     }
-    FitLine Regression() const {
-        const DataSet& data = Window22().Session().Data();
-        return LinRegression(data.LogSteps.Values(), data.LogRms.Values(), data.PointCount).line;
+    fit::FitLine Regression() const {
+        const scalingcore::DataSet& data = Window22().Session().Data();
+        return fit::LinRegression(data.LogSteps.Values(), data.LogRms.Values(), data.PointCount).line;
     }
     QCPGraph* Theory() const { return Window22().Chart()->TheoryLine(); }
     QString Setting(const char* key) const {
-        return QString::fromStdString(F_Main->IniFile->ReadString("F22", key, "(none)"));
+        return QString::fromStdString(shell::F_Main->IniFile->ReadString("F22", key, "(none)"));
     }
 };
 
 TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirErrors) {
     StartWithPoints(NoisyPoints());
-    const FitLine fit = Regression();
+    const fit::FitLine fit = Regression();
     ASSERT_TRUE(fit.errors);
-    const std::string separator = UserDecimalSeparator();
-    const FitUncertainty u = FitUncertaintyNumbers(fit, separator);
+    const std::string separator = uikit::UserDecimalSeparator();
+    const fit::FitUncertainty u = FitUncertaintyNumbers(fit, separator);
     const QString exponent =
         QString::fromStdString("\u03BD = " + u.exponent.value + " \u00B1 " + u.exponent.error);
     // The line says that its error is the statistical one; the legend keeps it short.
@@ -80,8 +80,8 @@ TEST_F(FitExtrasTest, ALineOfItsOwnShowsTheExponentAndThePrefactorWithTheirError
     Window22().Chart()->replot(QCustomPlot::rpImmediateRefresh);
     EXPECT_EQ(Window22().Chart()->grab().toImage(), shown);
     // The design's labels and the clipboard's fit lines keep their forms, byte for byte.
-    EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(fit.slope, separator));
-    EXPECT_EQ(Window22().PrefactorText().toStdString(), PrefactorText(fit.intercept, separator));
+    EXPECT_EQ(Window22().ExponentText().toStdString(), fit::ExponentText(fit.slope, separator));
+    EXPECT_EQ(Window22().PrefactorText().toStdString(), fit::PrefactorText(fit.intercept, separator));
     Window22().Copy();
     EXPECT_TRUE(platform->clipboard.startsWith("lamda\t" + Window22().PrefactorText() + "\nn\u00FC\t" +
                                                Window22().ExponentText() + "\nDimension:\t3\n"));
@@ -119,21 +119,21 @@ TEST_F(FitExtrasTest, TheTheoryLineRunsFromEndToEndOfTheXAxis) {
 
 TEST_F(FitExtrasTest, TheChartsMenuSwitchesTheTheoryLineAndTheSettingsKeepTheChoice) {
     StartWithPoints(NoisyPoints());
-    const ChartExportOptions svg{ChartFileFormat::Svg, {400, 300}, 96};
+    const chart::ChartExportOptions svg{core::ChartFileFormat::Svg, {400, 300}, 96};
     ASSERT_TRUE(Window22().TheoryLineSwitch()->isChecked());
-    EXPECT_TRUE(ChartFileBytes(*Window22().Chart(), svg).contains("#009600"));
+    EXPECT_TRUE(chart::ChartFileBytes(*Window22().Chart(), svg).contains("#009600"));
     EXPECT_EQ(Window22().TheoryLineSwitch()->text(), "Theorielinie");
 
     Window22().TheoryLineSwitch()->trigger();
     EXPECT_FALSE(Theory()->visible());
     EXPECT_FALSE(Window22().Chart()->legend->hasItemWithPlottable(Theory()));
-    EXPECT_FALSE(ChartFileBytes(*Window22().Chart(), svg).contains("#009600"));
-    EXPECT_EQ(F_Main->IniFile->ReadString("F22", "TheoryLine", "-"), "0");
+    EXPECT_FALSE(chart::ChartFileBytes(*Window22().Chart(), svg).contains("#009600"));
+    EXPECT_EQ(shell::F_Main->IniFile->ReadString("F22", "TheoryLine", "-"), "0");
 
     main.reset();
     Start();
     platform->yesNoAnswers = {true};
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     EXPECT_FALSE(Window22().TheoryLineSwitch()->isChecked());
     EXPECT_FALSE(Theory()->visible());
 }
@@ -160,7 +160,7 @@ TEST_F(FitExtrasTest, FitFromFollowsTheModelUntilTyped) {
 // labels and the line under the fit are those of the points used.
 TEST_F(FitExtrasTest, PointsBelowFitFromAreHollowAndTheLineStartsAtTheFirstPointUsed) {
     StartWithPoints(NoisyPoints(), "FitFrom=30\r\n");
-    const ScalingChart& chart = *Window22().Chart();
+    const chart::ScalingChart& chart = *Window22().Chart();
     EXPECT_EQ(chart.LeftOutPoints()->data()->size(), 3);  // N = 1, 3, 10
     EXPECT_EQ(chart.Subset(0)->data()->size(), 9);
     EXPECT_EQ(chart.LeftOutPoints()->scatterStyle().brush().style(), Qt::NoBrush);
@@ -168,8 +168,10 @@ TEST_F(FitExtrasTest, PointsBelowFitFromAreHollowAndTheLineStartsAtTheFirstPoint
     EXPECT_TRUE(chart.LeftOutPoints()->visible());
     EXPECT_EQ(chart.LeftOutPoints()->name(), "nicht im Fit (N < 30)");
     EXPECT_DOUBLE_EQ(chart.Subset(1)->data()->at(0)->key, std::log10(31.0));
-    const FitLine fit = FitDataSet(FitMethod::LinRegression, Window22().Session().Data(), 30, 3);
-    EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(fit.slope, UserDecimalSeparator()));
+    const fit::FitLine fit =
+        scalingcore::FitDataSet(fit::FitMethod::LinRegression, Window22().Session().Data(), 30, 3);
+    EXPECT_EQ(Window22().ExponentText().toStdString(),
+              fit::ExponentText(fit.slope, uikit::UserDecimalSeparator()));
     // From N = 1 again: every point filled, the line over the whole axis.
     Window22().TypeFitFrom("1");
     EXPECT_FALSE(chart.LeftOutPoints()->visible());
@@ -182,8 +184,10 @@ TEST_F(FitExtrasTest, PointsBelowFitFromAreHollowAndTheLineStartsAtTheFirstPoint
 TEST_F(FitExtrasTest, OnePointOrPointsAtOneNShowTheDesignsValues) {
     for (const Points& points : {Points{{37, 4.1L}}, Points{{137, 9.1L}, {137, 12.7L}, {137, 11.2L}}}) {
         StartWithPoints(points);
-        EXPECT_EQ(Window22().PrefactorText().toStdString(), PrefactorText(0, UserDecimalSeparator()));
-        EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(0, UserDecimalSeparator()));
+        EXPECT_EQ(Window22().PrefactorText().toStdString(),
+                  fit::PrefactorText(0, uikit::UserDecimalSeparator()));
+        EXPECT_EQ(Window22().ExponentText().toStdString(),
+                  fit::ExponentText(0, uikit::UserDecimalSeparator()));
         EXPECT_EQ(Window22().UncertaintyText(), "Unsicherheit: zu wenige Punkte");
     }
 }
@@ -193,8 +197,8 @@ TEST_F(FitExtrasTest, TheAxesCoverEveryPointOfTheDataSet) {
     Points points = NoisyPoints();
     points.push_back({161436, 420});
     StartWithPoints(points, "n_schritte_max=1000\r\n");
-    const ScalingChart& chart = *Window22().Chart();
-    const DataSet& data = Window22().Session().Data();
+    const chart::ScalingChart& chart = *Window22().Chart();
+    const scalingcore::DataSet& data = Window22().Session().Data();
     for (int32_t i = 1; i <= data.PointCount; ++i) {
         EXPECT_TRUE(chart.xAxis->range().contains(data.LogSteps[i])) << i;
         EXPECT_TRUE(chart.yAxis->range().contains(data.LogRms[i])) << i;

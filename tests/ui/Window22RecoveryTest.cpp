@@ -27,19 +27,19 @@
 namespace vyk::test {
 namespace {
 
-using Answer = Platform::Answer;
+using Answer = uikit::Platform::Answer;
 
 constexpr uint32_t kState = 161803;
-const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
+const scalingcore::FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
 const QString kClear5 = "Die 5 Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?";
 const QString kMsg05 =
     "Es sind nicht gespeicherte Daten vorhanden?\n\rSollen sie angezeigt werden ([Nein] löscht die Daten)?";
 const QString kMsg06 = "Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?";
 
 QByteArray DataFile(int32_t dimension, int points) {
-    std::string text = TempHeaderText(dimension, kGerman);
+    std::string text = scalingcore::TempHeaderText(dimension, kGerman);
     for (int i = 1; i <= points; ++i)
-        text += DataLineText(10 * i, 3.0L * i);
+        text += scalingcore::DataLineText(10 * i, 3.0L * i);
     return QByteArray::fromStdString(text);
 }
 
@@ -51,7 +51,7 @@ class Window22RecoveryTest : public ProgramFixture {
         folder.Write("~VYKtmp.dat", DataFile(3, 5));
         StartQuietly();
         platform->yesNoAnswers = {true};
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         ASSERT_EQ(platform->questions, QStringList{kMsg05});
         ASSERT_EQ(Window22().PointsText(), "5");
@@ -91,7 +91,7 @@ TEST_F(Window22RecoveryTest, RecoveredPointsAreGuardedLikeUnsavedOnes) {
         platform->fileAnswers = {folder.File("other.dat")};
         Window22().Load();
     };
-    const auto closeWindow = [] { F_22->close(); };
+    const auto closeWindow = [] { scaling::F_22->close(); };
     const auto closeProgram = [this] { main->close(); };
     const Case cases[] = {
         {"reset, no", reset, {false}, {}, {kClear5}, "5", true},
@@ -136,9 +136,9 @@ TEST_F(Window22RecoveryTest, PointsSavedBeforeAreNotUnsavedWhenShownAgain) {
     StartAfterACrash();
     platform->fileAnswers = {folder.File("kept.dat")};
     Window22().Save();
-    F_22->hide();
+    scaling::F_22->hide();
     platform->yesNoAnswers = {true};
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     EXPECT_FALSE(Window22().Session().DataUnsaved());
 }
 
@@ -149,7 +149,7 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
         platform->informations.clear();
         platform->fileAnswers = {refused, folder.File("kept.dat")};
         Window22().Save();
-        EXPECT_EQ(platform->informations, QStringList{ExtraText("SaveOntoTempFile")})
+        EXPECT_EQ(platform->informations, QStringList{uikit::ExtraText("SaveOntoTempFile")})
             << refused.toStdString();
         EXPECT_EQ(TempFile(), recovered);
         EXPECT_EQ(folder.Read("kept.dat"), recovered);
@@ -166,12 +166,12 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfASave) {
 TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfAPrintToAFile) {
     StartAfterACrash();
     const QByteArray recovered = TempFile();
-    ChartInteraction* chart = Window22().Customization()->Interaction();
+    chart::ChartInteraction* chart = Window22().Customization()->Interaction();
     for (const QString& refused : NamesOfTheTempFile()) {
         platform->informations.clear();
         platform->printerAnswers = {refused, folder.File("printed.pdf")};
         chart->PrintAction->trigger();
-        EXPECT_EQ(platform->informations, QStringList{ExtraText("SaveOntoTempFile")})
+        EXPECT_EQ(platform->informations, QStringList{uikit::ExtraText("SaveOntoTempFile")})
             << refused.toStdString();
         EXPECT_EQ(TempFile(), recovered) << refused.toStdString();
         EXPECT_TRUE(folder.Read("printed.pdf").startsWith("%PDF-")) << refused.toStdString();
@@ -184,87 +184,88 @@ TEST_F(Window22RecoveryTest, TheTempFileAndItsLockAreNeverTheTargetOfAPrintToAFi
 // (here the budget of a chain of 1000 steps and 20 walks); one within it runs.
 TEST_F(Window22RecoveryTest, SelfAvoidingWalksBeyondTheMemoryBudgetAreRefusedAtStart) {
     StartQuietly();
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     Window22().ChooseDimension(2);
     Window22().ChooseModel(2);
     Window22().SetWalksPerPoint("20");
-    SetListMemoryBudget(SelfAvoidingPointBytes(1000, 20));
+    walk1dcore::SetListMemoryBudget(scalingcore::SelfAvoidingPointBytes(1000, 20));
     Window22().SetMaxSteps("1001");
     Window22().Go();
     EXPECT_TRUE(Window22().Stopped());
-    EXPECT_EQ(platform->informations, QStringList{ExtraText("F22SelfAvoidingMax").arg(1000)});
+    EXPECT_EQ(platform->informations, QStringList{uikit::ExtraText("F22SelfAvoidingMax").arg(1000)});
     EXPECT_EQ(Window22().PointsText(), "0");
     platform->informations.clear();
     Window22().SetMaxSteps("1000");
     Window22().RunPoints(2);
-    SetListMemoryBudget(0);
+    walk1dcore::SetListMemoryBudget(0);
     EXPECT_TRUE(platform->informations.isEmpty());
     EXPECT_EQ(Window22().PointsText(), "2");
 }
 
 TEST_F(Window22RecoveryTest, ARunKeepsItsInputsWhateverAnotherCopyWritesToTheSettings) {
     StartQuietly();
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     Window22().ChooseDimension(1);
     Window22().SetWalksPerPoint("1");
     Window22().SetMaxSteps("100");
-    F_Main->Generator().SetState(kState);
+    shell::F_Main->Generator().SetState(kState);
     // Another copy in the same folder loads a file of dimension 4 and keeps its inputs.
     Window22().RunPoints(6, [this](int made) {
         if (made > 1)
             return;
-        IniFile other(std::filesystem::path(folder.File("VYK.ini").toStdString()));
-        const IniEntry others[] = {
+        core::IniFile other(std::filesystem::path(folder.File("VYK.ini").toStdString()));
+        const core::IniEntry others[] = {
             {"F22", "dimension", "4"}, {"F22", "n_averages", "7"}, {"F22", "schrittweite", "3"}};
         other.WriteStrings(others);
         // Edits of this window during the run wait for the next one, too.
         Window22().SetStepWidth("5");
     });
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kState);
-    std::string expected = TempHeaderText(1, kGerman);
+    std::string expected = scalingcore::TempHeaderText(1, kGerman);
     for (int i = 0; i < 6; ++i) {
-        const DataPointResult point =
-            SimulateDataPoint(reference, 100, {1, 1, 1, false}, [](PointEvent, int32_t, PointInputs&) {});
-        expected += DataLineText(point.steps, point.rms);
+        const scalingcore::DataPointResult point = scalingcore::SimulateDataPoint(
+            reference, 100, {1, 1, 1, false},
+            [](scalingcore::PointEvent, int32_t, scalingcore::PointInputs&) {});
+        expected += scalingcore::DataLineText(point.steps, point.rms);
     }
     EXPECT_EQ(TempFile(), QByteArray::fromStdString(expected));
     EXPECT_EQ(Window22().Session().Dimension(), 1);
 }
 
 TEST_F(Window22RecoveryTest, StartOnAFullDataSetSaysSo) {
-    std::string text = TempHeaderText(3, kGerman);
-    for (int i = 0; i < DataSet::kMaxPoints; ++i)
-        text += DataLineText(10, 3);
+    std::string text = scalingcore::TempHeaderText(3, kGerman);
+    for (int i = 0; i < scalingcore::DataSet::kMaxPoints; ++i)
+        text += scalingcore::DataLineText(10, 3);
     folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
     StartQuietly();
     platform->yesNoAnswers = {true};
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     Window22().Go();
     EXPECT_TRUE(Window22().Stopped());
-    EXPECT_EQ(platform->informations, QStringList{ExtraText("F22DataSetFull")});
+    EXPECT_EQ(platform->informations, QStringList{uikit::ExtraText("F22DataSetFull")});
     EXPECT_EQ(TempFile(), QByteArray::fromStdString(text));
 }
 
 TEST_F(Window22RecoveryTest, APlaceThatCannotBeWrittenIsReportedOncePerCause) {
     StartQuietly();
-    F_22->ShowAndRaise();
+    scaling::F_22->ShowAndRaise();
     QCoreApplication::processEvents();
     {
         const FileSizeLimit fullDisk(16);
         for (int i = 0; i < 3; ++i) {
-            F_Main->activateWindow();
+            shell::F_Main->activateWindow();
             QEvent deactivate(QEvent::ActivationChange);
-            QCoreApplication::sendEvent(F_22, &deactivate);
-            F_22->resize(F_22->size() + QSize(1, 1));
+            QCoreApplication::sendEvent(scaling::F_22, &deactivate);
+            scaling::F_22->resize(scaling::F_22->size() + QSize(1, 1));
         }
     }
     EXPECT_EQ(platform->errors.size(), 1) << platform->errors.join("\n").toStdString();
     // Written again, the place is reported anew when it fails later.
-    F_22->resize(F_22->size() + QSize(1, 1));
+    scaling::F_22->resize(scaling::F_22->size() + QSize(1, 1));
     {
         const FileSizeLimit fullDisk(16);
-        F_22->resize(F_22->size() + QSize(1, 1));
+        scaling::F_22->resize(scaling::F_22->size() + QSize(1, 1));
     }
     EXPECT_EQ(platform->errors.size(), 2);
 }

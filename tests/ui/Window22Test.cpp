@@ -27,7 +27,7 @@ namespace {
 constexpr uint32_t kState = 271828;
 const QColor kNavy(0, 0, 128);
 const QColor kRed(255, 0, 0);
-const FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
+const scalingcore::FileTexts kGermanTexts{"Dimension:", "Schritte", "rms-Verschiebung"};
 const QString kMsg01 = "Keine Daten vorhanden. Erzeugen Sie zuerst\n\rmit \"Start\" neue Daten.";
 const QString kMsg02 = "Das File enthält keine Daten.";
 const QString kMsg03 = "Das Datenfile ist beschädigt.";
@@ -48,21 +48,22 @@ struct Point {
 // The points a run makes from kState with unchanged inputs.
 std::vector<Point> ExpectedPoints(int count, int32_t dimension, int32_t width, int32_t walks,
                                   int32_t maxSteps, uint32_t state = kState) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(state);
     std::vector<Point> points;
     for (int i = 0; i < count; ++i) {
-        const DataPointResult p = SimulateDataPoint(reference, maxSteps, {dimension, width, walks, false},
-                                                    [](PointEvent, int32_t, PointInputs&) {});
+        const scalingcore::DataPointResult p = scalingcore::SimulateDataPoint(
+            reference, maxSteps, {dimension, width, walks, false},
+            [](scalingcore::PointEvent, int32_t, scalingcore::PointInputs&) {});
         points.push_back({p.steps, p.rms});
     }
     return points;
 }
 
 QByteArray DataFile(int32_t dimension, const std::vector<Point>& points) {
-    std::string text = TempHeaderText(dimension, kGermanTexts);
+    std::string text = scalingcore::TempHeaderText(dimension, kGermanTexts);
     for (const Point& p : points)
-        text += DataLineText(p.steps, p.rms);
+        text += scalingcore::DataLineText(p.steps, p.rms);
     return QByteArray::fromStdString(text);
 }
 
@@ -82,9 +83,9 @@ class Window22Test : public ProgramFixture {
         Show();
     }
     void Show() {
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
-        F_Main->Generator().SetState(kState);
+        shell::F_Main->Generator().SetState(kState);
     }
     // Small points, quickly made: walks of up to 100 steps.
     void SetSmallInputs(int walks = 5) {
@@ -95,7 +96,7 @@ class Window22Test : public ProgramFixture {
         Window22().RunPoints(points, atPoint);
     }
     QString Setting(const char* key) const {
-        return QString::fromStdString(F_Main->IniFile->ReadString("F22", key, "-"));
+        return QString::fromStdString(shell::F_Main->IniFile->ReadString("F22", key, "-"));
     }
     QByteArray TempFile() const { return folder.Read("~VYKtmp.dat"); }
     bool TempExists() const { return QFile::exists(folder.File("~VYKtmp.dat")); }
@@ -109,13 +110,13 @@ class Window22Test : public ProgramFixture {
 
 TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     StartWith();
-    EXPECT_EQ(F_22->pos(), QPoint(100, 100));
+    EXPECT_EQ(scaling::F_22->pos(), QPoint(100, 100));
     // Wider than the form for the longest values and for a chart of 60 % of the width, taller for
     // the line of the fit's uncertainty, the row of the walk model, the row of "Fit ab N", the
     // generator's warning and the line of a long self-avoiding point's progress.
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 470));
+    EXPECT_EQ(scaling::F_22->size() + uikit::kFrameAllowance, QSize(580, 470));
     // Smaller where the screen is: the column of inputs then scrolls; the chart keeps about half.
-    EXPECT_EQ(F_22->minimumSize() + kFrameAllowance, QSize(440, 180));
+    EXPECT_EQ(scaling::F_22->minimumSize() + uikit::kFrameAllowance, QSize(440, 180));
     EXPECT_EQ(Window22().DimensionText(), "3");
     EXPECT_EQ(Window22().StepWidthText(), "1");
     EXPECT_EQ(Window22().WalksPerPointText(), "10");
@@ -124,14 +125,15 @@ TEST_F(Window22Test, WithoutSettingsTheFormsValuesApply) {
     EXPECT_FALSE(Window22().RegressionButtonShown());
     EXPECT_TRUE(Window22().RegressionChosen());
     EXPECT_FALSE(Window22().WritesLog());
-    EXPECT_EQ(F_22->windowTitle(), "2.2: Einstein-Smoluchowski-Beziehung und Skalengesetz");
+    EXPECT_EQ(scaling::F_22->windowTitle(), "2.2: Einstein-Smoluchowski-Beziehung und Skalengesetz");
     EXPECT_EQ(Window22().PointsText(), "0");
     EXPECT_FALSE(Window22().BusyShown());
     EXPECT_EQ(Window22().GoCaption(), "Start");
     // Showing writes the inputs; the chart fills the client area right of the column.
     EXPECT_EQ(Setting("n_schritte_max"), "1000000");
     EXPECT_EQ(Setting("Do_Log"), "0");
-    EXPECT_EQ(Window22().Chart()->geometry(), QRect(212, 0, F_22->width() - 212, F_22->height() - 2));
+    EXPECT_EQ(Window22().Chart()->geometry(),
+              QRect(212, 0, scaling::F_22->width() - 212, scaling::F_22->height() - 2));
     EXPECT_EQ(Window22().Chart()->xAxis->range(), QCPRange(-0.01, 6));
     EXPECT_EQ(Window22().Chart()->yAxis->range(), QCPRange(-0.01, 3));
     EXPECT_EQ(Window22().PrefactorText(), Decimal("1.000000"));
@@ -142,8 +144,8 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
     StartWith(
         "Top=-20\r\nLeft=30\r\nHeight=440\r\nWidth=300\r\nShowFitMethod=1\r\nDo_Log=1\r\n"
         "dimension=2\r\nn_averages=7\r\nn_schritte_max=5000\r\n");
-    EXPECT_EQ(F_22->pos(), QPoint(30, 0));
-    EXPECT_EQ(F_22->size() + kFrameAllowance, QSize(580, 470));
+    EXPECT_EQ(scaling::F_22->pos(), QPoint(30, 0));
+    EXPECT_EQ(scaling::F_22->size() + uikit::kFrameAllowance, QSize(580, 470));
     EXPECT_TRUE(Window22().FitButtonShown());
     EXPECT_TRUE(Window22().RegressionButtonShown());
     EXPECT_TRUE(Window22().WritesLog());
@@ -155,18 +157,18 @@ TEST_F(Window22Test, StoredGeometryAndSettingsAreReadAndClamped) {
 
 TEST_F(Window22Test, ResizingStoresTheGeometryButMaximisingDoesNot) {
     StartWith();
-    F_22->resize(600, 400);
-    EXPECT_EQ(Setting("Width"), QString::number(600 + kFrameAllowance.width()));
-    EXPECT_EQ(Setting("Height"), QString::number(400 + kFrameAllowance.height()));
-    F_22->showMaximized();
+    scaling::F_22->resize(600, 400);
+    EXPECT_EQ(Setting("Width"), QString::number(600 + uikit::kFrameAllowance.width()));
+    EXPECT_EQ(Setting("Height"), QString::number(400 + uikit::kFrameAllowance.height()));
+    scaling::F_22->showMaximized();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Setting("Width"), QString::number(600 + kFrameAllowance.width()));
+    EXPECT_EQ(Setting("Width"), QString::number(600 + uikit::kFrameAllowance.width()));
 }
 
 TEST_F(Window22Test, AnotherWindowBecomingActiveStoresThePlace) {
     StartWith();
-    QApplication::setActiveWindow(F_22);
-    F_22->move(140, 70);
+    QApplication::setActiveWindow(scaling::F_22);
+    scaling::F_22->move(140, 70);
     QApplication::setActiveWindow(main.get());
     EXPECT_EQ(Setting("Left"), "140");
     EXPECT_EQ(Setting("Top"), "70");
@@ -230,8 +232,8 @@ TEST_F(Window22Test, AnotherModelAsksAboutUnsavedPointsAndKeepsThemOnNo) {
     Window22().ChooseModel(2);
     EXPECT_EQ(Window22().ModelText(), "selbstmeidend");
     EXPECT_EQ(Setting("Model"), "self-avoiding");
-    EXPECT_EQ(TempFile(),
-              QByteArray::fromStdString(TempHeaderText(3, kGermanTexts, WalkModel::SelfAvoiding)));
+    EXPECT_EQ(TempFile(), QByteArray::fromStdString(scalingcore::TempHeaderText(
+                              3, kGermanTexts, scalingcore::WalkModel::SelfAvoiding)));
 }
 
 // Self-avoiding walks in the plane: the fit is compared with ¾ and the theory line names its law;
@@ -290,13 +292,13 @@ TEST_F(Window22Test, ClosingWithUnsavedDataAsksAndACancelledSaveKeepsTheWindowOp
     StartWith();
     MakeUnsavedData();
     platform->yesNoAnswers = {true};
-    F_22->close();
+    scaling::F_22->close();
     EXPECT_EQ(platform->questions, QStringList{kMsg06});
-    EXPECT_TRUE(F_22->isVisible());
+    EXPECT_TRUE(scaling::F_22->isVisible());
 
     platform->yesNoAnswers = {false};
-    F_22->close();
-    EXPECT_FALSE(F_22->isVisible());
+    scaling::F_22->close();
+    EXPECT_FALSE(scaling::F_22->isVisible());
     ASSERT_TRUE(TempExists());
 
     // Shown again in the same program run, the window shows the same points, still unsaved,
@@ -309,9 +311,9 @@ TEST_F(Window22Test, ClosingWithUnsavedDataAsksAndACancelledSaveKeepsTheWindowOp
     EXPECT_EQ(Window22().PointsText(), "3");
     EXPECT_TRUE(Window22().Session().DataUnsaved());
     platform->yesNoAnswers = {true};
-    F_22->close();
+    scaling::F_22->close();
     EXPECT_EQ(platform->questions, QStringList{kMsg06});
-    EXPECT_TRUE(F_22->isVisible());
+    EXPECT_TRUE(scaling::F_22->isVisible());
 }
 
 TEST_F(Window22Test, OldDataKeptAcrossProgramRunsAreShownOnYes) {
@@ -353,10 +355,10 @@ TEST_F(Window22Test, ASeededRunWritesThePointsTheSeedGivesAndShowsTheirFit) {
         x.push_back(std::log10(static_cast<double>(p.steps)));
         y.push_back(std::log10(static_cast<double>(p.rms)));
     }
-    const Regression fit = LinRegression(x, y, 4);
+    const fit::Regression fit = fit::LinRegression(x, y, 4);
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    EXPECT_EQ(Window22().PrefactorText().toStdString(), PrefactorText(fit.line.intercept, separator));
-    EXPECT_EQ(Window22().ExponentText().toStdString(), ExponentText(fit.line.slope, separator));
+    EXPECT_EQ(Window22().PrefactorText().toStdString(), fit::PrefactorText(fit.line.intercept, separator));
+    EXPECT_EQ(Window22().ExponentText().toStdString(), fit::ExponentText(fit.line.slope, separator));
     // Every point is on the chart, and the fitted line spans the x axis.
     EXPECT_EQ(Window22().Chart()->Subset(0)->dataCount(), 4);
     QCPGraph* line = Window22().Chart()->Subset(1);
@@ -409,17 +411,18 @@ TEST_F(Window22Test, ADimensionChosenDuringARunMakesTheNextPointsInIt) {
     });
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(1)});
     // The first point was cleared; the next two were made in dimension 1.
-    RandomGenerator afterFirst;
+    core::RandomGenerator afterFirst;
     afterFirst.SetState(kState);
-    SimulateDataPoint(afterFirst, 100, {3, 1, 5, false}, [](PointEvent, int32_t, PointInputs&) {});
+    scalingcore::SimulateDataPoint(afterFirst, 100, {3, 1, 5, false},
+                                   [](scalingcore::PointEvent, int32_t, scalingcore::PointInputs&) {});
     const std::vector<Point> next = ExpectedPoints(2, 1, 1, 5, 100, afterFirst.State());
     EXPECT_EQ(TempFile(), DataFile(1, next));
 }
 
 TEST_F(Window22Test, ARunThatFillsTheDataSetStopsByItself) {
-    std::string text = TempHeaderText(3, kGermanTexts);
-    for (int i = 0; i < DataSet::kMaxPoints - 1; ++i)
-        text += DataLineText(10, 3);
+    std::string text = scalingcore::TempHeaderText(3, kGermanTexts);
+    for (int i = 0; i < scalingcore::DataSet::kMaxPoints - 1; ++i)
+        text += scalingcore::DataLineText(10, 3);
     folder.Write("~VYKtmp.dat", QByteArray::fromStdString(text));
     platform->yesNoAnswers = {true};
     StartWith();
@@ -506,10 +509,10 @@ TEST_F(Window22Test, TheBusyMarkBlinksNavyAndRedAndEndsNavy) {
 
 TEST_F(Window22Test, ValuesAreDrawnInNavy) {
     StartWith();
-    const QImage window = F_22->grab().toImage();
+    const QImage window = scaling::F_22->grab().toImage();
     for (QLabel* label :
          {Window22().PrefactorLabel(), Window22().ExponentLabel(), Window22().PointsLabel()}) {
-        const QRect area(label->mapTo(F_22, QPoint(0, 0)), label->size());
+        const QRect area(label->mapTo(scaling::F_22, QPoint(0, 0)), label->size());
         // Smoothed edges mix the navy with the background; the strokes stay clearly blue.
         int navy = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -540,7 +543,7 @@ TEST_F(Window22Test, SaveProposesTheFirstFreeNameAndMarksTheDataSaved) {
     EXPECT_EQ(platform->fileDialogs[0].title, "Daten speichern");
     EXPECT_EQ(folder.Read("mine.dat"), TempFile());
     EXPECT_FALSE(Window22().Session().DataUnsaved());
-    EXPECT_TRUE(F_Main->DeleteTempFile);
+    EXPECT_TRUE(shell::F_Main->DeleteTempFile);
 }
 
 TEST_F(Window22Test, ACancelledSaveChangesNothing) {
@@ -548,7 +551,7 @@ TEST_F(Window22Test, ACancelledSaveChangesNothing) {
     MakeUnsavedData();
     Window22().Save();
     EXPECT_TRUE(Window22().Session().DataUnsaved());
-    EXPECT_FALSE(F_Main->DeleteTempFile);
+    EXPECT_FALSE(shell::F_Main->DeleteTempFile);
 }
 
 TEST_F(Window22Test, AFailedSaveIsReportedAndKeepsTheDataUnsaved) {
@@ -561,8 +564,8 @@ TEST_F(Window22Test, AFailedSaveIsReportedAndKeepsTheDataUnsaved) {
     // Closing with the failed save refuses the close.
     platform->yesNoAnswers = {true};
     platform->fileAnswers = {folder.File("missing/folder/x.dat")};
-    F_22->close();
-    EXPECT_TRUE(F_22->isVisible());
+    scaling::F_22->close();
+    EXPECT_TRUE(scaling::F_22->isVisible());
 }
 
 TEST_F(Window22Test, SaveThenLoadGivesTheSameFileAndTheLoadedDimension) {
@@ -668,7 +671,7 @@ TEST_F(Window22Test, ALanguageChangePutsTheNewTextsOnTheChart) {
         if (made == 1)
             ChooseLanguage("English");
     });
-    EXPECT_EQ(F_22->windowTitle(), "2.2: Scaling law");
+    EXPECT_EQ(scaling::F_22->windowTitle(), "2.2: Scaling law");
     EXPECT_EQ(Window22().Chart()->MainTitleElement()->text(), "Scaling fit");
     EXPECT_EQ(Window22().Chart()->xAxis->label(), "log N");
     EXPECT_EQ(Window22().Chart()->yAxis->label(), "log R");
@@ -681,9 +684,9 @@ TEST_F(Window22Test, ALanguageChangePutsTheNewTextsOnTheChart) {
 TEST_F(Window22Test, ACustomisationSurvivesPointsUntilReset) {
     StartWith();
     SetSmallInputs();
-    ChartSettings look = Window22().Chart()->Look();
+    scalingcore::ChartSettings look = Window22().Chart()->Look();
     look.MainTitle = "Mine";
-    look.YAxisScaleControl = AxisScale::Logarithmic;
+    look.YAxisScaleControl = scalingcore::AxisScale::Logarithmic;
     Window22().Customize(look);
     RunPoints(2);
     EXPECT_EQ(Window22().Chart()->MainTitleElement()->text(), "Mine");
@@ -707,7 +710,7 @@ TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
             Window22().Save();
         } else if (made == 2) {
             // The point made since the save goes on a load without saving.
-            platform->yesNoCancelAnswers = {Platform::Answer::No};
+            platform->yesNoCancelAnswers = {uikit::Platform::Answer::No};
             platform->fileAnswers = {folder.File("five.dat")};
             Window22().Load();
         }
@@ -724,7 +727,7 @@ TEST_F(Window22Test, SaveAndLoadDuringARunWorkBetweenTwoPoints) {
 TEST_F(Window22Test, ARunInAnotherWindowTakesPlaceInTheMiddleOfARun) {
     StartWith();
     SetSmallInputs();
-    F_10->ShowAndRaise();
+    walk1d::F_10->ShowAndRaise();
     Window10().SetSteps("50");
     bool innerEnded = false;
     RunPoints(3, [&](int made) {
@@ -755,7 +758,7 @@ TEST_F(Window22Test, ClosingTheProgramDuringARunEndsIt) {
     SetSmallInputs();
     RunPoints(1, [this](int) { main->close(); });
     EXPECT_TRUE(Window22().Stopped());
-    EXPECT_FALSE(F_22->isVisible());
+    EXPECT_FALSE(scaling::F_22->isVisible());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace vyk::test {
 namespace {
 
 constexpr uint32_t kState = 141421;
-const FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
+const scalingcore::FileTexts kGerman{"Dimension:", "Schritte", "rms-Verschiebung"};
 
 QString ClearQuestion(int points) {
     return QString("Die %1 Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?")
@@ -25,13 +25,14 @@ QString ClearQuestion(int points) {
 
 // The data file of `count` points that a run of this width makes from `state`.
 std::string PointsOfWidth(int count, int32_t width, uint32_t state) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(state);
-    std::string text = TempHeaderText(3, kGerman);
+    std::string text = scalingcore::TempHeaderText(3, kGerman);
     for (int i = 0; i < count; ++i) {
-        const DataPointResult point =
-            SimulateDataPoint(generator, 100, {3, width, 5, false}, [](PointEvent, int32_t, PointInputs&) {});
-        text += DataLineText(point.steps, point.rms);
+        const scalingcore::DataPointResult point = scalingcore::SimulateDataPoint(
+            generator, 100, {3, width, 5, false},
+            [](scalingcore::PointEvent, int32_t, scalingcore::PointInputs&) {});
+        text += scalingcore::DataLineText(point.steps, point.rms);
     }
     return text;
 }
@@ -40,7 +41,7 @@ class Window22WidthTest : public ProgramFixture {
   protected:
     void SetUp() override {
         StartQuietly();
-        F_22->ShowAndRaise();
+        scaling::F_22->ShowAndRaise();
         QCoreApplication::processEvents();
         Window22().SetWalksPerPoint("5");
         Window22().SetMaxSteps("100");
@@ -63,11 +64,12 @@ TEST_F(Window22WidthTest, AnotherWidthWithUnsavedPointsAsksOnceAndNoKeepsEveryth
     // Typed again, the width is taken at Start: No there keeps the data set's width for the run.
     platform->questions.clear();
     Window22().SetStepWidth("5");
-    F_Main->Generator().SetState(kState);
+    shell::F_Main->Generator().SetState(kState);
     RunPoints(1);
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
     EXPECT_EQ(Window22().StepWidthText(), "2");
-    EXPECT_EQ(TempFile(), made + PointsOfWidth(1, 2, kState).substr(TempHeaderText(3, kGerman).size()));
+    EXPECT_EQ(TempFile(),
+              made + PointsOfWidth(1, 2, kState).substr(scalingcore::TempHeaderText(3, kGerman).size()));
 }
 
 TEST_F(Window22WidthTest, YesClearsThePointsAndTheRunThenUsesTheNewWidth) {
@@ -77,7 +79,7 @@ TEST_F(Window22WidthTest, YesClearsThePointsAndTheRunThenUsesTheNewWidth) {
     TypeWidth("5");
     EXPECT_EQ(platform->questions, QStringList{ClearQuestion(3)});
     EXPECT_EQ(Window22().PointsText(), "");
-    F_Main->Generator().SetState(kState);
+    shell::F_Main->Generator().SetState(kState);
     RunPoints(2);
     EXPECT_EQ(TempFile(), PointsOfWidth(2, 5, kState));
     EXPECT_EQ(platform->questions.size(), 1);

@@ -41,7 +41,7 @@ TEST(WindowPlacementTest, WindowMovesOnlyAsFarAsNeeded) {
         SCOPED_TRACE(c.what);
         const bool large = std::string_view(c.what) == "at a large scale";
         const QRect placed =
-            PlaceInSight(c.designed, c.minimum, large ? area300 : kArea, large ? menu300 : kMenuBar);
+            uikit::PlaceInSight(c.designed, c.minimum, large ? area300 : kArea, large ? menu300 : kMenuBar);
         EXPECT_EQ(placed, c.placed);
     }
 }
@@ -49,13 +49,14 @@ TEST(WindowPlacementTest, WindowMovesOnlyAsFarAsNeeded) {
 // Too little room to do both: the window stays whole on the screen and covers as little of the
 // menu bar as it can, here its lowest 6 lines.
 TEST(WindowPlacementTest, NoRoomForBothKeepsTheWindowOnTheScreen) {
-    const QRect placed = PlaceInSight({0, 0, 640, 300}, {640, 300}, {0, 0, 640, 346}, {0, 30, 640, 22});
+    const QRect placed =
+        uikit::PlaceInSight({0, 0, 640, 300}, {640, 300}, {0, 0, 640, 346}, {0, 30, 640, 22});
     EXPECT_EQ(placed, QRect(0, 46, 640, 300));
 }
 
 TEST(WindowPlacementTest, TheMainWindowsAreaKeepsAMarginOfTwoPercent) {
-    EXPECT_EQ(InsideScreenMargin({0, 0, 1920, 1040}), QRect(38, 21, 1844, 998));
-    EXPECT_EQ(InsideScreenMargin({0, 0, 455, 256}), QRect(9, 5, 437, 246));
+    EXPECT_EQ(uikit::InsideScreenMargin({0, 0, 1920, 1040}), QRect(38, 21, 1844, 998));
+    EXPECT_EQ(uikit::InsideScreenMargin({0, 0, 455, 256}), QRect(9, 5, 437, 246));
 }
 
 // A pane of 480 x 360, at least 160 x 120, beside windows of 1.x on a 1920 x 1080 screen and, at
@@ -83,7 +84,7 @@ TEST(WindowPlacementTest, APaneTakesTheFreeRoomBesideItsWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(PlaceBeside(c.window, {480, 360}, {160, 120}, c.available, 2), c.pane);
+        EXPECT_EQ(uikit::PlaceBeside(c.window, {480, 360}, {160, 120}, c.available, 2), c.pane);
     }
 }
 
@@ -94,7 +95,7 @@ TEST_F(WindowPlacementProgramTest, ExperimentWindowsOpenClearOfTheMenuBarAndOnTh
     main->show();
     const QRect area = main->screen()->availableGeometry();
     const QRect menuBar(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
-    for (ExperimentWindow* window : main->ExperimentWindows()) {
+    for (uikit::ExperimentWindow* window : main->ExperimentWindows()) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         window->ShowAndRaise();
         EXPECT_TRUE(area.contains(window->frameGeometry()));

@@ -20,7 +20,7 @@ namespace {
 
 // The end points of `walks` walks of `steps` ±1 steps drawn one after another from kRunState.
 std::vector<int64_t> ReferenceEndPoints(int32_t walks, int32_t steps) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kRunState);
     std::vector<int64_t> ends;
     for (int32_t w = 0; w < walks; ++w) {
@@ -51,15 +51,15 @@ TEST(EndPointRunTest, EndPointsAreThoseOfSuccessiveWalks) {
                                   {"a negative step count", 3, -2, 1}};
     for (const EndPointCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        CompactIntegers endPoints;
-        EndPointRun run(generator, c.walks, c.steps, endPoints);
+        core::CompactIntegers endPoints;
+        walk1dcore::EndPointRun run(generator, c.walks, c.steps, endPoints);
         const std::vector<int64_t> passed = RunInSlices(run, c.budget);
         const int32_t steps = std::max(c.steps, 0);
         EXPECT_EQ(Values(endPoints), ReferenceEndPoints(c.walks, steps)) << c.name;
         EXPECT_EQ(run.WalksDone(), c.walks) << c.name;
-        EXPECT_EQ(run.End(), RunEnd::Finished) << c.name;
+        EXPECT_EQ(run.End(), core::RunEnd::Finished) << c.name;
         EXPECT_EQ(Total(passed), c.steps > 0 ? int64_t{c.walks} * c.steps : c.walks) << c.name;
         EXPECT_EQ(generator.State(), StateAfterUnitSteps(int64_t{c.walks} * steps)) << c.name;
         // The list takes the bits of the step count only: R = 2k − N.
@@ -71,10 +71,10 @@ TEST(EndPointRunTest, EndPointsAreThoseOfSuccessiveWalks) {
 // A call returns at the end of every walk, however large its budget: the batch mode looks at a
 // stop before every walk.
 TEST(EndPointRunTest, EveryWalkEndsACall) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(kRunState);
-    CompactIntegers endPoints;
-    EndPointRun run(generator, 3, 10, endPoints);
+    core::CompactIntegers endPoints;
+    walk1dcore::EndPointRun run(generator, 3, 10, endPoints);
     EXPECT_EQ(RunInSlices(run, kWholeRun), (std::vector<int64_t>{10, 10, 10, 0}));
 }
 
@@ -91,12 +91,12 @@ TEST(EndPointRunTest, StopListsOnlyWholeWalks) {
                  {"after the first step", 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        CompactIntegers endPoints;
-        EndPointRun run(generator, 3, 10, endPoints);
+        core::CompactIntegers endPoints;
+        walk1dcore::EndPointRun run(generator, 3, 10, endPoints);
         RunInSlices(run, 1, c.stopAt);
-        EXPECT_EQ(run.End(), RunEnd::Stopped) << c.name;
+        EXPECT_EQ(run.End(), core::RunEnd::Stopped) << c.name;
         EXPECT_EQ(Values(endPoints), ReferenceEndPoints(c.listed, 10)) << c.name;
         EXPECT_EQ(run.WalksDone(), c.listed) << c.name;
         EXPECT_EQ(generator.State(), StateAfterUnitSteps(c.stopAt)) << c.name;
@@ -106,15 +106,15 @@ TEST(EndPointRunTest, StopListsOnlyWholeWalks) {
 // A list of one step per walk keeps one bit per walk: a budget of one chunk of words (64 Ki
 // words) holds 4 Mi walks, and the next walk ends the run with the walks made kept.
 TEST(EndPointRunTest, ListBeyondItsShareOfTheBudgetEndsTheRun) {
-    SetListMemoryBudget(ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16));
-    RandomGenerator generator;
+    walk1dcore::SetListMemoryBudget(core::ChunkedVector<uint64_t>::BytesFor(size_t{1} << 16));
+    core::RandomGenerator generator;
     generator.SetState(kRunState);
-    CompactIntegers endPoints;
-    const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
-    EndPointRun run(generator, 5000000, 1, endPoints, &share);
+    core::CompactIntegers endPoints;
+    const walk1dcore::ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+    walk1dcore::EndPointRun run(generator, 5000000, 1, endPoints, &share);
     RunInSlices(run, 256);
-    SetListMemoryBudget(0);
-    EXPECT_EQ(run.End(), RunEnd::ListFull);
+    walk1dcore::SetListMemoryBudget(0);
+    EXPECT_EQ(run.End(), core::RunEnd::ListFull);
     EXPECT_EQ(run.WalksDone(), 1 << 22);
     EXPECT_EQ(endPoints.size(), size_t{1} << 22);
     // The walk that found no room was drawn.
@@ -132,20 +132,21 @@ TEST(EndPointRunTest, BatchWalksAreTheWindowsWalks) {
     } cases[] = {{"short walks", 50, 9, false},
                  {"walks longer than a look", 2, (1 << 20) + 5, false},
                  {"stopped before the first walk", 5, 9, true}};
-    const EndPointHeadings headings{"W", "S", "R", "R2"};
+    const walk1dcore::EndPointHeadings headings{"W", "S", "R", "R2"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
         const std::atomic<bool> stop{c.stopped};
         std::string table;
-        CompactIntegers kept;
+        core::CompactIntegers kept;
         const int32_t made =
             WriteEndPointWalks(headings, c.steps, c.walks, generator, stop,
                                {[&](std::string_view piece) { table += piece; }, &kept, [](int32_t) {}});
         EXPECT_EQ(made, c.stopped ? 0 : c.walks) << c.name;
         EXPECT_EQ(Values(kept), ReferenceEndPoints(made, c.steps)) << c.name;
-        EXPECT_EQ(table, EndPointSquaresTable({"W", "S", "R", "R2"}, c.walks, c.steps, kept)) << c.name;
+        EXPECT_EQ(table, walk1dcore::EndPointSquaresTable({"W", "S", "R", "R2"}, c.walks, c.steps, kept))
+            << c.name;
     }
 }
 
@@ -162,11 +163,11 @@ TEST(EndPointRunTest, AStopEndsTheBatchAtTheNextWalkWhateverHasBeenMade) {
                  {"after 10^5 walks of 10 steps", 10, 100000},
                  {"after 10^6 walks of 10 steps", 10, 1000000},
                  {"walks of 2^22 steps", 1 << 22, 3}};
-    const EndPointHeadings headings{"Irrfluege", "Schritte", "R", "R^2"};
+    const walk1dcore::EndPointHeadings headings{"Irrfluege", "Schritte", "R", "R^2"};
     constexpr int32_t kAsked = 2147483647;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
         std::atomic<bool> stop{false};
         int32_t madeAtStop = -1;
@@ -188,11 +189,11 @@ TEST(EndPointRunTest, AStopEndsTheBatchAtTheNextWalkWhateverHasBeenMade) {
         EXPECT_EQ(lines, 3 + int64_t{made}) << c.name;
         EXPECT_EQ(linesAtLastPiece, lines) << c.name;
         EXPECT_EQ(generator.State(), StateAfterUnitSteps(int64_t{made} * c.steps)) << c.name;
-        const WalkCountMend mend = EndPointsCountMend(headings, kAsked, made);
+        const walk1dcore::WalkCountMend mend = EndPointsCountMend(headings, kAsked, made);
         EXPECT_EQ(mend.offset, std::string("Irrfluege\t").size()) << c.name;
         EXPECT_EQ(mend.text.size(), std::to_string(kAsked).size()) << c.name;
-        EXPECT_EQ(ParseWholeNumber(mend.text).value, made) << c.name;
-        EXPECT_TRUE(ParseWholeNumber(mend.text).valid) << c.name;
+        EXPECT_EQ(core::ParseWholeNumber(mend.text).value, made) << c.name;
+        EXPECT_TRUE(core::ParseWholeNumber(mend.text).valid) << c.name;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <numbers>
 
-namespace vyk {
+namespace vyk::walk1dcore {
 namespace {
 
 // How many of the 2^n walks of n steps end at each point.
@@ -133,4 +133,4 @@ TEST(ExactLawsTest, ChiSquarePoolsBinsUntilEachExpectsFive) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -11,7 +11,7 @@
 #include "walk1dcore/PathSummary.h"
 #include "walk1dcore/WalkArithmetic.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 namespace {
 
 // Bins over the values seen: side by side, of one width, each holding whole lattice values and
@@ -44,7 +44,7 @@ void ExpectBinsMatch(const LatticeHistogram& histogram, const std::map<int64_t, 
 
 // End points of walks of `steps` steps, `walks` of them (seeded).
 LatticeHistogram EndPoints(int64_t walks, int steps) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(2024);
     LatticeHistogram histogram(steps % 2, 2);
     for (int64_t w = 0; w < walks; ++w) {
@@ -63,7 +63,7 @@ TEST(LatticeHistogramTest, BinsCountTheEndPointsOfWalksOfOneParity) {
         int64_t mostBins;
     };
     for (Case c : {Case{7, 1, 100}, Case{10, 1, 3}, Case{400, 1, 20}, Case{9, 5, 100}, Case{10000, 3, 60}}) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(42);
         LatticeHistogram histogram(c.width * (c.steps % 2), 2 * c.width);
         std::map<int64_t, uint64_t> values;
@@ -149,7 +149,7 @@ TEST(PathSummaryTest, ColumnsHoldTheTrueLowestHighestAndLastPositions) {
         {0, 0}, {5, 5}, {4096, 4096}, {100003, 100003}, {100003, 50001}};
     for (auto [steps, taken] : cases) {
         SCOPED_TRACE(testing::Message() << steps << " steps, " << taken << " taken");
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(7);
         PathSummary summary;
         summary.Start(steps);
@@ -173,4 +173,4 @@ TEST(PathSummaryTest, ColumnsHoldTheTrueLowestHighestAndLastPositions) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

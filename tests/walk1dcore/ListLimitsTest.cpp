@@ -9,7 +9,7 @@
 
 #include "support/AddressSpaceLimit.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 namespace {
 
 class ListLimitsTest : public testing::Test {
@@ -71,4 +71,4 @@ TEST_F(ListLimitsTest, BudgetAndCopyFitAnAddressSpaceLimit) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -14,7 +14,7 @@ namespace {
 // The first `means` means of `walksPerMean` walks of `steps` ±1 steps drawn from kRunState, each
 // summed walk by walk as sum / walksPerMean.
 std::vector<double> ReferenceMeans(int32_t means, int32_t walksPerMean, int32_t steps) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kRunState);
     std::vector<double> values;
     for (int32_t e = 0; e < means; ++e) {
@@ -30,7 +30,7 @@ std::vector<double> ReferenceMeans(int32_t means, int32_t walksPerMean, int32_t 
     return values;
 }
 
-std::vector<double> Values(const ChunkedVector<double>& list) {
+std::vector<double> Values(const core::ChunkedVector<double>& list) {
     std::vector<double> values;
     for (size_t i = 0; i < list.size(); ++i)
         values.push_back(list[i]);
@@ -51,14 +51,14 @@ TEST(MeanRunTest, MeansAreThoseOfSuccessiveWalks) {
                               {"means of no walks", 10, 0, 2, 1}, {"no means", 10, 3, 0, 1}};
     for (const MeanCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        ChunkedVector<double> means;
-        MeanRun run(generator, c.steps, c.walksPerMean, c.means, means);
+        core::ChunkedVector<double> means;
+        walk1dcore::MeanRun run(generator, c.steps, c.walksPerMean, c.means, means);
         const std::vector<int64_t> passed = RunInSlices(run, c.budget);
         EXPECT_EQ(Values(means), ReferenceMeans(c.means, c.walksPerMean, c.steps)) << c.name;
         EXPECT_EQ(run.MeansDone(), c.means) << c.name;
-        EXPECT_EQ(run.End(), RunEnd::Finished) << c.name;
+        EXPECT_EQ(run.End(), core::RunEnd::Finished) << c.name;
         const int64_t steps = int64_t{c.means} * std::max(c.walksPerMean, 0) * std::max(c.steps, 0);
         EXPECT_EQ(Total(passed), steps + c.means) << c.name;
         EXPECT_EQ(generator.State(), StateAfterUnitSteps(steps)) << c.name;
@@ -78,12 +78,12 @@ TEST(MeanRunTest, StopDropsTheMeanUnderWay) {
                  {"before the first step", 1, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        ChunkedVector<double> means;
-        MeanRun run(generator, 10, 3, 5, means);
+        core::ChunkedVector<double> means;
+        walk1dcore::MeanRun run(generator, 10, 3, 5, means);
         RunInSlices(run, 1, c.stopAt);
-        EXPECT_EQ(run.End(), RunEnd::Stopped) << c.name;
+        EXPECT_EQ(run.End(), core::RunEnd::Stopped) << c.name;
         EXPECT_EQ(Values(means), ReferenceMeans(c.listed, 3, 10)) << c.name;
         EXPECT_EQ(run.MeansDone(), c.listed) << c.name;
         EXPECT_EQ(generator.State(), StateAfterUnitSteps(c.stepsDrawn)) << c.name;
@@ -91,15 +91,15 @@ TEST(MeanRunTest, StopDropsTheMeanUnderWay) {
 }
 
 TEST(MeanRunTest, ListBeyondItsShareOfTheBudgetEndsTheRun) {
-    SetListMemoryBudget(1);
-    RandomGenerator generator;
+    walk1dcore::SetListMemoryBudget(1);
+    core::RandomGenerator generator;
     generator.SetState(kRunState);
-    ChunkedVector<double> means;
-    const ListMemoryShare share([&] { return means.BytesHeld(); });
-    MeanRun run(generator, 10, 3, 5, means, &share);
+    core::ChunkedVector<double> means;
+    const walk1dcore::ListMemoryShare share([&] { return means.BytesHeld(); });
+    walk1dcore::MeanRun run(generator, 10, 3, 5, means, &share);
     RunInSlices(run, 1);
-    SetListMemoryBudget(0);
-    EXPECT_EQ(run.End(), RunEnd::ListFull);
+    walk1dcore::SetListMemoryBudget(0);
+    EXPECT_EQ(run.End(), core::RunEnd::ListFull);
     EXPECT_EQ(run.MeansDone(), 0);
     EXPECT_TRUE(means.empty());
     EXPECT_EQ(generator.State(), StateAfterUnitSteps(30));

@@ -26,14 +26,14 @@ TEST(PathRunTest, StepsSumAndPathAreThoseOfSuccessiveDraws) {
                               {"a negative count", -3, 1}};
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        StepBits steps;
-        PathSummary path;
-        PathRun run(generator, c.steps, steps, path);
+        core::StepBits steps;
+        walk1dcore::PathSummary path;
+        walk1dcore::PathRun run(generator, c.steps, steps, path);
         const std::vector<int64_t> passed = RunInSlices(run, c.budget);
 
-        RandomGenerator reference;
+        core::RandomGenerator reference;
         reference.SetState(kRunState);
         const int32_t n = std::max(c.steps, 0);
         ASSERT_EQ(static_cast<int32_t>(steps.size()), n) << c.name;
@@ -49,7 +49,7 @@ TEST(PathRunTest, StepsSumAndPathAreThoseOfSuccessiveDraws) {
         }
         EXPECT_EQ(run.Sum(), sum) << c.name;
         EXPECT_EQ(run.StepsDone(), n) << c.name;
-        EXPECT_EQ(run.End(), RunEnd::Finished) << c.name;
+        EXPECT_EQ(run.End(), core::RunEnd::Finished) << c.name;
         EXPECT_EQ(Total(passed), n) << c.name;
         // The run ends in the call after its last point.
         EXPECT_EQ(passed.back(), 0) << c.name;
@@ -59,14 +59,14 @@ TEST(PathRunTest, StepsSumAndPathAreThoseOfSuccessiveDraws) {
 
 TEST(PathRunTest, StopAfterAStepKeepsTheStepsMadeAndDrawsNoMore) {
     for (const int64_t stopAt : {1, 7, 12}) {
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        StepBits steps;
-        PathSummary path;
-        PathRun run(generator, 12, steps, path);
+        core::StepBits steps;
+        walk1dcore::PathSummary path;
+        walk1dcore::PathRun run(generator, 12, steps, path);
         RunInSlices(run, 1, stopAt);
         // A stop at the last point finds the walk done.
-        EXPECT_EQ(run.End(), stopAt < 12 ? RunEnd::Stopped : RunEnd::Finished) << stopAt;
+        EXPECT_EQ(run.End(), stopAt < 12 ? core::RunEnd::Stopped : core::RunEnd::Finished) << stopAt;
         EXPECT_EQ(steps.size(), static_cast<size_t>(stopAt)) << stopAt;
         EXPECT_EQ(run.StepsDone(), stopAt) << stopAt;
         EXPECT_EQ(generator.State(), StateAfterUnitSteps(stopAt)) << stopAt;

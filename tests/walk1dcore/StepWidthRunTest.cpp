@@ -16,7 +16,7 @@ namespace {
 // The end points of walks drawn from kRunState: steps of ±λ, or of a random length 1 … λ from
 // step `randomFrom` (counted over the run from 1) on.
 std::vector<int64_t> ReferenceEndPoints(int32_t maxStep, int32_t walks, int32_t steps, int64_t randomFrom) {
-    RandomGenerator reference;
+    core::RandomGenerator reference;
     reference.SetState(kRunState);
     std::vector<int64_t> ends;
     int64_t step = 0;
@@ -52,27 +52,27 @@ TEST(StepWidthRunTest, EndPointsAreThoseOfSuccessiveSteps) {
                                {"walks without steps", 3, false, 3, 0, 1}};
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        CompactIntegers endPoints;
-        StepWidthRun run(generator, c.maxStep, c.walks, c.steps, endPoints);
+        core::CompactIntegers endPoints;
+        walk1dcore::StepWidthRun run(generator, c.maxStep, c.walks, c.steps, endPoints);
         run.SetRandomLength(c.randomLength);
         const std::vector<int64_t> passed = RunInSlices(run, c.budget);
         EXPECT_EQ(Values(endPoints),
                   ReferenceEndPoints(c.maxStep, c.walks, c.steps, c.randomLength ? 1 : kNever))
             << c.name;
         EXPECT_EQ(run.WalksDone(), c.walks) << c.name;
-        EXPECT_EQ(run.End(), RunEnd::Finished) << c.name;
+        EXPECT_EQ(run.End(), core::RunEnd::Finished) << c.name;
         EXPECT_EQ(Total(passed), int64_t{c.walks} * c.steps + c.walks) << c.name;
     }
 }
 
 // The rule set between two calls holds from the next step on.
 TEST(StepWidthRunTest, RuleChangedDuringTheRunHoldsFromTheNextStep) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(kRunState);
-    CompactIntegers endPoints;
-    StepWidthRun run(generator, 4, 2, 5, endPoints);
+    core::CompactIntegers endPoints;
+    walk1dcore::StepWidthRun run(generator, 4, 2, 5, endPoints);
     for (int point = 1; !run.Done(); ++point) {
         run.Step(1);
         run.SetRandomLength(point >= 3);
@@ -89,17 +89,17 @@ TEST(StepWidthRunTest, StopAfterAStepOrAfterAWalk) {
         int64_t stopAt;
         int32_t listed;
         int64_t stepsDrawn;
-        RunEnd end;
-    } cases[] = {{"after the second step of the second walk", 6 + 2, 1, 7, RunEnd::Stopped},
-                 {"after the last step of the first walk", 5, 0, 5, RunEnd::Stopped},
-                 {"after the first walk", 6, 1, 6, RunEnd::Stopped},
-                 {"after the last walk", 3 * 6, 3, 15, RunEnd::Finished}};
+        core::RunEnd end;
+    } cases[] = {{"after the second step of the second walk", 6 + 2, 1, 7, core::RunEnd::Stopped},
+                 {"after the last step of the first walk", 5, 0, 5, core::RunEnd::Stopped},
+                 {"after the first walk", 6, 1, 6, core::RunEnd::Stopped},
+                 {"after the last walk", 3 * 6, 3, 15, core::RunEnd::Finished}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        CompactIntegers endPoints;
-        StepWidthRun run(generator, 1, 3, 5, endPoints);
+        core::CompactIntegers endPoints;
+        walk1dcore::StepWidthRun run(generator, 1, 3, 5, endPoints);
         RunInSlices(run, 1, c.stopAt);
         EXPECT_EQ(run.End(), c.end) << c.name;
         EXPECT_EQ(Values(endPoints), ReferenceEndPoints(1, c.listed, 5, kNever)) << c.name;
@@ -119,26 +119,26 @@ TEST(StepWidthRunTest, StepOrSumBeyond32BitsThrows) {
                  {"sums of the largest width", std::numeric_limits<int32_t>::max(), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RandomGenerator generator;
+        core::RandomGenerator generator;
         generator.SetState(kRunState);
-        CompactIntegers endPoints;
-        StepWidthRun run(generator, c.maxStep, 1, 1000, endPoints);
+        core::CompactIntegers endPoints;
+        walk1dcore::StepWidthRun run(generator, c.maxStep, 1, 1000, endPoints);
         run.SetRandomLength(c.randomLength);
-        EXPECT_THROW(RunInSlices(run, kWholeRun), IntegerOverflow) << c.name;
+        EXPECT_THROW(RunInSlices(run, kWholeRun), core::IntegerOverflow) << c.name;
         EXPECT_TRUE(endPoints.empty()) << c.name;
     }
 }
 
 TEST(StepWidthRunTest, ListBeyondItsShareOfTheBudgetEndsTheRun) {
-    SetListMemoryBudget(1);
-    RandomGenerator generator;
+    walk1dcore::SetListMemoryBudget(1);
+    core::RandomGenerator generator;
     generator.SetState(kRunState);
-    CompactIntegers endPoints;
-    const ListMemoryShare share([&] { return endPoints.BytesHeld(); });
-    StepWidthRun run(generator, 3, 4, 5, endPoints, &share);
+    core::CompactIntegers endPoints;
+    const walk1dcore::ListMemoryShare share([&] { return endPoints.BytesHeld(); });
+    walk1dcore::StepWidthRun run(generator, 3, 4, 5, endPoints, &share);
     RunInSlices(run, 1);
-    SetListMemoryBudget(0);
-    EXPECT_EQ(run.End(), RunEnd::ListFull);
+    walk1dcore::SetListMemoryBudget(0);
+    EXPECT_EQ(run.End(), core::RunEnd::ListFull);
     EXPECT_EQ(run.WalksDone(), 0);
     EXPECT_TRUE(endPoints.empty());
 }

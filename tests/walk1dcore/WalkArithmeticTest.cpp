@@ -7,11 +7,11 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::walk1dcore {
 namespace {
 
 TEST(WalkArithmeticTest, UnitStepDrawsAsRandomStepOfRangeMinusOne) {
-    RandomGenerator fast, reference;
+    core::RandomGenerator fast, reference;
     fast.SetState(4711);
     reference.SetState(4711);
     for (int i = 0; i < 1000; ++i) {
@@ -28,7 +28,7 @@ TEST(WalkArithmeticTest, SquareIsExactBeyondThe32BitRange) {
 
 // The steps of window 1.3 that each rule and width can give, over many draws.
 std::set<int32_t> StepsSeen(int32_t maxStep, bool randomLength) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(99);
     std::set<int32_t> seen;
     for (int i = 0; i < 2000; ++i)
@@ -59,7 +59,7 @@ TEST(WalkArithmeticTest, StepRuleGivesTheStepsOfEachWidth) {
 }
 
 TEST(WalkArithmeticTest, StepRuleDrawsAsRandomStepDoes) {
-    RandomGenerator rule, reference;
+    core::RandomGenerator rule, reference;
     rule.SetState(7);
     reference.SetState(7);
     for (int i = 0; i < 100; ++i) {
@@ -70,15 +70,15 @@ TEST(WalkArithmeticTest, StepRuleDrawsAsRandomStepDoes) {
 }
 
 TEST(WalkArithmeticTest, SmallestWidthOverflows) {
-    RandomGenerator generator;
-    EXPECT_THROW(VariableWidthStep(generator, INT32_MIN, true), IntegerOverflow);
+    core::RandomGenerator generator;
+    EXPECT_THROW(VariableWidthStep(generator, INT32_MIN, true), core::IntegerOverflow);
     // With the fixed width the product overflows for the step −1 only.
     generator.SetState(1);
     bool overflowed = false;
     for (int i = 0; i < 20 && !overflowed; ++i) {
         try {
             EXPECT_EQ(VariableWidthStep(generator, INT32_MIN, false), INT32_MIN);
-        } catch (const IntegerOverflow& error) {
+        } catch (const core::IntegerOverflow& error) {
             EXPECT_STREQ(error.what(), "Integer overflow");
             overflowed = true;
         }
@@ -108,4 +108,4 @@ TEST(WalkArithmeticTest, MeanTextHasFourDecimalsAndTheGivenSeparator) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk1dcore

@@ -17,7 +17,7 @@ constexpr uint32_t kState = 2121;
 // The walk of `steps` random steps made by hand with the generator's directions, and how many
 // of them went in the plane of axes 1 and 2 (the frames).
 struct HandWalk {
-    std::unique_ptr<LatticeWalk> walk = std::make_unique<LatticeWalk>();
+    std::unique_ptr<walk2dcore::LatticeWalk> walk = std::make_unique<walk2dcore::LatticeWalk>();
     int64_t frames = 0;
     uint32_t stateAfter = 0;
 };
@@ -25,7 +25,7 @@ HandWalk WalkByHand(int32_t steps) {
     HandWalk made;
     made.walk->Reset();
     made.walk->BeginRun();
-    RandomGenerator reference = Seeded(kState);
+    core::RandomGenerator reference = Seeded(kState);
     for (int32_t point = 2; point <= steps + 1; ++point)
         made.frames += made.walk->Step(point, reference.RandomStep(6, false)) != 3 ? 1 : 0;
     made.stateAfter = reference.State();
@@ -48,13 +48,13 @@ TEST(LatticeWalkRunTest, MakesTheWalkOfTheDrawnDirectionsWithAFrameForEveryStepI
                           {"a negative target", -3, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto walk = std::make_unique<LatticeWalk>();
+        auto walk = std::make_unique<walk2dcore::LatticeWalk>();
         walk->Reset();
-        RandomGenerator generator = Seeded(kState);
-        LatticeWalkRun run(generator, *walk, c.target);
+        core::RandomGenerator generator = Seeded(kState);
+        walk2dcore::LatticeWalkRun run(generator, *walk, c.target);
         const std::vector<int64_t> passed = RunInSlices(run, c.budget);
         const HandWalk expected = WalkByHand(c.stepsMade);
-        EXPECT_EQ(run.End(), RunEnd::Finished);
+        EXPECT_EQ(run.End(), core::RunEnd::Finished);
         EXPECT_EQ(run.Point(), c.stepsMade + 1);
         EXPECT_EQ(walk->StepCount, expected.walk->StepCount);
         EXPECT_EQ(walk->Position, expected.walk->Position);
@@ -70,10 +70,10 @@ TEST(LatticeWalkRunTest, MakesTheWalkOfTheDrawnDirectionsWithAFrameForEveryStepI
 // Driven a frame at a time, as the window drives it: every call but the last returns right after
 // a step in the plane, which is due to be shown; the last returns at the end with no frame.
 TEST(LatticeWalkRunTest, AFrameAtATimeReturnsRightAfterEveryStepInThePlane) {
-    auto walk = std::make_unique<LatticeWalk>();
+    auto walk = std::make_unique<walk2dcore::LatticeWalk>();
     walk->Reset();
-    RandomGenerator generator = Seeded(kState);
-    LatticeWalkRun run(generator, *walk, 200);
+    core::RandomGenerator generator = Seeded(kState);
+    walk2dcore::LatticeWalkRun run(generator, *walk, 200);
     int64_t calls = 0;
     while (!run.Done()) {
         const int64_t frames = run.Step(1);
@@ -93,12 +93,12 @@ TEST(LatticeWalkRunTest, AFrameAtATimeReturnsRightAfterEveryStepInThePlane) {
 
 // A stop seen at a frame ends the run there: no further step, no further draw.
 TEST(LatticeWalkRunTest, AStopAtAFrameEndsTheRunBeforeItsNextStep) {
-    auto walk = std::make_unique<LatticeWalk>();
+    auto walk = std::make_unique<walk2dcore::LatticeWalk>();
     walk->Reset();
-    RandomGenerator generator = Seeded(kState);
-    LatticeWalkRun run(generator, *walk, 1000);
+    core::RandomGenerator generator = Seeded(kState);
+    walk2dcore::LatticeWalkRun run(generator, *walk, 1000);
     RunInSlices(run, 1, 10);
-    EXPECT_EQ(run.End(), RunEnd::Stopped);
+    EXPECT_EQ(run.End(), core::RunEnd::Stopped);
     // The walk by hand up to its tenth step in the plane.
     int32_t steps = 0;
     while (WalkByHand(steps).frames < 10)
@@ -111,8 +111,8 @@ TEST(LatticeWalkRunTest, AStopAtAFrameEndsTheRunBeforeItsNextStep) {
 // The walker that avoids its trail ends trapped before its target, or at the target when that
 // comes first; every one of its steps is a frame.
 TEST(LatticeWalkRunTest, TheWalkerThatAvoidsItsTrailEndsTrappedOrAtItsTarget) {
-    RandomGenerator reference = Seeded(kState);
-    TrailAvoidingWalk avoider(2);
+    core::RandomGenerator reference = Seeded(kState);
+    walk2dcore::TrailAvoidingWalk avoider(2);
     while (avoider.Step(reference)) {
     }
     const int32_t trappedAfter = avoider.Steps();
@@ -128,12 +128,12 @@ TEST(LatticeWalkRunTest, TheWalkerThatAvoidsItsTrailEndsTrappedOrAtItsTarget) {
                           {"the target first", 3, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto walk = std::make_unique<LatticeWalk>();
+        auto walk = std::make_unique<walk2dcore::LatticeWalk>();
         walk->Reset();
-        RandomGenerator generator = Seeded(kState);
-        LatticeWalkRun run(generator, *walk, c.target, LatticeWalker::AvoidsTrail);
+        core::RandomGenerator generator = Seeded(kState);
+        walk2dcore::LatticeWalkRun run(generator, *walk, c.target, walk2dcore::LatticeWalker::AvoidsTrail);
         const std::vector<int64_t> passed = RunInSlices(run, 1);
-        EXPECT_EQ(run.End(), RunEnd::Finished);
+        EXPECT_EQ(run.End(), core::RunEnd::Finished);
         EXPECT_EQ(run.Trapped(), c.trapped);
         EXPECT_EQ(run.Point(), c.stepsMade + 1);
         EXPECT_EQ(Total(passed), c.stepsMade);
@@ -155,9 +155,9 @@ TEST(LatticeWalkRunTest, TheFramePauseIsTheDelayAndAHundredthMore) {
                           {"the default", 5, 0.06},
                           {"a negative delay", -50, -0.49},
                           {"long", 300, 3.01}};
-    auto walk = std::make_unique<LatticeWalk>();
-    RandomGenerator generator = Seeded(kState);
-    LatticeWalkRun run(generator, *walk, 10);
+    auto walk = std::make_unique<walk2dcore::LatticeWalk>();
+    core::RandomGenerator generator = Seeded(kState);
+    walk2dcore::LatticeWalkRun run(generator, *walk, 10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         run.SetFrameDelay(c.delay);

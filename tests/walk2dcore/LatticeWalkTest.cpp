@@ -8,7 +8,7 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 namespace {
 
 TEST(StepAlongTest, SixDirectionsOnThreeAxes) {
@@ -22,7 +22,7 @@ TEST(StepAlongTest, SixDirectionsOnThreeAxes) {
 
 TEST(StepAlongTest, LeavingThe32BitRangeIsAnOverflow) {
     LatticePoint p{std::numeric_limits<int32_t>::max(), 0, 0};
-    EXPECT_THROW(StepAlong(p, 2), IntegerOverflow);
+    EXPECT_THROW(StepAlong(p, 2), core::IntegerOverflow);
 }
 
 TEST(LatticeWalkTest, StoresPointsExtentsCentreAndDistance) {
@@ -76,4 +76,4 @@ TEST(LatticeWalkTest, DistanceOfFarPointsDoesNotOverflow) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

@@ -6,7 +6,7 @@
 
 #include "walk2dcore/TrailAvoidingWalk.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 namespace {
 
 // The exact law of the walk's first steps, by following every path with its probability (one
@@ -43,7 +43,7 @@ TEST(TrailAvoidingWalkTest, EarlyTrappingFollowsTheExactLaw) {
     ASSERT_GT(exact[7], 0.0);  // the shortest trap in the plane
     EXPECT_EQ(exact.begin()->first, 7);
 
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(2026);
     constexpr int kWalks = 200000;
     std::map<int, int> seen;
@@ -63,7 +63,7 @@ TEST(TrailAvoidingWalkTest, EarlyTrappingFollowsTheExactLaw) {
 }
 
 TEST(TrailAvoidingWalkTest, NeverRevisitsAndEndsTrappedAfterAboutSeventyOneStepsInThePlane) {
-    RandomGenerator generator;
+    core::RandomGenerator generator;
     generator.SetState(71);
     TrailAvoidingWalk walk(2);
     constexpr int kWalks = 20000;
@@ -86,7 +86,7 @@ TEST(TrailAvoidingWalkTest, NeverRevisitsAndEndsTrappedAfterAboutSeventyOneSteps
 }
 
 TEST(TrailAvoidingWalkTest, InSpaceItUsesTheThirdAxisAndDrawsOncePerStep) {
-    RandomGenerator generator, counter;
+    core::RandomGenerator generator, counter;
     generator.SetState(5);
     counter.SetState(5);
     TrailAvoidingWalk walk(3);
@@ -102,4 +102,4 @@ TEST(TrailAvoidingWalkTest, InSpaceItUsesTheThirdAxisAndDrawsOncePerStep) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

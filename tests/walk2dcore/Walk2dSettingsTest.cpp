@@ -5,7 +5,7 @@
 #include "core/IniFile.h"
 #include "core/TempDir.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 namespace {
 
 struct SettingsCase {
@@ -31,7 +31,7 @@ TEST(Walk2dSettingsTest, ReadsSectionF21WithDefaultsForUnusableValues) {
     for (const SettingsCase& c : cases) {
         test::TempDir dir;
         dir.Write("VYK.ini", c.file);
-        const Walk2dSettings s = ReadWalk2dSettings(IniFile(dir / "VYK.ini"));
+        const Walk2dSettings s = ReadWalk2dSettings(core::IniFile(dir / "VYK.ini"));
         EXPECT_EQ(s.Magnification, c.magnification) << c.file;
         EXPECT_EQ(s.AntSize, c.antSize) << c.file;
         EXPECT_EQ(s.WheelDeltaDef, c.wheelDeltaDef) << c.file;
@@ -40,4 +40,4 @@ TEST(Walk2dSettingsTest, ReadsSectionF21WithDefaultsForUnusableValues) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk2dcore

@@ -6,7 +6,7 @@
 
 #include "core/Errors.h"
 
-namespace vyk {
+namespace vyk::walk2dcore {
 namespace {
 
 struct WheelCase {
@@ -85,11 +85,11 @@ TEST(CenterViewTest, BringsTheCentreToTheMiddle) {
     EXPECT_EQ(view.Magnification, 4);
 
     WalkView huge{0, 0, 65535};
-    EXPECT_THROW(CenterView(huge, 431, 300, {1e6, 0, 0}), IntegerOverflow);
+    EXPECT_THROW(CenterView(huge, 431, 300, {1e6, 0, 0}), core::IntegerOverflow);
 
     // Only the row overflows: the column is not moved either.
     WalkView rowOverflows{7, 9, 65535};
-    EXPECT_THROW(CenterView(rowOverflows, 431, 300, {0, 1e6, 0}), IntegerOverflow);
+    EXPECT_THROW(CenterView(rowOverflows, 431, 300, {0, 1e6, 0}), core::IntegerOverflow);
     EXPECT_EQ(rowOverflows.OriginX, 7);
     EXPECT_EQ(rowOverflows.OriginY, 9);
 }
@@ -99,7 +99,7 @@ TEST(CenterViewTest, BringsTheCentreToTheMiddle) {
 TEST(SetMagnificationTest, AnOverflowChangesNothing) {
     const LatticePoint none{};
     WalkView far{-2000000000, 9, 1};
-    EXPECT_THROW(SetMagnification(far, 20, 431, 431, none, none), IntegerOverflow);
+    EXPECT_THROW(SetMagnification(far, 20, 431, 431, none, none), core::IntegerOverflow);
     EXPECT_EQ(far.Magnification, 1);
     EXPECT_EQ(far.OriginX, -2000000000);
     EXPECT_EQ(far.OriginY, 9);
@@ -113,7 +113,8 @@ TEST(SetMagnificationTest, ExtremeExtentsClampWithoutOverflowOrChangeNothing) {
     EXPECT_EQ(view.OriginY, 5);
     WalkView before{17, 23, 3};
     WalkView extreme = before;
-    EXPECT_THROW(SetMagnification(extreme, 5, 400, 400, {INT32_MIN, 0, 0}, {-1, 0, 0}), IntegerOverflow);
+    EXPECT_THROW(SetMagnification(extreme, 5, 400, 400, {INT32_MIN, 0, 0}, {-1, 0, 0}),
+                 core::IntegerOverflow);
     EXPECT_EQ(extreme.Magnification, 3);
     EXPECT_EQ(extreme.OriginX, 17);
     EXPECT_EQ(extreme.OriginY, 23);
@@ -132,4 +133,4 @@ TEST(MarkSizesTest, PenWidthAndMarkRadiusFollowTheFactor) {
 }
 
 }  // namespace
-}  // namespace vyk
+}  // namespace vyk::walk2dcore
