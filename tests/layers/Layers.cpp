@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string_view>
 #include <utility>
 
@@ -29,12 +28,28 @@ struct Include {
     std::string header;
     bool angled = false;
 };
-std::optional<Include> IncludeOf(const std::string& line) {
-    static const std::regex pattern(R"(^\s*#\s*include\s*([<"])([^>"]*)[>"])");
-    std::smatch match;
-    if (!std::regex_search(line, match, pattern))
+std::optional<Include> IncludeOf(std::string_view line) {
+    const auto skipBlanks = [&line] {
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+            line.remove_prefix(1);
+    };
+    skipBlanks();
+    if (!line.starts_with('#'))
         return std::nullopt;
-    return Include{match[2].str(), match[1].str() == "<"};
+    line.remove_prefix(1);
+    skipBlanks();
+    if (!line.starts_with("include"))
+        return std::nullopt;
+    line.remove_prefix(7);
+    skipBlanks();
+    if (line.empty() || (line.front() != '<' && line.front() != '"'))
+        return std::nullopt;
+    const bool angled = line.front() == '<';
+    line.remove_prefix(1);
+    const size_t end = line.find_first_of(">\"");
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    return Include{std::string(line.substr(0, end)), angled};
 }
 
 // The Qt modules that `qtHeaders` holds, Core and Gui first: a header that several of them hold
