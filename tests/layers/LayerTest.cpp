@@ -22,6 +22,11 @@ TEST(LayerTest, EveryFolderFeedsItsOneLibrary) {
         ADD_FAILURE() << fault;
 }
 
+TEST(LayerTest, EveryFileKeepsToItsFolderNamespace) {
+    for (const std::string& fault : NamespaceFaults(VYK_SOURCE_DIR, ProgramLayers()))
+        ADD_FAILURE() << fault;
+}
+
 // A small tree with the faults the check exists for.
 class LayerCheckTest : public ::testing::Test {
   protected:
@@ -111,6 +116,18 @@ TEST_F(LayerCheckTest, FindsAFolderOfNoLayerAndALibraryFedTwice) {
               (std::vector<std::string>{"extras: a folder of no layer"}));
     EXPECT_EQ(LibraryFaults(dir.Path(), ProgramLayers()),
               (std::vector<std::string>{"walk1d: feeds 2 libraries, not only vyk_walk1d"}));
+}
+
+TEST_F(LayerCheckTest, FindsANamespaceThatIsNotTheFolders) {
+    Write("core/Plain.cpp", "namespace vyk {\n}  // namespace vyk\n");
+    Write("core/Above.h", "namespace vyk::uikit {\nclass Controls;\n}\n");
+    Write("walk1d/Chart.h",
+          "namespace vyk::chart {\nclass ChartPane;\n}\nnamespace vyk::test {\nclass Driver;\n}\n"
+          "namespace vyk::walk1d {\n}  // namespace vyk::walk1d\n");
+    Write("scalingcore/Kernel.cpp", "namespace vyk::scalingcore::walk_kernels {\n}\n");
+    EXPECT_EQ(NamespaceFaults(dir.Path(), ProgramLayers()),
+              (std::vector<std::string>{"core/Above.h:1: opens vyk::uikit, not vyk::core",
+                                        "core/Plain.cpp:1: opens vyk, not vyk::core"}));
 }
 
 }  // namespace

@@ -225,4 +225,35 @@ std::vector<std::string> LibraryFaults(const fs::path& sourceRoot, const LayerTa
     return faults;
 }
 
+std::vector<std::string> NamespaceFaults(const fs::path& sourceRoot, const LayerTable& table) {
+    constexpr std::string_view kOpening = "namespace vyk";
+    std::vector<std::string> faults;
+    for (const auto& [name, layer] : table) {
+        if (!fs::is_directory(sourceRoot / name))
+            continue;
+        for (const fs::path& file : FilesUnder(sourceRoot / name)) {
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (!line.starts_with(kOpening))
+                    continue;
+                std::string_view rest = std::string_view(line).substr(kOpening.size());
+                std::string_view opened;
+                if (rest.starts_with("::")) {
+                    rest.remove_prefix(2);
+                    opened = rest.substr(0, rest.find_first_of(": {"));
+                }
+                const bool allowed =
+                    opened == name || opened == "test" || layer.mayInclude.contains(std::string(opened));
+                if (!allowed)
+                    faults.push_back(file.lexically_relative(sourceRoot).generic_string() + ":" +
+                                     std::to_string(number) + ": opens " +
+                                     (opened.empty() ? std::string("vyk") : "vyk::" + std::string(opened)) +
+                                     ", not vyk::" + name);
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace vyk::layers

@@ -31,4 +31,9 @@ std::vector<std::string> IncludeFaults(const std::filesystem::path& sourceRoot, 
 // Every folder whose CMakeLists.txt feeds another library than the table's, or more than one.
 std::vector<std::string> LibraryFaults(const std::filesystem::path& sourceRoot, const LayerTable& table);
 
+// Every namespace opened under a folder that is neither the folder's own (vyk::<folder>, or one
+// nested in it) nor, for a forward declaration, that of a folder it may include or of the tests'
+// drivers (vyk::test), as "file:line: reason".
+std::vector<std::string> NamespaceFaults(const std::filesystem::path& sourceRoot, const LayerTable& table);
+
 }  // namespace vyk::layers
