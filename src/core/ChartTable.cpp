@@ -1,8 +1,9 @@
 #include "core/ChartTable.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "core/FloatText.h"
 
 namespace vyk::core {
 
@@ -39,9 +40,7 @@ std::string ChartTable::Text() const {
 }
 
 std::string ExactChartNumber(double value, const std::string& decimalSeparator) {
-    char buffer[40];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);
-    return WithSeparator(std::string(buffer, error == std::errc{} ? end : buffer), decimalSeparator);
+    return WithSeparator(ShortestText(value == 0 ? 0.0 : value), decimalSeparator);
 }
 
 std::string ChartNumber(double value, const std::string& decimalSeparator) {

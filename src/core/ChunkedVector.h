@@ -25,7 +25,8 @@ class ChunkedVector {
     void push_back(T value) {
         const size_t offset = size_ & (kChunkSize - 1);
         if (offset == 0)
-            chunks_.push_back(std::make_unique_for_overwrite<T[]>(kChunkSize));
+            // Left uninitialised, as every place is written before it is read.
+            chunks_.push_back(std::unique_ptr<T[]>(new T[kChunkSize]));
         chunks_.back()[offset] = value;
         ++size_;
     }

@@ -82,8 +82,8 @@ void UseMessageTexts(const MessageLookup& lookup) {
         if (section.name != kSection)
             continue;
         for (const LangText& text : section.texts)
-            if (std::ranges::any_of(kPrefixes,
-                                    [&](std::string_view prefix) { return text.key.starts_with(prefix); }))
+            if (std::any_of(std::begin(kPrefixes), std::end(kPrefixes),
+                            [&](std::string_view prefix) { return text.key.starts_with(prefix); }))
                 texts.emplace(text.key, lookup(text.key, text.windowDefault));
     }
     ActiveTexts& active = Active();

@@ -1,9 +1,10 @@
 #include "core/Numbers.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "core/FloatText.h"
 
 namespace vyk::core {
 
@@ -103,9 +104,8 @@ struct Decimal {
 
 template <typename Float>
 Decimal ShortestDecimal(Float magnitude) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    std::string_view s(buffer, end - buffer);
+    const std::string text = ShortestScientific(magnitude);
+    const std::string_view s(text);
     const size_t e = s.find('e');
     Decimal d;
     for (char c : s.substr(0, e))
@@ -210,11 +210,9 @@ std::string FormatFixed(long double value, int precision, int decimals, std::str
 namespace vyk::core {
 
 std::string FormatScientific23(long double value) {
-    // to_chars rounds correctly to 1 + 14 digits; only the exponent needs its fixed width.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string_view s(buffer, static_cast<size_t>(result.ptr - buffer));
+    // Rounded correctly to 1 + 14 digits; only the exponent needs its fixed width.
+    const std::string text = ScientificText(std::fabs(value), 14);
+    const std::string_view s(text);
     const size_t e = s.find('e');
     if (e == std::string_view::npos)  // inf or nan, which no data file holds
         return std::string(value < 0 ? "-" : " ") + std::string(s);

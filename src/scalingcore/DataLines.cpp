@@ -1,8 +1,8 @@
 #include "scalingcore/DataLines.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/FloatText.h"
 #include "core/Numbers.h"
 #include "scalingcore/DataSet.h"
 
@@ -92,14 +92,8 @@ std::vector<std::string> SplitLine(std::string_view line) {
 std::optional<double> ParseDecimal(std::string_view text) {
     if (!text.empty() && text[0] == '+')
         text.remove_prefix(1);
-    // from_chars takes a "-" itself but also words like "inf" and "nan", which are no numbers here.
-    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (first >= text.size() ||
-        !(std::isdigit(static_cast<unsigned char>(text[first])) || text[first] == '.'))
-        return std::nullopt;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    const std::optional<double> value = core::ParseFloat(text);
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/ExtendedFloat.h"
 #include "core/Numbers.h"
 #include "scalingcore/DataSetRun.h"
 
@@ -36,7 +37,8 @@ int32_t WalkLength(uint32_t r, int32_t maxSteps) {
 }
 
 double AddWalkToMean(double mean, uint32_t squaredDistance, int32_t walks) {
-    return static_cast<double>(mean + static_cast<long double>(squaredDistance) / walks);
+    return static_cast<double>(
+        core::ToExtended(mean + core::ToExtended(static_cast<long double>(squaredDistance) / walks)));
 }
 
 int32_t ValidDimension(int32_t dimension) {

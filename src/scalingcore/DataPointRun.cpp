@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CheckedMath.h"
+#include "core/ExtendedFloat.h"
 #include "core/GeneratorJump.h"
 #include "scalingcore/NonReversingWalk.h"
 
@@ -57,7 +58,7 @@ bool DataPointRun::TakeWalk(const HypercubicPoint& end, int32_t dimension, int32
         long double square = 0;
         for (int32_t k = 0; k < dimension; ++k)
             square += static_cast<long double>(end[static_cast<size_t>(k)]) * end[static_cast<size_t>(k)];
-        mean_ = static_cast<double>(mean_ + square / walks);
+        mean_ = static_cast<double>(core::ToExtended(mean_ + core::ToExtended(square / walks)));
         ++kept_;
         return true;
     }
@@ -117,7 +118,7 @@ bool DataPointRun::WalkTheRest(core::RandomGenerator& generator, const ScalingIn
 }
 
 long double DataPointRun::Rms() const {
-    return std::sqrt(static_cast<long double>(mean_));
+    return core::ExtendedSqrt(mean_);
 }
 
 DataPointResult DataPointRun::Result(bool stopped) const {

@@ -20,10 +20,16 @@ struct Kernel {
 
 Kernel KernelOf(WalkPath path) {
     switch (path) {
+#if defined(__x86_64__)
         case WalkPath::Avx512:
             return {CountAvx512, kAvx512Lanes};
         case WalkPath::Avx2:
             return {CountAvx2, kAvx2Lanes};
+#else
+        case WalkPath::Avx512:
+        case WalkPath::Avx2:
+            break;
+#endif
         case WalkPath::Portable:
             break;
     }
@@ -73,10 +79,17 @@ void CountedSteps(const Kernel& kernel, core::RandomGenerator& generator, int di
 
 bool WalkPathAvailable(WalkPath path) {
     switch (path) {
+#if defined(__x86_64__)
         case WalkPath::Avx512:
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
         case WalkPath::Avx2:
             return __builtin_cpu_supports("avx2");
+#else
+        // The vector kernels are x86-64 code; other processors (and WebAssembly) count portably.
+        case WalkPath::Avx512:
+        case WalkPath::Avx2:
+            return false;
+#endif
         case WalkPath::Portable:
             break;
     }
