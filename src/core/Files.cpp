@@ -145,19 +145,21 @@ class DiskPacer {
     void Written(size_t bytes) {
         written_ += bytes;
         while (written_ - handedOver_ >= kPiece) {
+#if !defined(__EMSCRIPTEN__)  // the browser build's files live in memory, with no disk behind
             ::sync_file_range(fd_, static_cast<off_t>(handedOver_), kPiece, SYNC_FILE_RANGE_WRITE);
             // The piece before is waited for: the writer never runs more than two pieces ahead.
             if (handedOver_ >= kPiece)
                 ::sync_file_range(
                     fd_, static_cast<off_t>(handedOver_ - kPiece), kPiece,
                     SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+#endif
             handedOver_ += kPiece;
         }
     }
 
   private:
     static constexpr uint64_t kPiece = uint64_t{32} << 20;
-    int fd_;
+    [[maybe_unused]] int fd_;  // unused where files live in memory
     uint64_t written_ = 0;
     uint64_t handedOver_ = 0;
 };
