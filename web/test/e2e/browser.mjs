@@ -5,7 +5,10 @@ import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from '../../serve.mjs';
-import { buildFolder } from '../unit/loadCore.mjs';
+import { buildFolder, repository } from '../unit/loadCore.mjs';
+
+// The desktop program whose numbers the page must give: the native build of the same tree.
+export const nativeProgram = process.env.VYK_NATIVE ?? join(repository, 'build/bin/vyk');
 
 export const screens = {
   laptop: { width: 1366, height: 768 },
