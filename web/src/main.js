@@ -84,4 +84,10 @@ async function start() {
   document.body.dataset.ready = 'true';
 }
 
+// Offline after the first visit; the page works without the service worker too (file://, or a
+// browser that has none).
+if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+  navigator.serviceWorker.register('sw.js').catch((failure) => console.warn('no offline copy:', failure));
+}
+
 start().catch((failure) => error(String(failure?.message ?? failure)));

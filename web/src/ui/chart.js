@@ -74,9 +74,11 @@ export class Chart {
       this.plotElement,
     );
     // A series without a label (the lower half of a band) has no entry in the legend.
+    // (The legend has a row for x only while it follows the cursor.)
     const entries = this.plot.root.querySelectorAll('.u-legend .u-series');
+    const first = entries.length - series.length;
     series.forEach((s, i) => {
-      if (!s.label) entries[i + 1].hidden = true;
+      if (!s.label) entries[first + i].hidden = true;
     });
   }
 
