@@ -78,7 +78,7 @@ export class Chart {
     const entries = this.plot.root.querySelectorAll('.u-legend .u-series');
     const first = entries.length - series.length;
     series.forEach((s, i) => {
-      if (!s.label) entries[first + i].hidden = true;
+      if (!s.label) entries[first + i].style.display = 'none';
     });
   }
 
