@@ -36,9 +36,11 @@ async function drive(vyk, { id, kind, inputs, progressMilliseconds }) {
       while (!run.done() && pause === 0 && performance.now() - sliceStart < sliceMilliseconds) {
         const stepStart = performance.now();
         run.step(budget);
-        // Budgets grow until one Step takes about a millisecond, so that looking at the clock
-        // costs nothing beside the work.
-        if (performance.now() - stepStart < 0.5 && budget < 2 ** 40) budget *= 2;
+        // A Step takes about a millisecond: long enough that looking at the clock costs nothing
+        // beside the work, short enough that a slice ends on time.
+        const took = performance.now() - stepStart;
+        if (took < 0.5 && budget < 2 ** 40) budget *= 2;
+        else if (took > 2 && budget > 1) budget = Math.floor(budget / 2);
         pause = adapter.pause?.(run) ?? 0;
       }
       const now = performance.now();
