@@ -12,10 +12,14 @@ function seedOfPage() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// Where the page is isolated from other origins (its server or its service worker says so), a
+// Stop also reaches a run inside one long Step: the worker reads this flag from shared memory.
+const stopFlag = globalThis.crossOriginIsolated ? new Int32Array(new SharedArrayBuffer(4)) : null;
+
 function theWorker() {
   if (worker) return worker;
   worker = new Worker(new URL('./worker.js', import.meta.url), { type: 'module' });
-  worker.postMessage({ type: 'seed', seed: seedOfPage() });
+  worker.postMessage({ type: 'seed', seed: seedOfPage(), stopFlag });
   worker.onmessage = ({ data }) => {
     const run = waiting.get(data.id);
     if (!run) return;
@@ -38,5 +42,10 @@ export function startRun(kind, inputs, { onProgress, progressMilliseconds = 100 
   const id = nextId++;
   const finished = new Promise((resolve, reject) => waiting.set(id, { resolve, reject, onProgress }));
   theWorker().postMessage({ type: 'start', id, kind, inputs, progressMilliseconds });
-  return { stop: () => theWorker().postMessage({ type: 'stop', id }), finished };
+  if (stopFlag) Atomics.store(stopFlag, 0, 0);
+  const stop = () => {
+    if (stopFlag) Atomics.store(stopFlag, 0, id);
+    theWorker().postMessage({ type: 'stop', id });
+  };
+  return { stop, finished };
 }

@@ -23,6 +23,16 @@ self.addEventListener('activate', (event) => {
   );
 });
 
+// The page isolated from other origins, whatever server it came from, so that it may share
+// memory with its worker.
+function isolated(response) {
+  if (response.type === 'opaque') return response;
+  const headers = new Headers(response.headers);
+  headers.set('Cross-Origin-Opener-Policy', 'same-origin');
+  headers.set('Cross-Origin-Embedder-Policy', 'require-corp');
+  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
+}
+
 // The cache first, for the application's own files (the address's query, such as a seed, does
 // not name another file); anything else from the network.
 self.addEventListener('fetch', (event) => {
@@ -31,6 +41,7 @@ self.addEventListener('fetch', (event) => {
     caches
       .open(cacheName)
       .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-      .then((cached) => cached ?? fetch(event.request)),
+      .then((cached) => cached ?? fetch(event.request))
+      .then(isolated),
   );
 });

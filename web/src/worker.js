@@ -6,6 +6,13 @@ import { runKinds } from './runs/index.js';
 
 const core = createVykCore();
 let current = null;
+let stopFlag = null;
+
+// True once the page asked the run `id` to stop, seen even inside a Step where the page shares
+// memory with the worker; a run whose Step may last long looks at it from within.
+function stopRequested(id) {
+  return stopFlag !== null && Atomics.load(stopFlag, 0) === id;
+}
 
 // A slice works this long before the worker looks at its messages again.
 const sliceMilliseconds = 8;
@@ -25,7 +32,7 @@ function wait(milliseconds) {
 
 async function drive(vyk, { id, kind, inputs, progressMilliseconds }) {
   const adapter = runKinds[kind];
-  const run = adapter.create(vyk, inputs);
+  const run = adapter.create(vyk, inputs, { stopRequested: () => stopRequested(id) });
   current = { id, run };
   let budget = adapter.firstBudget ?? 1;
   let lastProgress = performance.now();
@@ -65,6 +72,7 @@ onmessage = async ({ data }) => {
   switch (data.type) {
     case 'seed':
       vyk.seedGenerator(data.seed >>> 0);
+      stopFlag = data.stopFlag;
       break;
     case 'start':
       await drive(vyk, data);

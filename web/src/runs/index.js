@@ -1,6 +1,7 @@
-// The runs the worker can drive, by name. Each has create(vyk, inputs) → a run of the module
-// (step, stop, done, end, delete), progress(run) and result(run) → what the page shows, and
-// optionally firstBudget and pause(run) → milliseconds to wait before the next slice.
+// The runs the worker can drive, by name. Each has create(vyk, inputs, {stopRequested}) → a run
+// of the module (step, stop, done, end, delete), progress(run) and result(run) → what the page
+// shows, and optionally firstBudget and pause(run) → milliseconds to wait before the next slice.
+// stopRequested() is for a run whose single Step may last long: it answers inside the Step.
 import { pathRun } from './pathRun.js';
 
 export const runKinds = {
