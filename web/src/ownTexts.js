@@ -13,6 +13,7 @@ const own = {
     exportSvg: 'Diagramm als SVG',
     copyChartData: 'Diagrammdaten kopieren',
     back: 'Übersicht',
+    close: 'Schließen',
   },
   en: {
     yes: 'Yes',
@@ -25,6 +26,7 @@ const own = {
     exportSvg: 'Chart as SVG',
     copyChartData: 'Copy chart data',
     back: 'Overview',
+    close: 'Close',
   },
 };
 

@@ -8,7 +8,7 @@ export function openHelp(language, pageName) {
   const frame = el('iframe', { src: `help/${folder}/${pageName}`, title: ownText('help') });
   const close = el('button', { type: 'button', className: 'help-close' }, '×');
   const dialog = el('dialog', { className: 'help', 'aria-label': ownText('help') }, close, frame);
-  close.setAttribute('aria-label', 'OK');
+  close.setAttribute('aria-label', ownText('close'));
   close.addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', () => dialog.remove());
   document.body.append(dialog);
