@@ -54,6 +54,25 @@ test('after the first visit the page starts and runs without a network', async (
   await page.close();
 });
 
+test('in the browser the fastest walk kernel walks as single draws do', async () => {
+  const page = await browser.open('');
+  const differences = await page.evaluate(async () => {
+    const { default: createVykCore } = await import('./vyk-core.mjs');
+    const vyk = await createVykCore();
+    const path = vyk.fastestWalkPath();
+    const found = [];
+    for (const dimension of [1, 2, 3, 4])
+      for (const steps of [1, 127, 4065, 1000003]) {
+        const fast = vyk.walkByPath(path, dimension, steps, 1, 12345);
+        const single = vyk.walkByPath(-1, dimension, steps, 1, 12345);
+        if (fast.end.join() !== single.end.join() || fast.state !== single.state) found.push(`${dimension} D, ${steps} steps`);
+      }
+    return found;
+  });
+  assert.deepEqual(differences, []);
+  await page.close();
+});
+
 for (const [name, screen] of Object.entries(screens)) {
   test(`the start page within reach on the ${name}`, async () => {
     const page = await browser.open('', screen);
