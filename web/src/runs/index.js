@@ -2,7 +2,13 @@
 // (step, stop, done, end, delete), progress(run) and result(run) → what the page shows, and
 // optionally firstBudget and pause(run) → milliseconds to wait before the next slice.
 import { pathRun } from './pathRun.js';
+import { endPointRun } from './endPointRun.js';
+import { meanRun } from './meanRun.js';
+import { stepWidthRun } from './stepWidthRun.js';
 
 export const runKinds = {
   path: pathRun,
+  endPoints: endPointRun,
+  means: meanRun,
+  stepWidths: stepWidthRun,
 };

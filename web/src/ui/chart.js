@@ -6,9 +6,15 @@ import { ownText } from '../ownTexts.js';
 import { download, copyText } from './platform.js';
 
 const fontFamily = 'system-ui, "Liberation Sans", Arial, sans-serif';
+const steppedPaths = uPlot.paths.stepped({ align: 1 });
+// Tick distances of an axis of counts: whole numbers only.
+const wholeIncrements = [1, 2, 5].flatMap((m) => [1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9].map((p) => m * p)).sort((a, b) => a - b);
 
-// series: [{label, stroke, dash, width, points}] for the y series; x is shared.
-// options: {title, xLabel, yLabel, xLog, yLog, fileName, dataText()}.
+// series: [{label, stroke, dash, width, points, steps, fill}] for the y series; x is shared. A
+// series of steps holds each value from its x to the next one (a histogram's bars), and a fill
+// colours the room between the line and zero.
+// options: {title, xLabel, yLabel, xLog, yLog, yWhole, fileName, dataText()}; yWhole: ticks only
+// at whole numbers (counts).
 export class Chart {
   constructor(options) {
     this.options = options;
@@ -45,7 +51,12 @@ export class Chart {
 
   makePlot() {
     const { series, xLabel, yLabel, xLog, yLog } = this.options;
-    const axis = (label) => ({ label, font: `12px ${fontFamily}`, labelFont: `bold 12px ${fontFamily}` });
+    const axis = (label, whole = false) => ({
+      label,
+      font: `12px ${fontFamily}`,
+      labelFont: `bold 12px ${fontFamily}`,
+      incrs: whole ? wholeIncrements : undefined,
+    });
     this.plot = new uPlot(
       {
         ...this.size(),
@@ -53,7 +64,7 @@ export class Chart {
           x: { time: false, distr: xLog ? 3 : 1, range: this.options.xRange },
           y: { distr: yLog ? 3 : 1, range: this.options.yRange },
         },
-        axes: [axis(xLabel), axis(yLabel)],
+        axes: [axis(xLabel), axis(yLabel, this.options.yWhole)],
         legend: { show: true, live: false },
         cursor: { drag: { x: false, y: false } },
         series: [
@@ -65,8 +76,9 @@ export class Chart {
             dash: s.dash,
             // Series of one chart share the x values, so each has gaps where the others have points.
             spanGaps: true,
+            fill: s.fill,
             points: s.points ? { show: true, size: 6, fill: s.stroke } : { show: false },
-            paths: s.points ? () => null : undefined,
+            paths: s.points ? () => null : s.steps ? steppedPaths : undefined,
           })),
         ],
       },
@@ -88,6 +100,14 @@ export class Chart {
     this.options.title = title;
     this.titleElement.textContent = title;
     this.element.setAttribute('aria-label', title);
+  }
+
+  // A series' name in the legend, where it follows the run (the law a chart draws).
+  setSeriesLabel(index, label) {
+    this.options.series[index].label = label;
+    const entry = this.plot?.root.querySelectorAll('.u-legend .u-series')[index + 1];
+    const name = entry?.querySelector('.u-label');
+    if (name) name.textContent = label;
   }
 
   setCaption(caption) {
@@ -200,10 +220,18 @@ export class Chart {
         return;
       }
       let d = '';
+      let last = null;
       xs.forEach((x, k) => {
         if (ys[k] === null || ys[k] === undefined) return;
+        if (s.steps && last !== null) d += `L${sx(x).toFixed(2)} ${sy(last).toFixed(2)}`;
         d += `${d ? 'L' : 'M'}${sx(x).toFixed(2)} ${sy(ys[k]).toFixed(2)}`;
+        last = ys[k];
       });
+      if (s.fill && d) {
+        const defined = xs.filter((x, k) => ys[k] !== null && ys[k] !== undefined);
+        const base = sy(0).toFixed(2);
+        parts.push(`<path d="M${sx(defined[0]).toFixed(2)} ${base}${d.replace(/^M/, 'L')}L${sx(defined[defined.length - 1]).toFixed(2)} ${base}Z" fill="${s.fill}" stroke="none"/>`);
+      }
       parts.push(`<path d="${d}" fill="none" stroke="${s.stroke}" stroke-width="${s.width ?? 1.5}"${dash}/>`);
     });
     parts.push('</g>');
