@@ -86,10 +86,17 @@ export class Chart {
       this.plotElement,
     );
     // A series without a label (the lower half of a band) has no entry in the legend.
-    const entries = this.plot.root.querySelectorAll('.u-legend .u-series');
+    const entries = this.legendEntries();
     series.forEach((s, i) => {
-      if (!s.label) entries[i + 1].hidden = true;
+      if (!s.label) entries[i].hidden = true;
     });
+  }
+
+  // The legend's row of each y series: it has a row for x only where it shows values under the
+  // cursor.
+  legendEntries() {
+    const rows = [...(this.plot?.root.querySelectorAll('.u-legend .u-series') ?? [])];
+    return rows.slice(rows.length - this.options.series.length);
   }
 
   fit() {
@@ -105,8 +112,7 @@ export class Chart {
   // A series' name in the legend, where it follows the run (the law a chart draws).
   setSeriesLabel(index, label) {
     this.options.series[index].label = label;
-    const entry = this.plot?.root.querySelectorAll('.u-legend .u-series')[index + 1];
-    const name = entry?.querySelector('.u-label');
+    const name = this.legendEntries()[index]?.querySelector('.u-label');
     if (name) name.textContent = label;
   }
 

@@ -137,3 +137,15 @@ test('1.1: the histogram counts the batch\'s end points of the same seed, bin by
   assert.match(await page.$eval('.chart-caption', (c) => c.textContent), /Irrflüge: 20000 .*p = \d/);
   await page.close();
 });
+
+test('1.3: with "Max." the copy names the random lengths and the chart draws their exact convolution', async () => {
+  const page = await browser.open('?seed=8#/13');
+  await page.click('#random-length');
+  await fill(page, ['200', '3', '12']);
+  await runToEnd(page);
+  assert.deepEqual(lines(await copied(page)).slice(0, 3), ['Irrflüge:\t200', 'lamda(max):\t3', 'Schritte:\t12']);
+  const legend = await page.$$eval('.u-legend .u-label', (labels) => labels.map((l) => l.textContent));
+  assert.deepEqual(legend, ['Histogramm', 'Exakte Verteilung (Faltung)']);
+  assert.match(await page.$eval('.chart-caption', (c) => c.textContent), /\(erwartet: 56\.000\)/);
+  await page.close();
+});
