@@ -160,7 +160,8 @@ emscripten::val LawHistogram::Draw() {
         edges.push_back(FromLattice(bins.back().hi) + margin);
     const double outsideBelow = walks * LawMass(-kFarAway, grid.first - 1);
     const double outsideAbove = walks * LawMass(grid.first + grid.count * grid.width, kFarAway);
-    const walk1dcore::ChiSquareTest test = walk1dcore::TestAgainstLaw(counts, expected, outsideBelow, outsideAbove);
+    const walk1dcore::ChiSquareTest test =
+        walk1dcore::TestAgainstLaw(counts, expected, outsideBelow, outsideAbove);
 
     const uint64_t count = histogram_.Total();
     const double mean = count ? sum_ / static_cast<double>(count) : 0;
@@ -200,8 +201,9 @@ std::string LawHistogram::DataText(const std::string& from, const std::string& t
                                    const std::string& expected, const std::string& decimalSeparator) const {
     core::ChartTable table({from, to, count, expected});
     for (const Bin& bin : bins_)
-        table.AddRow({core::ChartNumber(bin.lo, decimalSeparator), core::ChartNumber(bin.hi, decimalSeparator),
-                      std::to_string(bin.count), core::ChartNumber(bin.expected, decimalSeparator)});
+        table.AddRow({core::ChartNumber(bin.lo, decimalSeparator),
+                      core::ChartNumber(bin.hi, decimalSeparator), std::to_string(bin.count),
+                      core::ChartNumber(bin.expected, decimalSeparator)});
     return table.Text();
 }
 

@@ -35,9 +35,10 @@ class WebMeanRun : public GuardedRun {
 
 // The desktop's copy: steps, walks per mean and means of the run, the heading, then the means as
 // the list shows them.
-emscripten::val MeansTable(const std::string& steps, const std::string& walksPerMean, const std::string& means,
-                           const std::string& mean, int32_t numSteps, int32_t walks, int32_t meansDone,
-                           const emscripten::val& listed, const std::string& decimalSeparator) {
+emscripten::val MeansTable(const std::string& steps, const std::string& walksPerMean,
+                           const std::string& means, const std::string& mean, int32_t numSteps, int32_t walks,
+                           int32_t meansDone, const emscripten::val& listed,
+                           const std::string& decimalSeparator) {
     core::ChunkedVector<double> list;
     for (const double value : emscripten::convertJSArrayToNumberVector<double>(listed))
         list.push_back(value);

@@ -72,8 +72,9 @@ emscripten::val EndPointsTable(const std::string& walks, const std::string& widt
                                int32_t walksDone, int32_t maxStep, int32_t numSteps,
                                const emscripten::val& endPoints) {
     const std::string stepHeading = walk1dcore::StepHeading(width, maxText, randomLength);
-    return TableOrNull(walk1dcore::EndPointsTable({walks, stepHeading, steps, r}, walksDone, maxStep, numSteps,
-                                                  CompactFrom(endPoints), walk1dcore::CopyTextLimit()));
+    return TableOrNull(walk1dcore::EndPointsTable({walks, stepHeading, steps, r}, walksDone, maxStep,
+                                                  numSteps, CompactFrom(endPoints),
+                                                  walk1dcore::CopyTextLimit()));
 }
 
 }  // namespace
