@@ -132,6 +132,11 @@ export class LawChart {
     this.draw();
   }
 
+  // The law the inputs give now, for the values counted so far (1.3's box).
+  setLaw({ steps = 0, walksPerMean = 0, width = 0, randomWidths = false } = {}) {
+    this.histogram.setLaw(steps, walksPerMean, width, randomWidths);
+  }
+
   add(values) {
     if (values.length > 0) this.histogram.add(values);
   }

@@ -44,8 +44,7 @@ export function mount(container) {
   // The box's rule is the chart's law; the run reads it at its start.
   randomLength.addEventListener('change', () => {
     maxLabel.classList.toggle('disabled', !randomLength.checked);
-    chart.restart(law());
-    chart.add(endPoints.view());
+    chart.setLaw(law());
     chart.draw();
   });
   maxLabel.classList.add('disabled');

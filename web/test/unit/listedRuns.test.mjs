@@ -84,17 +84,22 @@ test('the histogram expects W·C(N, k)/2^N in the bin of every end point', () =>
   histogram.add(Int32Array.of(0, 0, 2, -2, 4, 0, -2, 2));
   const drawn = histogram.draw();
   const binomial = [1, 4, 6, 4, 1];
-  for (let b = 0; b < drawn.lo.length; ++b) {
+  const [heading, ...rows] = histogram.dataText('von', 'bis', 'Anzahl', 'erwartet', '.').split('\n').slice(0, -1);
+  assert.equal(heading, 'von\tbis\tAnzahl\terwartet');
+  assert.equal(rows.length, drawn.counts.length);
+  let counted = 0;
+  for (const row of rows) {
+    const [lo, hi, count, expected] = row.split('\t').map(Number);
     // Every bin holds the end points lo … hi, on the lattice of even numbers.
     let mass = 0;
-    for (let r = drawn.lo[b]; r <= drawn.hi[b]; r += 2) mass += (binomial[(r + 4) / 2] ?? 0) / 16;
-    assert.ok(Math.abs(drawn.expected[b] - 8 * mass) < 1e-12, `bin ${drawn.lo[b]} … ${drawn.hi[b]}`);
+    for (let r = lo; r <= hi; r += 2) mass += (binomial[(r + 4) / 2] ?? 0) / 16;
+    assert.ok(Math.abs(expected - 8 * mass) < 1e-6, `bin ${lo} … ${hi}`);
+    counted += count;
   }
-  assert.equal(drawn.counts.reduce((a, b) => a + b, 0), 8);
+  assert.equal(counted, 8);
   assert.equal(drawn.count, 8);
   assert.equal(drawn.meanSquare, (0 + 0 + 4 + 4 + 16 + 0 + 4 + 4) / 8);
   assert.equal(drawn.expectedSquare, 4);
-  assert.match(histogram.dataText('von', 'bis', 'Anzahl', 'erwartet', ','), /^von\tbis\tAnzahl\terwartet\n/);
   histogram.delete();
 });
 
