@@ -3,6 +3,7 @@
 import { el } from '../ui/dom.js';
 import { Chart } from '../ui/chart.js';
 import { information, copyText } from '../ui/platform.js';
+import { startRun } from '../runner.js';
 import { text } from '../texts.js';
 import { loadCore } from '../core.js';
 import { formatFixed, userDecimalSeparator } from '../numbers.js';
@@ -67,6 +68,47 @@ export function busyLabel() {
     hide: (value = '') => {
       label.textContent = value;
       label.hidden = true;
+    },
+  };
+}
+
+// The run of a page in the worker: each progress and then the result handed to take(), so that
+// the lists and the chart follow; Stop while it works. A list that ran out of room says so.
+export class PageRun {
+  constructor() {
+    this.current = null;
+  }
+
+  async run(kind, inputs, take) {
+    this.current = startRun(kind, inputs, { onProgress: take });
+    try {
+      const finished = await this.current.finished;
+      take(finished.result);
+      if (finished.result.error) await information(text('Extras', finished.result.error));
+      return finished;
+    } finally {
+      this.current = null;
+    }
+  }
+
+  stop() {
+    this.current?.stop();
+  }
+}
+
+// Lays out a window's page: its caption, the form (entries, then the buttons) above the lists,
+// and the chart beside them; returns what main.js keeps of a page it shows.
+export function layOut(container, { section, entries, buttons, lists, chart, run, help }) {
+  const form = el('div', { className: 'form' }, ...entries.map((e) => e.element), el('div', { className: 'buttons' }, ...buttons));
+  container.append(
+    el('h1', {}, text(section, 'FormCaption')),
+    el('div', { className: 'experiment-body' }, el('div', { className: 'controls' }, form, lists), chart.element),
+  );
+  return {
+    help,
+    unmount: () => {
+      run.stop();
+      chart.destroy();
     },
   };
 }

@@ -3,11 +3,9 @@
 import { el } from '../ui/dom.js';
 import { entry, GoButton } from '../ui/form.js';
 import { LongList } from '../ui/stepList.js';
-import { information } from '../ui/platform.js';
-import { startRun } from '../runner.js';
 import { text } from '../texts.js';
 import { GrowingValues } from './growingValues.js';
-import { readEntries, copyButton, titledList, LawChart, pageCore } from './listedWalks.js';
+import { readEntries, copyButton, titledList, LawChart, PageRun, layOut, pageCore } from './listedWalks.js';
 
 const section = 'F11';
 
@@ -20,7 +18,7 @@ export function mount(container) {
   const listR2 = new LongList(text(section, 'LabelRe2'), (i) => String(BigInt(endPoints.at(i)) ** 2n));
   const chart = new LawChart(11, { fileName: 'walk11' });
   const run = { numWalks: 0, numSteps: 0, walksDone: 0 };
-  let current = null;
+  const pageRun = new PageRun();
 
   function showCount() {
     listR.setCount(endPoints.length);
@@ -45,17 +43,9 @@ export function mount(container) {
         { input: steps.input, message: text(section, 'Msg02'), keep: (v) => (run.numSteps = v) },
       ]);
       chart.restart({ steps: run.numSteps });
-      if (!valid) return;
-      current = startRun('endPoints', { numWalks: run.numWalks, numSteps: run.numSteps }, { onProgress: take });
-      try {
-        const { result } = await current.finished;
-        take(result);
-        if (result.error) await information(text('Extras', result.error));
-      } finally {
-        current = null;
-      }
+      if (valid) await pageRun.run('endPoints', { numWalks: run.numWalks, numSteps: run.numSteps }, take);
     },
-    onStop: () => current?.stop(),
+    onStop: () => pageRun.stop(),
   });
 
   const copy = copyButton(text(section, 'Btn_Copy[0]'), () =>
@@ -67,18 +57,8 @@ export function mount(container) {
     ),
   );
 
-  const form = el('div', { className: 'form' }, walks.element, steps.element, el('div', { className: 'buttons' }, go.element, copy));
   const lists = el('div', { className: 'lists' }, titledList(text(section, 'LabelRe'), listR), titledList(text(section, 'LabelRe2'), listR2));
-  container.append(
-    el('h1', {}, text(section, 'FormCaption')),
-    el('div', { className: 'experiment-body' }, el('div', { className: 'controls' }, form, lists), chart.element),
-  );
+  const shown = layOut(container, { section, entries: [walks, steps], buttons: [go.element, copy], lists, chart, run: pageRun, help: 'window11.html' });
   chart.restart();
-  return {
-    help: 'window11.html',
-    unmount: () => {
-      current?.stop();
-      chart.destroy();
-    },
-  };
+  return shown;
 }

@@ -1,14 +1,12 @@
 // 1.2: means ⟨R⟩ of ensembles of walks of ±1 steps, one per line, the count of complete
 // ensembles in red while the run works, and the histogram of the means against their exact law.
-import { el } from '../ui/dom.js';
 import { entry, GoButton } from '../ui/form.js';
 import { LongList } from '../ui/stepList.js';
-import { information } from '../ui/platform.js';
-import { startRun, RunEnd } from '../runner.js';
+import { RunEnd } from '../runner.js';
 import { text } from '../texts.js';
 import { formatFixed, userDecimalSeparator } from '../numbers.js';
 import { GrowingValues } from './growingValues.js';
-import { readEntries, copyButton, busyLabel, titledList, LawChart, pageCore } from './listedWalks.js';
+import { readEntries, copyButton, busyLabel, titledList, LawChart, PageRun, layOut, pageCore } from './listedWalks.js';
 
 const section = 'F12';
 
@@ -22,7 +20,7 @@ export function mount(container) {
   const list = new LongList(text(section, 'LabelMeanRe'), (i) => formatFixed(means.at(i), 8, 4));
   const chart = new LawChart(12, { fileName: 'walk12' });
   const run = { numSteps: 0, walksPerMean: 0, numMeans: 0, meansDone: 0, decimalSeparator: userDecimalSeparator() };
-  let current = null;
+  const pageRun = new PageRun();
 
   const showProgress = () => busy.show(`${run.meansDone} / ${run.numMeans}`);
 
@@ -54,17 +52,10 @@ export function mount(container) {
       showProgress();
       run.decimalSeparator = userDecimalSeparator();
       const inputs = { numSteps: run.numSteps, walksPerMean: run.walksPerMean, numMeans: run.numMeans };
-      current = startRun('means', inputs, { onProgress: take });
-      try {
-        const { end, result } = await current.finished;
-        take(result);
-        if (end === RunEnd.Finished) busy.hide();
-        if (result.error) await information(text('Extras', result.error));
-      } finally {
-        current = null;
-      }
+      const { end } = await pageRun.run('means', inputs, take);
+      if (end === RunEnd.Finished) busy.hide();
     },
-    onStop: () => current?.stop(),
+    onStop: () => pageRun.stop(),
   });
 
   const copy = copyButton(text(section, 'Btn_Copy[0]'), () =>
@@ -78,24 +69,9 @@ export function mount(container) {
     ),
   );
 
-  const form = el(
-    'div',
-    { className: 'form' },
-    steps.element,
-    walksPerMean.element,
-    numMeans.element,
-    el('div', { className: 'buttons' }, go.element, copy, busy.element),
-  );
-  container.append(
-    el('h1', {}, text(section, 'FormCaption')),
-    el('div', { className: 'experiment-body' }, el('div', { className: 'controls' }, form, titledList(text(section, 'LabelMeanRe'), list)), chart.element),
-  );
+  const listed = titledList(text(section, 'LabelMeanRe'), list);
+  const buttons = [go.element, copy, busy.element];
+  const shown = layOut(container, { section, entries: [steps, walksPerMean, numMeans], buttons, lists: listed, chart, run: pageRun, help: 'window12.html' });
   chart.restart();
-  return {
-    help: 'window12.html',
-    unmount: () => {
-      current?.stop();
-      chart.destroy();
-    },
-  };
+  return shown;
 }

@@ -4,11 +4,11 @@
 import { el } from '../ui/dom.js';
 import { entry, GoButton } from '../ui/form.js';
 import { LongList } from '../ui/stepList.js';
-import { information, error } from '../ui/platform.js';
-import { startRun, RunEnd } from '../runner.js';
+import { error } from '../ui/platform.js';
+import { RunEnd } from '../runner.js';
 import { text } from '../texts.js';
 import { GrowingValues } from './growingValues.js';
-import { readEntries, copyButton, busyLabel, titledList, LawChart, pageCore } from './listedWalks.js';
+import { readEntries, copyButton, busyLabel, titledList, LawChart, PageRun, layOut, pageCore } from './listedWalks.js';
 
 const section = 'F13';
 
@@ -28,7 +28,7 @@ export function mount(container) {
   const list = new LongList(text(section, 'LabelRe'), (i) => String(endPoints.at(i)));
   const chart = new LawChart(13, { fileName: 'walk13' });
   const run = { maxStep: 0, numWalks: 0, numSteps: 0, walksDone: 0 };
-  let current = null;
+  const pageRun = new PageRun();
 
   const law = () => ({ steps: run.numSteps, width: run.maxStep, randomWidths: randomLength.checked });
 
@@ -64,19 +64,15 @@ export function mount(container) {
       busy.show(busy.element.textContent);
       randomLength.disabled = true;
       const inputs = { maxStep: run.maxStep, numWalks: run.numWalks, numSteps: run.numSteps, randomLength: randomLength.checked };
-      current = startRun('stepWidths', inputs, { onProgress: take });
       try {
-        const { end, result } = await current.finished;
-        take(result);
+        const { end, result } = await pageRun.run('stepWidths', inputs, take);
         if (result.failure) await error(result.failure);
         else if (end === RunEnd.Finished) busy.hide('0/0');
-        if (result.error) await information(text('Extras', result.error));
       } finally {
-        current = null;
         randomLength.disabled = false;
       }
     },
-    onStop: () => current?.stop(),
+    onStop: () => pageRun.stop(),
   });
 
   const copy = copyButton(text(section, 'Btn_Copy[0]'), () =>
@@ -94,24 +90,9 @@ export function mount(container) {
     ),
   );
 
-  const form = el(
-    'div',
-    { className: 'form' },
-    walks.element,
-    width.element,
-    steps.element,
-    el('div', { className: 'buttons' }, go.element, copy, busy.element),
-  );
-  container.append(
-    el('h1', {}, text(section, 'FormCaption')),
-    el('div', { className: 'experiment-body' }, el('div', { className: 'controls' }, form, titledList(text(section, 'LabelRe'), list)), chart.element),
-  );
+  const listed = titledList(text(section, 'LabelRe'), list);
+  const buttons = [go.element, copy, busy.element];
+  const shown = layOut(container, { section, entries: [walks, width, steps], buttons, lists: listed, chart, run: pageRun, help: 'window13.html' });
   chart.restart(law());
-  return {
-    help: 'window13.html',
-    unmount: () => {
-      current?.stop();
-      chart.destroy();
-    },
-  };
+  return shown;
 }
