@@ -187,7 +187,7 @@ export class Chart {
     };
     const sx = (v) => left + map(v, scale('x'), xLog, plotWidth);
     const sy = (v) => top + plotHeight - map(v, scale('y'), yLog, plotHeight);
-    const escape = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+    const escape = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
     const parts = [
       `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}" font-family="${escape(fontFamily)}">`,
       `<rect width="${width}" height="${height}" fill="#fff"/>`,

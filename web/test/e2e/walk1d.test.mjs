@@ -149,3 +149,21 @@ test('1.3: with "Max." the copy names the random lengths and the chart draws the
   assert.match(await page.$eval('.chart-caption', (c) => c.textContent), /\(erwartet: 56\.000\)/);
   await page.close();
 });
+
+test('1.2: the chart exports as SVG with its title, axes, legend and caption as text', async () => {
+  const page = await browser.open('?seed=6#/12');
+  await fill(page, ['16', '4', '300']);
+  await runToEnd(page);
+  await page.click('.chart-buttons button:nth-child(2)');
+  const svg = (await browser.downloaded('walk12.svg')).toString('utf8');
+  const texts = await page.evaluate((source) => {
+    const parsed = new DOMParser().parseFromString(source, 'image/svg+xml');
+    if (parsed.querySelector('parsererror')) return null;
+    return [...parsed.querySelectorAll('text')].map((t) => t.textContent);
+  }, svg);
+  assert.ok(texts, 'well-formed SVG');
+  const caption = await page.$eval('.chart-caption', (c) => c.textContent);
+  for (const expected of ['Verteilung der Mittelwerte ⟨R⟩', 'Mittelwert ⟨R⟩', 'Anzahl', 'Histogramm', 'Exakte Verteilung (binomial)', caption])
+    assert.ok(texts.includes(expected), expected);
+  await page.close();
+});
