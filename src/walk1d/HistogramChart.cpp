@@ -5,27 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 
 #include "chart/ChartCaption.h"
 #include "chart/ChartInteraction.h"
 #include "chart/ChartPane.h"
-#include "core/ChartTable.h"
 #include "uikit/ExtraTexts.h"
 #include "uikit/UserNumbers.h"
 #include "uikit/WalkWindow.h"
-#include "walk1dcore/ExactLaws.h"
 
 namespace vyk::walk1d {
 
 namespace {
-
-// Enough bins to show the shape, few enough that each holds a visible count.
-constexpr int64_t kMostBins = 120;
-// The far ends of every law.
-constexpr int64_t kFarAway = int64_t{1} << 62;
-// The law's mass left out of view on either side when the values lie within.
-constexpr double kLawTail = 0.0015;
 
 // The legend in a row of its own between the title and the axes, in the middle, its entries side
 // by side: it never covers a bar.
@@ -50,11 +40,13 @@ void PlaceLegendAboveData(QCustomPlot* plot) {
 
 }  // namespace
 
-HistogramChart::HistogramChart(uikit::WalkWindow* window, const char* settingsSection, ListedValues values)
+HistogramChart::HistogramChart(uikit::WalkWindow* window, const char* settingsSection,
+                               walk1dcore::ListedKind kind, ListedValues values)
     : QObject(window),
       window_(window),
       pane_(new chart::ChartPane(window, settingsSection)),
-      values_(std::move(values)) {
+      values_(std::move(values)),
+      histogram_(kind) {
     QCustomPlot* plot = pane_->Plot();
     plot->plotLayout()->insertRow(0);
     title_ = new QCPTextElement(plot);
@@ -100,14 +92,9 @@ QString HistogramChart::PValue(double p) {
 }
 
 void HistogramChart::Restart() {
-    const Lattice lattice = RunLattice();
-    histogram_ = walk1dcore::LatticeHistogram(lattice.origin, lattice.step);
-    latticeScale_ = LatticeScale();
-    FindLawReach();
+    histogram_.Restart();
     run_ = window_->Runs();
     counted_ = 0;
-    sum_ = 0;
-    sumOfSquares_ = 0;
 }
 
 void HistogramChart::Follow() {
@@ -131,73 +118,28 @@ void HistogramChart::CountListed() {
             block.data(),
             static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(block.size()), listed - counted_)));
         values_.read(counted_, values);
-        // Sums in registers: the members would be written back at every value.
-        double sum = 0, sumOfSquares = 0;
-        for (const double value : values) {
-            histogram_.Add(ToLattice(value));
-            sum += value;
-            sumOfSquares += value * value;
-        }
-        sum_ += sum;
-        sumOfSquares_ += sumOfSquares;
+        histogram_.Add(values);
         counted_ += static_cast<int64_t>(values.size());
     }
 }
 
-void HistogramChart::FindLawReach() {
-    // The values between which the law holds all but kLawTail on either side: there its
-    // expected counts can be seen.
-    const auto below = [this](int64_t value) { return LawMass(-kFarAway, value); };
-    const auto first = [&](double mass) {
-        int64_t lo = -kFarAway, hi = kFarAway;
-        while (lo < hi) {
-            const int64_t middle = std::midpoint(lo, hi);
-            if (below(middle) >= mass)
-                hi = middle;
-            else
-                lo = middle + 1;
-        }
-        return lo;
-    };
-    lawLowest_ = first(kLawTail);
-    lawHighest_ = first(1 - kLawTail);
-}
-
 void HistogramChart::Draw() {
-    const int64_t lo = std::min(histogram_.LowestReach(), lawLowest_);
-    const int64_t hi = std::max(histogram_.HighestReach(), lawHighest_);
-    const walk1dcore::BinGrid grid = histogram_.ChooseBins(lo, hi, kMostBins);
-    const std::vector<walk1dcore::HistogramBin> bins = histogram_.Bins(grid);
-    const double walks = static_cast<double>(histogram_.Total());
-    // A bin covers its values and half a lattice step on either side.
-    const double margin = (FromLattice(1) - FromLattice(0)) * static_cast<double>(histogram_.Step()) / 2;
-    bins_.clear();
-    std::vector<double> observed, expected;
+    const walk1dcore::LawHistogramView view = histogram_.View();
+    bins_ = view.bins;
     QVector<QCPGraphData> bars, law;
-    double highest = 0;
-    for (const walk1dcore::HistogramBin& bin : bins) {
-        const double e = walks * LawMass(bin.lo, bin.hi);
-        bins_.push_back({FromLattice(bin.lo), FromLattice(bin.hi), bin.count, e});
-        observed.push_back(static_cast<double>(bin.count));
-        expected.push_back(e);
+    for (const Bin& bin : bins_) {
         // Both as steps over each bin's whole width.
-        bars.push_back({FromLattice(bin.lo) - margin, static_cast<double>(bin.count)});
-        law.push_back({FromLattice(bin.lo) - margin, e});
-        highest = std::max({highest, static_cast<double>(bin.count), e});
+        bars.push_back({bin.lo - view.margin, static_cast<double>(bin.count)});
+        law.push_back({bin.lo - view.margin, bin.expected});
     }
-    if (!bins.empty()) {
-        bars.push_back({FromLattice(bins.back().hi) + margin, bars.back().value});
-        law.push_back({FromLattice(bins.back().hi) + margin, law.back().value});
+    if (!bins_.empty()) {
+        bars.push_back({bins_.back().hi + view.margin, bars.back().value});
+        law.push_back({bins_.back().hi + view.margin, law.back().value});
     }
-    const double outsideBelow = walks * LawMass(-kFarAway, grid.first - 1);
-    const double outsideAbove = walks * LawMass(grid.first + grid.count * grid.width, kFarAway);
-    const walk1dcore::ChiSquareTest test =
-        walk1dcore::TestAgainstLaw(observed, expected, outsideBelow, outsideAbove);
-
     bars_->data()->set(bars, true);
     law_->data()->set(law, true);
     bars_->setName(uikit::ExtraText("ChartHistogram"));
-    law_->setName(LawLegend());
+    law_->setName(uikit::ExtraText(view.lawKey));
     title_->setText(Title());
     QCustomPlot* plot = pane_->Plot();
     // The entries side by side where the chart is wide enough, else one above the other.
@@ -212,23 +154,16 @@ void HistogramChart::Draw() {
     plot->yAxis->setLabel(uikit::ExtraText("ChartCount"));
     if (!bars.empty())
         plot->xAxis->setRange(bars.front().key, bars.back().key);
-    plot->yAxis->setRange(0, std::max(1.0, highest * 1.12));
-    const uint64_t count = histogram_.Total();
-    const double mean = count ? sum_ / static_cast<double>(count) : 0;
-    const double meanSquare = count ? sumOfSquares_ / static_cast<double>(count) : 0;
-    pane_->Caption()->SetItems(Caption(count, mean, meanSquare, test.pValue));
+    plot->yAxis->setRange(0, std::max(1.0, view.highest * 1.12));
+    pane_->Caption()->SetItems(Caption(view));
     plot->replot();
 }
 
 QString HistogramChart::DataText() const {
-    const std::string separator = uikit::UserDecimalSeparator();
-    core::ChartTable table(
-        {uikit::ExtraText("ChartBinFrom").toStdString(), uikit::ExtraText("ChartBinTo").toStdString(),
-         uikit::ExtraText("ChartCount").toStdString(), uikit::ExtraText("ChartExpected").toStdString()});
-    for (const Bin& bin : bins_)
-        table.AddRow({core::ChartNumber(bin.lo, separator), core::ChartNumber(bin.hi, separator),
-                      std::to_string(bin.count), core::ChartNumber(bin.expected, separator)});
-    return QString::fromStdString(table.Text());
+    std::vector<std::string> headings;
+    for (const char* key : {"ChartBinFrom", "ChartBinTo", "ChartCount", "ChartExpected"})
+        headings.push_back(uikit::ExtraText(key).toStdString());
+    return QString::fromStdString(walk1dcore::LawBinsTable(bins_, headings, uikit::UserDecimalSeparator()));
 }
 
 }  // namespace vyk::walk1d

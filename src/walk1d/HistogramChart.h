@@ -2,13 +2,12 @@
 
 #include <QObject>
 #include <QString>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
-#include "walk1dcore/LatticeHistogram.h"
+#include "walk1dcore/LawHistogram.h"
 #include "walk1dcore/RunLaw.h"
 
 class QCPGraph;
@@ -45,7 +44,8 @@ ListedValues ListedValuesOf(const List& list) {
 // the values as the list grows and starts anew with each run.
 class HistogramChart : public QObject {
   public:
-    HistogramChart(uikit::WalkWindow* window, const char* settingsSection, ListedValues values);
+    HistogramChart(uikit::WalkWindow* window, const char* settingsSection, walk1dcore::ListedKind kind,
+                   ListedValues values);
 
     chart::ChartPane* Pane() const { return pane_; }
     // Counts what the list gained and, while the pane is open, draws; the window calls it as its
@@ -53,63 +53,35 @@ class HistogramChart : public QObject {
     void Follow();
     // The inputs of the run whose values the list holds, which the law depends on; the window
     // gives them whenever it reads them.
-    void SetRunLaw(const walk1dcore::RunLaw& law) { runLaw_ = law; }
+    void SetRunLaw(const walk1dcore::RunLaw& law) { histogram_.SetLaw(law); }
     // The chart's table: each bin's smallest and largest value, its count and expected count.
     QString DataText() const;
 
     // What the chart showed last.
-    struct Bin {
-        double lo, hi;
-        uint64_t count;
-        double expected;
-    };
+    using Bin = walk1dcore::LawBin;
     const std::vector<Bin>& Bins() const { return bins_; }
 
   protected:
-    // The lattice the run's values lie on, as whole numbers.
-    struct Lattice {
-        int64_t origin;
-        int64_t step;
-    };
-    virtual Lattice RunLattice() const = 0;
-    // Lattice numbers per unit of the listed values: a listed value times it is a whole number.
-    virtual double LatticeScale() const { return 1; }
-    // Probability of the law for lo … hi (lattice numbers).
-    virtual double LawMass(int64_t lo, int64_t hi) = 0;
-    virtual QString LawLegend() = 0;
     virtual QString Title() const;
     virtual QString AxisLabel() const;
-    // The caption line from the listed values' count, mean, mean square and the test's p-value.
-    virtual QString Caption(uint64_t count, double mean, double meanSquare, double pValue) = 0;
+    // The caption line from what the histogram drew.
+    virtual QString Caption(const walk1dcore::LawHistogramView& view) = 0;
 
     uikit::WalkWindow* window_;
-    walk1dcore::RunLaw runLaw_;
     // A number of the caption, and a p-value (a dash without a test).
     static QString Number(double value);
     static QString PValue(double p);
 
   private:
     void Restart();
-    int64_t ToLattice(double value) const {
-        const double scaled = value * latticeScale_;
-        return static_cast<int64_t>(scaled + std::copysign(0.5, scaled));
-    }
-    double FromLattice(int64_t value) const { return static_cast<double>(value) / latticeScale_; }
-    void FindLawReach();
     void CountListed();
     void Draw();
 
     chart::ChartPane* pane_;
     ListedValues values_;
-    walk1dcore::LatticeHistogram histogram_;
-    double latticeScale_ = 1;
-    // The range of lattice numbers that the law of the run shows, drawn whatever the values.
-    int64_t lawLowest_ = 0;
-    int64_t lawHighest_ = 0;
+    walk1dcore::LawHistogram histogram_;
     int64_t run_ = -1;
     int64_t counted_ = 0;
-    double sum_ = 0;
-    double sumOfSquares_ = 0;
     std::vector<Bin> bins_;
     QCPGraph* bars_;
     QCPGraph* law_;

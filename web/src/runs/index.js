@@ -3,7 +3,13 @@
 // shows, and optionally firstBudget and pause(run) → milliseconds to wait before the next slice.
 // stopRequested() is for a run whose single Step may last long: it answers inside the Step.
 import { pathRun } from './pathRun.js';
+import { endPointRun } from './endPointRun.js';
+import { meanRun } from './meanRun.js';
+import { stepWidthRun } from './stepWidthRun.js';
 
 export const runKinds = {
   path: pathRun,
+  endPoints: endPointRun,
+  means: meanRun,
+  stepWidths: stepWidthRun,
 };

@@ -6,9 +6,15 @@ import { ownText } from '../ownTexts.js';
 import { download, copyText } from './platform.js';
 
 const fontFamily = 'system-ui, "Liberation Sans", Arial, sans-serif';
+const steppedPaths = uPlot.paths.stepped({ align: 1 });
+// Tick distances of an axis of counts: whole numbers only.
+const wholeIncrements = [1, 2, 5].flatMap((m) => [1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9].map((p) => m * p)).sort((a, b) => a - b);
 
-// series: [{label, stroke, dash, width, points}] for the y series; x is shared.
-// options: {title, xLabel, yLabel, xLog, yLog, fileName, dataText()}.
+// series: [{label, stroke, dash, width, points, steps, fill}] for the y series; x is shared. A
+// series of steps holds each value from its x to the next one (a histogram's bars), and a fill
+// colours the room between the line and zero.
+// options: {title, xLabel, yLabel, xLog, yLog, yWhole, fileName, dataText()}; yWhole: ticks only
+// at whole numbers (counts).
 export class Chart {
   constructor(options) {
     this.options = options;
@@ -45,7 +51,12 @@ export class Chart {
 
   makePlot() {
     const { series, xLabel, yLabel, xLog, yLog } = this.options;
-    const axis = (label) => ({ label, font: `12px ${fontFamily}`, labelFont: `bold 12px ${fontFamily}` });
+    const axis = (label, whole = false) => ({
+      label,
+      font: `12px ${fontFamily}`,
+      labelFont: `bold 12px ${fontFamily}`,
+      incrs: whole ? wholeIncrements : undefined,
+    });
     this.plot = new uPlot(
       {
         ...this.size(),
@@ -53,7 +64,7 @@ export class Chart {
           x: { time: false, distr: xLog ? 3 : 1, range: this.options.xRange },
           y: { distr: yLog ? 3 : 1, range: this.options.yRange },
         },
-        axes: [axis(xLabel), axis(yLabel)],
+        axes: [axis(xLabel), axis(yLabel, this.options.yWhole)],
         legend: { show: true, live: false },
         cursor: { drag: { x: false, y: false } },
         series: [
@@ -65,8 +76,9 @@ export class Chart {
             dash: s.dash,
             // Series of one chart share the x values, so each has gaps where the others have points.
             spanGaps: true,
+            fill: s.fill,
             points: s.points ? { show: true, size: 6, fill: s.stroke } : { show: false },
-            paths: s.points ? () => null : undefined,
+            paths: s.points ? () => null : s.steps ? steppedPaths : undefined,
           })),
         ],
       },
@@ -74,12 +86,18 @@ export class Chart {
       this.plotElement,
     );
     // A series without a label (the lower half of a band) has no entry in the legend.
-    // (The legend has a row for x only while it follows the cursor.)
-    const entries = this.plot.root.querySelectorAll('.u-legend .u-series');
-    const first = entries.length - series.length;
+    // uPlot's style shows a row whatever its hidden attribute says.
+    const entries = this.legendEntries();
     series.forEach((s, i) => {
-      if (!s.label) entries[first + i].style.display = 'none';
+      if (!s.label) entries[i].style.display = 'none';
     });
+  }
+
+  // The legend's row of each y series: it has a row for x only where it shows values under the
+  // cursor.
+  legendEntries() {
+    const rows = [...(this.plot?.root.querySelectorAll('.u-legend .u-series') ?? [])];
+    return rows.slice(rows.length - this.options.series.length);
   }
 
   fit() {
@@ -90,6 +108,13 @@ export class Chart {
     this.options.title = title;
     this.titleElement.textContent = title;
     this.element.setAttribute('aria-label', title);
+  }
+
+  // A series' name in the legend, where it follows the run (the law a chart draws).
+  setSeriesLabel(index, label) {
+    this.options.series[index].label = label;
+    const name = this.legendEntries()[index]?.querySelector('.u-label');
+    if (name) name.textContent = label;
   }
 
   setCaption(caption) {
@@ -163,7 +188,7 @@ export class Chart {
     };
     const sx = (v) => left + map(v, scale('x'), xLog, plotWidth);
     const sy = (v) => top + plotHeight - map(v, scale('y'), yLog, plotHeight);
-    const escape = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+    const escape = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
     const parts = [
       `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}" font-family="${escape(fontFamily)}">`,
       `<rect width="${width}" height="${height}" fill="#fff"/>`,
@@ -202,10 +227,18 @@ export class Chart {
         return;
       }
       let d = '';
+      let last = null;
       xs.forEach((x, k) => {
         if (ys[k] === null || ys[k] === undefined) return;
+        if (s.steps && last !== null) d += `L${sx(x).toFixed(2)} ${sy(last).toFixed(2)}`;
         d += `${d ? 'L' : 'M'}${sx(x).toFixed(2)} ${sy(ys[k]).toFixed(2)}`;
+        last = ys[k];
       });
+      if (s.fill && d) {
+        const defined = xs.filter((x, k) => ys[k] !== null && ys[k] !== undefined);
+        const base = sy(0).toFixed(2);
+        parts.push(`<path d="M${sx(defined[0]).toFixed(2)} ${base}${d.replace(/^M/, 'L')}L${sx(defined[defined.length - 1]).toFixed(2)} ${base}Z" fill="${s.fill}" stroke="none"/>`);
+      }
       parts.push(`<path d="${d}" fill="none" stroke="${s.stroke}" stroke-width="${s.width ?? 1.5}"${dash}/>`);
     });
     parts.push('</g>');
