@@ -3,7 +3,9 @@
 // shows, and optionally firstBudget and pause(run) → milliseconds to wait before the next slice.
 // stopRequested() is for a run whose single Step may last long: it answers inside the Step.
 import { pathRun } from './pathRun.js';
+import { latticeWalkRun } from './latticeWalkRun.js';
 
 export const runKinds = {
   path: pathRun,
+  latticeWalk: latticeWalkRun,
 };
