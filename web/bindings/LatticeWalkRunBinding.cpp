@@ -122,14 +122,17 @@ emscripten::val ChangedView(const emscripten::val& view, Change change) {
 emscripten::val SetMagnification(const emscripten::val& view, int32_t m, int32_t width, int32_t height,
                                  const emscripten::val& minPos, const emscripten::val& maxPos) {
     return ChangedView(view, [&](walk2dcore::WalkView& v) {
-        walk2dcore::SetMagnification(v, static_cast<uint16_t>(m), width, height, PointOf(minPos), PointOf(maxPos));
+        walk2dcore::SetMagnification(v, static_cast<uint16_t>(m), width, height, PointOf(minPos),
+                                     PointOf(maxPos));
     });
 }
 
 emscripten::val CenterView(const emscripten::val& view, int32_t width, int32_t height,
                            const emscripten::val& center) {
-    const std::array<double, 3> middle{center[0].as<double>(), center[1].as<double>(), center[2].as<double>()};
-    return ChangedView(view, [&](walk2dcore::WalkView& v) { walk2dcore::CenterView(v, width, height, middle); });
+    const std::array<double, 3> middle{center[0].as<double>(), center[1].as<double>(),
+                                       center[2].as<double>()};
+    return ChangedView(view,
+                       [&](walk2dcore::WalkView& v) { walk2dcore::CenterView(v, width, height, middle); });
 }
 
 // The picture moved by (dx, dy) pixels, as a drag moves it.

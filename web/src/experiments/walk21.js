@@ -7,7 +7,7 @@ import { startRun } from '../runner.js';
 import { text } from '../texts.js';
 import { ownText } from '../ownTexts.js';
 import { loadCore } from '../core.js';
-import { formatFixed } from '../numbers.js';
+import { formatFixed, userDecimalSeparator } from '../numbers.js';
 import { SeenWalk } from '../walk21/trail.js';
 import { drawWalk, pictureBlob } from '../walk21/picture.js';
 import { listen } from '../walk21/navigation.js';
@@ -78,13 +78,12 @@ export function mount(container) {
 
   // --- the picture -------------------------------------------------------------------------
 
+  // What the picture shows, for tools that read the page (and its tests), at once.
+  const describe = () => Object.assign(canvas.dataset, { ...f.view, stepCount: walk.stepCount });
   let drawPending = false;
   function draw() {
     drawPending = false;
-    canvas.dataset.originX = f.view.originX;
-    canvas.dataset.originY = f.view.originY;
-    canvas.dataset.magnification = f.view.magnification;
-    canvas.dataset.stepCount = walk.stepCount;
+    describe();
     // As on the desktop, no walk draws nothing: the picture keeps what it showed.
     if (walk.stepCount < 1 || size.width === 0) return;
     const ctx = canvas.getContext('2d');
@@ -98,6 +97,7 @@ export function mount(container) {
     drawWalk(ctx, size.width, size.height, walk, f.view, sizes, endLine);
   }
   function requestDraw() {
+    describe();
     if (drawPending) return;
     drawPending = true;
     requestAnimationFrame(draw);
@@ -282,6 +282,9 @@ export function mount(container) {
       el('figure', { className: 'walk-figure', role: 'group', 'aria-label': text('Extras', 'F21PictureName') }, tools, pictureBox, hint),
     ),
   );
+  // The page's first number format loads the locale's data, which takes up to a tenth of a
+  // second: it is done now rather than when a Stop is waited for.
+  userDecimalSeparator();
   zoomFactor.value.textContent = String(f.view.magnification);
   showDistance();
   showTrapped();

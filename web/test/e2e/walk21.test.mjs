@@ -1,4 +1,4 @@
-// Window 2.1 in the browser: the walk of a seed, Stop at once also during a long frame delay, the
+// Window 2.1 in the browser: the walk of a seed and its picture as PNG, Stop at once also during a long frame delay, the
 // trapped walker, zoom and pan by keyboard, wheel and touch, and the layout on every screen.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -29,6 +29,8 @@ test('the walk of the seed, its distance shown and its points drawn', async () =
   const expected = expectedWalk(42, 3000, false);
   assert.equal(await distance(page), expected.distance.toFixed(3));
   assert.equal((await view(page)).stepCount, expected.point);
+  await page.click('.walk-export');
+  assert.deepEqual([...(await browser.downloaded('walk21.png')).subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
   await page.close();
 });
 
@@ -114,17 +116,24 @@ test('on a touch screen one finger moves the picture and two zoom it', async () 
   await page.close();
 });
 
+// Switches the page's language and waits until the window shows it.
+async function switchLanguage(page) {
+  const caption = await page.$eval('.experiment-21 h1', (h) => h.textContent);
+  await page.click('#language-button');
+  await page.waitForFunction((before) => document.querySelector('.experiment-21 h1')?.textContent !== before, {}, caption);
+}
+
 for (const [name, screen] of Object.entries(screens)) {
   test(`every control within reach on the ${name}, in both languages`, async () => {
     const page = await openWalk('?seed=1#/21', 2000, -100, screen);
     await runToEnd(page);
-    assert.deepEqual(await controlsOutsideViewport(page), []);
-    if (process.env.VYK_SCREENSHOTS) await page.screenshot({ path: `${process.env.VYK_SCREENSHOTS}/walk21-${name}-de.png` });
-    await page.click('#language-button');
-    await page.waitForFunction(() => document.querySelector('.experiment-21 h1')?.textContent.includes('random walk'));
-    assert.deepEqual(await controlsOutsideViewport(page), []);
-    await page.evaluate(() => scrollTo(0, 0));
-    if (process.env.VYK_SCREENSHOTS) await page.screenshot({ path: `${process.env.VYK_SCREENSHOTS}/walk21-${name}-en.png` });
+    for (const language of ['de', 'en']) {
+      assert.deepEqual(await controlsOutsideViewport(page), [], language);
+      await page.evaluate(() => scrollTo(0, 0));
+      if (process.env.VYK_SCREENSHOTS) await page.screenshot({ path: `${process.env.VYK_SCREENSHOTS}/walk21-${name}-${language}.png` });
+      // Back in German at the end, as the other tests expect the page.
+      await switchLanguage(page);
+    }
     await page.close();
   });
 }

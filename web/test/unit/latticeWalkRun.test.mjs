@@ -70,11 +70,14 @@ test('a paused frame is one frame, and its pause is waited in pieces a Stop can 
   const inner = fakeRun(0.06);
   const run = pacedRun(inner, () => now);
   assert.equal(run.step(64), 1);
-  assert.equal(run.pause(), longestWait);
-  now += longestWait;
-  assert.equal(run.step(64), 0, 'still within the frame\'s 60 ms');
-  assert.equal(run.pause(), 10);
-  now += 10;
+  const pieces = [];
+  while (run.pause() > 0) {
+    pieces.push(run.pause());
+    now += run.pause();
+    if (run.pause() > 0) assert.equal(run.step(64), 0, 'within the frame\'s 60 ms');
+  }
+  assert.equal(pieces.reduce((a, b) => a + b), 60);
+  assert.ok(Math.max(...pieces) <= longestWait);
   assert.equal(run.step(64), 1);
   run.stop();
   assert.equal(run.pause(), 0);
