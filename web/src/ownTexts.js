@@ -14,6 +14,16 @@ const own = {
     copyChartData: 'Diagrammdaten kopieren',
     back: 'Übersicht',
     close: 'Schließen',
+    // Window 2.1: the picture's buttons and keys.
+    zoomIn: 'Vergrößern',
+    zoomOut: 'Verkleinern',
+    moveLeft: 'Bild nach links',
+    moveRight: 'Bild nach rechts',
+    moveUp: 'Bild nach oben',
+    moveDown: 'Bild nach unten',
+    centre: 'Zentrieren',
+    exportPicturePng: 'Bild als PNG',
+    f21Keys: 'Tastatur: Pfeiltasten verschieben, + und − skalieren, Pos1 zentriert. Touch: ziehen verschiebt, zwei Finger skalieren',
   },
   en: {
     yes: 'Yes',
@@ -27,6 +37,16 @@ const own = {
     copyChartData: 'Copy chart data',
     back: 'Overview',
     close: 'Close',
+    // Window 2.1: the picture's buttons and keys.
+    zoomIn: 'Zoom in',
+    zoomOut: 'Zoom out',
+    moveLeft: 'Picture to the left',
+    moveRight: 'Picture to the right',
+    moveUp: 'Picture up',
+    moveDown: 'Picture down',
+    centre: 'Centre',
+    exportPicturePng: 'Picture as PNG',
+    f21Keys: 'Keyboard: arrow keys move, + and − zoom, Home centres. Touch: drag to move, pinch to zoom',
   },
 };
 

@@ -5,4 +5,5 @@ export const experiments = [
   { id: '11', section: 'F11', load: () => import('./walk11.js') },
   { id: '12', section: 'F12', load: () => import('./walk12.js') },
   { id: '13', section: 'F13', load: () => import('./walk13.js') },
+  { id: '21', section: 'F21', load: () => import('./walk21.js') },
 ];

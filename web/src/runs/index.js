@@ -6,10 +6,12 @@ import { pathRun } from './pathRun.js';
 import { endPointRun } from './endPointRun.js';
 import { meanRun } from './meanRun.js';
 import { stepWidthRun } from './stepWidthRun.js';
+import { latticeWalkRun } from './latticeWalkRun.js';
 
 export const runKinds = {
   path: pathRun,
   endPoints: endPointRun,
   means: meanRun,
   stepWidths: stepWidthRun,
+  latticeWalk: latticeWalkRun,
 };
