@@ -13,6 +13,9 @@ const own = {
     exportSvg: 'Diagramm als SVG',
     copyChartData: 'Diagrammdaten kopieren',
     back: 'Übersicht',
+    // Window 2.2: the browser's store that keeps its data set.
+    storageFull:
+      'Der Speicher des Browsers ist voll. Die bisherigen Datenpunkte sind gesichert; neue Punkte werden nicht mehr gesichert. Bitte speichern Sie den Datensatz mit "Save".',
   },
   en: {
     yes: 'Yes',
@@ -25,6 +28,9 @@ const own = {
     exportSvg: 'Chart as SVG',
     copyChartData: 'Copy chart data',
     back: 'Overview',
+    // Window 2.2: the browser's store that keeps its data set.
+    storageFull:
+      'The browser\'s storage is full. The data points so far are kept; new points are no longer kept. Please save the data set with "Save".',
   },
 };
 

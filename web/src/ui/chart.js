@@ -7,7 +7,8 @@ import { download, copyText } from './platform.js';
 
 const fontFamily = 'system-ui, "Liberation Sans", Arial, sans-serif';
 
-// series: [{label, stroke, dash, width, points}] for the y series; x is shared.
+// series: [{label, stroke, dash, width, points, hollow}] for the y series; x is shared. Points
+// drawn hollow are white inside.
 // options: {title, xLabel, yLabel, xLog, yLog, fileName, dataText()}.
 export class Chart {
   constructor(options) {
@@ -65,7 +66,7 @@ export class Chart {
             dash: s.dash,
             // Series of one chart share the x values, so each has gaps where the others have points.
             spanGaps: true,
-            points: s.points ? { show: true, size: 6, fill: s.stroke } : { show: false },
+            points: s.points ? { show: true, size: 6, fill: s.hollow ? '#fff' : s.stroke } : { show: false },
             paths: s.points ? () => null : undefined,
           })),
         ],
@@ -74,10 +75,22 @@ export class Chart {
       this.plotElement,
     );
     // A series without a label (the lower half of a band) has no entry in the legend.
-    const entries = this.plot.root.querySelectorAll('.u-legend .u-series');
-    series.forEach((s, i) => {
-      if (!s.label) entries[i + 1].hidden = true;
-    });
+    for (let i = 0; i < series.length; ++i) this.showLegendEntry(i);
+  }
+
+  showLegendEntry(index) {
+    const entry = this.plot?.root.querySelectorAll('.u-legend .u-series')[index + 1];
+    if (!entry) return;
+    entry.hidden = !this.options.series[index].label;
+    const label = entry.querySelector('.u-label');
+    if (label) label.textContent = this.options.series[index].label;
+  }
+
+  // A series' name in the legend (and the exports); an empty one takes it out of the legend.
+  setSeriesLabel(index, label) {
+    if (this.options.series[index].label === label) return;
+    this.options.series[index].label = label;
+    this.showLegendEntry(index);
   }
 
   fit() {
@@ -195,7 +208,8 @@ export class Chart {
       const dash = s.dash ? ` stroke-dasharray="${s.dash.join(' ')}"` : '';
       if (s.points) {
         xs.forEach((x, k) => {
-          if (ys[k] !== null && ys[k] !== undefined) parts.push(`<circle cx="${sx(x).toFixed(2)}" cy="${sy(ys[k]).toFixed(2)}" r="3" fill="${s.stroke}"/>`);
+          if (ys[k] !== null && ys[k] !== undefined)
+            parts.push(`<circle cx="${sx(x).toFixed(2)}" cy="${sy(ys[k]).toFixed(2)}" r="3" fill="${s.hollow ? '#fff' : s.stroke}" stroke="${s.stroke}"/>`);
         });
         return;
       }
