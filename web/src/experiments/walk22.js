@@ -23,9 +23,9 @@ const copyShownMilliseconds = 200;
 const t = (key, ...args) => text(section, key, ...args);
 const x = (key, ...args) => text('Extras', key, ...args);
 
-function choice(label, items) {
-  const id = `choice-${label.replace(/\W/g, '')}-${Math.random().toString(36).slice(2, 8)}`;
-  const select = el('select', { id }, items.map((item, i) => el('option', { value: String(i) }, item)));
+function choice(label, name, items) {
+  const id = `choice-${name}`;
+  const select = el('select', { id, name }, items.map((item, i) => el('option', { value: String(i) }, item)));
   return { element: el('div', { className: 'field' }, el('label', { for: id }, label), select), select };
 }
 
@@ -42,20 +42,20 @@ export function mount(container) {
   let loading = false;
   let core = null;
 
-  const stepWidth = entry(t('LabelStepLength'), { value: '1' });
-  const dimension = choice(t('LabelDimension'), ['1', '2', '3', '4']);
-  const model = choice(x('LabelModel'), modelKeys.map((key) => x(key)));
-  const busy = el('span', { className: 'busy', hidden: true, 'aria-hidden': 'true' }, 'BUSY');
+  const stepWidth = entry(t('LabelStepLength'), { value: '1', name: 'stepWidth' });
+  const dimension = choice(t('LabelDimension'), 'dimension', ['1', '2', '3', '4']);
+  const model = choice(x('LabelModel'), 'model', modelKeys.map((key) => x(key)));
+  const busy = el('span', { className: 'busy', 'aria-hidden': 'true' }, 'BUSY');
   const prefactor = output(t('LabelStepLength'));
   const exponent = output(t('LabelExp'));
   const uncertainty = el('p', { className: 'uncertainty', 'aria-live': 'off' });
-  const fitFrom = entry(x('LabelFitFrom'));
+  const fitFrom = entry(x('LabelFitFrom'), { name: 'fitFrom' });
   const warning = el('p', { className: 'warning', hidden: true });
   const pointCount = output(t('LabelNumOfMeans'));
+  pointCount.value.classList.add('point-count');
   const lengthNow = output(t('LabelNumOfSteps'));
-  lengthNow.element.hidden = true;
-  const walksEntry = entry(t('LabelMeanOf'), { value: String(walks) });
-  const maxEntry = entry(t('LabelMaxSteps'), { value: String(maxSteps) });
+  const walksEntry = entry(t('LabelMeanOf'), { value: String(walks), name: 'walks' });
+  const maxEntry = entry(t('LabelMaxSteps'), { value: String(maxSteps), name: 'maxSteps' });
   const resetButton = el('button', { type: 'button' }, 'Reset');
   const copyButton = el('button', { type: 'button', className: 'copy' }, t('Btn_Copy[0]'));
   const saveButton = el('button', { type: 'button' }, 'Save');
@@ -196,7 +196,7 @@ export function mount(container) {
     graphUpdateValues(true);
     for (const label of [prefactor.value, exponent.value, lengthNow.value, pointCount.value]) label.textContent = '';
     uncertainty.textContent = '';
-    lengthNow.element.hidden = true;
+    lengthNow.value.textContent = '';
   }
 
   // A whole number typed into an entry: its value, or the failing character selected.
@@ -237,9 +237,9 @@ export function mount(container) {
     return taking;
   }
 
+  // The run's lines keep their room while hidden, so that nothing below them moves.
   function showRunning(running) {
-    busy.hidden = !running;
-    lengthNow.element.hidden = !running;
+    for (const shown of [busy, lengthNow.element]) shown.classList.toggle('idle', !running);
     if (!running) lengthNow.value.textContent = '';
   }
 
@@ -436,6 +436,7 @@ export function mount(container) {
     el('div', { className: 'experiment-body' }, el('div', { className: 'controls' }, inputs, results, runInputsForm, buttons, theorySwitch), chart.element),
   );
   chart.setData([[], [], [], [], []]);
+  showRunning(false);
 
   // FormShow: the inputs as kept, the data set offered back, drawn and fitted.
   let unmounted = false;

@@ -79,9 +79,12 @@ export class Chart {
   }
 
   showLegendEntry(index) {
-    const entry = this.plot?.root.querySelectorAll('.u-legend .u-series')[index + 1];
+    // A legend that does not follow the cursor has no entry for x.
+    const entries = this.plot?.root.querySelectorAll('.u-legend .u-series') ?? [];
+    const entry = entries[index + entries.length - this.options.series.length];
     if (!entry) return;
-    entry.hidden = !this.options.series[index].label;
+    // uPlot's own style shows a row whatever its hidden attribute says.
+    entry.style.display = this.options.series[index].label ? '' : 'none';
     const label = entry.querySelector('.u-label');
     if (label) label.textContent = this.options.series[index].label;
   }
