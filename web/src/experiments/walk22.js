@@ -83,12 +83,20 @@ export function mount(container) {
     ],
   });
 
-  // The chart is drawn once a frame at most: a run's points come faster than the eye follows.
+  // The chart is drawn at most every 50 ms, in a frame: a run's points come faster than the eye
+  // follows, and a redraw of 50 000 points costs more than a point.
+  const drawPause = 50;
   let frame = 0;
+  let lastDraw = 0;
   function scheduleDraw() {
     if (frame) return;
-    frame = requestAnimationFrame(() => {
+    frame = requestAnimationFrame(function draw(now) {
+      if (now - lastDraw < drawPause) {
+        frame = requestAnimationFrame(draw);
+        return;
+      }
       frame = 0;
+      lastDraw = now;
       performance.mark('F22 chart start');
       chart.setData(chartSeries(points, lines.fitFromX, lines.fit, theoryShown ? lines.theory : { x: [], y: [] }));
       performance.measure('F22 chart', 'F22 chart start');
@@ -150,7 +158,8 @@ export function mount(container) {
     const legendNote = fit.legendValue === undefined ? '' : ` (${x('FitExponent', fit.legendValue, fit.legendError)})`;
     chart.setSeriesLabel(2, t('DataSet2Label') + legendNote);
     chart.setSeriesLabel(3, theoryShown && drawn.theoryX.length > 0 ? theoryLegend(drawn) : '');
-    chart.setSeriesLabel(1, points.xs.some((v) => v < drawn.fitFromX) ? x('FitLeftOutLegend', session.fitFrom) : '');
+    // The points are in the order of log N: the first tells whether any is left out.
+    chart.setSeriesLabel(1, points.count > 0 && points.xs[0] < drawn.fitFromX ? x('FitLeftOutLegend', session.fitFrom) : '');
     showWarning();
     scheduleDraw();
   }

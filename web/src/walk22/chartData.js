@@ -47,22 +47,22 @@ export function chartSeries(points, fitFromX, fitLine, theoryLine) {
   addLine(theoryLine, 4);
   extras.sort((a, b) => a.x - b.x);
   const total = points.count + extras.length;
-  const data = [new Array(total), new Array(total), new Array(total), new Array(total), new Array(total)];
+  // Arrays made whole at once and filled in one pass: a run redraws 50 000 points per frame.
+  const x = new Float64Array(total);
+  const series = [1, 2, 3, 4].map(() => new Array(total).fill(null));
+  const { xs, ys } = points;
   let p = 0;
   let e = 0;
   for (let row = 0; row < total; ++row) {
-    const fromPoints = e >= extras.length || (p < points.count && points.xs[p] <= extras[e].x);
-    data[1][row] = data[2][row] = data[3][row] = data[4][row] = null;
-    if (fromPoints) {
-      const x = points.xs[p];
-      data[0][row] = x;
-      data[x < fitFromX ? 2 : 1][row] = points.ys[p];
+    if (e >= extras.length || (p < xs.length && xs[p] <= extras[e].x)) {
+      x[row] = xs[p];
+      series[xs[p] < fitFromX ? 1 : 0][row] = ys[p];
       ++p;
     } else {
-      data[0][row] = extras[e].x;
-      data[extras[e].series][row] = extras[e].y;
+      x[row] = extras[e].x;
+      series[extras[e].series - 1][row] = extras[e].y;
       ++e;
     }
   }
-  return data;
+  return [x, ...series];
 }

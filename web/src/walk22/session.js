@@ -37,6 +37,7 @@ class Session {
     this.maxStepsFit = 0; // n_max_steps_fit: the maximum when the last run started
     this.fitFrom = 1;
     this.storeFull = false; // the store refused a point: points go on in the page only
+    this.header = ''; // the headings of the temp file, as the store keeps them
     this.saving = Promise.resolve();
   }
 
@@ -77,6 +78,7 @@ class Session {
     this.shownBefore = true;
     const kept = this.store ? await this.store.read() : null;
     if (kept?.header && !kept.saved && kept.lines.length > 0) {
+      this.header = kept.header;
       this.data.writeTemp(kept.header + kept.lines.join(''));
       if (this.loadTempData() > 0 && (await question(text('F22', 'Msg05')))) {
         const heading = this.data.tempHeading();
@@ -111,12 +113,13 @@ class Session {
       this.dataWidth = inputs.stepWidth;
       const first = !this.data.tempExists();
       this.data.appendLine(point.line, point.steps, this.dimension, this.model, inputs.stepWidth, inputs.walks);
-      const header = first ? headerOf(this.data.tempText()) : null;
+      if (first) this.header = this.data.headerText(this.dimension, this.model);
       const wasSaved = !this.unsaved;
       this.unsaved = true;
       this.loadTempData();
+      const header = this.header;
       await this.keep(async () => {
-        if (first || wasSaved) await this.store?.setSaved(false, header ?? headerOf(this.data.tempText()));
+        if (first || wasSaved) await this.store?.setSaved(false, header);
         await this.store?.append(point.line);
       });
       return;
@@ -147,10 +150,12 @@ class Session {
 
   async clearData() {
     this.data.clearData(this.dimension, this.model);
+    this.header = this.data.headerText(this.dimension, this.model);
     this.dataWidth = null;
     this.unsaved = false;
     this.loadTempData();
-    await this.keep(() => this.store?.replace(headerOf(this.data.tempText()), [], true));
+    const header = this.header;
+    await this.keep(() => this.store?.replace(header, [], true));
   }
 
   // 'cleared', 'kept' (the user keeps the unsaved points), 'unchanged' or 'notOwner'.
@@ -185,7 +190,8 @@ class Session {
   async savedText() {
     const content = this.data.savedText();
     this.unsaved = false;
-    await this.keep(() => this.store?.setSaved(true, headerOf(this.data.tempText())));
+    const header = this.header;
+    await this.keep(() => this.store?.setSaved(true, header));
     return content;
   }
 
@@ -197,7 +203,9 @@ class Session {
     this.loadTempData();
     this.estimateStepWidth();
     const content = this.data.tempText();
-    await this.keep(() => this.store?.replace(headerOf(content), dataLinesOf(content), !this.unsaved));
+    this.header = headerOf(content);
+    const saved = !this.unsaved;
+    await this.keep(() => this.store?.replace(headerOf(content), dataLinesOf(content), saved));
   }
 }
 

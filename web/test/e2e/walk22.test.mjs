@@ -110,7 +110,7 @@ test('Copy gives the fit and the data set; Load takes a saved file back, a damag
 
   // A new data set, then the saved one loaded back: the same points, saved again the same.
   await page.click('::-p-text(Reset)');
-  assert.equal(await pointCount(page), 0);
+  await page.waitForFunction(() => document.querySelector('.point-count').textContent === '');
   const savedFile = join(files, 'saved.dat');
   writeFileSync(savedFile, saved);
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('::-p-text(Load)')]);

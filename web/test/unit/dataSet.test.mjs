@@ -94,7 +94,7 @@ test('the chart keeps its points in the order of log N and merges the lines into
   assert.deepEqual(points.xs, [0.5, 0.5, 1.5, 2]);
   assert.deepEqual(points.ys, [0.25, 0.3, 0.7, 1]);
   const data = chartSeries(points, 1, { x: [0, 2], y: [0, 1] }, { x: [1.7], y: [0.9] });
-  assert.deepEqual(data, [
+  assert.deepEqual([Array.from(data[0]), ...data.slice(1)], [
     [0, 0.5, 0.5, 1.5, 1.7, 2, 2],
     [null, null, null, 0.7, null, 1, null],
     [null, 0.25, 0.3, null, null, null, null],
