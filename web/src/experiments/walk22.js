@@ -41,6 +41,7 @@ export function mount(container) {
   let runInputs = null;
   let loading = false;
   let core = null;
+  let unmounted = false;
 
   const stepWidth = entry(t('LabelStepLength'), { value: '1', name: 'stepWidth' });
   const dimension = choice(t('LabelDimension'), 'dimension', ['1', '2', '3', '4']);
@@ -141,6 +142,8 @@ export function mount(container) {
 
   // GraphUpdateValues: the points, the fit with its labels, the fitted and the theory line.
   function graphUpdateValues(anew = false) {
+    // Points a run hands over after the window was left are kept, not drawn.
+    if (unmounted) return;
     followPoints(anew);
     const separator = userDecimalSeparator();
     const fit = session.data.fit(session.dimension, session.model, session.fitFrom, separator);
@@ -165,6 +168,7 @@ export function mount(container) {
   }
 
   function showPointCount() {
+    if (unmounted) return;
     pointCount.value.textContent = String(session.pointCount());
   }
 
@@ -277,6 +281,7 @@ export function mount(container) {
       try {
         const { result } = await run.finished;
         await takePoints(result.points);
+        if (unmounted) return;
         if (result.why === DataSetEnd.ChainBeyondMemory) await information(x('F22SelfAvoidingMax', result.largestSelfAvoiding));
         if (session.pointCount() >= maxPoints) await information(x('F22DataSetFull'));
         if (result.error) await information(x(result.error));
@@ -448,7 +453,6 @@ export function mount(container) {
   showRunning(false);
 
   // FormShow: the inputs as kept, the data set offered back, drawn and fitted.
-  let unmounted = false;
   (async () => {
     core = await loadCore();
     await session.open();

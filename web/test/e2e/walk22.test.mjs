@@ -130,8 +130,8 @@ test('Copy gives the fit and the data set; Load takes a saved file back, a damag
   await page.close();
 });
 
-test('a tab closed during a run: its points are offered back and count as unsaved', async () => {
-  const inputs = { dimension: 2, model: 0, walks: 10, maxSteps: 1000 };
+test('a tab closed during a run: its points, those of the seed, are offered back and count as unsaved', async () => {
+  const inputs = { dimension: 2, model: 1, walks: 5, maxSteps: 2000 };
   const first = await open22('?seed=21#/22');
   await setInputs(first, inputs);
   await first.click('button.go');
@@ -143,27 +143,18 @@ test('a tab closed during a run: its points are offered back and count as unsave
   await page.waitForSelector('.experiment-22[data-ready=true]');
   const points = await pointCount(page);
   assert.ok(points >= 5);
-  assert.equal(await page.$eval('select[name=dimension]', (s) => s.value), '1');
-  // Unsaved: a new dimension asks before it clears them.
-  await page.select('select[name=dimension]', '2');
-  assert.equal(await answerMessage(page), `Die ${points} Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?`);
-  // Cleared as by Reset, which empties the count.
-  await page.waitForFunction(() => document.querySelector('.point-count').textContent === '');
-  await page.close();
-});
-
-test('the points kept are those of the seed', async () => {
-  const inputs = { dimension: 3, model: 1, walks: 5, maxSteps: 2000 };
-  const first = await open22('?seed=31#/22');
-  await setInputs(first, inputs);
-  await first.click('button.go');
-  await first.waitForFunction(() => Number(document.querySelector('.point-count').textContent) >= 6);
-  await first.close();
-  const page = await browser.open('#/22');
-  await answerMessage(page);
-  await page.waitForSelector('.experiment-22[data-ready=true]');
+  assert.deepEqual(
+    await page.$$eval('select', (s) => s.map((e) => e.value)),
+    ['1', '1'],
+  );
+  // Unsaved: Reset asks before it clears them, and No keeps them.
+  await page.click('::-p-text(Reset)');
+  await page.waitForSelector('#message:not([hidden])');
+  assert.equal(await page.$eval('#message-text', (e) => e.textContent), `Die ${points} Datenpunkte sind noch nicht gespeichert.\nSollen sie gelöscht werden?`);
+  await page.click('#message-buttons button:last-child');
   const saved = await save(page);
-  assert.deepEqual(saved, batch(31, inputs, dataLines(saved).length));
+  assert.equal(dataLines(saved).length, points);
+  assert.deepEqual(saved, batch(21, inputs, points));
   await page.close();
 });
 
