@@ -37,6 +37,7 @@ class Session {
     this.maxStepsFit = 0; // n_max_steps_fit: the maximum when the last run started
     this.fitFrom = 1;
     this.storeFull = false; // the store refused a point: points go on in the page only
+    this.fullTold = false;
     this.header = ''; // the headings of the temp file, as the store keeps them
     this.saving = Promise.resolve();
   }
@@ -127,17 +128,20 @@ class Session {
     this.unsaved = true;
   }
 
-  // A write to the store, after those before it. A full quota is told once, and the points kept
-  // before stay; the data set goes on in the page, to be saved as a file.
+  // A write to the store, after those before it. A write that fails (a full quota) stops the
+  // writes queued after it, so that the store keeps the points before it without a gap; it is told
+  // once, and the data set goes on in the page, to be saved as a file.
   async keep(write) {
     if (this.storeFull || !this.store) return;
-    const next = this.saving.then(write);
-    this.saving = next.catch(() => {});
+    const next = this.saving.then(() => (this.storeFull ? undefined : write()));
+    this.saving = next.catch(() => {
+      this.storeFull = true;
+    });
     try {
       await next;
     } catch (failure) {
-      if (this.storeFull) return;
-      this.storeFull = true;
+      if (this.fullTold) return;
+      this.fullTold = true;
       await information(isQuotaError(failure) ? ownText('storageFull') : String(failure?.message ?? failure));
     }
   }

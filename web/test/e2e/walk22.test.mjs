@@ -158,6 +158,29 @@ test('a tab closed during a run: its points, those of the seed, are offered back
   await page.close();
 });
 
+// The browser notices a quota only after some writes: the run goes on meanwhile, and the points
+// kept are many, every one as the native program writes it.
+test('a full storage quota is told once, and the points kept before it are offered back', async () => {
+  const inputs = { dimension: 3, model: 0, walks: 10, maxSteps: 1000 };
+  const first = await open22('?seed=41#/22');
+  await setInputs(first, inputs);
+  await first.click('button.go');
+  await first.waitForFunction(() => Number(document.querySelector('.point-count').textContent) >= 3);
+  const session = await first.createCDPSession();
+  await session.send('Storage.overrideQuotaForOrigin', { origin: browser.origin, quotaSize: 1 });
+  assert.match(await answerMessage(first), /^Der Speicher des Browsers ist voll\./);
+  await session.send('Storage.overrideQuotaForOrigin', { origin: browser.origin });
+  await first.close();
+
+  const page = await browser.open('#/22');
+  await answerMessage(page);
+  await page.waitForSelector('.experiment-22[data-ready=true]');
+  const saved = await save(page);
+  assert.ok(dataLines(saved).length >= 3);
+  assert.deepEqual(saved, batch(41, inputs, dataLines(saved).length));
+  await page.close();
+});
+
 test('a second tab leaves the data set of the first alone', async () => {
   const first = await open22('#/22');
   const second = await browser.open('#/22');
