@@ -130,17 +130,25 @@ test('Copy gives the fit and the data set; Load takes a saved file back, a damag
   await page.close();
 });
 
-test('a tab closed during a run: its points, those of the seed, are offered back and count as unsaved', async () => {
-  const inputs = { dimension: 2, model: 1, walks: 5, maxSteps: 2000 };
-  const first = await open22('?seed=21#/22');
+// A tab of a seed that runs until it holds `points` points, `meanwhile` done, and is closed; then
+// the page opened anew, its question of the points left answered: [page, question].
+async function closedDuringRun(seed, inputs, points, meanwhile = async () => {}) {
+  const first = await open22(`?seed=${seed}#/22`);
   await setInputs(first, inputs);
   await first.click('button.go');
-  await first.waitForFunction(() => Number(document.querySelector('.point-count').textContent) >= 5);
+  await first.waitForFunction((n) => Number(document.querySelector('.point-count').textContent) >= n, {}, points);
+  await meanwhile(first);
   await first.close();
-
   const page = await browser.open('#/22');
-  assert.match(await answerMessage(page), /^Es sind nicht gespeicherte Daten vorhanden\?/);
+  const asked = await answerMessage(page);
   await page.waitForSelector('.experiment-22[data-ready=true]');
+  return [page, asked];
+}
+
+test('a tab closed during a run: its points, those of the seed, are offered back and count as unsaved', async () => {
+  const inputs = { dimension: 2, model: 1, walks: 5, maxSteps: 2000 };
+  const [page, asked] = await closedDuringRun(21, inputs, 5);
+  assert.match(asked, /^Es sind nicht gespeicherte Daten vorhanden\?/);
   const points = await pointCount(page);
   assert.ok(points >= 5);
   assert.deepEqual(
@@ -162,19 +170,12 @@ test('a tab closed during a run: its points, those of the seed, are offered back
 // kept are many, every one as the native program writes it.
 test('a full storage quota is told once, and the points kept before it are offered back', async () => {
   const inputs = { dimension: 3, model: 0, walks: 10, maxSteps: 1000 };
-  const first = await open22('?seed=41#/22');
-  await setInputs(first, inputs);
-  await first.click('button.go');
-  await first.waitForFunction(() => Number(document.querySelector('.point-count').textContent) >= 3);
-  const session = await first.createCDPSession();
-  await session.send('Storage.overrideQuotaForOrigin', { origin: browser.origin, quotaSize: 1 });
-  assert.match(await answerMessage(first), /^Der Speicher des Browsers ist voll\./);
-  await session.send('Storage.overrideQuotaForOrigin', { origin: browser.origin });
-  await first.close();
-
-  const page = await browser.open('#/22');
-  await answerMessage(page);
-  await page.waitForSelector('.experiment-22[data-ready=true]');
+  const [page] = await closedDuringRun(41, inputs, 3, async (first) => {
+    const session = await first.createCDPSession();
+    await session.send('Storage.overrideQuotaForOrigin', { origin: browser.origin, quotaSize: 1 });
+    assert.match(await answerMessage(first), /^Der Speicher des Browsers ist voll\./);
+    await session.send('Storage.overrideQuotaForOrigin', { origin: browser.origin });
+  });
   const saved = await save(page);
   assert.ok(dataLines(saved).length >= 3);
   assert.deepEqual(saved, batch(41, inputs, dataLines(saved).length));
