@@ -98,9 +98,7 @@ export function mount(container) {
       }
       frame = 0;
       lastDraw = now;
-      performance.mark('F22 chart start');
       chart.setData(chartSeries(points, lines.fitFromX, lines.fit, theoryShown ? lines.theory : { x: [], y: [] }));
-      performance.measure('F22 chart', 'F22 chart start');
     });
   }
 
@@ -238,12 +236,10 @@ export function mount(container) {
   function takePoints(taken) {
     for (const point of taken) {
       taking = taking.then(async () => {
-        const start = performance.now();
         const belongs = runInputs.dimension === session.dimension && runInputs.model === session.model;
         const kept = session.takePoint(belongs ? point : { ...point, made: false }, runInputs);
         showPointCount();
         graphUpdateValues();
-        performance.measure('F22 point', { start, end: performance.now() });
         await kept;
       });
     }
