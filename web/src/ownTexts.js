@@ -24,6 +24,9 @@ const own = {
     centre: 'Zentrieren',
     exportPicturePng: 'Bild als PNG',
     f21Keys: 'Tastatur: Pfeiltasten verschieben, + und − skalieren, Pos1 zentriert. Touch: ziehen verschiebt, zwei Finger skalieren',
+    // Window 2.2: the browser's store that keeps its data set.
+    storageFull:
+      'Der Speicher des Browsers ist voll. Die bisherigen Datenpunkte sind gesichert; neue Punkte werden nicht mehr gesichert. Bitte speichern Sie den Datensatz mit "Save".',
   },
   en: {
     yes: 'Yes',
@@ -47,6 +50,9 @@ const own = {
     centre: 'Centre',
     exportPicturePng: 'Picture as PNG',
     f21Keys: 'Keyboard: arrow keys move, + and − zoom, Home centres. Touch: drag to move, pinch to zoom',
+    // Window 2.2: the browser's store that keeps its data set.
+    storageFull:
+      'The browser\'s storage is full. The data points so far are kept; new points are no longer kept. Please save the data set with "Save".',
   },
 };
 

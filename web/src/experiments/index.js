@@ -6,4 +6,5 @@ export const experiments = [
   { id: '12', section: 'F12', load: () => import('./walk12.js') },
   { id: '13', section: 'F13', load: () => import('./walk13.js') },
   { id: '21', section: 'F21', load: () => import('./walk21.js') },
+  { id: '22', section: 'F22', load: () => import('./walk22.js') },
 ];

@@ -7,6 +7,7 @@ import { endPointRun } from './endPointRun.js';
 import { meanRun } from './meanRun.js';
 import { stepWidthRun } from './stepWidthRun.js';
 import { latticeWalkRun } from './latticeWalkRun.js';
+import { dataSetRun } from './dataSetRun.js';
 
 export const runKinds = {
   path: pathRun,
@@ -14,4 +15,5 @@ export const runKinds = {
   means: meanRun,
   stepWidths: stepWidthRun,
   latticeWalk: latticeWalkRun,
+  dataSet: dataSetRun,
 };

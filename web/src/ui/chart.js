@@ -10,9 +10,9 @@ const steppedPaths = uPlot.paths.stepped({ align: 1 });
 // Tick distances of an axis of counts: whole numbers only.
 const wholeIncrements = [1, 2, 5].flatMap((m) => [1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9].map((p) => m * p)).sort((a, b) => a - b);
 
-// series: [{label, stroke, dash, width, points, steps, fill}] for the y series; x is shared. A
-// series of steps holds each value from its x to the next one (a histogram's bars), and a fill
-// colours the room between the line and zero.
+// series: [{label, stroke, dash, width, points, hollow, steps, fill}] for the y series; x is
+// shared. Points drawn hollow are white inside. A series of steps holds each value from its x to
+// the next one (a histogram's bars), and a fill colours the room between the line and zero.
 // options: {title, xLabel, yLabel, xLog, yLog, yWhole, fileName, dataText()}; yWhole: ticks only
 // at whole numbers (counts).
 export class Chart {
@@ -77,7 +77,7 @@ export class Chart {
             // Series of one chart share the x values, so each has gaps where the others have points.
             spanGaps: true,
             fill: s.fill,
-            points: s.points ? { show: true, size: 6, fill: s.stroke } : { show: false },
+            points: s.points ? { show: true, size: 6, fill: s.hollow ? '#fff' : s.stroke } : { show: false },
             paths: s.points ? () => null : s.steps ? steppedPaths : undefined,
           })),
         ],
@@ -86,11 +86,23 @@ export class Chart {
       this.plotElement,
     );
     // A series without a label (the lower half of a band) has no entry in the legend.
-    // uPlot's style shows a row whatever its hidden attribute says.
-    const entries = this.legendEntries();
-    series.forEach((s, i) => {
-      if (!s.label) entries[i].style.display = 'none';
-    });
+    for (let i = 0; i < series.length; ++i) this.showLegendEntry(i);
+  }
+
+  showLegendEntry(index) {
+    const entry = this.legendEntries()[index];
+    if (!entry) return;
+    // uPlot's own style shows a row whatever its hidden attribute says.
+    entry.style.display = this.options.series[index].label ? '' : 'none';
+    const label = entry.querySelector('.u-label');
+    if (label) label.textContent = this.options.series[index].label;
+  }
+
+  // A series' name in the legend (and the exports); an empty one takes it out of the legend.
+  setSeriesLabel(index, label) {
+    if (this.options.series[index].label === label) return;
+    this.options.series[index].label = label;
+    this.showLegendEntry(index);
   }
 
   // The legend's row of each y series: it has a row for x only where it shows values under the
@@ -110,12 +122,6 @@ export class Chart {
     this.element.setAttribute('aria-label', title);
   }
 
-  // A series' name in the legend, where it follows the run (the law a chart draws).
-  setSeriesLabel(index, label) {
-    this.options.series[index].label = label;
-    const name = this.legendEntries()[index]?.querySelector('.u-label');
-    if (name) name.textContent = label;
-  }
 
   setCaption(caption) {
     this.caption.textContent = caption;
@@ -222,7 +228,8 @@ export class Chart {
       const dash = s.dash ? ` stroke-dasharray="${s.dash.join(' ')}"` : '';
       if (s.points) {
         xs.forEach((x, k) => {
-          if (ys[k] !== null && ys[k] !== undefined) parts.push(`<circle cx="${sx(x).toFixed(2)}" cy="${sy(ys[k]).toFixed(2)}" r="3" fill="${s.stroke}"/>`);
+          if (ys[k] !== null && ys[k] !== undefined)
+            parts.push(`<circle cx="${sx(x).toFixed(2)}" cy="${sy(ys[k]).toFixed(2)}" r="3" fill="${s.hollow ? '#fff' : s.stroke}" stroke="${s.stroke}"/>`);
         });
         return;
       }
