@@ -2,9 +2,13 @@
 // the system's locale, and the desktop's own fixed-point form.
 import { loadCore } from './core.js';
 
+// The browser's first number format takes up to a fifth of a second to make: made once, when the
+// page loads, so that no run's last view waits for it.
+const decimalSeparator =
+  new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+
 export function userDecimalSeparator() {
-  const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-  return parts.find((p) => p.type === 'decimal')?.value ?? '.';
+  return decimalSeparator;
 }
 
 let core = null;

@@ -7,7 +7,7 @@ import { startRun } from '../runner.js';
 import { text } from '../texts.js';
 import { ownText } from '../ownTexts.js';
 import { loadCore } from '../core.js';
-import { formatFixed, userDecimalSeparator } from '../numbers.js';
+import { formatFixed } from '../numbers.js';
 import { SeenWalk } from '../walk21/trail.js';
 import { drawWalk, pictureBlob } from '../walk21/picture.js';
 import { listen } from '../walk21/navigation.js';
@@ -282,9 +282,6 @@ export function mount(container) {
       el('figure', { className: 'walk-figure', role: 'group', 'aria-label': text('Extras', 'F21PictureName') }, tools, pictureBox, hint),
     ),
   );
-  // The page's first number format loads the locale's data, which takes up to a tenth of a
-  // second: it is done now rather than when a Stop is waited for.
-  userDecimalSeparator();
   zoomFactor.value.textContent = String(f.view.magnification);
   showDistance();
   showTrapped();
