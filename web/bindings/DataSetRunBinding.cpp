@@ -41,6 +41,15 @@ class WebDataSetRun : public GuardedRun {
         return passed;
     }
 
+    // A self-avoiding point's chain runs inside one Step; `stopRequested()` (a JS function that
+    // reads the page's Stop from shared memory) is asked every so many moves and ends the run.
+    void SetStopCheck(emscripten::val stopRequested) {
+        run_.SetChainLookout([stopRequested, moves = 0u](const scalingcore::ChainProgress&) mutable {
+            constexpr unsigned kMovesPerLook = 4096;
+            return ++moves % kMovesPerLook != 0 || !stopRequested().as<bool>();
+        });
+    }
+
     int At() const { return static_cast<int>(run_.At()); }
     int Why() const { return static_cast<int>(run_.Why()); }
     int32_t Steps() const { return run_.Steps(); }
@@ -89,6 +98,7 @@ EMSCRIPTEN_BINDINGS(data_set_run) {
         .function("why", &WebDataSetRun::Why)
         .function("steps", &WebDataSetRun::Steps)
         .function("largestSelfAvoiding", &WebDataSetRun::LargestSelfAvoiding)
+        .function("setStopCheck", &WebDataSetRun::SetStopCheck)
         .function("takePoints", &WebDataSetRun::TakePoints);
 }
 

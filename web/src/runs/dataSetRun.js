@@ -5,8 +5,11 @@ const DataSetPoint = Object.freeze({ None: 0, LengthChosen: 1, WalkPause: 2, Wal
 const pauseMilliseconds = { [DataSetPoint.WalkPause]: 1, [DataSetPoint.PointDone]: 10 };
 
 export const dataSetRun = {
-  create: (vyk, { dimension, stepWidth, walks, maxSteps, model, room }) =>
-    new vyk.DataSetRun(dimension, stepWidth, walks, maxSteps, model, room),
+  create: (vyk, { dimension, stepWidth, walks, maxSteps, model, room }, { stopRequested }) => {
+    const run = new vyk.DataSetRun(dimension, stepWidth, walks, maxSteps, model, room);
+    run.setStopCheck(stopRequested);
+    return run;
+  },
   progress: (run) => ({ steps: run.steps(), points: run.takePoints() }),
   result: (run) => ({ points: run.takePoints(), why: run.why(), largestSelfAvoiding: run.largestSelfAvoiding(), error: run.error() }),
   pause: (run) => pauseMilliseconds[run.at()] ?? 0,

@@ -44,6 +44,18 @@ test('a stop drops the point under way and ends the run', () => {
   run.delete();
 });
 
+test('a stop seen inside a self-avoiding chain ends its point there, within a few thousand moves', () => {
+  vyk.seedGenerator(11);
+  const run = new vyk.DataSetRun(2, 1, 20, 1000000, 2, 100);
+  let looks = 0;
+  run.setStopCheck(() => ++looks >= 2);
+  while (!run.done()) run.step(1);
+  assert.equal(looks, 2);
+  assert.equal(run.end(), 2);
+  assert.ok(run.takePoints().every((p) => !p.made));
+  run.delete();
+});
+
 test('points appended are read back, fitted and saved with the headings of the language', () => {
   const data = dataSet();
   for (const [steps, rms] of [[100, '1.00000000000000E+0001'], [10000, '1.00000000000000E+0002'], [1, '1.00000000000000E+0000']])
