@@ -5,6 +5,7 @@ const own = {
   de: {
     yes: 'Ja',
     no: 'Nein',
+    cancel: 'Abbrechen',
     help: 'Hilfe',
     language: 'English',
     experiments: 'Experimente',
@@ -31,6 +32,7 @@ const own = {
   en: {
     yes: 'Yes',
     no: 'No',
+    cancel: 'Cancel',
     help: 'Help',
     language: 'Deutsch',
     experiments: 'Experiments',

@@ -5,7 +5,7 @@
 import { el } from '../ui/dom.js';
 import { entry, output, GoButton } from '../ui/form.js';
 import { Chart } from '../ui/chart.js';
-import { information, question, download, openFile, copyText } from '../ui/platform.js';
+import { information, questionWithCancel, download, openFile, copyText } from '../ui/platform.js';
 import { startRun } from '../runner.js';
 import { text } from '../texts.js';
 import { loadCore } from '../core.js';
@@ -337,8 +337,15 @@ export function mount(container) {
       }
       if (checked.status === 'noData') return await information(`${t('Msg02')}\n${x('DataFileName', file.name)}`);
       if (checked.status === 'damaged') return await information(`${t('Msg03')}\n${checked.fault}`);
-      if (session.unsaved && session.pointCount() > 0 && session.data.tempExists() && (await question(t('Msg06'))))
-        await save();
+      // Unsaved points: saved first, replaced, or the load given up (Cancel, or a save not made).
+      if (session.unsaved && session.pointCount() > 0 && session.data.tempExists()) {
+        const answer = await questionWithCancel(t('Msg06'));
+        if (answer === 'cancel') return;
+        if (answer === 'yes') {
+          await save();
+          if (session.unsaved) return;
+        }
+      }
       await session.takeLoaded();
       writeSettings({ dimension: session.dimension, model: session.model });
       followModelFitFrom();

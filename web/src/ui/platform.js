@@ -48,6 +48,15 @@ export function question(message) {
   ]);
 }
 
+// Yes, No or Cancel, answered as 'yes', 'no' or 'cancel'; Escape cancels.
+export function questionWithCancel(message) {
+  return showMessage(message, [
+    { label: ownText('yes'), answer: 'yes' },
+    { label: ownText('no'), answer: 'no' },
+    { label: ownText('cancel'), answer: 'cancel' },
+  ]);
+}
+
 export function download(fileName, bytes, type = 'application/octet-stream') {
   const url = URL.createObjectURL(new Blob([bytes], { type }));
   const link = el('a', { href: url, download: fileName });
