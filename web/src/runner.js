@@ -37,7 +37,7 @@ function theWorker() {
 // The ways a run ends, as the run protocol numbers them.
 export const RunEnd = Object.freeze({ None: 0, Finished: 1, Stopped: 2, ListFull: 3 });
 
-// Starts a run of `kind` (a name in runs/index.js) with `inputs`; returns {stop, finished}.
+// Starts a run of `kind` (a name in runs/index.js) with `inputs`; returns {stop, update, finished}.
 export function startRun(kind, inputs, { onProgress, progressMilliseconds = 100 } = {}) {
   const id = nextId++;
   const finished = new Promise((resolve, reject) => waiting.set(id, { resolve, reject, onProgress }));
@@ -47,5 +47,7 @@ export function startRun(kind, inputs, { onProgress, progressMilliseconds = 100 
     if (stopFlag) Atomics.store(stopFlag, 0, id);
     theWorker().postMessage({ type: 'stop', id });
   };
-  return { stop, finished };
+  // Inputs that the desktop reads during a run (a delay, a check box) reach it as they change.
+  const update = (inputs) => theWorker().postMessage({ type: 'update', id, inputs });
+  return { stop, update, finished };
 }

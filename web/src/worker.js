@@ -33,7 +33,7 @@ function wait(milliseconds) {
 async function drive(vyk, { id, kind, inputs, progressMilliseconds }) {
   const adapter = runKinds[kind];
   const run = adapter.create(vyk, inputs, { stopRequested: () => stopRequested(id) });
-  current = { id, run };
+  current = { id, run, adapter };
   let budget = adapter.firstBudget ?? 1;
   let lastProgress = performance.now();
   try {
@@ -76,6 +76,9 @@ onmessage = async ({ data }) => {
       break;
     case 'start':
       await drive(vyk, data);
+      break;
+    case 'update':
+      if (current?.id === data.id) current.adapter.update?.(current.run, data.inputs);
       break;
     case 'stop':
       if (current?.id === data.id) current.run.stop();

@@ -43,7 +43,6 @@ export function mount(container) {
   let current = null;
   let running = false;
   let stopping = false;
-  let delays = null;
   let size = { width: 0, height: 0 };
 
   const steps = entry(text(section, 'LabelSteps'), { value: f.stepsText });
@@ -214,13 +213,11 @@ export function mount(container) {
         steps.input.select();
         return;
       }
-      const channel = `vyk.F21.delay.${Date.now()}.${Math.random()}`;
-      delays = new BroadcastChannel(channel);
       running = true;
       stopping = false;
       avoid.disabled = true;
       showPoint();
-      const inputs = { targetPoint: number.value, avoidTrail: avoid.checked, delay: delayHundredths(), channel };
+      const inputs = { targetPoint: number.value, avoidTrail: avoid.checked, delay: delayHundredths() };
       current = startRun('latticeWalk', inputs, { onProgress: take, progressMilliseconds: 30 });
       try {
         const { result } = await current.finished;
@@ -235,8 +232,6 @@ export function mount(container) {
         if (result.error) await information(text('Extras', result.error));
       } finally {
         current = null;
-        delays.close();
-        delays = null;
         running = false;
         avoid.disabled = false;
         showDistance();
@@ -255,7 +250,7 @@ export function mount(container) {
   // The delay as the desktop reads it at every frame: shown again when the window is shown again.
   delay.input.addEventListener('input', () => {
     f.delay = delayHundredths();
-    delays?.postMessage({ delay: f.delay });
+    current?.update({ delay: f.delay });
   });
   avoid.addEventListener('change', () => {
     f.avoidTrail = avoid.checked;

@@ -1,6 +1,7 @@
 // The runs the worker can drive, by name. Each has create(vyk, inputs, {stopRequested}) → a run
 // of the module (step, stop, done, end, delete), progress(run) and result(run) → what the page
-// shows, and optionally firstBudget and pause(run) → milliseconds to wait before the next slice.
+// shows, and optionally firstBudget, pause(run) → milliseconds to wait before the next slice, and
+// update(run, inputs) for inputs that the page changes during the run.
 // stopRequested() is for a run whose single Step may last long: it answers inside the Step.
 import { pathRun } from './pathRun.js';
 import { endPointRun } from './endPointRun.js';

@@ -1,7 +1,7 @@
 // Window 2.1's walk, frame by frame at the desktop's pace: after every frame the worker waits the
 // frame's pause (the delay entry's hundredths and one more) before the next step, and the page
 // draws the frame meanwhile. The delay is read anew while the walk runs, as the desktop reads its
-// entry at every frame; the page sends it on a channel of the run's own.
+// entry at every frame; the page sends it as the run's update.
 
 // A long delay is waited in pieces, so that a Stop is looked at this often.
 export const longestWait = 20;
@@ -33,21 +33,13 @@ export function pacedRun(run, now = () => performance.now()) {
 }
 
 export const latticeWalkRun = {
-  // inputs: {targetPoint, avoidTrail, delay (hundredths), channel (the name the page sends the
-  // delay on)}.
-  create(vyk, { targetPoint, avoidTrail, delay, channel }) {
+  // inputs: {targetPoint, avoidTrail, delay (hundredths)}; the delay may change during the walk.
+  create(vyk, { targetPoint, avoidTrail, delay }) {
     const run = pacedRun(new vyk.LatticeWalkRun(targetPoint, avoidTrail));
     run.setFrameDelay(delay);
-    if (!channel) return run;
-    const delays = new BroadcastChannel(channel);
-    delays.onmessage = ({ data }) => run.setFrameDelay(data.delay);
-    const remove = run.delete;
-    run.delete = () => {
-      delays.close();
-      remove();
-    };
     return run;
   },
+  update: (run, { delay }) => run.setFrameDelay(delay),
   pause: (run) => run.pause(),
   progress: (run) => run.look(),
   result: (run) => ({ ...run.look(), error: run.error() }),
