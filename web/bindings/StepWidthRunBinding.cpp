@@ -51,6 +51,8 @@ class WebStepWidthRun : public GuardedRun {
         run_.SetRandomLength(randomLength);
     }
 
+    // The box's rule, read by the desktop before every slice of its run.
+    void SetRandomLength(bool randomLength) { run_.SetRandomLength(randomLength); }
     int32_t WalksDone() const { return run_.WalksDone(); }
     // The end points listed since the last call, as an Int32Array.
     emscripten::val TakeNew() { return TakeNewValues<int32_t>(endPoints_, handed_); }
@@ -82,6 +84,7 @@ emscripten::val EndPointsTable(const std::string& walks, const std::string& widt
 EMSCRIPTEN_BINDINGS(step_width_run) {
     emscripten::class_<WebStepWidthRun, emscripten::base<GuardedRun>>("StepWidthRun")
         .constructor<int32_t, int32_t, int32_t, bool>()
+        .function("setRandomLength", &WebStepWidthRun::SetRandomLength)
         .function("walksDone", &WebStepWidthRun::WalksDone)
         .function("takeNew", &WebStepWidthRun::TakeNew)
         .function("failure", &WebStepWidthRun::Failure);

@@ -94,6 +94,10 @@ export class PageRun {
   stop() {
     this.current?.stop();
   }
+
+  update(inputs) {
+    this.current?.update(inputs);
+  }
 }
 
 // Lays out a window's page: its caption, the form (entries, then the buttons) above the lists,

@@ -41,9 +41,10 @@ export function mount(container) {
     chart.draw();
   }
 
-  // The box's rule is the chart's law; the run reads it at its start.
+  // The box's rule is the chart's law; a run reads it before every slice, as the desktop does.
   randomLength.addEventListener('change', () => {
     maxLabel.classList.toggle('disabled', !randomLength.checked);
+    pageRun.update({ randomLength: randomLength.checked });
     chart.setLaw(law());
     chart.draw();
   });
@@ -62,15 +63,10 @@ export function mount(container) {
       chart.restart(law());
       if (!valid) return;
       busy.show(busy.element.textContent);
-      randomLength.disabled = true;
       const inputs = { maxStep: run.maxStep, numWalks: run.numWalks, numSteps: run.numSteps, randomLength: randomLength.checked };
-      try {
-        const { end, result } = await pageRun.run('stepWidths', inputs, take);
-        if (result.failure) await error(result.failure);
-        else if (end === RunEnd.Finished) busy.hide('0/0');
-      } finally {
-        randomLength.disabled = false;
-      }
+      const { end, result } = await pageRun.run('stepWidths', inputs, take);
+      if (result.failure) await error(result.failure);
+      else if (end === RunEnd.Finished) busy.hide('0/0');
     },
     onStop: () => pageRun.stop(),
   });

@@ -6,4 +6,6 @@ export const stepWidthRun = listedRun(
   (vyk, { maxStep, numWalks, numSteps, randomLength }) =>
     new vyk.StepWidthRun(maxStep, numWalks, numSteps, randomLength),
   (run) => run.walksDone(),
+  // The box is read during the run too: a click changes the rule from the next slice on.
+  (run, { randomLength }) => run.setRandomLength(randomLength),
 );

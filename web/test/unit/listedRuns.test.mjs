@@ -111,3 +111,15 @@ test('a step width without a negation ends the run with the overflow\'s text', (
   assert.equal(run.end(), 2);
   run.delete();
 });
+
+test("1.3's box read during the run changes the step rule from the next slice on", () => {
+  vyk.seedGenerator(5);
+  const run = new vyk.StepWidthRun(5, 2000, 1, false);
+  run.step(500);
+  const fixed = Array.from(run.takeNew());
+  run.setRandomLength(true);
+  const random = drive(run, 100);
+  assert.ok(fixed.length > 0 && fixed.every((r) => Math.abs(r) === 5));
+  assert.deepEqual([...new Set(random.map(Math.abs))].sort(), [1, 2, 3, 4, 5]);
+  run.delete();
+});
