@@ -1,9 +1,10 @@
 // The page's speed figures in headless chromium, printed, never asserted (node bench/measure.mjs,
 // after a web build). Each figure is the median of a few tries.
 import { execFileSync } from 'node:child_process';
-import { existsSync, readdirSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { openBrowser, screens } from '../test/e2e/browser.mjs';
+import { openBrowser, screens, nativeProgram } from '../test/e2e/browser.mjs';
 import { buildFolder, repository } from '../test/unit/loadCore.mjs';
 
 function median(values) {
@@ -47,6 +48,34 @@ for (let i = 0; i < 3; ++i) {
   await page.close();
 }
 console.log(`1.0, 10^8 steps with its chart: ${(median(walk) / 1000).toFixed(2)} s`);
+
+// Window 2.2 with 49 990 points loaded: what each point up to the 49 999th costs the page, and
+// the chart's redraws.
+{
+  const file = join(mkdtempSync(join(tmpdir(), 'vyk-measure-')), 'full.dat');
+  execFileSync(nativeProgram, ['--batch', 'scaling', '--seed', '1', '--dimension', '3', '--width', '1', '--walks', '1', '--max', '10', '--points', '49990', '--output', file]);
+  const page = await browser.open('?seed=9#/22');
+  await page.waitForSelector('.experiment-22[data-ready=true]');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('::-p-text(Load)')]);
+  await chooser.accept([file]);
+  await page.waitForFunction(() => document.querySelector('.point-count').textContent === '49990', { timeout: 60000 });
+  await page.$eval('input[name=walks]', (input) => {
+    input.value = '1';
+    input.dispatchEvent(new Event('input'));
+    input.dispatchEvent(new Event('change'));
+  });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.evaluate(() => performance.clearMeasures());
+  await page.click('button.go');
+  await page.waitForFunction(() => document.querySelector('.point-count').textContent === '49999', { timeout: 60000 });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const measures = await page.evaluate(() => performance.getEntriesByType('measure').map((m) => [m.name, m.duration]));
+  const of = (name) => measures.filter(([n]) => n === name).map(([, d]) => d);
+  const point = of('vyk-22-point');
+  const drawn = of('vyk-chart-drawn');
+  console.log(`2.2, the points after 49 990: median ${median(point).toFixed(1)} ms for the page (${point.length}), chart redrawn in median ${median(drawn).toFixed(1)} ms (${drawn.length} redraws)`);
+  await page.close();
+}
 
 // The walk kernel in the page against the native BM_Walk/3, walks of 10^6 steps in 3 D.
 const kernel = await (await browser.open('')).evaluate(async () => {

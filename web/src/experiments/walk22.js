@@ -236,10 +236,13 @@ export function mount(container) {
   function takePoints(taken) {
     for (const point of taken) {
       taking = taking.then(async () => {
+        const start = performance.now();
         const belongs = runInputs.dimension === session.dimension && runInputs.model === session.model;
         const kept = session.takePoint(belongs ? point : { ...point, made: false }, runInputs);
         showPointCount();
         graphUpdateValues();
+        // What a point costs the page: its fit, labels and lines, not yet the chart's redraw.
+        performance.measure('vyk-22-point', { start });
         await kept;
       });
     }

@@ -65,6 +65,7 @@ export class Chart {
           y: { distr: yLog ? 3 : 1, range: this.options.yRange },
         },
         axes: [axis(xLabel), axis(yLabel, this.options.yWhole)],
+        hooks: { draw: [() => performance.measure('vyk-chart-drawn', 'vyk-chart-data')] },
         legend: { show: true, live: false },
         cursor: { drag: { x: false, y: false } },
         series: [
@@ -130,6 +131,8 @@ export class Chart {
   // data: [xs, ys1, ys2 …] as arrays of equal length (null for a gap).
   setData(data) {
     this.data = data;
+    // The time from new data to the chart drawn, for the browser's performance timeline.
+    performance.mark('vyk-chart-data');
     if (!this.plot) {
       if (!this.element.isConnected) return;
       this.makePlot();
