@@ -2,7 +2,7 @@
 // histogram following the run) against the same run in a worker of its own whose progress no one
 // looks at. Prints both times and their ratio; run it by hand, it is no test.
 // Usage: node test/e2e/walk11Pace.mjs [rounds]
-import { openBrowser, runToEnd } from './browser.mjs';
+import { openBrowser, runToEnd } from '../test/e2e/browser.mjs';
 
 const walks = 10_000_000;
 const steps = 10;
