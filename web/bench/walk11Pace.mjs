@@ -1,7 +1,7 @@
 // What window 1.1's live chart costs its run: 10⁷ walks of 10 steps on the page (lists and
 // histogram following the run) against the same run in a worker of its own whose progress no one
 // looks at. Prints both times and their ratio; run it by hand, it is no test.
-// Usage: node test/e2e/walk11Pace.mjs [rounds]
+// Usage: node bench/walk11Pace.mjs [rounds]
 import { openBrowser, runToEnd } from '../test/e2e/browser.mjs';
 
 const walks = 10_000_000;
