@@ -7,6 +7,32 @@ import { download, copyText } from './platform.js';
 
 const fontFamily = 'system-ui, "Liberation Sans", Arial, sans-serif';
 const steppedPaths = uPlot.paths.stepped({ align: 1 });
+const markerSize = 6;
+
+// A series of points drawn as markers. Of markers whose centres share a pixel only the first is
+// drawn, as the desktop draws them: a data set of 50 000 points costs what its distinct pixels cost.
+function markerPaths(size) {
+  return (u, seriesIndex, first, last) => {
+    const xs = u.data[0];
+    const ys = u.data[seriesIndex];
+    const radius = (size / 2) * devicePixelRatio;
+    const { left, top, width, height } = u.bbox;
+    const markers = new Path2D();
+    const drawn = new Set();
+    for (let i = first; i <= last; ++i) {
+      if (ys[i] === null || ys[i] === undefined) continue;
+      const x = Math.round(u.valToPos(xs[i], 'x', true));
+      const y = Math.round(u.valToPos(ys[i], 'y', true));
+      if (x < left - radius || x > left + width + radius || y < top - radius || y > top + height + radius) continue;
+      const pixel = x * 65536 + y;
+      if (drawn.has(pixel)) continue;
+      drawn.add(pixel);
+      markers.moveTo(x + radius, y);
+      markers.arc(x, y, radius, 0, 2 * Math.PI);
+    }
+    return { stroke: markers, fill: markers };
+  };
+}
 // Tick distances of an axis of counts: whole numbers only.
 const wholeIncrements = [1, 2, 5].flatMap((m) => [1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9].map((p) => m * p)).sort((a, b) => a - b);
 
@@ -73,13 +99,13 @@ export class Chart {
           ...series.map((s) => ({
             label: s.label,
             stroke: s.stroke,
-            width: s.width ?? 1.5,
             dash: s.dash,
             // Series of one chart share the x values, so each has gaps where the others have points.
             spanGaps: true,
-            fill: s.fill,
-            points: s.points ? { show: true, size: 6, fill: s.hollow ? '#fff' : s.stroke } : { show: false },
-            paths: s.points ? () => null : s.steps ? steppedPaths : undefined,
+            fill: s.points ? (s.hollow ? '#fff' : s.stroke) : s.fill,
+            width: s.points ? 1 : (s.width ?? 1.5),
+            points: { show: false },
+            paths: s.points ? markerPaths(markerSize) : s.steps ? steppedPaths : undefined,
           })),
         ],
       },
