@@ -7,6 +7,7 @@ import { ownText } from './ownTexts.js';
 import { experiments } from './experiments/index.js';
 import { openHelp } from './ui/help.js';
 import { error } from './ui/platform.js';
+import { userDecimalSeparator } from './numbers.js';
 
 const page = document.getElementById('page');
 let shown = null;
@@ -62,6 +63,8 @@ function showLanguageButton() {
 }
 
 async function start() {
+  // The first experiment's code loads while the module and the texts do.
+  experimentOfAddress()?.load();
   await loadCore();
   await useLanguage(chosenLanguageId());
   showLanguageButton();
@@ -82,12 +85,12 @@ async function start() {
   addEventListener('hashchange', show);
   await show();
   document.body.dataset.ready = 'true';
-}
-
-// Offline after the first visit; the page works without the service worker too (file://, or a
-// browser that has none).
-if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-  navigator.serviceWorker.register('sw.js').catch((failure) => console.warn('no offline copy:', failure));
+  setTimeout(userDecimalSeparator);
+  // Offline after the first visit, once the page is ready; it works without the service worker
+  // too (file://, or a browser that has none).
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    navigator.serviceWorker.register('sw.js').catch((failure) => console.warn('no offline copy:', failure));
+  }
 }
 
 start().catch((failure) => error(String(failure?.message ?? failure)));

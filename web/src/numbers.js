@@ -2,12 +2,13 @@
 // the system's locale, and the desktop's own fixed-point form.
 import { loadCore } from './core.js';
 
-// The browser's first number format takes up to a fifth of a second to make: made once, when the
-// page loads, so that no run's last view waits for it.
-const decimalSeparator =
-  new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
+// The browser's first number format takes up to a fifth of a second to make: made once, right
+// after the page is ready (main.js), so that neither the start nor a run's last view waits for it.
+let decimalSeparator = null;
 
 export function userDecimalSeparator() {
+  decimalSeparator ??=
+    new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal')?.value ?? '.';
   return decimalSeparator;
 }
 
