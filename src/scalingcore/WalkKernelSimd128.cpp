@@ -9,67 +9,152 @@ namespace vyk::scalingcore::walk_kernels {
 namespace {
 
 constexpr int kLanesPerVector = 4;
+// Independent streams, enough to hide the latency of the state's multiplication.
 constexpr int kVectors = kSimd128Lanes / kLanesPerVector;
-constexpr uint32_t kSignBit = 0x80000000u;
-// Each lane's counters, shared by the vectors, are read as unsigned words before they could wrap.
-constexpr int64_t kBlocksPerFlush = (int64_t{1} << 32) / kVectors - 1;
+// A byte of the packed counts gains at most one step per vector and block.
+constexpr int64_t kBlocksPerByte = 127 / kVectors;
 
-// Random(directions) of a state is the number of edges k * 2^32 / directions (k = 1 ...
-// directions - 1) at or below it. The kernel counts, per edge, the draws at or above it; a
-// direction's count is the difference of two such counts.
-// Signed compares are the fast ones, so the lanes hold state + 2^31 (the sign bit flipped), which
-// follows the same recurrence because the multiplier is odd and orders like the state when read
-// as signed.
-template <int kDirections>
-struct Edges {
-    std::array<int32_t, kDirections - 1> before{};  // signed (first state at edge k + 1) + 2^31 - 1
-
-    constexpr Edges() {
-        for (uint32_t k = 1; k < kDirections; ++k) {
-            const auto first = static_cast<uint32_t>(((uint64_t{k} << 32) + kDirections - 1) / kDirections);
-            before[k - 1] = static_cast<int32_t>((first ^ kSignBit) - 1u);
-        }
-    }
+// WebAssembly looks tables up by bytes only (byte j of a swizzle is table[index byte j], or 0 for
+// an index past 15), so the kernel builds four index bytes per lane and looks its packed step up
+// byte by byte:
+//   index byte j = stride_j * (state >> shift) + offset_j, plus 1 where bit 31 of 3 * state is set.
+// With 2, 4 or 8 directions the top bits are the direction d itself, and byte j reads
+// table[d + 10 - 2 j], which holds +1 at 10 and -1 at 11.
+// With 6 directions the draw is 2 floor(3 state / 2^32) plus bit 31 of 3 * state (mod 2^32), and
+// the state's quarter together with that bit decides the first term. Without offsets, for speed,
+// every byte meets the others at index 0 and 1, so bytes 1 and 2 count axis 0's steps besides
+// their own.
+struct StepIndex {
+    int shift;
+    uint32_t stride;  // stride_j in byte j
+    uint32_t offset;  // offset_j in byte j
+    bool thirdsBit;
+    bool axisZeroInEveryByte;
 };
+
+constexpr StepIndex IndexOf(uint32_t directions) {
+    switch (directions) {
+        case 2:
+            return {31, 0x01010101u, 0x0406080Au, false, false};
+        case 4:
+            return {30, 0x01010101u, 0x0406080Au, false, false};
+        case 6:
+            return {30, 0x00020608u, 0, true, true};
+        default:
+            return {29, 0x01010101u, 0x0406080Au, false, false};
+    }
+}
+
+constexpr uint32_t ByteOf(uint32_t word, int j) {
+    return (word >> (8 * j)) & 0xFFu;
+}
+
+// What byte `j` of a lane's packed counts gains from a draw of `direction`.
+constexpr int PackedByte(uint32_t direction, int j, const StepIndex& index) {
+    const auto step = [direction](int axis) {
+        return direction / 2 != static_cast<uint32_t>(axis) ? 0 : direction % 2 == 0 ? 1 : -1;
+    };
+    return step(j) + (index.axisZeroInEveryByte && j > 0 ? step(0) : 0);
+}
+
+constexpr uint32_t IndexByte(uint32_t state, int j, const StepIndex& index) {
+    const uint32_t thirds = index.thirdsBit ? (3u * state) >> 31 : 0u;
+    return (ByteOf(index.stride, j) * (state >> index.shift) + ByteOf(index.offset, j) + thirds) & 0xFFu;
+}
+
+struct StepTable {
+    std::array<int8_t, 16> bytes{};
+    bool exact = true;  // every state's index bytes find its packed step
+};
+
+// The draw and the index bytes change only at the first state of a direction, of a value of
+// state >> shift and of a value of bit 31 of 3 * state; the table is filled from the states at
+// and just below each of these, which reach every stretch in between.
+constexpr StepTable MakeStepTable(uint32_t directions, const StepIndex& index) {
+    StepTable table;
+    std::array<bool, 16> filled{};
+    const auto check = [&](uint32_t state) {
+        const auto direction = static_cast<uint32_t>((uint64_t{state} * directions) >> 32);
+        for (int j = 0; j < static_cast<int>(directions / 2); ++j) {
+            const uint32_t at = IndexByte(state, j, index);
+            const int value = PackedByte(direction, j, index);
+            if (at >= 16) {
+                table.exact = table.exact && value == 0;
+            } else if (filled[at]) {
+                table.exact = table.exact && table.bytes[at] == value;
+            } else {
+                table.bytes[at] = static_cast<int8_t>(value);
+                filled[at] = true;
+            }
+        }
+    };
+    const auto around = [&](uint64_t first) {
+        check(static_cast<uint32_t>(first));
+        check(static_cast<uint32_t>(first - 1));
+    };
+    around(0);
+    for (uint64_t k = 1; k < directions; ++k)
+        around(((k << 32) + directions - 1) / directions);
+    for (uint64_t k = 1; k < (uint64_t{1} << (32 - index.shift)); ++k)
+        around(k << index.shift);
+    for (uint64_t k = 1; k < 6; ++k)
+        around(((k << 31) + 2) / 3);
+    return table;
+}
+
+inline v128_t AxisCounts(v128_t packed, int axis) {
+    return wasm_i32x4_shr(wasm_i32x4_shl(packed, 24 - 8 * axis), 24);
+}
+
+inline int64_t Sum(v128_t v) {
+    return int64_t{wasm_i32x4_extract_lane(v, 0)} + wasm_i32x4_extract_lane(v, 1) +
+           wasm_i32x4_extract_lane(v, 2) + wasm_i32x4_extract_lane(v, 3);
+}
 
 template <int kDirections>
 void Count(uint32_t state, int64_t blocks, NetSteps& net) {
-    constexpr int kEdges = kDirections - 1;
-    constexpr Edges<kDirections> kEdgeTable;
+    constexpr int kAxes = kDirections / 2;
+    constexpr StepIndex kIndex = IndexOf(kDirections);
+    constexpr StepTable kTable = MakeStepTable(kDirections, kIndex);
+    static_assert(kTable.exact);
+
     alignas(16) uint32_t first[kSimd128Lanes];
     FirstLaneStates(state, first, kSimd128Lanes);
     v128_t x[kVectors];
     for (int v = 0; v < kVectors; ++v)
-        x[v] = wasm_v128_xor(wasm_v128_load(first + v * kLanesPerVector), wasm_u32x4_splat(kSignBit));
+        x[v] = wasm_v128_load(first + v * kLanesPerVector);
     constexpr core::GeneratorJump kLeap = core::GeneratorJump::Of(kSimd128Lanes);
     const v128_t multiplier = wasm_u32x4_splat(kLeap.multiplier);
     const v128_t increment = wasm_u32x4_splat(kLeap.increment);
-    v128_t before[kEdges];
-    for (int k = 0; k < kEdges; ++k)
-        before[k] = wasm_i32x4_splat(kEdgeTable.before[k]);
+    const v128_t table = wasm_v128_load(kTable.bytes.data());
+    const v128_t stride = wasm_u32x4_splat(kIndex.stride);
+    const v128_t offset = wasm_u32x4_splat(kIndex.offset);
+    const v128_t three = wasm_u32x4_splat(3);
 
-    int64_t atOrAbove[kDirections + 1] = {};
-    atOrAbove[0] = blocks * kSimd128Lanes;
+    v128_t total[kAxes];
+    for (int axis = 0; axis < kAxes; ++axis)
+        total[axis] = wasm_i32x4_const_splat(0);
     while (blocks > 0) {
-        const int64_t run = std::min(blocks, kBlocksPerFlush);
-        v128_t count[kEdges];
-        for (int k = 0; k < kEdges; ++k)
-            count[k] = wasm_i32x4_const_splat(0);
+        const int64_t run = std::min(blocks, kBlocksPerByte);
+        v128_t packed = wasm_i32x4_const_splat(0);
         for (int64_t i = 0; i < run; ++i) {
             for (int v = 0; v < kVectors; ++v) {
-                for (int k = 0; k < kEdges; ++k)
-                    count[k] = wasm_i32x4_sub(count[k], wasm_i32x4_gt(x[v], before[k]));
+                v128_t index = wasm_i32x4_mul(wasm_u32x4_shr(x[v], kIndex.shift), stride);
+                if constexpr (kIndex.offset != 0)
+                    index = wasm_i8x16_add(index, offset);
+                if constexpr (kIndex.thirdsBit)
+                    index = wasm_i8x16_sub(index, wasm_i32x4_shr(wasm_i32x4_mul(x[v], three), 31));
+                packed = wasm_i8x16_add(packed, wasm_i8x16_swizzle(table, index));
                 x[v] = wasm_i32x4_add(wasm_i32x4_mul(x[v], multiplier), increment);
             }
         }
-        for (int k = 0; k < kEdges; ++k)
-            atOrAbove[k + 1] += int64_t{wasm_u32x4_extract_lane(count[k], 0)} +
-                                wasm_u32x4_extract_lane(count[k], 1) + wasm_u32x4_extract_lane(count[k], 2) +
-                                wasm_u32x4_extract_lane(count[k], 3);
+        for (int axis = 0; axis < kAxes; ++axis)
+            total[axis] = wasm_i32x4_add(total[axis], AxisCounts(packed, axis));
         blocks -= run;
     }
-    for (int axis = 0; axis < kDirections / 2; ++axis)
-        net[axis] += atOrAbove[2 * axis] - 2 * atOrAbove[2 * axis + 1] + atOrAbove[2 * axis + 2];
+    const int64_t axisZero = Sum(total[0]);
+    for (int axis = 0; axis < kAxes; ++axis)
+        net[axis] += Sum(total[axis]) - (kIndex.axisZeroInEveryByte && axis > 0 ? axisZero : 0);
 }
 
 }  // namespace

@@ -149,8 +149,10 @@ void CheckLongest() {
     Expect("longest", ByPath(WalkPath::Portable), {{3, kMax, 1, 20261215u, {}}});
 }
 
+// The best of many short runs: wall-clock time, which other work on the machine only lengthens.
 void PrintSpeed() {
     constexpr int32_t kSteps = 10000000;
+    constexpr int kRuns = 25;
     for (auto [path, name] : {std::pair{WalkPath::Portable, "Portable"}, {WalkPath::Simd128, "Simd128"}}) {
         if (!vyk::scalingcore::WalkPathAvailable(path))
             continue;
@@ -158,13 +160,14 @@ void PrintSpeed() {
         generator.SetState(4711);
         double best = 0;
         int32_t checksum = 0;
-        for (int repeat = 0; repeat < 5; ++repeat) {
+        for (int run = 0; run < kRuns; ++run) {
             const auto start = std::chrono::steady_clock::now();
             checksum += vyk::scalingcore::WalkBy(path, generator, 3, kSteps, 1)[0];
             const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
             best = std::max(best, kSteps / seconds.count());
         }
-        std::printf("%-9s 3-D walk of %d steps: %.3g steps/s (checksum %d)\n", name, kSteps, best, checksum);
+        std::printf("%-9s 3-D walk of %d steps, best of %d: %.3g steps/s (checksum %d)\n", name, kSteps,
+                    kRuns, best, checksum);
     }
 }
 
