@@ -9,21 +9,21 @@ namespace vyk::scalingcore::walk_kernels {
 namespace {
 
 constexpr int kLanesPerVector = 4;
-// Independent streams, enough to hide the latency of the state's multiplication.
+// Independent streams; fewer leave the browsers' code waiting on the state's multiplication.
 constexpr int kVectors = kSimd128Lanes / kLanesPerVector;
 // A byte of the packed counts gains at most one step per vector and block.
 constexpr int64_t kBlocksPerByte = 127 / kVectors;
 
-// WebAssembly looks tables up by bytes only (byte j of a swizzle is table[index byte j], or 0 for
-// an index past 15), so the kernel builds four index bytes per lane and looks its packed step up
-// byte by byte:
+// WebAssembly looks tables up by bytes only (byte j of a swizzle is table[index byte j], or 0 past
+// index 15), so each lane builds four index bytes from its state and finds its packed step byte by
+// byte:
 //   index byte j = stride_j * (state >> shift) + offset_j, plus 1 where bit 31 of 3 * state is set.
-// With 2, 4 or 8 directions the top bits are the direction d itself, and byte j reads
-// table[d + 10 - 2 j], which holds +1 at 10 and -1 at 11.
-// With 6 directions the draw is 2 floor(3 state / 2^32) plus bit 31 of 3 * state (mod 2^32), and
-// the state's quarter together with that bit decides the first term. Without offsets, for speed,
-// every byte meets the others at index 0 and 1, so bytes 1 and 2 count axis 0's steps besides
-// their own.
+// With 2, 4 or 8 directions the state's top bits are the direction d, and byte j reads
+// table[d + 10 - 2 j]: +1 at 10, -1 at 11.
+// With 6 directions the draw is 2 floor(3 state / 2^32) plus bit 31 of 3 * state (mod 2^32), and the
+// first term follows from the state's quarter and that bit. Offsets would cost an addition per draw,
+// so there are none; all bytes then share indexes 0 and 1, which is why bytes 1 and 2 count axis 0's
+// steps besides their own.
 struct StepIndex {
     int shift;
     uint32_t stride;  // stride_j in byte j

@@ -3,7 +3,7 @@
 // per failure on stderr. With --speed it also prints the steps per second of every path of this
 // build for a 3-D walk of 10^7 steps.
 //
-// From the repository's top folder:
+// From the repository's top folder (NODE_PATH=/usr/share/nodejs lets em++ find its optimizer's acorn):
 //   em++ -std=c++20 -O3 -msimd128 -fexceptions -Isrc web/test/wasm/WalkKernelCheck.cpp
 //     src/core/RandomGenerator.cpp src/scalingcore/Walk.cpp src/scalingcore/WalkScalar.cpp
 //     src/scalingcore/WalkKernelPortable.cpp src/scalingcore/WalkKernelSimd128.cpp
@@ -20,15 +20,14 @@
 #include "scalingcore/WalkKernels.h"
 #include "scalingcore/WalkPaths.h"
 
+namespace vyk::scalingcore {
 namespace {
 
-using vyk::core::RandomGenerator;
-using vyk::scalingcore::HypercubicPoint;
-using vyk::scalingcore::WalkPath;
+using core::RandomGenerator;
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
-constexpr int kLanes = vyk::scalingcore::walk_kernels::kSimd128Lanes;
+constexpr int kLanes = walk_kernels::kSimd128Lanes;
 
 using WalkFunction = std::function<HypercubicPoint(RandomGenerator&, int dimension, int32_t steps,
                                                    int32_t width, HypercubicPoint start)>;
@@ -54,7 +53,7 @@ Outcome Run(const WalkFunction& walk, const Case& c) {
     Outcome outcome;
     try {
         outcome.end = walk(generator, c.dimension, c.steps, c.width, c.start);
-    } catch (const vyk::core::IntegerOverflow&) {
+    } catch (const core::IntegerOverflow&) {
         outcome.overflow = true;
     }
     outcome.state = generator.State();
@@ -63,7 +62,7 @@ Outcome Run(const WalkFunction& walk, const Case& c) {
 
 WalkFunction ByPath(WalkPath path) {
     return [path](RandomGenerator& g, int d, int32_t n, int32_t w, HypercubicPoint start) {
-        return vyk::scalingcore::WalkByFrom(path, g, d, n, w, start);
+        return WalkByFrom(path, g, d, n, w, start);
     };
 }
 
@@ -72,7 +71,7 @@ HypercubicPoint Simd128InThreeParts(RandomGenerator& g, int d, int32_t n, int32_
     const int32_t first = n / 3;
     const int32_t second = n / 2 - first / 2;
     const auto part = [&](int32_t steps, HypercubicPoint from) {
-        return vyk::scalingcore::WalkByFrom(WalkPath::Simd128, g, d, steps, w, from);
+        return WalkByFrom(WalkPath::Simd128, g, d, steps, w, from);
     };
     return part(n - first - second, part(second, part(first, start)));
 }
@@ -112,7 +111,7 @@ void CheckLengths() {
                 for (int dimension = 1; dimension <= 4; ++dimension)
                     cases.push_back({dimension, steps, width, seed, {}});
     Expect("length", ByPath(WalkPath::Portable), cases);
-    Expect("length by single draws", vyk::scalingcore::WalkScalarFrom, cases);
+    Expect("length by single draws", WalkScalarFrom, cases);
 }
 
 // Walks that reach the edge of the 32-bit range, or start close to it, overflow at the same step
@@ -141,7 +140,7 @@ void CheckEdges() {
                      {std::pair{100, 1}, {5000, 1}, {100000, 1}, {100000, 3}, {100000, -3}})
                     cases.push_back({dimension, steps, width, seed, start});
         }
-    Expect("edge", vyk::scalingcore::WalkScalarFrom, cases);
+    Expect("edge", WalkScalarFrom, cases);
 }
 
 // The longest walk there is, counted in one piece.
@@ -154,7 +153,7 @@ void PrintSpeed() {
     constexpr int32_t kSteps = 10000000;
     constexpr int kRuns = 25;
     for (auto [path, name] : {std::pair{WalkPath::Portable, "Portable"}, {WalkPath::Simd128, "Simd128"}}) {
-        if (!vyk::scalingcore::WalkPathAvailable(path))
+        if (!WalkPathAvailable(path))
             continue;
         RandomGenerator generator;
         generator.SetState(4711);
@@ -162,7 +161,7 @@ void PrintSpeed() {
         int32_t checksum = 0;
         for (int run = 0; run < kRuns; ++run) {
             const auto start = std::chrono::steady_clock::now();
-            checksum += vyk::scalingcore::WalkBy(path, generator, 3, kSteps, 1)[0];
+            checksum += WalkBy(path, generator, 3, kSteps, 1)[0];
             const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
             best = std::max(best, kSteps / seconds.count());
         }
@@ -171,11 +170,8 @@ void PrintSpeed() {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (!vyk::scalingcore::WalkPathAvailable(WalkPath::Simd128) ||
-        vyk::scalingcore::FastestWalkPath() != WalkPath::Simd128) {
+int Main(int argc, char** argv) {
+    if (!WalkPathAvailable(WalkPath::Simd128) || FastestWalkPath() != WalkPath::Simd128) {
         std::fprintf(stderr, "FAIL the vector kernel is not this build's fastest path\n");
         return 1;
     }
@@ -187,4 +183,11 @@ int main(int argc, char** argv) {
     if (failures > 0)
         std::fprintf(stderr, "%d checks failed\n", failures);
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vyk::scalingcore
+
+int main(int argc, char** argv) {
+    return vyk::scalingcore::Main(argc, argv);
 }
