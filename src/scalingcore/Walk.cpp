@@ -30,6 +30,13 @@ Kernel KernelOf(WalkPath path) {
         case WalkPath::Avx2:
             break;
 #endif
+#if defined(__wasm_simd128__)
+        case WalkPath::Simd128:
+            return {CountSimd128, kSimd128Lanes};
+#else
+        case WalkPath::Simd128:
+            break;
+#endif
         case WalkPath::Portable:
             break;
     }
@@ -85,9 +92,16 @@ bool WalkPathAvailable(WalkPath path) {
         case WalkPath::Avx2:
             return __builtin_cpu_supports("avx2");
 #else
-        // The vector kernels are x86-64 code; other processors (and WebAssembly) count portably.
+        // The vector kernels are x86-64 code; other processors count portably.
         case WalkPath::Avx512:
         case WalkPath::Avx2:
+            return false;
+#endif
+        // WebAssembly's vectors exist only where the module was compiled for them.
+        case WalkPath::Simd128:
+#if defined(__wasm_simd128__)
+            return true;
+#else
             return false;
 #endif
         case WalkPath::Portable:
@@ -97,9 +111,10 @@ bool WalkPathAvailable(WalkPath path) {
 }
 
 WalkPath FastestWalkPath() {
-    static const WalkPath fastest = WalkPathAvailable(WalkPath::Avx512) ? WalkPath::Avx512
-                                    : WalkPathAvailable(WalkPath::Avx2) ? WalkPath::Avx2
-                                                                        : WalkPath::Portable;
+    static const WalkPath fastest = WalkPathAvailable(WalkPath::Avx512)    ? WalkPath::Avx512
+                                    : WalkPathAvailable(WalkPath::Avx2)    ? WalkPath::Avx2
+                                    : WalkPathAvailable(WalkPath::Simd128) ? WalkPath::Simd128
+                                                                           : WalkPath::Portable;
     return fastest;
 }
 

@@ -21,6 +21,8 @@ constexpr int kAvx2Lanes = 32;
 void CountAvx2(uint32_t state, int64_t blocks, int directions, NetSteps& net);
 constexpr int kAvx512Lanes = 64;
 void CountAvx512(uint32_t state, int64_t blocks, int directions, NetSteps& net);
+constexpr int kSimd128Lanes = 32;
+void CountSimd128(uint32_t state, int64_t blocks, int directions, NetSteps& net);
 
 // The state of every lane after its first draw.
 inline void FirstLaneStates(uint32_t state, uint32_t* lanes, int count) {

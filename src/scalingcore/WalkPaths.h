@@ -5,7 +5,7 @@
 namespace vyk::scalingcore {
 
 // The ways Walk can count a walk's steps; tests and benchmarks name one to check or measure it.
-enum class WalkPath { Portable, Avx2, Avx512 };
+enum class WalkPath { Portable, Avx2, Avx512, Simd128 };
 
 bool WalkPathAvailable(WalkPath path);
 // The fastest path this processor has, the one Walk takes.

@@ -51,7 +51,7 @@ Outcome Run(WalkFunction walk, int dimension, int32_t steps, uint32_t seed, int3
 
 std::vector<WalkPath> PathsOfThisProcessor() {
     std::vector<WalkPath> paths;
-    for (WalkPath path : {WalkPath::Portable, WalkPath::Avx2, WalkPath::Avx512})
+    for (WalkPath path : {WalkPath::Portable, WalkPath::Avx2, WalkPath::Avx512, WalkPath::Simd128})
         if (WalkPathAvailable(path))
             paths.push_back(path);
     return paths;
