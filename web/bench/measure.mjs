@@ -77,27 +77,29 @@ console.log(`1.0, 10^8 steps with its chart: ${(median(walk) / 1000).toFixed(2)}
   await page.close();
 }
 
-// The walk kernel in the page against the native BM_Walk/3, walks of 10^6 steps in 3 D.
+// The walk kernel in the page against the native BM_Walk/3, walks of 10^6 steps in 3 D, each the
+// best of its tries by the wall clock (the benchmark's own rate counts processor time).
 const kernel = await (await browser.open('')).evaluate(async () => {
   const { default: createVykCore } = await import('./vyk-core.mjs');
   const vyk = await createVykCore();
   const path = vyk.fastestWalkPath();
-  const rates = [];
-  for (let i = 0; i < 5; ++i) {
+  let best = 0;
+  for (let i = 0; i < 10; ++i) {
     const start = performance.now();
-    for (let walk = 0; walk < 20; ++walk) vyk.walkByPath(path, 3, 1000000, 1, 4711 + walk);
-    rates.push((20 * 1e6) / ((performance.now() - start) / 1000));
+    for (let walk = 0; walk < 10; ++walk) vyk.walkByPath(path, 3, 1000000, 1, 4711 + walk);
+    best = Math.max(best, 1e7 / ((performance.now() - start) / 1000));
   }
-  return rates.sort((a, b) => a - b)[2];
+  return best;
 });
 const nativeBench = join(repository, 'build/bin/bench_walk');
 let nativeRate = NaN;
 if (existsSync(nativeBench)) {
   const report = JSON.parse(
-    execFileSync(nativeBench, ['--benchmark_filter=^BM_Walk/3$', '--benchmark_format=json', '--benchmark_repetitions=3'], { encoding: 'utf8' }),
+    execFileSync(nativeBench, ['--benchmark_filter=^BM_Walk/3$', '--benchmark_format=json', '--benchmark_repetitions=5'], { encoding: 'utf8' }),
   );
-  nativeRate = median(report.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.steps));
+  const times = report.benchmarks.filter((b) => b.run_type === 'iteration').map((b) => b.real_time);
+  nativeRate = 1e6 / (Math.min(...times) / 1000);
 }
-console.log(`walk kernel, 3 D: ${(kernel / 1e6).toFixed(0)} M steps/s in the page, native BM_Walk/3 ${(nativeRate / 1e6).toFixed(0)} M steps/s: ${(kernel / nativeRate).toFixed(2)}×`);
+console.log(`walk kernel, 3 D: ${(kernel / 1e9).toFixed(2)} G steps/s in the page, native BM_Walk/3 ${(nativeRate / 1e9).toFixed(2)} G steps/s: ${(kernel / nativeRate).toFixed(2)}×`);
 
 await browser.close();
