@@ -145,6 +145,24 @@ async function closedDuringRun(seed, inputs, points, meanwhile = async () => {})
   return [page, asked];
 }
 
+test('Load over unsaved points asks first: Cancel keeps them, No replaces them', async () => {
+  const page = await open22('?seed=12#/22');
+  await setInputs(page, { dimension: 2, model: 0, walks: 10, maxSteps: 1000 });
+  await runPoints(page, 3);
+  const unsaved = await pointCount(page);
+  const file = join(files, 'other.dat');
+  writeFileSync(file, 'Dimension:\t2\r\nSchritte\trms-Verschiebung\r\n10\t 3.16227766016838E+0000\r\n');
+  for (const [answer, points] of [['Abbrechen', unsaved], ['Nein', 1]]) {
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('::-p-text(Load)')]);
+    await chooser.accept([file]);
+    await page.waitForSelector('#message:not([hidden])');
+    assert.equal(await page.$eval('#message-text', (e) => e.textContent), 'Letzte Daten sind noch nicht gespeichert.\n\rSollen sie jetzt gespeichert werden?');
+    await page.click(`#message-buttons ::-p-text(${answer})`);
+    await page.waitForFunction((n) => Number(document.querySelector('.point-count').textContent) === n, {}, points);
+  }
+  await page.close();
+});
+
 test('a tab closed during a run: its points, those of the seed, are offered back and count as unsaved', async () => {
   const inputs = { dimension: 2, model: 1, walks: 5, maxSteps: 2000 };
   const [page, asked] = await closedDuringRun(21, inputs, 5);
