@@ -91,7 +91,7 @@ template <typename Float>
 Digits Shortest(Float value) {
     const int mostDecimals = std::numeric_limits<Float>::max_digits10 - 1;
     for (int decimals = 0; decimals < mostDecimals; ++decimals) {
-        const Digits nearest = DigitsOf(PrintfScientific(value, decimals));
+        Digits nearest = DigitsOf(PrintfScientific(value, decimals));
         if (ValueOf<Float>(nearest) == value)
             return nearest;
         // Next to a power of two the values that read back lie unevenly around value, so a
@@ -126,8 +126,8 @@ std::string Fixed(const Digits& d, double value) {
         std::snprintf(whole, sizeof whole, "%.0f", value);
         return whole;
     }
-    return digits.substr(0, static_cast<size_t>(d.exponent + 1)) + "." +
-           digits.substr(static_cast<size_t>(d.exponent + 1));
+    const size_t whole = static_cast<size_t>(d.exponent) + 1;
+    return digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
 std::string SpecialText(double value) {

@@ -25,19 +25,12 @@ Kernel KernelOf(WalkPath path) {
             return {CountAvx512, kAvx512Lanes};
         case WalkPath::Avx2:
             return {CountAvx2, kAvx2Lanes};
-#else
-        case WalkPath::Avx512:
-        case WalkPath::Avx2:
-            break;
 #endif
 #if defined(__wasm_simd128__)
         case WalkPath::Simd128:
             return {CountSimd128, kSimd128Lanes};
-#else
-        case WalkPath::Simd128:
-            break;
 #endif
-        case WalkPath::Portable:
+        default:  // the portable path, and those this build has no code for
             break;
     }
     return {CountPortable, kPortableLanes};
