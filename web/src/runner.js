@@ -31,6 +31,15 @@ function theWorker() {
     if (data.type === 'done') run.resolve({ end: data.end, result: data.result });
     else run.reject(new Error(data.message));
   };
+  // A worker that fails as a whole (its module not loaded, its memory gone) fails every run it
+  // had; the next run starts a new one.
+  worker.onerror = (event) => {
+    event.preventDefault();
+    worker.terminate();
+    worker = null;
+    for (const run of waiting.values()) run.reject(new Error(event.message || 'worker failed'));
+    waiting.clear();
+  };
   return worker;
 }
 

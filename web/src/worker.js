@@ -32,11 +32,12 @@ function wait(milliseconds) {
 
 async function drive(vyk, { id, kind, inputs, progressMilliseconds }) {
   const adapter = runKinds[kind];
-  const run = adapter.create(vyk, inputs, { stopRequested: () => stopRequested(id) });
-  current = { id, run, adapter };
-  let budget = adapter.firstBudget ?? 1;
-  let lastProgress = performance.now();
+  let run = null;
   try {
+    run = adapter.create(vyk, inputs, { stopRequested: () => stopRequested(id) });
+    current = { id, run, adapter };
+    let budget = adapter.firstBudget ?? 1;
+    let lastProgress = performance.now();
     while (!run.done()) {
       const sliceStart = performance.now();
       let pause = 0;
@@ -63,7 +64,7 @@ async function drive(vyk, { id, kind, inputs, progressMilliseconds }) {
     postMessage({ type: 'failed', id, message: String(error?.message ?? error) });
   } finally {
     current = null;
-    run.delete();
+    run?.delete();
   }
 }
 

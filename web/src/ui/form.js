@@ -1,6 +1,7 @@
 // The parts of an experiment's form: labelled entries and outputs, and the Start/Stop button
 // that every experiment shares.
 import { el } from './dom.js';
+import { error } from './platform.js';
 
 let fieldCount = 0;
 
@@ -22,7 +23,7 @@ export function output(label) {
 }
 
 // Start and Stop in one button, as on the desktop: onStart() runs until its promise settles; a
-// click meanwhile calls onStop().
+// click meanwhile calls onStop(). A failure of the run is shown in an error box.
 export class GoButton {
   constructor(startText, stopText, { onStart, onStop }) {
     this.texts = { start: startText, stop: stopText };
@@ -36,6 +37,9 @@ export class GoButton {
       this.setRunning(true);
       try {
         await onStart();
+      } catch (failure) {
+        // A run that failed as a whole (not one the experiment answers itself) is said, not lost.
+        await error(String(failure?.message ?? failure));
       } finally {
         this.setRunning(false);
       }
