@@ -41,12 +41,13 @@ class WebDataSetRun : public GuardedRun {
         return passed;
     }
 
-    // A self-avoiding point's chain runs inside one Step; `stopRequested()` (a JS function that
-    // reads the page's Stop from shared memory) is asked every so many moves and ends the run.
-    void SetStopCheck(emscripten::val stopRequested) {
-        run_.SetChainLookout([stopRequested, moves = 0u](const scalingcore::ChainProgress&) mutable {
+    // A self-avoiding point's chain runs inside one Step: every so many moves it hands
+    // `look(burningIn, sampled)` its progress, and a true answer (the page's Stop, read from
+    // shared memory) ends the run.
+    void SetChainLookout(emscripten::val look) {
+        run_.SetChainLookout([look, moves = 0u](const scalingcore::ChainProgress& progress) mutable {
             constexpr unsigned kMovesPerLook = 4096;
-            return ++moves % kMovesPerLook != 0 || !stopRequested().as<bool>();
+            return ++moves % kMovesPerLook != 0 || !look(progress.burningIn, progress.sampled).as<bool>();
         });
     }
 
@@ -98,7 +99,7 @@ EMSCRIPTEN_BINDINGS(data_set_run) {
         .function("why", &WebDataSetRun::Why)
         .function("steps", &WebDataSetRun::Steps)
         .function("largestSelfAvoiding", &WebDataSetRun::LargestSelfAvoiding)
-        .function("setStopCheck", &WebDataSetRun::SetStopCheck)
+        .function("setChainLookout", &WebDataSetRun::SetChainLookout)
         .function("takePoints", &WebDataSetRun::TakePoints);
 }
 

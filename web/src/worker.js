@@ -34,7 +34,9 @@ async function drive(vyk, { id, kind, inputs, progressMilliseconds }) {
   const adapter = runKinds[kind];
   let run = null;
   try {
-    run = adapter.create(vyk, inputs, { stopRequested: () => stopRequested(id) });
+    // A run whose one Step may last long looks at a Stop and tells its progress from within.
+    const tell = (progress) => postMessage({ type: 'progress', id, progress });
+    run = adapter.create(vyk, inputs, { stopRequested: () => stopRequested(id), tell });
     current = { id, run, adapter };
     let budget = adapter.firstBudget ?? 1;
     let lastProgress = performance.now();

@@ -22,6 +22,8 @@ const copyShownMilliseconds = 200;
 
 const t = (key, ...args) => text(section, key, ...args);
 const x = (key, ...args) => text('Extras', key, ...args);
+// Points of more steps than this show their chain's progress, as in the desktop's window.
+const longestQuietPoint = 10000;
 
 function choice(label, name, items) {
   const id = `choice-${name}`;
@@ -52,6 +54,7 @@ export function mount(container) {
   const uncertainty = el('p', { className: 'uncertainty', 'aria-live': 'off' });
   const fitFrom = entry(x('LabelFitFrom'), { name: 'fitFrom' });
   const warning = el('p', { className: 'warning', hidden: true });
+  const chainLine = el('p', { className: 'chain-progress', role: 'status', hidden: true });
   const pointCount = output(t('LabelNumOfMeans'));
   pointCount.value.classList.add('point-count');
   const lengthNow = output(t('LabelNumOfSteps'));
@@ -250,9 +253,19 @@ export function mount(container) {
   }
 
   // The run's lines keep their room while hidden, so that nothing below them moves.
+  // A long self-avoiding point, which may take minutes, on its line: the chain's burn-in, then
+  // the walks sampled of those asked for. Shorter points end before anybody would wait for them.
+  function showChainProgress(steps, chain) {
+    chainLine.hidden = !chain || steps <= longestQuietPoint;
+    if (!chainLine.hidden) chainLine.textContent = chain.burningIn ? x('F22ChainBurnIn') : x('F22ChainWalks', chain.sampled, runInputs.walks);
+  }
+
   function showRunning(running) {
     for (const shown of [busy, lengthNow.element]) shown.classList.toggle('idle', !running);
-    if (!running) lengthNow.value.textContent = '';
+    if (!running) {
+      lengthNow.value.textContent = '';
+      chainLine.hidden = true;
+    }
   }
 
   const go = new GoButton(t('Button_Go[0]'), t('Button_Go[1]'), {
@@ -273,6 +286,7 @@ export function mount(container) {
         progressMilliseconds: 25,
         onProgress: (progress) => {
           lengthNow.value.textContent = String(progress.steps);
+          showChainProgress(progress.steps, progress.chain);
           takePoints(progress.points);
         },
       });
@@ -448,7 +462,7 @@ export function mount(container) {
     exponent.element,
   );
   const inputs = el('div', { className: 'form' }, busy, stepWidth.element, dimension.element, model.element);
-  const results = el('div', { className: 'form' }, fitBox, uncertainty, fitFrom.element, warning, pointCount.element, lengthNow.element);
+  const results = el('div', { className: 'form' }, fitBox, uncertainty, fitFrom.element, warning, pointCount.element, lengthNow.element, chainLine);
   const runInputsForm = el('div', { className: 'form' }, walksEntry.element, maxEntry.element);
   const buttons = el('div', { className: 'buttons' }, go.element, resetButton, copyButton, saveButton, loadButton);
   container.append(

@@ -2,7 +2,8 @@
 // of the module (step, stop, done, end, delete), progress(run) and result(run) → what the page
 // shows, and optionally firstBudget, pause(run) → milliseconds to wait before the next slice, and
 // update(run, inputs) for inputs that the page changes during the run.
-// stopRequested() is for a run whose single Step may last long: it answers inside the Step.
+// stopRequested() and tell(progress) are for a run whose single Step may last long: they work
+// inside the Step.
 import { pathRun } from './pathRun.js';
 import { endPointRun } from './endPointRun.js';
 import { meanRun } from './meanRun.js';

@@ -163,6 +163,20 @@ test('Load over unsaved points asks first: Cancel keeps them, No replaces them',
   await page.close();
 });
 
+test('a long self-avoiding point shows its chain on its line, and Stop ends it inside the chain', async () => {
+  const page = await open22('?seed=13#/22');
+  await setInputs(page, { dimension: 2, model: 2, walks: 10, maxSteps: 1000000 });
+  await page.click('button.go');
+  await page.waitForSelector('.chain-progress:not([hidden])', { timeout: 60000 });
+  assert.match(await page.$eval('.chain-progress', (p) => p.textContent), /^(Einlaufen der Kette …|Irrflug \d+ von 10)$/);
+  const stopped = Date.now();
+  await page.click('button.go');
+  await page.waitForFunction(() => !document.querySelector('button.go.running'));
+  assert.ok(Date.now() - stopped < 1000, `stop took ${Date.now() - stopped} ms`);
+  assert.equal(await page.$eval('.chain-progress', (p) => p.hidden), true);
+  await page.close();
+});
+
 test('a tab closed during a run: its points, those of the seed, are offered back and count as unsaved', async () => {
   const inputs = { dimension: 2, model: 1, walks: 5, maxSteps: 2000 };
   const [page, asked] = await closedDuringRun(21, inputs, 5);

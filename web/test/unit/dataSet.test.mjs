@@ -48,7 +48,10 @@ test('a stop seen inside a self-avoiding chain ends its point there, within a fe
   vyk.seedGenerator(11);
   const run = new vyk.DataSetRun(2, 1, 20, 1000000, 2, 100);
   let looks = 0;
-  run.setStopCheck(() => ++looks >= 2);
+  run.setChainLookout((burningIn) => {
+    assert.equal(burningIn, true);
+    return ++looks >= 2;
+  });
   while (!run.done()) run.step(1);
   assert.equal(looks, 2);
   assert.equal(run.end(), 2);
