@@ -250,7 +250,8 @@ export class Chart {
     }
     parts.push(`<text x="${left + plotWidth / 2}" y="${top + plotHeight + 36}" font-size="12" font-weight="bold" text-anchor="middle">${escape(this.options.xLabel ?? '')}</text>`);
     parts.push(`<text transform="translate(16 ${top + plotHeight / 2}) rotate(-90)" font-size="12" font-weight="bold" text-anchor="middle">${escape(this.options.yLabel ?? '')}</text>`);
-    parts.push(`<clipPath id="plot"><rect x="${left}" y="${top}" width="${plotWidth}" height="${plotHeight}"/></clipPath><g clip-path="url(#plot)">`);
+    // The clip in <defs>, where every SVG reader looks for it, not only browsers.
+    parts.push(`<defs><clipPath id="plot"><rect x="${left}" y="${top}" width="${plotWidth}" height="${plotHeight}"/></clipPath></defs><g clip-path="url(#plot)">`);
     const xs = this.data[0];
     this.options.series.forEach((s, i) => {
       const ys = this.data[i + 1];
