@@ -9,11 +9,9 @@ const own = {
     help: 'Hilfe',
     language: 'English',
     experiments: 'Experimente',
-    start: 'Start',
     exportPng: 'Diagramm als PNG',
     exportSvg: 'Diagramm als SVG',
     copyChartData: 'Diagrammdaten kopieren',
-    back: 'Übersicht',
     close: 'Schließen',
     // Window 2.1: the picture's buttons and keys.
     zoomIn: 'Vergrößern',
@@ -36,11 +34,9 @@ const own = {
     help: 'Help',
     language: 'Deutsch',
     experiments: 'Experiments',
-    start: 'Start',
     exportPng: 'Chart as PNG',
     exportSvg: 'Chart as SVG',
     copyChartData: 'Copy chart data',
-    back: 'Overview',
     close: 'Close',
     // Window 2.1: the picture's buttons and keys.
     zoomIn: 'Zoom in',
