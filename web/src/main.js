@@ -62,17 +62,26 @@ function showLanguageButton() {
   help.setAttribute('aria-label', ownText('help'));
 }
 
+// A page or language that could not be shown is said, not lost in the console.
+function reportFailure(failure) {
+  return error(String(failure?.message ?? failure));
+}
+
 async function start() {
   // The first experiment's code loads while the module and the texts do.
-  experimentOfAddress()?.load();
+  experimentOfAddress()
+    ?.load()
+    .catch(() => {}); // show() loads it again and says why it failed
   await loadCore();
   await useLanguage(chosenLanguageId());
   showLanguageButton();
-  document.getElementById('language-button').addEventListener('click', async () => {
+  document.getElementById('language-button').addEventListener('click', () => {
     if (document.querySelector('.go.running')) return;
-    await useLanguage(languageId() === 0 ? 1 : 0);
-    showLanguageButton();
-    await show();
+    (async () => {
+      await useLanguage(languageId() === 0 ? 1 : 0);
+      showLanguageButton();
+      await show();
+    })().catch(reportFailure);
   });
   const help = () => openHelp(languageCode(), shown?.help ?? 'index.html');
   document.getElementById('help-button').addEventListener('click', help);
@@ -82,7 +91,7 @@ async function start() {
       help();
     }
   });
-  addEventListener('hashchange', show);
+  addEventListener('hashchange', () => show().catch(reportFailure));
   await show();
   document.body.dataset.ready = 'true';
   setTimeout(userDecimalSeparator);
@@ -93,4 +102,4 @@ async function start() {
   }
 }
 
-start().catch((failure) => error(String(failure?.message ?? failure)));
+start().catch(reportFailure);
