@@ -44,7 +44,8 @@ export async function openBrowser() {
     },
     // The bytes of the file the page downloaded last under `name`, once it is complete.
     async downloaded(name) {
-      for (let tries = 0; tries < 100; ++tries) {
+      // Long enough for a loaded machine: the browser writes the file in its own time.
+      for (let tries = 0; tries < 600; ++tries) {
         if (readdirSync(downloads).includes(name)) return readFileSync(join(downloads, name));
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
